@@ -1,0 +1,35 @@
+#pragma once
+// The column model: nineteen possible columns, numbered by column code.
+#include <QString>
+#include <QVector>
+#include <array>
+
+namespace ab {
+
+// Column codes, the index of every per-column array.
+enum KolomCode : int {
+    kDatum = 0, kCategorie = 1, kSubcategorie = 2, kOmschrijving = 3,
+    kBedrag = 4, kBedragUit = 5, kExcl = 6, kExclUit = 7, kBTW = 8, kPercentage = 9,
+    kExtraBedrag1 = 10, kExtraBedrag2 = 11, kExtraBedrag3 = 12,
+    kExtraLijst1 = 13, kExtraLijst2 = 14, kExtraLijst3 = 15,
+    kExtraTekst1 = 16, kExtraTekst2 = 17, kExtraTekst3 = 18,
+};
+inline constexpr int aantalKolomCodes = 19;
+
+struct KolomModel {
+    std::array<bool, aantalKolomCodes> kolomBestaat{};
+    std::array<qint16, aantalKolomCodes> kolomPositie{};   // 0-based shown position, -1 hidden
+    std::array<QString, aantalKolomCodes> kolomTitel;
+    std::array<qint32, aantalKolomCodes> kolomBreedte{};   // twips
+    std::array<bool, aantalKolomCodes> groepKolomZichtbaar{};
+    qint16 aantalKolommen = 1;  // shown grid columns, the numbering column not counted
+    qint32 kolomRuimte = 0;     // reference width in twips
+    bool kolommenApart = false; // separate income and expense amount columns
+    qint16 nummering = 0;       // 1 when grid column 0 is the numbering column
+    QVector<qint16> printKolomX;
+    QVector<qint16> printKolomBreedte;
+
+    KolomModel() { kolomPositie.fill(-1); }
+};
+
+} // namespace ab

@@ -1,0 +1,40 @@
+#pragma once
+// Parsing and formatting of amounts, percentages and dates.
+#include "model/bedrag.h"
+#include "model/datum.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace ab {
+
+// What formatting depends on: the checked amount format and date format of
+// the View menu and the locale's decimal character and date separator.
+struct Opmaak {
+    int bedragFormaat = 0;         // 0 plain, 1 grouped, 2 plain/whole, 3 grouped/whole
+    int datumFormaat = 0;          // 0 d-m-y, 1 m-d-y, 2 y-m-d
+    QChar decimaalTeken = u'.';
+    QChar datumScheiding = u'/';
+};
+
+// The locale's decimal character and date separator of this system.
+Opmaak systeemOpmaak();
+
+// User text to amount. On success the amount is written and the result is
+// true; otherwise the amount keeps its value. A value outside the amount range
+// is not an amount.
+bool LeesBedrag(const QString &tekst, Bedrag &bedrag, QChar decimaalTeken);
+bool LeesPercentage(const QString &tekst, Bedrag &percentage, QChar decimaalTeken);
+
+QString FormatBedrag(Bedrag bedrag, bool kort, const Opmaak &opmaak);
+QString FormatDatum(Datum datum, const Opmaak &opmaak);
+int DagenInMaand(int maand, int jaar);
+
+// Exact comparison with every item: case and spaces count.
+bool StaatInLijst(const QString &tekst, const QStringList &items);
+// The text to offer in the percentage list, or empty when nothing is to be
+// added (not a percentage, or an equal item exists).
+QString PercentageVoorLijst(const QString &tekst, const QStringList &items, QChar decimaalTeken);
+
+} // namespace ab

@@ -1,0 +1,31 @@
+#pragma once
+// Amounts: signed 64-bit counts of ten-thousandths (1.5 is 15000).
+#include <QtGlobal>
+#include <QString>
+#include <optional>
+
+namespace ab {
+
+using Bedrag = qint64;
+
+inline constexpr Bedrag bedragEenheid = 10000;
+
+// Converts a floating-point value to an amount, rounding to the nearest
+// ten-thousandth with exact halves to even. Empty when the value is not a
+// number or does not fit the amount range.
+std::optional<Bedrag> bedragUitDouble(double waarde);
+
+// Reads a plain decimal text: an optional "-", digits, at most one "." and
+// digits. Rounds exactly on the decimal value to four decimals, halves to even.
+// Empty when the text is not of that form or the value does not fit the range.
+// The empty text, "-", "." and "-." read as 0.
+std::optional<Bedrag> bedragUitDecimaal(const QString &tekst);
+
+// The amount rounded to a whole number of units, halves away from zero.
+qint64 bedragAfgerondHeel(Bedrag b);
+
+// Checked arithmetic: empty when the result does not fit.
+std::optional<Bedrag> bedragPlus(Bedrag a, Bedrag b);
+std::optional<Bedrag> bedragMin(Bedrag a, Bedrag b);
+
+} // namespace ab

@@ -1,0 +1,221 @@
+#include "model/binair.h"
+
+#include "model/ansi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+namespace ab {
+
+namespace {
+
+constexpr int scramblerK = 73; // fixed multiplier of the scrambler
+
+quint8 keerBits(quint8 c)
+{
+    quint8 r = 0;
+    for (int i = 0; i < 8; ++i)
+        if (c & (1u << i))
+            r |= quint8(1u << (7 - i));
+    return r;
+}
+
+template <typename T>
+T leesLE(const char *p)
+{
+    using U = std::make_unsigned_t<T>;
+    U v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i)
+        v |= U(static_cast<unsigned char>(p[i])) << (8 * i);
+    return static_cast<T>(v);
+}
+
+template <typename T>
+void schrijfLE(QByteArray &buf, T waarde)
+{
+    using U = std::make_unsigned_t<T>;
+    const U v = static_cast<U>(waarde);
+    for (size_t i = 0; i < sizeof(T); ++i)
+        buf.append(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+} // namespace
+
+void BinLezer::vereist(qsizetype n, const char *wat)
+{
+    if (n < 0 || n > over())
+        throw BestandFout(QStringLiteral("The file ends unexpectedly: %1 at byte %2 needs %3 bytes, %4 are left.")
+                              .arg(QLatin1String(wat))
+                              .arg(pos)
+                              .arg(n)
+                              .arg(over()));
+}
+
+void BinLezer::zetPositie(qsizetype p)
+{
+    if (p < 0 || p > buf.size())
+        throw BestandFout(QStringLiteral("Position %1 lies outside the file.").arg(p));
+    pos = p;
+}
+
+quint8 BinLezer::leesByte()
+{
+    vereist(1, "a byte");
+    return static_cast<quint8>(buf[pos++]);
+}
+
+qint16 BinLezer::leesInteger()
+{
+    vereist(2, "an integer");
+    const auto v = leesLE<qint16>(buf.constData() + pos);
+    pos += 2;
+    return v;
+}
+
+qint32 BinLezer::leesLong()
+{
+    vereist(4, "a long integer");
+    const auto v = leesLE<qint32>(buf.constData() + pos);
+    pos += 4;
+    return v;
+}
+
+Bedrag BinLezer::leesCurrency()
+{
+    vereist(8, "an amount");
+    const auto v = leesLE<qint64>(buf.constData() + pos);
+    pos += 8;
+    return v;
+}
+
+Datum BinLezer::leesDatum()
+{
+    vereist(8, "a date");
+    const auto bits = leesLE<quint64>(buf.constData() + pos);
+    pos += 8;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+QString BinLezer::leesTekst(int &lengte)
+{
+    if (lengte == -1)
+        lengte = leesInteger();
+    if (lengte <= 0)
+        return {};
+    vereist(lengte, "a text");
+    const QString t = ansiNaarTekst(buf.constData() + pos, lengte);
+    pos += lengte;
+    return t;
+}
+
+QByteArray BinLezer::leesBytes(qsizetype n)
+{
+    vereist(n, "a block");
+    QByteArray b = buf.mid(pos, n);
+    pos += n;
+    return b;
+}
+
+QString BinLezer::leesRegel()
+{
+    const qsizetype start = pos;
+    while (pos < buf.size()) {
+        const char c = buf[pos];
+        if (c == '\n') {
+            const QString t = ansiNaarTekst(buf.constData() + start, pos - start);
+            ++pos;
+            return t;
+        }
+        if (c == '\r') {
+            const QString t = ansiNaarTekst(buf.constData() + start, pos - start);
+            ++pos;
+            if (pos < buf.size() && buf[pos] == '\n')
+                ++pos;
+            return t;
+        }
+        ++pos;
+    }
+    return ansiNaarTekst(buf.constData() + start, pos - start);
+}
+
+void BinSchrijver::schrijfByte(quint8 v) { buf.append(static_cast<char>(v)); }
+void BinSchrijver::schrijfInteger(qint16 v) { schrijfLE(buf, v); }
+void BinSchrijver::schrijfLong(qint32 v) { schrijfLE(buf, v); }
+void BinSchrijver::schrijfCurrency(Bedrag v) { schrijfLE(buf, v); }
+
+void BinSchrijver::schrijfDatum(Datum v)
+{
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    schrijfLE(buf, bits);
+}
+
+void BinSchrijver::schrijfTekst(const QString &tekst)
+{
+    if (tekst.size() > maxTekstLengte)
+        throw BestandFout(QStringLiteral("A text of %1 characters is too long to be saved (at most %2).")
+                              .arg(tekst.size())
+                              .arg(maxTekstLengte));
+    schrijfInteger(static_cast<qint16>(tekst.size()));
+    buf.append(tekstNaarAnsi(tekst));
+}
+
+QByteArray codeerBytes(const QByteArray &plat)
+{
+    QByteArray uit(plat.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < plat.size(); ++i) {
+        const quint32 p = quint32(i + 1);
+        const quint8 r = keerBits(static_cast<quint8>(plat[i]));
+        uit[i] = static_cast<char>((p * scramblerK + r) & 0xFF);
+    }
+    return uit;
+}
+
+QByteArray decodeerBytes(const QByteArray &gecodeerd)
+{
+    QByteArray uit(gecodeerd.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < gecodeerd.size(); ++i) {
+        const quint32 p = quint32(i + 1);
+        const quint8 s = static_cast<quint8>(gecodeerd[i]);
+        const quint8 r = static_cast<quint8>((s - p * scramblerK) & 0xFF);
+        uit[i] = static_cast<char>(keerBits(r));
+    }
+    return uit;
+}
+
+QString codeerTekst(const QString &tekst)
+{
+    return ansiNaarTekst(codeerBytes(tekstNaarAnsi(tekst)));
+}
+
+QString decodeerTekst(const QString &tekst)
+{
+    return ansiNaarTekst(decodeerBytes(tekstNaarAnsi(tekst)));
+}
+
+QString BestandBestaat(const QString &pad)
+{
+    if (pad.isEmpty())
+        return {};
+    const QFileInfo info(pad);
+    if (!info.exists() || !info.isFile() || info.isHidden())
+        return {};
+    return info.fileName();
+}
+
+QString BestandBestaatPatroon(const QString &patroon)
+{
+    if (patroon.isEmpty())
+        return {};
+    const QFileInfo info(patroon);
+    const QDir map = info.dir();
+    if (!map.exists())
+        return {};
+    const QStringList namen = map.entryList({info.fileName()}, QDir::Files, QDir::Name);
+    return namen.isEmpty() ? QString() : namen.first();
+}
+
+} // namespace ab

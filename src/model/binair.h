@@ -1,0 +1,90 @@
+#pragma once
+// Binary values as list files and the settings file store them: little-endian,
+// no padding. Reading works on an in-memory buffer with bounds checks; a read
+// past the end raises BestandFout with a clear description.
+#include "model/bedrag.h"
+#include "model/datum.h"
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+namespace ab {
+
+class BestandFout : public std::runtime_error {
+public:
+    explicit BestandFout(const QString &omschrijving)
+        : std::runtime_error(omschrijving.toStdString()), tekst(omschrijving) {}
+    QString omschrijving() const { return tekst; }
+
+private:
+    QString tekst;
+};
+
+inline constexpr int maxTekstLengte = 32767; // longest counted string
+
+class BinLezer {
+public:
+    explicit BinLezer(QByteArray data) : buf(std::move(data)) {}
+
+    qsizetype positie() const { return pos; }
+    qsizetype grootte() const { return buf.size(); }
+    qsizetype over() const { return buf.size() - pos; }
+    bool aanEinde() const { return pos >= buf.size(); }
+    void zetPositie(qsizetype p);
+
+    quint8 leesByte();
+    qint16 leesInteger();
+    qint32 leesLong();
+    Bedrag leesCurrency();
+    Datum leesDatum();
+    bool leesVlag() { return leesInteger() != 0; }
+    // A counted string (lengte == -1 on entry: read the 16-bit length first) or
+    // the body of a text whose length is known. A length of 0 or below is the
+    // empty text; lengte holds the length afterwards.
+    QString leesTekst(int &lengte);
+    QString leesTekst() { int l = -1; return leesTekst(l); }
+    QByteArray leesBytes(qsizetype n);
+    // One line ending in CR, LF or CR LF; the terminator is not part of it.
+    QString leesRegel();
+
+private:
+    void vereist(qsizetype n, const char *wat);
+    QByteArray buf;
+    qsizetype pos = 0;
+};
+
+class BinSchrijver {
+public:
+    void schrijfByte(quint8 v);
+    void schrijfInteger(qint16 v);
+    void schrijfLong(qint32 v);
+    void schrijfCurrency(Bedrag v);
+    void schrijfDatum(Datum v);
+    void schrijfVlag(bool v) { schrijfInteger(v ? -1 : 0); }
+    // A counted string; a text of more than 32,767 characters is refused
+    // before anything is written.
+    void schrijfTekst(const QString &tekst);
+    void schrijfBytes(const QByteArray &b) { buf.append(b); }
+    const QByteArray &data() const { return buf; }
+    QByteArray neem() { return std::move(buf); }
+
+private:
+    QByteArray buf;
+};
+
+// Text scrambler of list-file texts. It works on the Windows-1252 bytes of the
+// text, so a character the code page cannot hold comes back as "?".
+QByteArray codeerBytes(const QByteArray &plat);
+QByteArray decodeerBytes(const QByteArray &gecodeerd);
+QString codeerTekst(const QString &tekst);
+QString decodeerTekst(const QString &tekst);
+
+// The file name (without folder) of the ordinary, non-hidden file that pad
+// names exactly; the empty text when there is none or on any error.
+QString BestandBestaat(const QString &pad);
+// The same for a pattern with "*" and "?" in its last element: the first
+// matching file. Only for the program's own patterns.
+QString BestandBestaatPatroon(const QString &patroon);
+
+} // namespace ab

@@ -1,0 +1,1 @@
+// Window code of the platform layer lives in ui_*.cpp files.

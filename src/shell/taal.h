@@ -1,0 +1,35 @@
+#pragma once
+// The language table: every caption and message of the program is a text
+// L(k), k = 0..344, read once at start-up from "lang0.dat" (UTF-16LE, six
+// header lines, then line k + 7 holds L(k)).
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace ab {
+
+struct Taaltabel {
+    static constexpr int aantal = 345;
+    std::array<QString, aantal> taalTeksten;
+    qint16 taalNummer = 0;
+
+    // Text k; the empty text for an index outside the table.
+    const QString &L(int k) const
+    {
+        static const QString leeg;
+        return (k >= 0 && k < aantal) ? taalTeksten[size_t(k)] : leeg;
+    }
+};
+
+// Parses the bytes of a language file into the table (texts not present stay empty).
+void LeesTaalBytes(const QByteArray &bytes, Taaltabel &tabel);
+
+// Loads programmaMap + "lang" + taalNummer + ".dat". A missing or unreadable
+// file leaves every text empty, is not created, and writes one line to
+// standard error naming the path. Returns false in that case.
+bool LaadTaal(const QString &programmaMap, Taaltabel &tabel);
+
+// The file name of the language file of that number: "lang0.dat".
+QString taalBestandNaam(qint16 taalNummer);
+
+} // namespace ab
