@@ -1,0 +1,73 @@
+#include "platform/ui_berichten.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace ab {
+
+QString qtFilter(const QString &filter)
+{
+    const QStringList delen = filter.split(u'|');
+    QStringList uit;
+    for (qsizetype i = 0; i + 1 < delen.size(); i += 2) {
+        QString patronen = delen[i + 1];
+        patronen.replace(u';', u' ');
+        QString omschrijving = delen[i];
+        // The description usually repeats the patterns in brackets already.
+        if (omschrijving.contains(u'('))
+            omschrijving = omschrijving.left(omschrijving.indexOf(u'(')).trimmed();
+        uit << QStringLiteral("%1 (%2)").arg(omschrijving, patronen);
+    }
+    return uit.join(QStringLiteral(";;"));
+}
+
+int QtBerichten::MsgBox(const QString &prompt, int stijl, const QString &titel)
+{
+    QMessageBox box(eigenaar);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
+    box.setWindowTitle(titel);
+    switch (stijl & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    QList<QMessageBox::StandardButton> knoppen;
+    switch (stijl & 0x7) {
+    case vbOKCancel: knoppen = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case vbYesNoCancel: knoppen = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    case vbYesNo: knoppen = {QMessageBox::Yes, QMessageBox::No}; break;
+    default: knoppen = {QMessageBox::Ok}; break;
+    }
+    for (auto k : knoppen)
+        box.addButton(k);
+    const int standaard = (stijl & vbDefaultButton2) && knoppen.size() > 1 ? 1 : 0;
+    box.setDefaultButton(knoppen[standaard]);
+    if (knoppen.contains(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    else if (knoppen.size() == 1)
+        box.setEscapeButton(knoppen[0]);
+    switch (box.exec()) {
+    case QMessageBox::Ok: return vbOK;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return knoppen.contains(QMessageBox::Cancel) ? vbCancel : vbOK;
+    }
+}
+
+QString QtBerichten::OpenBestand(const QString &titel, const QString &filter, const QString &beginPad)
+{
+    return QFileDialog::getOpenFileName(eigenaar, titel, beginPad, qtFilter(filter));
+}
+
+QString QtBerichten::SaveBestand(const QString &titel, const QString &filter, const QString &beginPad)
+{
+    // The program asks about overwriting itself.
+    return QFileDialog::getSaveFileName(eigenaar, titel, beginPad, qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+} // namespace ab

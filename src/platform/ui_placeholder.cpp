@@ -1,1 +1,0 @@
-// Window code of the platform layer lives in ui_*.cpp files.

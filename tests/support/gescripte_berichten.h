@@ -1,0 +1,51 @@
+#pragma once
+// Message boxes and file dialogs answered from a script, for window tests.
+#include "platform/berichten.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace ab {
+
+class GescripteBerichten : public Berichten {
+public:
+    struct Getoond {
+        QString prompt;
+        int stijl;
+        QString titel;
+    };
+    std::deque<int> antwoorden;     // answers to message boxes, in order (default: OK/first)
+    std::deque<QString> paden;      // answers to file dialogs, in order (default: cancel)
+    std::vector<Getoond> getoond;   // every message box shown
+    QStringList dialoogTitels;      // every file dialog shown
+
+    int MsgBox(const QString &prompt, int stijl, const QString &titel) override
+    {
+        getoond.push_back({prompt, stijl, titel});
+        if (antwoorden.empty()) {
+            switch (stijl & 7) {
+            case vbYesNoCancel: case vbYesNo: return vbYes;
+            default: return vbOK;
+            }
+        }
+        const int a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
+    }
+    QString OpenBestand(const QString &titel, const QString &, const QString &) override { return volgend(titel); }
+    QString SaveBestand(const QString &titel, const QString &, const QString &) override { return volgend(titel); }
+
+private:
+    QString volgend(const QString &titel)
+    {
+        dialoogTitels << titel;
+        if (paden.empty())
+            return {};
+        QString p = paden.front();
+        paden.pop_front();
+        return p;
+    }
+};
+
+} // namespace ab
