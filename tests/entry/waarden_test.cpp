@@ -1,0 +1,143 @@
+#include "entry/waarden.h"
+
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+std::optional<Bedrag> lees(const char *tekst, char16_t dec = u'.')
+{
+    Bedrag b = 777;
+    if (!LeesBedrag(QString::fromUtf8(tekst), b, QChar(dec))) {
+        EXPECT_EQ(b, 777) << "a failed parse changed the amount";
+        return std::nullopt;
+    }
+    return b;
+}
+Opmaak formaat(int f) { Opmaak o; o.bedragFormaat = f; return o; }
+} // namespace
+
+TEST(LeesBedrag, Table)
+{
+    struct Geval { const char *tekst; char16_t dec; std::optional<Bedrag> verwacht; };
+    const Geval gevallen[] = {
+        {"", u'.', 0}, {"-", u'.', 0}, {".", u'.', 0}, {"-.", u'.', 0},
+        {" -12,5 ", u',', -125000}, {"12,5", u'.', std::nullopt}, {"1.5.0", u'.', std::nullopt},
+        {"5-", u'.', std::nullopt}, {"--5", u'.', std::nullopt}, {"+5", u'.', std::nullopt},
+        {"1 234", u'.', 12340000}, {"0.12346", u'.', 1235}, {"0.12344", u'.', 1234},
+        {"1.234,50", u',', std::nullopt}, {"1,234.50", u'.', std::nullopt},
+        {"12,5", u',', 125000}, {"12.5", u',', 125000}, {"1\t2", u'.', std::nullopt},
+        {"  - 3", u'.', -30000}, {"12%", u'.', std::nullopt},
+        // Outside the amount range: not an amount, never a wrap-around.
+        {"922337203685478", u'.', std::nullopt}, {"-922337203685477.5808", u'.', std::numeric_limits<qint64>::min()},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(lees(g.tekst, g.dec), g.verwacht) << g.tekst;
+}
+
+TEST(LeesPercentage, Table)
+{
+    struct Geval { const char *tekst; std::optional<Bedrag> verwacht; };
+    const Geval gevallen[] = {
+        {"21%", 210000}, {"21 % ", 210000}, {" 21", 210000}, {"", 0},
+        {"%21", std::nullopt}, {"21%%", std::nullopt}, {"21 %x", std::nullopt}, {"6.5%", 65000},
+    };
+    for (const auto &g : gevallen) {
+        Bedrag p = 777;
+        const bool ok = LeesPercentage(QString::fromUtf8(g.tekst), p, u'.');
+        EXPECT_EQ(ok ? std::optional<Bedrag>(p) : std::nullopt, g.verwacht) << g.tekst;
+        if (!ok)
+            EXPECT_EQ(p, 777);
+    }
+}
+
+TEST(FormatBedrag, FourFormats)
+{
+    struct Geval { Bedrag bedrag; const char *f0, *f1, *f2, *f3; };
+    const Geval gevallen[] = {
+        {12345000, "1234.50", "1 234.50", "1234.50", "1 234.50"},
+        {12340000, "1234.00", "1 234.00", "1234", "1 234"},
+        {0, "0.00", "0.00", "0", "0"},
+        {-50000, "- 5.00", "- 5.00", "- 5", "- 5"},
+        {1234, "0.1234", "0.1234", "0.1234", "0.1234"},
+        {5000, "0.50", "0.50", "0.50", "0.50"},
+        {121250, "12.125", "12.125", "12.125", "12.125"},
+        {10001, "1.0001", "1.0001", "1.0001", "1.0001"},
+        {12345678900000, "1234567890.00", "1 234 567 890.00", "1234567890", "1 234 567 890"},
+        {std::numeric_limits<qint64>::min(), "- 922337203685477.5808", "- 922 337 203 685 477.5808",
+         "- 922337203685477.5808", "- 922 337 203 685 477.5808"},
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_EQ(FormatBedrag(g.bedrag, false, formaat(0)), QString::fromUtf8(g.f0)) << g.bedrag;
+        EXPECT_EQ(FormatBedrag(g.bedrag, false, formaat(1)), QString::fromUtf8(g.f1)) << g.bedrag;
+        EXPECT_EQ(FormatBedrag(g.bedrag, false, formaat(2)), QString::fromUtf8(g.f2)) << g.bedrag;
+        EXPECT_EQ(FormatBedrag(g.bedrag, false, formaat(3)), QString::fromUtf8(g.f3)) << g.bedrag;
+        EXPECT_EQ(FormatBedrag(g.bedrag, false, formaat(-1)), QString::fromUtf8(g.f3)) << "no format checked";
+    }
+}
+
+TEST(FormatBedrag, ShortForm)
+{
+    struct Geval { Bedrag bedrag; int formaat; const char *verwacht; };
+    const Geval gevallen[] = {
+        {12345678901200, 1, "1234567890"},   // P2 16 chars, P1 13: P3
+        {1234567895000, 1, "123456789.50"},  // P2 14 chars, P1 12
+        {1234567890125, 0, "123456789"},   // P1 has 14 chars -> P3
+        {12345678905000, 0, "1234567891"},   // halves away from zero
+        {12345678900000, 2, "1234567890"},   // whole P3 never shortened
+        {12345678900000, 3, "1234567890"},   // P4 13 chars -> P3
+        {-12345678901200, 1, "- 1234567890"},
+        {-1234567895000, 1, "- 123456789.50"}, // test made on the positive text
+    };
+    for (const auto &g : gevallen) {
+        EXPECT_EQ(FormatBedrag(g.bedrag, true, formaat(g.formaat)), QString::fromUtf8(g.verwacht)) << g.bedrag;
+    }
+}
+
+TEST(FormatBedrag, LocaleDecimalCharacter)
+{
+    Opmaak o;
+    o.decimaalTeken = u',';
+    o.bedragFormaat = 1;
+    EXPECT_EQ(FormatBedrag(12345000, false, o), QStringLiteral("1 234,50"));
+}
+
+TEST(FormatDatum, ThreeOrdersAndSeparator)
+{
+    const Datum d = *datumUitJMD(2024, 12, 31);
+    Opmaak o;
+    const char *verwacht[] = {"31/12/2024", "12/31/2024", "2024/12/31", ""};
+    for (int f = 0; f < 4; ++f) {
+        o.datumFormaat = f;
+        EXPECT_EQ(FormatDatum(d, o), QString::fromLatin1(verwacht[f]));
+    }
+    o.datumFormaat = 0;
+    o.datumScheiding = u'-';
+    EXPECT_EQ(FormatDatum(*datumUitJMD(100, 1, 2), o), QStringLiteral("02-01-0100"));
+}
+
+TEST(DagenInMaand, Table)
+{
+    const int gevallen[][3] = {{2, 1900, 28}, {2, 2000, 29}, {2, 2024, 29}, {2, 2023, 28},
+                               {4, 2024, 30}, {1, 2024, 31}, {12, 2024, 31}, {0, 2024, 0}, {13, 2024, 0}};
+    for (const auto &g : gevallen)
+        EXPECT_EQ(DagenInMaand(g[0], g[1]), g[2]) << g[0] << "/" << g[1];
+}
+
+TEST(Keuzelijsten, PercentageAndExactLookup)
+{
+    QStringList items;
+    EXPECT_FALSE(StaatInLijst(QStringLiteral("Huur"), items));
+    items << QStringLiteral("huur");
+    EXPECT_FALSE(StaatInLijst(QStringLiteral("Huur"), items));
+    EXPECT_TRUE(StaatInLijst(QStringLiteral("huur"), items));
+
+    QStringList pct;
+    EXPECT_EQ(PercentageVoorLijst(QStringLiteral("21"), pct, u'.'), QStringLiteral("21%"));
+    pct << QStringLiteral("21%");
+    EXPECT_EQ(PercentageVoorLijst(QStringLiteral("21"), pct, u'.'), QString());
+    EXPECT_EQ(PercentageVoorLijst(QStringLiteral(" 21% "), pct, u'.'), QString());
+    EXPECT_EQ(PercentageVoorLijst(QStringLiteral("21 %"), pct, u'.'), QStringLiteral("21 %"));
+    EXPECT_EQ(PercentageVoorLijst(QStringLiteral("abc"), pct, u'.'), QString());
+    EXPECT_EQ(PercentageVoorLijst(QString(), pct, u'.'), QString());
+}
