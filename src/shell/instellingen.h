@@ -1,0 +1,79 @@
+#pragma once
+// The program's own settings and the settings file "zooi.cfg" that keeps
+// them between runs, with its older forms and the settings files of older
+// versions ("recent.cfg", "valuta.cfg", "tax.cfg", "display.ini", "ighad.ini").
+#include "shell/taal.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace ab {
+
+inline constexpr int aantalRecent = 5;
+inline constexpr int maxValutaLengte = 255; // the file stores the currency with a one-byte length
+
+struct Instellingen {
+    bool toonIntro = true;
+    qint16 datumFormaat = 0;      // 0 d-m-y, 1 m-d-y, 2 y-m-d; other values are kept as read
+    QString kleurSchema;          // caption of the scheme item; "?" the built-in scheme
+    QString standaardValuta;
+    bool standaardZakelijk = false;
+    std::array<QString, aantalRecent> recentBestand;
+    std::array<QString, aantalRecent> recentNaam;
+    qint16 slotStand = 2;         // 0..2
+    QString csvDatumFormaat;
+    qint16 bedragItem = 1;        // checked item of the amount-format menu, 0..3
+    qint16 nummeringItem = 0;     // checked item of the numbering menu, 0..2
+    // The main window's last normal placement, in twips.
+    float vensterLinks = 0, vensterBoven = 0, vensterBreedte = 0, vensterHoogte = 0;
+    // Set by the reader when the file held a placement; the window applies
+    // it only when width and height are both above 0.
+    bool plaatsingGelezen = false;
+    // Window state: 0 normal, 1 minimised, 2 maximised. The reader turns a
+    // stored 1 into 2 and leaves it empty when the file holds none.
+    std::optional<qint16> vensterStand;
+
+    bool operator==(const Instellingen &) const = default;
+};
+
+// Names of the files, in the settings folder or the program folder.
+inline const QString instellingenBestandNaam = QStringLiteral("zooi.cfg");
+QStringList oudeInstellingenBestanden(); // recent.cfg, valuta.cfg, tax.cfg, display.ini, ighad.ini, lang.ini
+
+// The default CSV date pattern for a date format, built from the first
+// letters of L(242), L(243), L(244): "dd-mm-yyyy" for format 0. Any other
+// format gives huidig unchanged.
+QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig);
+
+// Reads the bytes of "zooi.cfg" over the defaults in ins. The older forms are
+// recognised by their markers. A damaged file (a length or an index out of
+// range, a file that ends early) keeps what was read before the damage and the
+// defaults for the rest. Returns false when the file was damaged.
+bool leesInstellingenBytes(const QByteArray &bytes, const Taaltabel &taal, Instellingen &ins);
+
+// Reads the older settings files of programmaMap over the defaults in ins
+// (used when "zooi.cfg" is absent). Missing files give their defaults.
+void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, Instellingen &ins);
+
+// The whole reader of start-up: "zooi.cfg" in instellingenMap when it exists,
+// otherwise the older files in programmaMap and the defaults. Returns the
+// settings; gevonden (when given) tells whether "zooi.cfg" was read.
+Instellingen leesInstellingen(const QString &instellingenMap, const QString &programmaMap, const Taaltabel &taal,
+                              bool *gevonden = nullptr);
+
+// The bytes of "zooi.cfg" for these settings, in the current form.
+QByteArray schrijfInstellingenBytes(const Instellingen &ins);
+
+// Writes "zooi.cfg" into instellingenMap. The old file is replaced only when
+// the new one is complete. Returns false (and leaves the old file) on failure.
+bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins);
+
+// The folder of the settings file: the program folder when the user can write
+// there, otherwise the per-user configuration folder (created when needed).
+// Ends in "/".
+QString kiesInstellingenMap(const QString &programmaMap);
+
+} // namespace ab
