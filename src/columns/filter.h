@@ -26,4 +26,29 @@ struct FilterToestand {
     std::array<QString, 3> filterExtraLijst{filterAlles, filterAlles, filterAlles};
 };
 
+struct LijstDocument;
+class Grid;
+
+// Every criterion off.
+void ResetFilter(FilterToestand &filter);
+
+// Whether a text criterion counts: it differs from filterAlles and holds no
+// carriage return (no typed value can; a stored one that does is off).
+bool TekstCriteriumAan(const FilterToestand &filter, const QString &criterium);
+
+// Whether any criterion counts (the VAT criterion only in a business list,
+// an extra-list criterion only while its column exists).
+bool IsFilterActief(const LijstDocument &doc);
+
+// Whether entry rekening meets every criterion. An index outside the list
+// meets none.
+bool VoldoetAanFilter(const LijstDocument &doc, qint32 rekening);
+
+// Whether a filter is active and every data row of the grid shows an entry
+// (by doc.sorteer.rijNaarRekening) that passes it.
+bool LijstVoldoetAanFilter(const LijstDocument &doc, const Grid &Lijst);
+
+// Whether the calendar day of datum lies in filterVan .. filterTot (days only).
+bool DatumInPeriode(const FilterToestand &filter, Datum datum);
+
 } // namespace ab

@@ -29,6 +29,13 @@ struct KolomModel {
     QVector<qint16> printKolomX;
     QVector<qint16> printKolomBreedte;
 
+    // Not part of the list: the grid as the column operations last saw it
+    // (Width in twips, scroll bar in pixels; 0 = not seen yet), and whether
+    // the default widths still wait for the grid's real width.
+    qint32 rasterBreedte = 0;
+    qint16 scrollbalkPixels = 17;
+    bool breedtesVoorlopig = false;
+
     KolomModel() { kolomPositie.fill(-1); }
 };
 

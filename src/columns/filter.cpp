@@ -1,0 +1,93 @@
+#include "columns/filter.h"
+
+#include "columns/btw.h"
+#include "columns/datumsleutel.h"
+#include "model/lijst.h"
+#include "platform/grid.h"
+
+namespace ab {
+
+void ResetFilter(FilterToestand &f)
+{
+    f.filterVan = datumMin;
+    f.filterTot = datumMax;
+    f.filterCategorie = 2;
+    f.filterSubcategorie = f.filterAlles;
+    f.filterPercentage = -1 * bedragEenheid;
+    f.filterExtraLijst.fill(f.filterAlles);
+}
+
+bool TekstCriteriumAan(const FilterToestand &f, const QString &criterium)
+{
+    return criterium != f.filterAlles && !criterium.contains(QChar(13));
+}
+
+bool IsFilterActief(const LijstDocument &doc)
+{
+    const FilterToestand &f = doc.filter;
+    if (TekstCriteriumAan(f, f.filterSubcategorie))
+        return true;
+    if (f.filterCategorie != 2)
+        return true;
+    if (f.filterVan != datumMin || f.filterTot != datumMax)
+        return true;
+    if (f.filterPercentage != -1 * bedragEenheid && doc.eigenschappen.zakelijk)
+        return true;
+    for (int k = 0; k < 3; ++k) {
+        if (TekstCriteriumAan(f, f.filterExtraLijst[size_t(k)]) && doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + k)])
+            return true;
+    }
+    return false;
+}
+
+bool DatumInPeriode(const FilterToestand &f, Datum datum)
+{
+    const qint32 d = snelleDatumSleutel(datum);
+    return d >= snelleDatumSleutel(f.filterVan) && d <= snelleDatumSleutel(f.filterTot);
+}
+
+bool VoldoetAanFilter(const LijstDocument &doc, qint32 rekening)
+{
+    if (rekening < 0 || rekening >= doc.aantalRekeningen())
+        return false;
+    const FilterToestand &f = doc.filter;
+    const Rekening &r = doc.rekeningen[rekening];
+    if (TekstCriteriumAan(f, f.filterSubcategorie) && r.rekSubcategorie != f.filterSubcategorie)
+        return false;
+    if (!DatumInPeriode(f, r.rekDatum))
+        return false;
+    if (f.filterCategorie != 2 && r.rekCategorie != f.filterCategorie)
+        return false;
+    if (doc.eigenschappen.zakelijk && f.filterPercentage != -1 * bedragEenheid) {
+        // The percentage as the entry's cell shows it (one decimal, a half
+        // away from zero), so that the value shown is the value that passes.
+        const auto tienden = BtwPercentageTienden(r.rekBedrag, r.rekBedragExcl);
+        if (!tienden || __int128(*tienden) * 1000 != __int128(f.filterPercentage))
+            return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (!doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + k)])
+            continue;
+        const QString &crit = f.filterExtraLijst[size_t(k)];
+        if (TekstCriteriumAan(f, crit) && r.rekExtraLijst[size_t(k)] != crit)
+            return false;
+    }
+    return true;
+}
+
+bool LijstVoldoetAanFilter(const LijstDocument &doc, const Grid &Lijst)
+{
+    if (!IsFilterActief(doc))
+        return false;
+    const int rijen = Lijst.Rows();
+    if (rijen < 2)
+        return true;
+    const auto &map = doc.sorteer.rijNaarRekening;
+    for (int r = 1; r < rijen; ++r) {
+        if (r >= map.size() || !VoldoetAanFilter(doc, map[r]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace ab
