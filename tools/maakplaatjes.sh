@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Draws the pictures shipped in data/ (run once by hand; the results are checked in).
+# Needs ImageMagick. Every picture is drawn here from plain shapes.
+set -euo pipefail
+cd "$(dirname "$0")/../data"
+mkdir -p "Colour schemes"
+BG='#efefef' # the button face the pictures stand on; it becomes transparent
+
+# Pane button arrows, 25 by 25 on white (white is the button's mask colour).
+convert -size 25x25 xc:white -fill '#3c4f6e' -stroke '#3c4f6e' -strokewidth 1 \
+  -draw 'polygon 9,6 17,12 9,18' right.gif
+convert -size 25x25 xc:white -fill '#3c4f6e' -stroke '#3c4f6e' -strokewidth 1 \
+  -draw 'polygon 16,6 8,12 16,18' left.gif
+# Column order arrows, 20 by 20.
+convert -size 20x20 xc:white -fill '#3c4f6e' -stroke '#3c4f6e' -draw 'polygon 10,5 16,13 4,13' \
+  -transparent white up.gif
+convert -size 20x20 xc:white -fill '#3c4f6e' -stroke '#3c4f6e' -draw 'polygon 10,15 16,7 4,7' \
+  -transparent white down.gif
+
+# The built-in scheme's category pictures: a plus and a minus in a round badge.
+convert -size 22x22 xc:"$BG" -fill '#2f9e44' -stroke '#1f7a32' -draw 'circle 10.5,10.5 10.5,1' \
+  -stroke white -strokewidth 3 -draw 'line 6,10.5 15,10.5' -draw 'line 10.5,6 10.5,15' \
+  -transparent "$BG" "Colour schemes/plus normal.gif"
+convert -size 22x22 xc:"$BG" -fill '#d9480f' -stroke '#a8380b' -draw 'circle 10.5,10.5 10.5,1' \
+  -stroke white -strokewidth 3 -draw 'line 6,10.5 15,10.5' \
+  -transparent "$BG" "Colour schemes/min normal.gif"
+
+# The New and Delete buttons' backgrounds: rounded bars the caption is written on.
+convert -size 83x26 xc:"$BG" \
+  \( -size 83x26 gradient:'#5b8fd6'-'#1f4f9a' \) \
+  \( -size 83x26 xc:black -fill white -draw 'roundrectangle 0,0 82,25 6,6' \) \
+  -compose over -composite -fill none -stroke '#163a73' -draw 'roundrectangle 0,0 82,25 6,6' \
+  "Colour schemes/button_normal.gif"
+convert -size 83x26 xc:"$BG" \
+  \( -size 83x26 gradient:'#f1f3f5'-'#b8bec6' \) \
+  \( -size 83x26 xc:black -fill white -draw 'roundrectangle 0,0 82,25 6,6' \) \
+  -compose over -composite -fill none -stroke '#6c757d' -draw 'roundrectangle 0,0 82,25 6,6' \
+  -stroke '#6c757d' -fill '#dee2e6' -draw 'rectangle 6,9 13,19' -draw 'line 5,8 14,8' -draw 'line 8,6 11,6' \
+  "Colour schemes/trash bin normal.gif"
