@@ -1,0 +1,248 @@
+#include "recurring/regelmatig.h"
+
+#include <limits>
+
+namespace ab {
+
+namespace {
+
+constexpr int laagste16 = std::numeric_limits<qint16>::min();
+constexpr int hoogste16 = std::numeric_limits<qint16>::max();
+
+// Day, month and year are 16-bit values: a step that leaves that range fails.
+bool past16(int waarde)
+{
+    return waarde >= laagste16 && waarde <= hoogste16;
+}
+
+void telOp(Bedrag &slot, Bedrag bedrag)
+{
+    if (const auto som = bedragPlus(slot, bedrag))
+        slot = *som;
+    else
+        slot = bedrag < 0 ? std::numeric_limits<Bedrag>::min() : std::numeric_limits<Bedrag>::max();
+}
+
+// Appends the entry of template k dated datum and counts it in the running
+// totals, both among all entries and among the shown ones (its row is shown
+// whatever the filter). The grid is not touched.
+qint32 voegRekeningToe(RegelmatigOmgeving &o, int k, Datum datum)
+{
+    const RegelmatigeBetaling &t = o.doc.regelmatig.at(k);
+    const KolomModel &km = o.doc.kolommen;
+
+    Rekening r;
+    r.rekDatum = datum;
+    r.rekCategorie = t.regCategorie;
+    r.rekSubcategorie = t.regSubcategorie;
+    r.rekOmschrijving = t.regOmschrijving;
+    r.rekBedrag = t.regBedrag;
+    r.rekBedragExcl = t.regBedragExcl; // copied in every kind of list
+    for (int i = 0; i < 3; ++i) {
+        if (km.kolomBestaat[size_t(kExtraBedrag1 + i)])
+            r.rekExtraBedrag[size_t(i)] = t.regExtraBedrag[size_t(i)];
+        if (km.kolomBestaat[size_t(kExtraLijst1 + i)])
+            r.rekExtraLijst[size_t(i)] = t.regExtraLijst[size_t(i)];
+        if (km.kolomBestaat[size_t(kExtraTekst1 + i)])
+            r.rekExtraTekst[size_t(i)] = t.regExtraTekst[size_t(i)];
+    }
+
+    auto &tot = o.totalen.totalen;
+    const bool inkomsten = r.rekCategorie == 0;
+    telOp(tot[inkomsten ? 0 : 2], r.rekBedrag);
+    telOp(tot[inkomsten ? 1 : 3], r.rekBedrag);
+    // Groups of four from slot 4 on: all income, all expenses, shown income, shown expenses.
+    auto groep = [&](size_t eerste, Bedrag bedrag) {
+        telOp(tot[eerste + (inkomsten ? 0 : 1)], bedrag);
+        telOp(tot[eerste + (inkomsten ? 2 : 3)], bedrag);
+    };
+    if (o.doc.eigenschappen.zakelijk)
+        groep(4, r.rekBedragExcl);
+    for (int i = 0; i < 3; ++i) {
+        if (km.kolomBestaat[size_t(kExtraBedrag1 + i)])
+            groep(size_t(8 + 4 * i), r.rekExtraBedrag[size_t(i)]);
+    }
+
+    o.doc.rekeningen.append(std::move(r));
+    return o.doc.aantalRekeningen() - 1;
+}
+
+// Gives the new entries their grid rows, in the order they were made: in
+// ascending order each goes below the last row, in descending order each goes
+// to row 1 above the rows before it. The row of the last one is selected and
+// returned. All rows are placed at once, so a run costs one shift of the rows
+// however many payments it inserts.
+int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
+{
+    Grid &g = o.grid;
+    QVector<qint32> &rijNaarRekening = o.doc.sorteer.rijNaarRekening;
+    const int aantal = int(nieuw.size());
+    const int oud = g.Rows();
+    rijNaarRekening.resize(oud);
+    g.setRows(oud + aantal);
+
+    int rij;
+    if (o.doc.sorteer.oplopend) {
+        rijNaarRekening.append(nieuw);
+        g.ZetRijenRekeningen(oud, nieuw.constData(), aantal);
+        rij = oud + aantal - 1;
+    } else {
+        rijNaarRekening.insert(1, aantal, 0);
+        for (int i = 0; i < aantal; ++i)
+            rijNaarRekening[1 + i] = nieuw[aantal - 1 - i];
+        g.ZetRijenRekeningen(1, rijNaarRekening.constData() + 1, oud + aantal - 1);
+        rij = 1;
+    }
+    g.setRow(rij);
+    g.setRowSel(rij);
+    g.setCol(0);
+    g.setColSel(g.Cols() - 1);
+    return rij;
+}
+
+void scrollNaarNieuweRij(RegelmatigOmgeving &o)
+{
+    // Descending: row 1 is selected and the top of the grid is brought into view.
+    o.venster.ScrollNaarRij(o.doc.sorteer.oplopend ? o.grid.RowSel() : 0);
+}
+
+} // namespace
+
+Klok systeemKlok()
+{
+    return [] { return QDateTime::currentDateTime(); };
+}
+
+void RegelmatigToevoegen(LijstDocument &doc, const Taaltabel &taal, const QDateTime &nu)
+{
+    RegelmatigeBetaling t;
+    t.regNaam = taal.L(313);
+    t.regDatum = uitQDateTime(nu);
+    t.regIntervalSoort = 2;
+    t.regIntervalNr = 1;
+    t.regCategorie = 0;
+    doc.regelmatig.append(std::move(t));
+}
+
+void RegelmatigVerwijderen(LijstDocument &doc, int k)
+{
+    if (k < 0 || k >= doc.aantalRegelmatig())
+        return;
+    doc.regelmatig.remove(k);
+}
+
+bool KanVooruit(const RegelmatigeBetaling &t)
+{
+    return t.regIntervalSoort <= 3 && t.regIntervalNr >= 1 && t.regIntervalNr <= 99 && datumGeldig(t.regDatum);
+}
+
+std::optional<JMD> VolgendeDatum(int soort, int nr, int dag, int maand, int jaar)
+{
+    const qint64 beginSleutel = datumSleutel(jaar, maand, dag);
+    switch (soort) {
+    case 0: dag += nr; break;
+    case 1: dag += 7 * nr; break;
+    case 2: maand += nr; break;
+    case 3: jaar += nr; break;
+    default: break;
+    }
+    if (!past16(dag) || !past16(maand) || !past16(jaar))
+        return std::nullopt;
+    if (maand > 12) {
+        jaar += (maand - 1) / 12;
+        maand %= 12;
+        if (maand == 0)
+            maand = 12;
+        if (!past16(jaar))
+            return std::nullopt;
+    }
+    if (maand < 1)
+        return std::nullopt; // no month to count days in
+    // The day carries into the following months; the carried day is kept.
+    for (int lengte = DagenInMaand(maand, jaar); dag > lengte; lengte = DagenInMaand(maand, jaar)) {
+        dag -= lengte;
+        if (++maand > 12) {
+            maand = 1;
+            if (!past16(++jaar))
+                return std::nullopt;
+        }
+    }
+    if (!datumUitJMD(jaar, maand, dag))
+        return std::nullopt;
+    if (datumSleutel(jaar, maand, dag) <= beginSleutel)
+        return std::nullopt;
+    return JMD{jaar, maand, dag};
+}
+
+bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel &taal,
+                      int k, int dag, int maand, int jaar)
+{
+    if (k < 0 || k >= doc.aantalRegelmatig())
+        return false;
+    RegelmatigeBetaling &t = doc.regelmatig[k];
+    const auto volgende = VolgendeDatum(t.regIntervalSoort, t.regIntervalNr, dag, maand, jaar);
+    const auto datum = volgende ? datumUitJMD(volgende->jaar, volgende->maand, volgende->dag) : std::nullopt;
+    if (!datum) {
+        berichten.MsgBox(taal.L(321), vbOKOnly + vbCritical, taal.L(1) + QStringLiteral(" (") + t.regNaam + u')');
+        return false;
+    }
+    t.regDatum = *datum;
+    return true;
+}
+
+qint32 VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum)
+{
+    const qint32 e = voegRekeningToe(o, k, datum);
+    plaatsRijen(o, QVector<qint32>{e});
+    scrollNaarNieuweRij(o);
+    return e;
+}
+
+int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
+{
+    LijstDocument &doc = o.doc;
+    if (doc.aantalRegelmatig() < 1)
+        return 0;
+
+    const QDate vandaag = o.klok().date();
+    const qint32 sleutelVandaag = datumSleutel(vandaag.year(), vandaag.month(), vandaag.day());
+    const int laatste = doc.aantalRegelmatig() - 1;
+    QVector<qint32> nieuw;
+    QString regels;
+    bool gestopt = false;
+
+    for (int k = 0; k <= laatste && !gestopt; ++k) {
+        // A template whose interval cannot move its date forward would come due
+        // without end: it stays out of the run.
+        if (!KanVooruit(doc.regelmatig.at(k)))
+            continue;
+        for (;;) {
+            const Datum vervalt = doc.regelmatig.at(k).regDatum;
+            const JMD d = *jmdUitDatum(vervalt); // valid: KanVooruit, and every step stores a valid date
+            if (datumSleutel(d.jaar, d.maand, d.dag) > sleutelVandaag)
+                break;
+            // The next date first: a template that cannot move on gets no entry,
+            // so nothing is inserted that would come due again.
+            if (!VolgendeBetaling(doc, o.berichten, o.taal, k, d.dag, d.maand, d.jaar)) {
+                gestopt = true;
+                break;
+            }
+            nieuw.append(voegRekeningToe(o, k, vervalt));
+            regels += QStringLiteral("\r\n") + doc.regelmatig.at(k).regNaam + QStringLiteral(" (")
+                + FormatDatum(vervalt, o.opmaak) + u')';
+        }
+    }
+
+    const int aantal = int(nieuw.size());
+    if (aantal == 0)
+        return 0;
+    plaatsRijen(o, nieuw);
+    scrollNaarNieuweRij(o);
+    doc.eigenschappen.lijstGewijzigd = true;
+    o.venster.RB_NaInvoegen();
+    o.berichten.MsgBox(o.taal.L(aantal == 1 ? 322 : 323) + QStringLiteral("\r\n") + regels,
+                       vbOKOnly + vbInformation, o.taal.L(174));
+    return aantal;
+}
+
+} // namespace ab

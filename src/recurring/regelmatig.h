@@ -1,0 +1,76 @@
+#pragma once
+// Recurring payments: adding and deleting templates, the next due date of a
+// template, and the due-payment run that turns every due and missed payment
+// into an entry of the open list.
+#include "entry/totalen.h"
+#include "entry/waarden.h"
+#include "model/hoofdvenster.h"
+#include "model/lijst.h"
+#include "platform/berichten.h"
+#include "platform/grid.h"
+#include "shell/taal.h"
+
+#include <QDateTime>
+#include <QVector>
+#include <functional>
+#include <optional>
+
+namespace ab {
+
+// "Now", taken from the system or fixed by a test.
+using Klok = std::function<QDateTime()>;
+Klok systeemKlok();
+
+// What the run works on: the open list with its grid and running totals, the
+// main window, the message boxes, the texts and formats, and the clock.
+struct RegelmatigOmgeving {
+    LijstDocument &doc;
+    LopendeTotalen &totalen;
+    Grid &grid;
+    HoofdvensterDiensten &venster;
+    Berichten &berichten;
+    const Taaltabel &taal;
+    const Opmaak &opmaak;
+    Klok klok = systeemKlok();
+};
+
+// Appends a new template: name L(313), due now (date and time of day), monthly,
+// income, every other field empty.
+void RegelmatigToevoegen(LijstDocument &doc, const Taaltabel &taal, const QDateTime &nu);
+
+// Deletes template k; the later templates move down one place. An index
+// outside the table changes nothing.
+void RegelmatigVerwijderen(LijstDocument &doc, int k);
+
+// True when the template's interval moves its date forward: unit 0..3,
+// count 1..99 and a valid date. Other templates are left out of the run.
+bool KanVooruit(const RegelmatigeBetaling &t);
+
+// The date one interval (unit soort, count nr) after dag/maand/jaar. A day
+// that runs past the end of its month carries into the next month and stays
+// there. Empty when the result does not exist (beyond 31 December 9999, or a
+// value that does not fit 16 bits) or is not later than the start date.
+std::optional<JMD> VolgendeDatum(int soort, int nr, int dag, int maand, int jaar);
+
+// Stores the date one interval of template k after dag/maand/jaar (without a
+// time of day) as its next date and returns true. When there is no such date
+// it shows the critical message L(321), titled L(1) + " (" + name + ")",
+// leaves the template as it was and returns false.
+bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel &taal,
+                      int k, int dag, int maand, int jaar);
+
+// Appends one entry made from template k, dated datum, to the open list, its
+// grid (last row in ascending order, row 1 in descending order, the row
+// selected and scrolled into view) and its running totals. Returns the index
+// of the new entry. Does not mark the list as changed.
+qint32 VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum);
+
+// The due-payment run: every template whose next date is today or earlier
+// yields one entry per due period, oldest first, and moves on by its
+// interval each time. When anything was inserted the list is marked as
+// changed, RB_NaInvoegen refreshes the display, and one message (L(322) for
+// a single payment, else L(323), one line per payment) tells what was
+// inserted. Returns the number of inserted payments.
+int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o);
+
+} // namespace ab
