@@ -1,0 +1,455 @@
+#include "platform/ui_grid.h"
+
+#include "platform/twips.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace ab {
+
+namespace {
+
+int qtUitlijning(int u)
+{
+    Qt::Alignment h = Qt::AlignLeft;
+    Qt::Alignment v = Qt::AlignTop;
+    switch (u) {
+    case uitlijnLinksBoven: break;
+    case uitlijnLinksMidden: v = Qt::AlignVCenter; break;
+    case uitlijnLinksOnder: v = Qt::AlignBottom; break;
+    case uitlijnMiddenBoven: h = Qt::AlignHCenter; break;
+    case uitlijnMiddenMidden: h = Qt::AlignHCenter; v = Qt::AlignVCenter; break;
+    case uitlijnMiddenOnder: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
+    case uitlijnRechtsBoven: h = Qt::AlignRight; break;
+    case uitlijnRechtsMidden: h = Qt::AlignRight; v = Qt::AlignVCenter; break;
+    case uitlijnRechtsOnder: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+    default: v = Qt::AlignVCenter; break;
+    }
+    return int(h | v);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- model
+
+int GridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : opslag_.rijen() - 1;
+}
+
+int GridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : opslag_.kolommen();
+}
+
+QVariant GridModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return opslag_.tekst(index.row() + 1, index.column());
+    case Qt::TextAlignmentRole: return qtUitlijning(opslag_.uitlijning(index.column()));
+    case Qt::BackgroundRole: return celKleur_.isValid() ? QVariant(celKleur_) : QVariant();
+    case Qt::ForegroundRole: return tekstKleur_.isValid() ? QVariant(tekstKleur_) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= opslag_.kolommen())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return opslag_.tekst(0, section);
+    case Qt::TextAlignmentRole: return int((Qt::Alignment(qtUitlijning(opslag_.uitlijning(section))) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    default: return {};
+    }
+}
+
+void GridModel::zetRijen(int rijen)
+{
+    rijen = std::max(rijen, 1);
+    const int oud = opslag_.rijen();
+    if (rijen > oud) {
+        beginInsertRows({}, oud - 1, rijen - 2);
+        opslag_.zetRijen(rijen);
+        endInsertRows();
+    } else if (rijen < oud) {
+        beginRemoveRows({}, rijen - 1, oud - 2);
+        opslag_.zetRijen(rijen);
+        endRemoveRows();
+    }
+}
+
+void GridModel::zetKolommen(int kolommen)
+{
+    kolommen = std::max(kolommen, 0);
+    const int oud = opslag_.kolommen();
+    if (kolommen > oud) {
+        beginInsertColumns({}, oud, kolommen - 1);
+        opslag_.zetKolommen(kolommen);
+        endInsertColumns();
+    } else if (kolommen < oud) {
+        beginRemoveColumns({}, kolommen, oud - 1);
+        opslag_.zetKolommen(kolommen);
+        endRemoveColumns();
+    }
+}
+
+void GridModel::zetTekst(int rij, int kolom, const QString &tekst)
+{
+    if (!opslag_.bestaat(rij, kolom))
+        return;
+    opslag_.zetTekst(rij, kolom, tekst);
+    if (rij == 0)
+        emit headerDataChanged(Qt::Horizontal, kolom, kolom);
+    else
+        emit dataChanged(index(rij - 1, kolom), index(rij - 1, kolom), {Qt::DisplayRole});
+}
+
+void GridModel::zetUitlijning(int kolom, int uitlijning)
+{
+    if (kolom < 0 || kolom >= opslag_.kolommen())
+        return;
+    opslag_.zetUitlijning(kolom, uitlijning);
+    emit headerDataChanged(Qt::Horizontal, kolom, kolom);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, kolom), index(rowCount() - 1, kolom), {Qt::TextAlignmentRole});
+}
+
+void GridModel::zetBron(RijBron bron)
+{
+    opslag_.zetBron(std::move(bron));
+    vernieuw();
+}
+
+void GridModel::koppel(int vanRij, const qint32 *rekeningen, int aantal)
+{
+    const int van = std::max(vanRij, 1);
+    const int tot = std::min(vanRij + aantal, opslag_.rijen()) - 1; // last row bound
+    if (tot < van)
+        return;
+    for (int r = van; r <= tot; ++r)
+        opslag_.koppel(r, rekeningen[r - vanRij]);
+    if (opslag_.kolommen() > 0)
+        emit dataChanged(index(van - 1, 0), index(tot - 1, opslag_.kolommen() - 1), {Qt::DisplayRole});
+}
+
+void GridModel::voegRijIn(int rij)
+{
+    if (rij < 1 || rij > opslag_.rijen())
+        return;
+    beginInsertRows({}, rij - 1, rij - 1);
+    opslag_.voegRijIn(rij);
+    endInsertRows();
+}
+
+void GridModel::verwijderRij(int rij)
+{
+    if (rij < 1 || rij >= opslag_.rijen())
+        return;
+    beginRemoveRows({}, rij - 1, rij - 1);
+    opslag_.verwijderRij(rij);
+    endRemoveRows();
+}
+
+void GridModel::vernieuw()
+{
+    if (opslag_.kolommen() == 0)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, opslag_.kolommen() - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, opslag_.kolommen() - 1));
+}
+
+void GridModel::zetKleuren(const QColor &cel, const QColor &tekst)
+{
+    celKleur_ = cel;
+    tekstKleur_ = tekst;
+    vernieuw();
+}
+
+// ---------------------------------------------------------------- view
+
+UiGrid::UiGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this))
+{
+    setModel(model_);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(std::max(16, fontMetrics().height() + 2));
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(naarPixels(GridOpslag::standaardBreedte));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setTabKeyNavigation(false);
+    setMouseTracking(true);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &huidig) { naGebruikerKeuze(huidig); });
+}
+
+int UiGrid::Rows() const { return model_->opslag().rijen(); }
+
+void UiGrid::setRows(int rijen)
+{
+    bezig_ = true;
+    model_->zetRijen(rijen);
+    bezig_ = false;
+    houdBinnen();
+}
+
+int UiGrid::Cols() const { return model_->opslag().kolommen(); }
+
+void UiGrid::setCols(int kolommen)
+{
+    bezig_ = true;
+    model_->zetKolommen(kolommen);
+    bezig_ = false;
+    houdBinnen();
+}
+
+QString UiGrid::TextMatrix(int rij, int kolom) const { return model_->opslag().tekst(rij, kolom); }
+void UiGrid::setTextMatrix(int rij, int kolom, const QString &tekst) { model_->zetTekst(rij, kolom, tekst); }
+
+int UiGrid::ColWidth(int kolom) const
+{
+    return (kolom >= 0 && kolom < Cols()) ? naarTwips(horizontalHeader()->sectionSize(kolom)) : 0;
+}
+
+void UiGrid::setColWidth(int kolom, int twips)
+{
+    if (kolom >= 0 && kolom < Cols())
+        horizontalHeader()->resizeSection(kolom, qRound(std::max(twips, 0) / double(twipsPerPixel)));
+}
+
+int UiGrid::ColAlignment(int kolom) const { return model_->opslag().uitlijning(kolom); }
+void UiGrid::setColAlignment(int kolom, int uitlijning) { model_->zetUitlijning(kolom, uitlijning); }
+
+void UiGrid::setRow(int rij)
+{
+    if (rij < 0 || rij >= Rows())
+        return;
+    row_ = rowSel_ = rij;
+    toonSelectie();
+}
+
+void UiGrid::setCol(int kolom)
+{
+    if (kolom < 0 || kolom >= Cols())
+        return;
+    col_ = colSel_ = kolom;
+    toonSelectie();
+}
+
+void UiGrid::setRowSel(int rij)
+{
+    if (rij < 0 || rij >= Rows())
+        return;
+    rowSel_ = rij;
+    toonSelectie();
+}
+
+void UiGrid::setColSel(int kolom)
+{
+    if (kolom < 0 || kolom >= Cols())
+        return;
+    colSel_ = kolom;
+    toonSelectie();
+}
+
+int UiGrid::TopRow() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? 1 : r + 1;
+}
+
+void UiGrid::setTopRow(int rij)
+{
+    if (rij < 1 || rij >= Rows())
+        return;
+    doItemsLayout();
+    verticalScrollBar()->setValue(rij - 1);
+}
+
+bool UiGrid::RowIsVisible(int rij) const
+{
+    if (rij < 0 || rij >= Rows())
+        return false;
+    if (rij == 0)
+        return true;
+    const int y = rowViewportPosition(rij - 1);
+    return y + rowHeight(rij - 1) > 0 && y < viewport()->height();
+}
+
+int UiGrid::RowHeight(int rij) const
+{
+    if (rij == 0) {
+        const int h = horizontalHeader()->isVisible() ? horizontalHeader()->height() : horizontalHeader()->sizeHint().height();
+        return naarTwips(h);
+    }
+    return naarTwips(verticalHeader()->defaultSectionSize());
+}
+
+int UiGrid::Width() const { return naarTwips(width()); }
+int UiGrid::Height() const { return naarTwips(height()); }
+int UiGrid::ScrollbalkBreedte() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+
+void UiGrid::setHighLight(int stand)
+{
+    highLight_ = stand;
+    zetPalet();
+}
+
+void UiGrid::SetFocus() { setFocus(Qt::OtherFocusReason); }
+bool UiGrid::HeeftFocus() const { return hasFocus(); }
+
+void UiGrid::setRijBron(RijBron bron) { model_->zetBron(std::move(bron)); }
+
+void UiGrid::ZetRijRekening(int rij, qint32 rekening) { model_->koppel(rij, &rekening, 1); }
+
+void UiGrid::ZetRijenRekeningen(int vanRij, const qint32 *rekeningen, int aantal)
+{
+    model_->koppel(vanRij, rekeningen, aantal);
+}
+
+qint32 UiGrid::RijRekening(int rij) const { return model_->opslag().rekening(rij); }
+
+void UiGrid::VoegRijIn(int rij)
+{
+    bezig_ = true;
+    model_->voegRijIn(rij);
+    bezig_ = false;
+    houdBinnen();
+}
+
+void UiGrid::VerwijderRij(int rij)
+{
+    bezig_ = true;
+    model_->verwijderRij(rij);
+    bezig_ = false;
+    houdBinnen();
+}
+
+void UiGrid::Vernieuw() { model_->vernieuw(); }
+
+void UiGrid::houdBinnen()
+{
+    const int laatsteRij = Rows() - 1;
+    const int laatsteKolom = std::max(Cols() - 1, 0);
+    row_ = std::min(row_, laatsteRij);
+    rowSel_ = std::min(rowSel_, laatsteRij);
+    col_ = std::min(col_, laatsteKolom);
+    colSel_ = std::min(colSel_, laatsteKolom);
+    toonSelectie();
+}
+
+// The view shows our selection: rows Row..RowSel, columns Col..ColSel, the
+// current cell at (Row, Col). The heading row is never shown selected.
+void UiGrid::toonSelectie()
+{
+    bezig_ = true;
+    QItemSelectionModel *sel = selectionModel();
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    if (r2 >= 1 && Cols() > 0) {
+        const QModelIndex links = model_->index(std::max(r1, 1) - 1, c1);
+        const QModelIndex rechts = model_->index(r2 - 1, c2);
+        sel->select(QItemSelection(links, rechts), QItemSelectionModel::ClearAndSelect);
+        if (row_ >= 1)
+            sel->setCurrentIndex(model_->index(row_ - 1, col_), QItemSelectionModel::NoUpdate);
+        else
+            sel->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    } else {
+        sel->clearSelection();
+        sel->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    }
+    bezig_ = false;
+}
+
+void UiGrid::naGebruikerKeuze(const QModelIndex &huidig)
+{
+    if (bezig_ || !huidig.isValid())
+        return;
+    row_ = rowSel_ = huidig.row() + 1;
+    col_ = 0;
+    colSel_ = std::max(Cols() - 1, 0);
+    emit SelChange();
+}
+
+void UiGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    QTableView::mouseMoveEvent(event);
+    emit MouseMove();
+}
+
+void UiGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    QTableView::mouseReleaseEvent(event);
+    emit Click();
+}
+
+void UiGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+void UiGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    emit GotFocus();
+}
+
+void UiGrid::zetKleuren(const GridKleuren &kleuren)
+{
+    kleuren_ = kleuren;
+    model_->zetKleuren(kleuren.BackColor, kleuren.ForeColor);
+    zetPalet();
+    QString blad;
+    if (kleuren.GridColor.isValid())
+        blad += QStringLiteral("QTableView { gridline-color: %1; }").arg(kleuren.GridColor.name());
+    if (kleuren.BackColorFixed.isValid() || kleuren.ForeColorFixed.isValid() || kleuren.GridColorFixed.isValid()) {
+        blad += QStringLiteral("QHeaderView::section {");
+        if (kleuren.BackColorFixed.isValid())
+            blad += QStringLiteral(" background-color: %1;").arg(kleuren.BackColorFixed.name());
+        if (kleuren.ForeColorFixed.isValid())
+            blad += QStringLiteral(" color: %1;").arg(kleuren.ForeColorFixed.name());
+        if (kleuren.GridColorFixed.isValid())
+            blad += QStringLiteral(" border: 0px; border-right: 1px solid %1; border-bottom: 1px solid %1;")
+                        .arg(kleuren.GridColorFixed.name());
+        blad += QStringLiteral(" }");
+    }
+    setStyleSheet(blad);
+}
+
+void UiGrid::zetPalet()
+{
+    QPalette p = palette();
+    const QPalette standaard = style()->standardPalette();
+    p.setColor(QPalette::Base, kleuren_.BackColorBkg.isValid() ? kleuren_.BackColorBkg : standaard.color(QPalette::Base));
+    p.setColor(QPalette::Text, kleuren_.ForeColor.isValid() ? kleuren_.ForeColor : standaard.color(QPalette::Text));
+    if (highLight_ == 0) {
+        // Never shown: selected cells look like the others.
+        p.setColor(QPalette::Highlight, kleuren_.BackColor.isValid() ? kleuren_.BackColor : standaard.color(QPalette::Base));
+        p.setColor(QPalette::HighlightedText, p.color(QPalette::Text));
+    } else {
+        p.setColor(QPalette::Highlight, kleuren_.BackColorSel.isValid() ? kleuren_.BackColorSel : standaard.color(QPalette::Highlight));
+        p.setColor(QPalette::HighlightedText,
+                   kleuren_.ForeColorSel.isValid() ? kleuren_.ForeColorSel : standaard.color(QPalette::HighlightedText));
+    }
+    setPalette(p);
+}
+
+} // namespace ab

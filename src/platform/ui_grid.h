@@ -1,0 +1,128 @@
+#pragma once
+// The entry grid on a QTableView: row 0 of the grid is the view's heading,
+// data rows 1 .. Rows() - 1 are the model's rows 0 .. Rows() - 2. Cells of
+// rows bound to an entry are produced by the row source when shown, so a
+// million rows cost a few bytes each.
+//
+// SelChange is emitted when the user changes the selection (mouse or keys);
+// the program calls its own handler after changing the grid itself.
+#include "platform/grid.h"
+#include "platform/gridopslag.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QTableView>
+
+namespace ab {
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit GridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    const GridOpslag &opslag() const { return opslag_; }
+
+    void zetRijen(int rijen);
+    void zetKolommen(int kolommen);
+    void zetTekst(int rij, int kolom, const QString &tekst);
+    void zetUitlijning(int kolom, int uitlijning);
+    void zetBron(RijBron bron);
+    void koppel(int vanRij, const qint32 *rekeningen, int aantal);
+    void voegRijIn(int rij);
+    void verwijderRij(int rij);
+    void vernieuw();
+    void zetKleuren(const QColor &cel, const QColor &tekst);
+
+private:
+    GridOpslag opslag_;
+    QColor celKleur_, tekstKleur_;
+};
+
+// The nine colours of the grid (a colour scheme sets them).
+struct GridKleuren {
+    QColor BackColor, BackColorBkg, BackColorFixed, BackColorSel;
+    QColor ForeColor, ForeColorFixed, ForeColorSel, GridColor, GridColorFixed;
+};
+
+class UiGrid : public QTableView, public Grid {
+    Q_OBJECT
+
+public:
+    explicit UiGrid(QWidget *parent = nullptr);
+
+    int Rows() const override;
+    void setRows(int rijen) override;
+    int Cols() const override;
+    void setCols(int kolommen) override;
+    QString TextMatrix(int rij, int kolom) const override;
+    void setTextMatrix(int rij, int kolom, const QString &tekst) override;
+    int ColWidth(int kolom) const override;
+    void setColWidth(int kolom, int twips) override;
+    int ColAlignment(int kolom) const override;
+    void setColAlignment(int kolom, int uitlijning) override;
+
+    int Row() const override { return row_; }
+    void setRow(int rij) override;
+    int Col() const override { return col_; }
+    void setCol(int kolom) override;
+    int RowSel() const override { return rowSel_; }
+    void setRowSel(int rij) override;
+    int ColSel() const override { return colSel_; }
+    void setColSel(int kolom) override;
+
+    int TopRow() const override;
+    void setTopRow(int rij) override;
+    bool RowIsVisible(int rij) const override;
+    int RowHeight(int rij) const override;
+    int Width() const override;
+    int Height() const override;
+    int ScrollbalkBreedte() const override;
+    int HighLight() const override { return highLight_; }
+    void setHighLight(int stand) override;
+    void SetFocus() override;
+    bool HeeftFocus() const override;
+
+    void setRijBron(RijBron bron) override;
+    void ZetRijRekening(int rij, qint32 rekening) override;
+    void ZetRijenRekeningen(int vanRij, const qint32 *rekeningen, int aantal) override;
+    qint32 RijRekening(int rij) const override;
+    void VoegRijIn(int rij) override;
+    void VerwijderRij(int rij) override;
+    void Vernieuw() override;
+
+    void zetKleuren(const GridKleuren &kleuren);
+    GridModel *gridModel() const { return model_; }
+
+signals:
+    void SelChange();
+    void Click();
+    void DblClick();
+    void MouseMove();
+    void GotFocus();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void toonSelectie();
+    void houdBinnen();
+    void naGebruikerKeuze(const QModelIndex &huidig);
+    void zetPalet();
+
+    GridModel *model_;
+    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    int highLight_ = 1;
+    bool bezig_ = false; // the program itself changes the selection
+    GridKleuren kleuren_;
+};
+
+} // namespace ab
