@@ -1,0 +1,781 @@
+#include "model/lijstbestand.h"
+
+#include "columns/btw.h"
+#include "columns/kolommen.h"
+#include "model/ansi.h"
+#include "model/binair.h"
+#include "model/nieuwelijst.h"
+#include "model/wachtwoord.h"
+#include "recurring/regelmatigopslag.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSet>
+#include <QTime>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace ab {
+
+namespace {
+
+constexpr char lijstMarker[13] = {0, 0, 'K', 'o', 'b', 'a', 'l', 'u', 'x', 'B', 'o', 'e', 'k'};
+constexpr char lijstSlot[] = "\r\nAccount Book list file";
+
+constexpr quint8 groepMarker = 100;
+constexpr quint8 groepPrintMarker = 200;
+constexpr quint8 vinkUit = 252;
+constexpr int sorteerVolgordeInvoer = 16;
+constexpr qint32 maxBreedte = 1000000; // twips; far beyond any screen
+constexpr int maxRegelmatig = 32767;
+
+bool isExtraLijst(int code) { return code >= kExtraLijst1 && code <= kExtraLijst3; }
+
+// ---------------------------------------------------------------- writing
+
+// A text of the file: the scrambled Windows-1252 bytes as a counted string.
+void schrijfCode(BinSchrijver &s, const QString &tekst, const char *wat)
+{
+    if (tekst.size() > maxTekstLengte)
+        throw BestandFout(QStringLiteral("The list cannot be saved: %1 has %2 characters, at most %3 can be saved.")
+                              .arg(QLatin1String(wat))
+                              .arg(tekst.size())
+                              .arg(maxTekstLengte));
+    const QByteArray b = codeerBytes(tekstNaarAnsi(tekst));
+    s.schrijfInteger(qint16(b.size()));
+    s.schrijfBytes(b);
+}
+
+// The distinct values of one text field over all entries, ordered as the entry
+// pane's sorted choice list holds them (alphabetically without regard to
+// case; equal ones in order of first use), and each entry's index into them.
+struct WaardeIndex {
+    QStringList waarden;
+    QVector<qint16> index;
+};
+
+template <typename Veld>
+WaardeIndex bouwWaardeLijst(const QVector<Rekening> &rekeningen, Veld veld, const char *wat)
+{
+    const qsizetype n = rekeningen.size();
+    QHash<QString, qint32> gezien;
+    QStringList volgorde;
+    QVector<qint32> eerste(n);
+    const QChar *vorigeData = nullptr;
+    qsizetype vorigeLengte = -1;
+    qint32 vorigeId = -1;
+    for (qsizetype e = 0; e < n; ++e) {
+        const QString &v = veld(rekeningen[e]);
+        // Entries read from a file share their value's text: a cheap first test.
+        if (v.constData() == vorigeData && v.size() == vorigeLengte) {
+            eerste[e] = vorigeId;
+            continue;
+        }
+        auto it = gezien.constFind(v);
+        qint32 id;
+        if (it == gezien.constEnd()) {
+            id = qint32(volgorde.size());
+            if (id >= maxWaarden)
+                throw BestandFout(QStringLiteral("The list cannot be saved: %1 has more than %2 different values.")
+                                      .arg(QLatin1String(wat))
+                                      .arg(maxWaarden));
+            gezien.insert(v, id);
+            volgorde.append(v);
+        } else {
+            id = it.value();
+        }
+        eerste[e] = id;
+        vorigeData = v.constData();
+        vorigeLengte = v.size();
+        vorigeId = id;
+    }
+
+    QVector<qint32> orde(volgorde.size());
+    for (qint32 i = 0; i < qint32(orde.size()); ++i)
+        orde[i] = i;
+    std::stable_sort(orde.begin(), orde.end(), [&](qint32 a, qint32 b) {
+        return QString::compare(volgorde[a], volgorde[b], Qt::CaseInsensitive) < 0;
+    });
+    QVector<qint16> rang(orde.size());
+    WaardeIndex w;
+    w.waarden.reserve(orde.size());
+    for (qsizetype i = 0; i < orde.size(); ++i) {
+        rang[orde[i]] = qint16(i);
+        w.waarden.append(volgorde[orde[i]]);
+    }
+    w.index.resize(n);
+    for (qsizetype e = 0; e < n; ++e)
+        w.index[e] = rang[eerste[e]];
+    return w;
+}
+
+void schrijfWaardeLijst(BinSchrijver &s, const QStringList &waarden, const char *wat)
+{
+    s.schrijfLong(qint32(waarden.size()));
+    for (const QString &w : waarden)
+        schrijfCode(s, w, wat);
+}
+
+// ---------------------------------------------------------------- reading
+
+[[noreturn]] void fout(const QString &tekst) { throw BestandFout(tekst); }
+
+// A scrambled text whose length n is known.
+QString leesCodeLengte(BinLezer &l, const QByteArray &buf, int n, const char *wat)
+{
+    if (n <= 0)
+        return {};
+    const qsizetype p = l.positie();
+    if (n > l.over())
+        fout(QStringLiteral("The file ends unexpectedly: %1 at byte %2 needs %3 bytes, %4 are left.")
+                 .arg(QLatin1String(wat))
+                 .arg(p)
+                 .arg(n)
+                 .arg(l.over()));
+    l.zetPositie(p + n);
+    return ansiNaarTekst(decodeerBytes(QByteArray::fromRawData(buf.constData() + p, n)));
+}
+
+QString leesCode(BinLezer &l, const QByteArray &buf, const char *wat)
+{
+    const int n = l.leesInteger();
+    return leesCodeLengte(l, buf, n, wat);
+}
+
+// A count of things that each take at least perStuk bytes of what is left.
+qint64 leesAantal(BinLezer &l, qint64 waarde, qint64 max, qint64 perStuk, const char *wat)
+{
+    if (waarde < 0 || waarde > max)
+        fout(QStringLiteral("The file is damaged: %1 (%2) lies outside 0 to %3.").arg(QLatin1String(wat)).arg(waarde).arg(max));
+    if (waarde * perStuk > l.over())
+        fout(QStringLiteral("The file is damaged: %1 (%2) needs more bytes than the %3 left.")
+                 .arg(QLatin1String(wat))
+                 .arg(waarde)
+                 .arg(l.over()));
+    return waarde;
+}
+
+QStringList leesWaardeLijst(BinLezer &l, const QByteArray &buf, const char *wat)
+{
+    const qint64 s = leesAantal(l, l.leesLong(), maxWaarden, 2, wat);
+    QStringList lijst;
+    lijst.reserve(s);
+    for (qint64 i = 0; i < s; ++i)
+        lijst.append(leesCode(l, buf, "a value of a value list"));
+    return lijst;
+}
+
+const QString &waardeBijIndex(const QStringList &lijst, qint16 index, const char *wat)
+{
+    if (index < 0 || index >= lijst.size())
+        fout(QStringLiteral("The file is damaged: an entry's %1 index %2 lies outside its value list of %3 values.")
+                 .arg(QLatin1String(wat))
+                 .arg(index)
+                 .arg(lijst.size()));
+    return lijst[index];
+}
+
+Datum leesGeldigeDatum(BinLezer &l, const char *wat)
+{
+    const Datum d = l.leesDatum();
+    if (!datumGeldig(d))
+        fout(QStringLiteral("The file is damaged: %1 is not a valid date.").arg(QLatin1String(wat)));
+    return d;
+}
+
+qint16 leesKeuze(BinLezer &l)
+{
+    const qint16 k = l.leesInteger();
+    if (k < -1)
+        fout(QStringLiteral("The file is damaged: a report choice (%1) is below -1.").arg(k));
+    return k;
+}
+
+quint8 leesCategorie(BinLezer &l, quint8 max, const char *wat)
+{
+    const quint8 c = l.leesByte();
+    if (c > max)
+        fout(QStringLiteral("The file is damaged: %1 (%2) lies outside 0 to %3.").arg(QLatin1String(wat)).arg(c).arg(max));
+    return c;
+}
+
+RegelmatigeBetaling leesRegelmatig(BinLezer &l, const QByteArray &buf)
+{
+    RegelmatigeBetaling r;
+    r.regNaam = leesCode(l, buf, "a payment template's name");
+    r.regDatum = leesGeldigeDatum(l, "a payment template's date");
+    r.regIntervalSoort = l.leesByte();
+    r.regIntervalNr = l.leesByte();
+    if (r.regIntervalSoort > 3 || r.regIntervalNr < 1 || r.regIntervalNr > 99)
+        fout(QStringLiteral("The file is damaged: the payment template \"%1\" has an interval that cannot advance its date.")
+                 .arg(r.regNaam));
+    r.regCategorie = leesCategorie(l, 1, "a payment template's category");
+    r.regSubcategorie = leesCode(l, buf, "a payment template's subcategory");
+    r.regOmschrijving = leesCode(l, buf, "a payment template's description");
+    r.regBedrag = l.leesCurrency();
+    r.regBedragExcl = l.leesCurrency();
+    for (Bedrag &b : r.regExtraBedrag)
+        b = l.leesCurrency();
+    for (QString &t : r.regExtraLijst)
+        t = leesCode(l, buf, "a payment template's list value");
+    for (QString &t : r.regExtraTekst)
+        t = leesCode(l, buf, "a payment template's text");
+    return r;
+}
+
+// The distinct VAT percentages of a business list's entries, as texts for the
+// entry pane's percentage list.
+QStringList percentageTeksten(const QVector<Rekening> &rekeningen, QChar decimaalTeken)
+{
+    QSet<qint64> gezien;
+    QStringList teksten;
+    for (const Rekening &r : rekeningen) {
+        const auto p = BtwPercentage(r.rekBedrag, r.rekBedragExcl);
+        if (!p)
+            continue;
+        const double tienden = std::round(*p * 10.0);
+        if (!(std::fabs(tienden) < 4.0e18))
+            continue;
+        // The text also carries the sign of a percentage that rounds to 0.
+        const qint64 sleutel = qint64(tienden) * 2 + (*p < 0 ? 1 : 0);
+        if (gezien.contains(sleutel))
+            continue;
+        gezien.insert(sleutel);
+        teksten.append(BtwPercentageTekst(r.rekBedrag, r.rekBedragExcl, decimaalTeken));
+    }
+    return teksten;
+}
+
+} // namespace
+
+// ==================================================================== writer
+
+QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
+                          WaardeLijsten *lijsten)
+{
+    const LijstEigenschappen &e = doc.eigenschappen;
+    const KolomModel &k = doc.kolommen;
+    const QVector<Rekening> &rek = doc.rekeningen;
+    const qint32 n = doc.aantalRekeningen();
+
+    const Wachtwoord &pw = e.lijstWachtwoord;
+    if (pw.soort != Wachtwoord::Soort::Geen && pw.soort != Wachtwoord::Soort::Controle)
+        throw BestandFout(QStringLiteral("The list cannot be saved: its password has not been protected."));
+    const QByteArray valuta = codeerBytes(tekstNaarAnsi(e.valuta));
+    if (valuta.size() > maxValutaLengte)
+        throw BestandFout(QStringLiteral("The list cannot be saved: the currency has %1 characters, at most %2 can be saved.")
+                              .arg(valuta.size())
+                              .arg(maxValutaLengte));
+    if (doc.aantalRegelmatig() > maxRegelmatig)
+        throw BestandFout(QStringLiteral("The list cannot be saved: it has more than %1 recurring payments.").arg(maxRegelmatig));
+
+    BinSchrijver s;
+    // 1-3: marker, version, password
+    s.schrijfBytes(QByteArray::fromRawData(lijstMarker, sizeof lijstMarker));
+    s.schrijfByte(doc.sorteer.sorteerItem == sorteerVolgordeInvoer ? 5 : 4);
+    schrijfCode(s, pw.soort == Wachtwoord::Soort::Controle ? pw.tekst : QString(), "the password");
+    // 4-8: balances, description, currency, kind
+    s.schrijfCurrency(e.beginsaldo);
+    s.schrijfCurrency(e.beginsaldoExcl);
+    schrijfCode(s, e.lijstBeschrijving, "the description");
+    s.schrijfByte(quint8(valuta.size()));
+    s.schrijfBytes(valuta);
+    s.schrijfVlag(e.zakelijk);
+    // 9: words
+    if (SysteemNamenStandaard(doc.systeemNamen, taal)) {
+        s.schrijfInteger(-1);
+    } else {
+        for (const QString &naam : doc.systeemNamen)
+            schrijfCode(s, naam, "a name of a category or of VAT");
+    }
+    // 10-14: columns
+    s.schrijfInteger(k.aantalKolommen);
+    s.schrijfLong(k.kolomRuimte);
+    s.schrijfVlag(k.kolommenApart);
+    const bool standaardTitels = ZijnStandaardTitels(doc, taal);
+    s.schrijfVlag(standaardTitels);
+    for (int code = 0; code < aantalKolomCodes; ++code) {
+        const size_t c = size_t(code);
+        s.schrijfVlag(k.kolomBestaat[c]);
+        s.schrijfInteger(k.kolomPositie[c]);
+        if (code > kPercentage || !standaardTitels)
+            schrijfCode(s, k.kolomTitel[c], "a column title");
+        s.schrijfLong(k.kolomBreedte[c]);
+    }
+    // 15-16: filter criteria of the extra lists and the VAT percentage
+    for (const QString &f : doc.filter.filterExtraLijst)
+        schrijfCode(s, f, "a filter value");
+    s.schrijfCurrency(doc.filter.filterPercentage);
+    // 17: recurring payments
+    s.schrijfInteger(qint16(doc.aantalRegelmatig()));
+    for (const RegelmatigeBetaling &r : doc.regelmatig) {
+        schrijfCode(s, r.regNaam, "a payment template's name");
+        s.schrijfDatum(r.regDatum);
+        s.schrijfByte(r.regIntervalSoort);
+        s.schrijfByte(r.regIntervalNr);
+        s.schrijfByte(r.regCategorie);
+        schrijfCode(s, r.regSubcategorie, "a payment template's subcategory");
+        schrijfCode(s, r.regOmschrijving, "a payment template's description");
+        s.schrijfCurrency(r.regBedrag);
+        s.schrijfCurrency(r.regBedragExcl);
+        for (Bedrag b : r.regExtraBedrag)
+            s.schrijfCurrency(b);
+        for (const QString &t : r.regExtraLijst)
+            schrijfCode(s, t, "a payment template's list value");
+        for (const QString &t : r.regExtraTekst)
+            schrijfCode(s, t, "a payment template's text");
+    }
+    // 18-19: filler, kind again
+    s.schrijfLong(vulling);
+    s.schrijfVlag(e.zakelijk);
+    // 20-21: value lists
+    const WaardeIndex sub = bouwWaardeLijst(rek, [](const Rekening &r) -> const QString & { return r.rekSubcategorie; },
+                                            "the subcategory list");
+    schrijfWaardeLijst(s, sub.waarden, "a subcategory");
+    std::array<WaardeIndex, 3> extra;
+    for (int j = 0; j < 3; ++j) {
+        if (!k.kolomBestaat[size_t(kExtraLijst1 + j)])
+            continue;
+        extra[size_t(j)] = bouwWaardeLijst(
+            rek, [j](const Rekening &r) -> const QString & { return r.rekExtraLijst[size_t(j)]; },
+            "the value list of an extra column");
+        schrijfWaardeLijst(s, extra[size_t(j)].waarden, "a value of an extra column");
+    }
+    // 22-24: entries
+    s.schrijfLong(n);
+    if (n > 0) {
+        for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
+            if (!k.kolomBestaat[size_t(code)])
+                continue;
+            if (code <= kExtraBedrag3) {
+                const size_t j = size_t(code - kExtraBedrag1);
+                for (const Rekening &r : rek)
+                    s.schrijfCurrency(r.rekExtraBedrag[j]);
+            } else if (isExtraLijst(code)) {
+                for (qint16 i : extra[size_t(code - kExtraLijst1)].index)
+                    s.schrijfInteger(i);
+            } else {
+                const size_t j = size_t(code - kExtraTekst1);
+                for (const Rekening &r : rek)
+                    schrijfCode(s, r.rekExtraTekst[j], "a text of an extra column");
+            }
+        }
+        for (qint32 i = 0; i < n; ++i) {
+            const Rekening &r = rek[i];
+            s.schrijfDatum(r.rekDatum);
+            s.schrijfByte(r.rekCategorie);
+            s.schrijfCurrency(r.rekBedrag);
+            if (e.zakelijk)
+                s.schrijfCurrency(r.rekBedragExcl);
+            s.schrijfInteger(sub.index[i]);
+            schrijfCode(s, r.rekOmschrijving, "an entry's description");
+        }
+    }
+    // 25: overview choices
+    const OverzichtInstellingen &ov = doc.rapport.overzicht;
+    s.schrijfInteger(ov.categorie);
+    s.schrijfInteger(ov.periode);
+    s.schrijfInteger(ov.per);
+    s.schrijfInteger(ov.watBTW);
+    // 26-31: filter, sort, save date, overview check boxes, direction
+    s.schrijfDatum(doc.filter.filterVan);
+    s.schrijfDatum(doc.filter.filterTot);
+    schrijfCode(s, doc.filter.filterSubcategorie, "the subcategory filter");
+    s.schrijfByte(doc.filter.filterCategorie);
+    const int item = doc.sorteer.sorteerItem;
+    s.schrijfByte(quint8(item >= 0 && item <= sorteerVolgordeInvoer ? item : 0));
+    s.schrijfDatum(opslagDatum);
+    s.schrijfByte(ov.chkPercentages != 0 ? 0 : vinkUit);
+    s.schrijfByte(ov.chkOrder != 0 ? 1 : 0);
+    s.schrijfByte(doc.sorteer.oplopend ? 0 : vinkUit);
+    // 32-33: grouped list
+    const GegroepeerdInstellingen &gr = doc.rapport.gegroepeerd;
+    s.schrijfByte(groepMarker);
+    s.schrijfInteger(gr.categorie);
+    s.schrijfInteger(gr.periode);
+    s.schrijfInteger(gr.per);
+    s.schrijfInteger(gr.watBTW);
+    s.schrijfByte(gr.chkOrder != 0 ? 1 : 0);
+    for (bool zichtbaar : k.groepKolomZichtbaar)
+        s.schrijfVlag(zichtbaar);
+    s.schrijfByte(groepPrintMarker);
+    s.schrijfByte(gr.chkGroepsnaam != 0 ? 1 : 0);
+    s.schrijfByte(gr.chkOnderaanLijst != 0 ? 1 : 0);
+    s.schrijfVlag(doc.rapport.groepPerPagina);
+    // 34: trailer
+    s.schrijfBytes(QByteArray(lijstSlot));
+
+    if (lijsten) {
+        lijsten->subcategorieen = sub.waarden;
+        for (size_t j = 0; j < 3; ++j)
+            lijsten->extraLijst[j] = extra[j].waarden;
+    }
+    return s.neem();
+}
+
+namespace {
+
+// Replaces the file at pad by bytes: a new file is written beside it and takes
+// its place only when every byte was written. Unbuffered, so that a short
+// write (a full disk) is seen here and not lost in a buffer flush.
+void schrijfBestandHeel(const QString &pad, const QByteArray &bytes)
+{
+    const auto mislukt = [&](const QSaveFile &f) {
+        return BestandFout(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(pad), f.errorString()));
+    };
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw mislukt(bestand);
+    qint64 geschreven = 0;
+    while (geschreven < bytes.size()) {
+        const qint64 n = bestand.write(bytes.constData() + geschreven, bytes.size() - geschreven);
+        if (n <= 0)
+            throw mislukt(bestand);
+        geschreven += n;
+    }
+    if (!bestand.commit())
+        throw mislukt(bestand);
+}
+
+} // namespace
+
+bool LijstOpslaan(LijstOmgeving &omg)
+{
+    LijstDocument &doc = omg.doc;
+    LijstEigenschappen &e = doc.eigenschappen;
+    if (e.lijstBestand.isEmpty())
+        return false;
+    omg.venster.overzichtZetPerList();
+    omg.venster.LeesKolomBreedtes();
+
+    const QString pad = e.lijstBestand;
+    try {
+        BeschermWachtwoord(e.lijstWachtwoord);
+        WaardeLijsten lijsten;
+        const QByteArray bytes = LijstNaarBytes(doc, omg.taal, uitQDate(QDate::currentDate()),
+                                                qint32(QRandomGenerator::global()->bounded(10000)), &lijsten);
+        omg.venster.zetKeuzeLijst(-1, lijsten.subcategorieen);
+        for (int j = 0; j < 3; ++j)
+            if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
+                omg.venster.zetKeuzeLijst(j, lijsten.extraLijst[size_t(j)]);
+
+        schrijfBestandHeel(pad, bytes);
+    } catch (const BestandFout &f) {
+        omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(119));
+        return false;
+    }
+
+    omg.venster.zetStatusTekst(pad + QLatin1Char(' ') + omg.taal.L(2) + QLatin1Char(' ')
+                               + QTime::currentTime().toString(QStringLiteral("HH:mm")) + QLatin1Char('.'));
+    omg.venster.VoegToeAanRecent(pad, e.lijstBeschrijving);
+    omg.venster.zetCaption();
+    e.lijstGewijzigd = false;
+    return true;
+}
+
+// ==================================================================== reader
+
+GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig, const Taaltabel &taal,
+                            bool vraagWachtwoord, QChar decimaalTeken)
+{
+    GelezenLijst g;
+    if (bytes.size() < qsizetype(sizeof lijstMarker) || std::memcmp(bytes.constData(), lijstMarker, sizeof lijstMarker) != 0) {
+        g.soort = GelezenLijst::Soort::GeenLijst;
+        return g;
+    }
+    BinLezer l(bytes);
+    l.zetPositie(sizeof lijstMarker);
+
+    // 2-3: version and password
+    const int versie = l.leesByte();
+    g.versie = versie;
+    if (versie > lijstVersieMax) {
+        g.soort = GelezenLijst::Soort::TeNieuw;
+        return g;
+    }
+    const Wachtwoord wachtwoord = wachtwoordUitBestand(leesCode(l, bytes, "the password"));
+    if (wachtwoord.soort == Wachtwoord::Soort::Controle && !IsWachtwoordControle(wachtwoord.tekst))
+        fout(QStringLiteral("The file is damaged: its password field is not a valid password check."));
+    if (!wachtwoord.leeg() && vraagWachtwoord) {
+        g.soort = GelezenLijst::Soort::WachtwoordNodig;
+        g.wachtwoord = wachtwoord;
+        return g;
+    }
+
+    LijstDocument &d = g.doc;
+    LijstEigenschappen &e = d.eigenschappen;
+    KolomModel &k = d.kolommen;
+    // Not in the file: the numbering column and the grid as last seen; report
+    // settings an older version lacks keep their state.
+    k = huidig.kolommen;
+    d.rapport = huidig.rapport;
+    e.lijstWachtwoord = wachtwoord;
+
+    // 4-6: balances, description
+    if (versie >= 1) {
+        e.beginsaldo = l.leesCurrency();
+        e.beginsaldoExcl = l.leesCurrency();
+    }
+    e.lijstBeschrijving = leesCode(l, bytes, "the description");
+
+    if (versie >= 3) {
+        // 7-8: currency, kind
+        const int n = l.leesByte();
+        e.valuta = leesCodeLengte(l, bytes, n, "the currency");
+        e.zakelijk = l.leesVlag();
+        // 9: words
+        const int eerste = l.leesInteger();
+        if (eerste == -1) {
+            d.systeemNamen = standaardSysteemNamen(taal);
+        } else {
+            d.systeemNamen[0] = leesCodeLengte(l, bytes, eerste, "a name of a category or of VAT");
+            for (size_t i = 1; i < d.systeemNamen.size(); ++i)
+                d.systeemNamen[i] = leesCode(l, bytes, "a name of a category or of VAT");
+        }
+        // 10-14: columns
+        k.aantalKolommen = l.leesInteger();
+        if (k.aantalKolommen < 1 || k.aantalKolommen > aantalKolomCodes)
+            fout(QStringLiteral("The file is damaged: its number of shown columns (%1) lies outside 1 to %2.")
+                     .arg(k.aantalKolommen)
+                     .arg(aantalKolomCodes));
+        k.kolomRuimte = l.leesLong();
+        if (k.kolomRuimte < 0 || k.kolomRuimte > maxBreedte)
+            fout(QStringLiteral("The file is damaged: its column space (%1) lies outside 0 to %2.").arg(k.kolomRuimte).arg(maxBreedte));
+        k.kolommenApart = l.leesVlag();
+        const bool standaardTitels = l.leesInteger() != 0;
+        if (standaardTitels)
+            ZetStandaardTitels(d, taal);
+        for (int code = 0; code < aantalKolomCodes; ++code) {
+            const size_t c = size_t(code);
+            k.kolomBestaat[c] = l.leesVlag();
+            k.kolomPositie[c] = l.leesInteger();
+            if (k.kolomPositie[c] < -1 || k.kolomPositie[c] >= k.aantalKolommen)
+                fout(QStringLiteral("The file is damaged: the position (%1) of column %2 lies outside -1 to %3.")
+                         .arg(k.kolomPositie[c])
+                         .arg(code)
+                         .arg(k.aantalKolommen - 1));
+            if (code > kPercentage || !standaardTitels)
+                k.kolomTitel[c] = leesCode(l, bytes, "a column title");
+            k.kolomBreedte[c] = l.leesLong();
+            if (k.kolomBreedte[c] < 0 || k.kolomBreedte[c] > maxBreedte)
+                fout(QStringLiteral("The file is damaged: the width (%1) of column %2 lies outside 0 to %3.")
+                         .arg(k.kolomBreedte[c])
+                         .arg(code)
+                         .arg(maxBreedte));
+        }
+        k.breedtesVoorlopig = false; // the widths are the file's
+        // 15-17: extra-list criteria, VAT criterion, recurring payments
+        for (QString &f : d.filter.filterExtraLijst)
+            f = leesCode(l, bytes, "a filter value");
+        d.filter.filterPercentage = versie == 3 ? Bedrag(l.leesInteger()) * bedragEenheid : l.leesCurrency();
+        const qint64 aantal = leesAantal(l, l.leesInteger(), maxRegelmatig, 69, "the number of recurring payments");
+        d.regelmatig.reserve(aantal);
+        for (qint64 i = 0; i < aantal; ++i)
+            d.regelmatig.append(leesRegelmatig(l, bytes));
+    } else {
+        e.valuta = ansiNaarTekst(QByteArray(1, char(255 - l.leesByte())));
+        d.filter.filterPercentage = -bedragEenheid;
+    }
+
+    // 18-19: filler, kind
+    l.leesLong();
+    e.zakelijk = l.leesVlag();
+    if (versie < 3) {
+        d.systeemNamen = standaardSysteemNamen(taal);
+        StandaardKolommen(d, taal);
+    }
+
+    // 20-21: value lists
+    g.lijsten.subcategorieen = leesWaardeLijst(l, bytes, "the number of subcategories");
+    for (int j = 0; j < 3; ++j)
+        if (k.kolomBestaat[size_t(kExtraLijst1 + j)])
+            g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(l, bytes, "the number of values of an extra list");
+
+    // 22-24: entries
+    qint64 perRekening = 8 + 1 + 8 + 2 + 2 + (e.zakelijk ? 8 : 0);
+    for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code)
+        if (k.kolomBestaat[size_t(code)])
+            perRekening += code <= kExtraBedrag3 ? 8 : 2;
+    const qint64 n = leesAantal(l, l.leesLong(), std::numeric_limits<qint32>::max(), perRekening, "the number of entries");
+    QVector<Rekening> &rek = d.rekeningen;
+    rek.resize(n);
+    if (n > 0) {
+        for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
+            if (!k.kolomBestaat[size_t(code)])
+                continue;
+            if (code <= kExtraBedrag3) {
+                const size_t j = size_t(code - kExtraBedrag1);
+                for (Rekening &r : rek)
+                    r.rekExtraBedrag[j] = l.leesCurrency();
+            } else if (isExtraLijst(code)) {
+                const size_t j = size_t(code - kExtraLijst1);
+                const QStringList &lijst = g.lijsten.extraLijst[j];
+                for (Rekening &r : rek)
+                    r.rekExtraLijst[j] = waardeBijIndex(lijst, l.leesInteger(), "extra list");
+            } else {
+                const size_t j = size_t(code - kExtraTekst1);
+                for (Rekening &r : rek)
+                    r.rekExtraTekst[j] = leesCode(l, bytes, "a text of an extra column");
+            }
+        }
+        const QStringList &subs = g.lijsten.subcategorieen;
+        for (Rekening &r : rek) {
+            r.rekDatum = leesGeldigeDatum(l, "an entry's date");
+            r.rekCategorie = leesCategorie(l, 1, "an entry's category");
+            r.rekBedrag = l.leesCurrency();
+            r.rekBedragExcl = e.zakelijk ? l.leesCurrency() : 0;
+            r.rekSubcategorie = waardeBijIndex(subs, l.leesInteger(), "subcategory");
+            r.rekOmschrijving = leesCode(l, bytes, "an entry's description");
+        }
+        if (e.zakelijk)
+            g.percentages = percentageTeksten(rek, decimaalTeken);
+    }
+
+    // 25: overview choices
+    OverzichtInstellingen &ov = d.rapport.overzicht;
+    ov.categorie = leesKeuze(l);
+    ov.periode = leesKeuze(l);
+    ov.per = leesKeuze(l);
+    if (versie >= 3 || e.zakelijk)
+        ov.watBTW = leesKeuze(l);
+    // 26-31: filter, sort, save date, overview check boxes, direction
+    FilterToestand &f = d.filter;
+    f.filterVan = leesGeldigeDatum(l, "the filter's first date");
+    f.filterTot = leesGeldigeDatum(l, "the filter's last date");
+    f.filterSubcategorie = leesCode(l, bytes, "the subcategory filter");
+    f.filterCategorie = leesCategorie(l, 2, "the category filter");
+    d.sorteer.sorteerItem = leesCategorie(l, sorteerVolgordeInvoer, "the sort item");
+    g.opslagDatum = leesGeldigeDatum(l, "the save date");
+    ov.chkPercentages = l.leesByte() == vinkUit ? 0 : 1;
+    ov.chkOrder = versie >= 2 ? (l.leesByte() == 1 ? 1 : 0) : 0;
+    d.sorteer.oplopend = l.leesByte() != vinkUit;
+
+    // 32-33: grouped list, or its defaults
+    GegroepeerdInstellingen &gr = d.rapport.gegroepeerd;
+    if (!l.aanEinde() && l.leesByte() == groepMarker) {
+        gr.categorie = leesKeuze(l);
+        gr.periode = leesKeuze(l);
+        gr.per = leesKeuze(l);
+        gr.watBTW = leesKeuze(l);
+        gr.chkOrder = l.leesByte() == 1 ? 1 : 0;
+        for (bool &zichtbaar : k.groepKolomZichtbaar)
+            zichtbaar = l.leesVlag();
+    } else {
+        gr.categorie = 2;
+        gr.periode = ov.periode;
+        gr.per = ov.per;
+        gr.watBTW = 0;
+        gr.chkOrder = ov.chkOrder;
+        standaardGroepKolommen(k);
+    }
+    if (!l.aanEinde() && l.leesByte() == groepPrintMarker) {
+        gr.chkGroepsnaam = l.leesByte() == 1 ? 1 : 0;
+        gr.chkOnderaanLijst = l.leesByte() == 1 ? 1 : 0;
+        d.rapport.groepPerPagina = l.leesVlag();
+    } else {
+        gr.chkGroepsnaam = 1;
+        gr.chkOnderaanLijst = 0;
+        d.rapport.groepPerPagina = true;
+    }
+
+    g.soort = GelezenLijst::Soort::Lijst;
+    return g;
+}
+
+OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord)
+{
+    OpenResultaat uit;
+    const auto weiger = [&](int tekst) {
+        omg.berichten.MsgBox(omg.taal.L(tekst), vbCritical | vbOKOnly, bestand);
+        uit.uitkomst = OpenResultaat::Uitkomst::Geweigerd;
+        return uit;
+    };
+    const auto mislukt = [&](const QString &omschrijving) {
+        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, omg.taal.L(117));
+        uit.uitkomst = OpenResultaat::Uitkomst::Mislukt;
+        return uit;
+    };
+
+    const QFileInfo info(bestand);
+    if (!info.dir().exists())
+        return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
+    if (!info.exists() || !info.isFile())
+        return weiger(5);
+
+    GelezenLijst g;
+    try {
+        QFile f(bestand);
+        if (!f.open(QIODevice::ReadOnly))
+            throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+        const QByteArray bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+        f.close();
+        g = LeesLijstBytes(bytes, omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+    } catch (const BestandFout &fout) {
+        return mislukt(fout.omschrijving());
+    } catch (const std::bad_alloc &) {
+        return mislukt(QStringLiteral("%1 is too large to be opened.").arg(QDir::toNativeSeparators(bestand)));
+    }
+
+    switch (g.soort) {
+    case GelezenLijst::Soort::GeenLijst:
+        return weiger(5);
+    case GelezenLijst::Soort::TeNieuw:
+        return weiger(3);
+    case GelezenLijst::Soort::WachtwoordNodig:
+        uit.uitkomst = OpenResultaat::Uitkomst::WachtwoordNodig;
+        uit.wachtwoord = g.wachtwoord;
+        return uit;
+    case GelezenLijst::Soort::Lijst:
+        break;
+    }
+
+    // The whole file was read: it becomes the open list.
+    LijstDocument &doc = omg.doc;
+    HoofdvensterDiensten &v = omg.venster;
+    doc = std::move(g.doc);
+    v.TekstOpCategorieButtons();
+    v.zetKeuzeLijst(-1, g.lijsten.subcategorieen);
+    for (int j = 0; j < 3; ++j)
+        if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
+            v.zetKeuzeLijst(j, g.lijsten.extraLijst[size_t(j)]);
+    v.leegPercentage();
+    for (const QString &p : g.percentages)
+        v.VoegPercentageToe(p);
+    v.overzichtZetPerList();
+    v.zetSorteerMenu();
+    v.zetStatusTekst(omg.taal.L(4) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.'));
+    v.gegroepeerdZetPerList();
+
+    doc.eigenschappen.lijstBestand = bestand;
+    v.zetBedragVeld(doc.eigenschappen.zakelijk);
+    v.zetCaption();
+    v.ToonLijst(true);
+    v.imgLocker_Click(v.slotStand());
+    v.VoegToeAanRecent(bestand, doc.eigenschappen.lijstBeschrijving);
+    doc.eigenschappen.lijstGewijzigd = false;
+    v.zetInvulVeldenGoed();
+
+    v.focusOpLijst();
+    v.VoegRegelmatigeBetalingenIn();
+    uit.uitkomst = OpenResultaat::Uitkomst::Geladen;
+    return uit;
+}
+
+bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager)
+{
+    OpenResultaat r = OpenLijst(omg, bestand, true);
+    if (r.uitkomst == OpenResultaat::Uitkomst::WachtwoordNodig && vrager.vraagHet(r.wachtwoord, bestand, false))
+        r = OpenLijst(omg, bestand, false);
+    return r.geladen();
+}
+
+} // namespace ab
