@@ -87,9 +87,13 @@ int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
         g.ZetRijenRekeningen(oud, nieuw.constData(), aantal);
         rij = oud + aantal - 1;
     } else {
-        rijNaarRekening.insert(1, aantal, 0);
-        for (int i = 0; i < aantal; ++i)
-            rijNaarRekening[1 + i] = nieuw[aantal - 1 - i];
+        // Each new entry above the rows before it. Element 0 (no row) takes the
+        // entry and a new element 0 goes in front: a prepend, which leaves the
+        // rest of the map where it is.
+        for (const qint32 e : nieuw) {
+            rijNaarRekening[0] = e;
+            rijNaarRekening.prepend(0);
+        }
         g.ZetRijenRekeningen(1, rijNaarRekening.constData() + 1, oud + aantal - 1);
         rij = 1;
     }

@@ -1,0 +1,87 @@
+// The due-payment run inserting twelve missed monthly payments into lists of
+// 1,000 and 1,000,000 entries, in both sort directions. The small list is the
+// baseline: in ascending order the run's cost must not depend on the list's
+// size; in descending order every row moves down, once per run.
+#include "platform/geheugengrid.h"
+#include "recurring/regelmatig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace ab;
+
+namespace {
+
+class StilleBerichten : public Berichten {
+public:
+    int MsgBox(const QString &, int, const QString &) override { return vbOK; }
+    QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+struct Lijst {
+    LijstDocument doc;
+    LopendeTotalen totalen;
+    GeheugenGrid grid;
+    HoofdvensterDiensten venster;
+    StilleBerichten berichten;
+    Taaltabel taal;
+    Opmaak opmaak;
+    RegelmatigOmgeving o{doc, totalen, grid, venster, berichten, taal, opmaak,
+                         [] { return QDateTime(QDate(2024, 12, 20), QTime(12, 0)); }};
+    Datum begin = *datumUitJMD(2024, 1, 15);
+
+    Lijst(int aantal, bool oplopend)
+    {
+        for (int c = kDatum; c <= kBedragUit; ++c)
+            doc.kolommen.kolomBestaat[size_t(c)] = true;
+        doc.sorteer.oplopend = oplopend;
+        doc.rekeningen.resize(aantal);
+        doc.sorteer.rijNaarRekening.resize(aantal + 1);
+        for (int i = 0; i < aantal; ++i) {
+            doc.rekeningen[i].rekDatum = begin - aantal + i;
+            doc.rekeningen[i].rekBedrag = (i % 1000) * bedragEenheid;
+            doc.sorteer.rijNaarRekening[i + 1] = oplopend ? i : aantal - 1 - i;
+        }
+        grid.setCols(5);
+        grid.setRows(aantal + 1);
+        grid.ZetRijenRekeningen(1, doc.sorteer.rijNaarRekening.constData() + 1, aantal);
+        RegelmatigeBetaling t;
+        t.regNaam = QStringLiteral("rent");
+        t.regBedrag = 500 * bedragEenheid;
+        t.regCategorie = 1;
+        doc.regelmatig = {t};
+    }
+};
+
+void BM_Run(benchmark::State &state)
+{
+    const int aantal = int(state.range(0));
+    const bool oplopend = state.range(1) != 0;
+    const auto lijst = std::make_unique<Lijst>(aantal, oplopend);
+    LijstDocument &doc = lijst->doc;
+    for (auto _ : state) {
+        const int ingevoegd = VoegRegelmatigeBetalingenIn(lijst->o);
+        state.PauseTiming();
+        // The list as it was: the inserted entries and rows go, the template is
+        // twelve months overdue again.
+        doc.rekeningen.resize(aantal);
+        if (oplopend)
+            doc.sorteer.rijNaarRekening.resize(aantal + 1);
+        else
+            doc.sorteer.rijNaarRekening.remove(1, ingevoegd);
+        lijst->grid.setRows(aantal + 1);
+        if (!oplopend)
+            lijst->grid.ZetRijenRekeningen(1, doc.sorteer.rijNaarRekening.constData() + 1, aantal);
+        doc.regelmatig[0].regDatum = lijst->begin;
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Run)->ArgNames({"entries", "ascending"})->Args({1000, 1})->Args({1000000, 1})
+    ->Args({1000, 0})->Args({1000000, 0})->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
