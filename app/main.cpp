@@ -1,7 +1,14 @@
+#include "shell/frmmain.h"
+
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QCoreApplication::setApplicationName(QStringLiteral("accountbook"));
+    ab::StartOpties opties;
+    opties.argumenten = QCoreApplication::arguments().mid(1);
+    ab::Form1 venster(opties);
+    venster.Form_Load();
+    return app.exec();
 }

@@ -1,0 +1,786 @@
+#include "shell/frmmain.h"
+
+#include "columns/kolommen.h"
+#include "model/bestandstypen.h"
+#include "model/binair.h"
+#include "model/nieuwelijst.h"
+#include "platform/geheugengrid.h"
+#include "platform/twips.h"
+#include "platform/ui_berichten.h"
+#include "shell/schemamenu.h"
+#include "shell/ui_pictogrammen.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+
+namespace ab {
+
+namespace {
+
+// The entry pane: the scheme's background colour, with its gradient picture
+// tiled over it when the scheme has one.
+class RekenPaneel : public QWidget {
+public:
+    RekenPaneel(const QPixmap &gradient, const bool &aan, QWidget *ouder)
+        : QWidget(ouder), gradient_(gradient), aan_(aan)
+    {
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.fillRect(rect(), palette().window());
+        if (aan_ && !gradient_.isNull() && gradient_.height() > 0) {
+            const int h = gradient_.height();
+            const int n = height() / h + 1;
+            for (int i = 0; i <= n; ++i)
+                g.drawPixmap(QRect(0, i * h, width(), h), gradient_);
+        }
+        g.setPen(palette().color(QPalette::Mid));
+        g.drawLine(0, 0, 0, height());
+    }
+
+private:
+    const QPixmap &gradient_;
+    const bool &aan_;
+};
+
+// The toolbar's command buttons and the images of a scheme block they show.
+constexpr int commandoKnoppen[iconenPerSchema] = {1, 2, 3, 4, 6, 8, 10, 12, 13, 15, 16};
+constexpr int scheidingKnoppen[] = {5, 7, 9, 11, 14};
+// The tooltip texts of the command buttons, in the order the click compares them.
+constexpr int knopTeksten[iconenPerSchema] = {66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 328};
+
+} // namespace
+
+Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
+    : QMainWindow(parent), opties_(std::move(opties))
+{
+    setObjectName(QStringLiteral("Form1"));
+    if (berichten) {
+        berichten_ = berichten;
+    } else {
+        eigenBerichten_ = std::make_unique<QtBerichten>(this);
+        berichten_ = eigenBerichten_.get();
+    }
+    setWindowTitle(QStringLiteral(" "));
+    maakMenus();
+    maakToolbar();
+    maakStatusbalk();
+    maakVlak();
+    setMinimumWidth(naarPixels(minimumBreedte));
+    // The design size: a client area of 11310 by 10230 twips below the menu bar.
+    resize(naarPixels(11310), naarPixels(10230) + menuBar()->sizeHint().height());
+}
+
+Form1::~Form1() = default;
+
+// ---------------------------------------------------------------- design
+
+void Form1::maakMenus()
+{
+    auto item = [](QMenu *menu, const char *naam) {
+        QAction *a = menu->addAction(QString());
+        a->setObjectName(QLatin1String(naam));
+        a->setEnabled(false); // until its command exists
+        return a;
+    };
+    auto keuze = [&](QMenu *menu, const char *naam) {
+        QAction *a = item(menu, naam);
+        a->setCheckable(true);
+        return a;
+    };
+
+    MMbestand = menuBar()->addMenu(QString());
+    MMbestand->setObjectName(QStringLiteral("MMbestand"));
+    MMnieuw = item(MMbestand, "MMnieuw");
+    MMbestand->addSeparator();
+    MMopen = item(MMbestand, "MMopen");
+    MMopen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    MMinvoeg = item(MMbestand, "MMinvoeg");
+    MMbestand->addSeparator();
+    MMsave = item(MMbestand, "MMsave");
+    MMsave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MMsaveAs = item(MMbestand, "MMsaveAs");
+    MMbestand->addSeparator();
+    MMopenCSV = item(MMbestand, "MMopenCSV");
+    MMvoeginCSV = item(MMbestand, "MMvoeginCSV");
+    MMsaveCSV = item(MMbestand, "MMsaveCSV");
+    MMlijn8 = MMbestand->addSeparator();
+    MMlijn8->setVisible(false);
+    for (int i = 0; i < aantalRecent; ++i) {
+        MMrecent[size_t(i)] = item(MMbestand, "MMrecent");
+        MMrecent[size_t(i)]->setVisible(false);
+    }
+    MMbestand->addSeparator();
+    MMeigenschappen = item(MMbestand, "MMeigenschappen");
+    MMbestand->addSeparator();
+    MMafdrukken = item(MMbestand, "MMafdrukken");
+    MMafdrukken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    MMbestand->addSeparator();
+    MMafsluiten = item(MMbestand, "MMafsluiten");
+    MMafsluiten->setEnabled(true);
+    connect(MMafsluiten, &QAction::triggered, this, [this] { MMafsluiten_Click(); });
+
+    MMweergave = menuBar()->addMenu(QString());
+    MMweergave->setObjectName(QStringLiteral("MMweergave"));
+    MMkleurMenu = MMweergave->addMenu(QString());
+    for (size_t i = 0; i < MMkleur.size(); ++i) {
+        MMkleur[i] = keuze(MMkleurMenu, "MMkleur");
+        MMkleur[i]->setVisible(i == 0);
+    }
+    MMdateFormatMenu = MMweergave->addMenu(QString());
+    for (auto &a : MMdateFormat)
+        a = keuze(MMdateFormatMenu, "MMdateFormat");
+    MMbedragMenu = MMweergave->addMenu(QString());
+    for (auto &a : MMbedrag)
+        a = keuze(MMbedragMenu, "MMbedrag");
+    MMnummeringMenu = MMweergave->addMenu(QString());
+    for (auto &a : MMnummering)
+        a = keuze(MMnummeringMenu, "MMnummering");
+    MMweergave->addSeparator();
+    MMvernieuw = item(MMweergave, "MMvernieuw");
+    MMvernieuw->setShortcut(QKeySequence(Qt::Key_F5));
+    MMweergave->addSeparator();
+    MMfilter = item(MMweergave, "MMfilter");
+    MMsorteren = MMweergave->addMenu(QString());
+    MMsorteren->setObjectName(QStringLiteral("MMsorteren"));
+    for (size_t i = 0; i < MMsort.size(); ++i) {
+        MMsort[i] = keuze(MMsorteren, "MMsort");
+        MMsort[i]->setVisible(i == 16); // items 0..15 follow the open list's columns
+    }
+    MMsorteren->addSeparator();
+    MMtoenemend = keuze(MMsorteren, "MMtoenemend");
+    MMafnemend = keuze(MMsorteren, "MMafnemend");
+
+    MMgeavanceerd = menuBar()->addMenu(QString());
+    MMkolommen = item(MMgeavanceerd, "MMkolommen");
+    MMsysteemnamen = item(MMgeavanceerd, "MMsysteemnamen");
+    MMgeavanceerd->addSeparator();
+    MMregelmatig = item(MMgeavanceerd, "MMregelmatig");
+
+    MMoverzichtmenu = menuBar()->addMenu(QString());
+    MMoverzicht = item(MMoverzichtmenu, "MMoverzicht");
+    MMgegroepeerd = item(MMoverzichtmenu, "MMgegroepeerd");
+
+    MMhelpmenu = menuBar()->addMenu(QString());
+    MMhelp = item(MMhelpmenu, "MMhelp");
+    MMhelp->setShortcut(QKeySequence(Qt::Key_F1));
+    MMversie = item(MMhelpmenu, "MMversie");
+    MMhelpmenu->addSeparator();
+    MMinfo = item(MMhelpmenu, "MMinfo");
+    MMegg = item(MMhelpmenu, "MMegg");
+    MMegg->setVisible(false);
+    MMwebsite = item(MMhelpmenu, "MMwebsite");
+    MMwebsite->setText(QStringLiteral("Account Book on the web"));
+    MMwebsite2 = item(MMhelpmenu, "MMwebsite2");
+}
+
+void Form1::maakToolbar()
+{
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    Toolbar1->setIconSize(QSize(iconBreedte, iconHoogte));
+    Toolbar1->toggleViewAction()->setVisible(false);
+
+    const std::array<QAction *, iconenPerSchema> menuItems = {MMnieuw,     MMopen,     MMinvoeg,
+                                                              MMsave,      MMeigenschappen,
+                                                              MMafdrukken, MMvernieuw, MMfilter,
+                                                              MMsorteren->menuAction(),
+                                                              MMoverzicht, MMgegroepeerd};
+    int j = 0;
+    for (int k = 1; k <= 16; ++k) {
+        if (std::find(std::begin(scheidingKnoppen), std::end(scheidingKnoppen), k) != std::end(scheidingKnoppen)) {
+            Toolbar1Knop[size_t(k)] = Toolbar1->addSeparator();
+            continue;
+        }
+        QAction *knop = Toolbar1->addAction(QString());
+        Toolbar1Knop[size_t(k)] = knop;
+        // A button is usable exactly when its menu command is.
+        QAction *menu = menuItems[size_t(j++)];
+        knop->setEnabled(menu->isEnabled());
+        connect(menu, &QAction::changed, knop, [knop, menu] { knop->setEnabled(menu->isEnabled()); });
+        connect(knop, &QAction::triggered, this, [this, knop] { Toolbar1_ButtonClick(knop); });
+    }
+    ImageList1 = ingebouwdeIconen();
+}
+
+void Form1::maakStatusbalk()
+{
+    Dater = statusBar();
+    Dater->setObjectName(QStringLiteral("Dater"));
+    Dater->setSizeGripEnabled(true);
+    DaterPaneel1 = new QLabel(Dater);
+    DaterPaneel2 = new QLabel(Dater);
+    for (QLabel *p : {DaterPaneel1, DaterPaneel2}) {
+        p->setTextFormat(Qt::PlainText);
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p->setContentsMargins(4, 0, 4, 0);
+    }
+    DaterPaneel1->setMinimumWidth(naarPixels(1440));
+    Dater->addWidget(DaterPaneel1);
+    Dater->addWidget(DaterPaneel2, 1); // panel 2 takes the room panel 1 leaves
+}
+
+void Form1::maakVlak()
+{
+    vlak_ = new QWidget(this);
+    vlak_->setObjectName(QStringLiteral("vlak"));
+    setCentralWidget(vlak_);
+
+    // The grid. Until the window grid exists, a grid without a window keeps
+    // the contents and an empty frame stands in its place.
+    auto *opslag = new GeheugenGrid;
+    gridOpslag_.reset(opslag);
+    Lijst = opslag;
+    auto *raam = new QFrame(vlak_);
+    raam->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    raam->setBackgroundRole(QPalette::Base);
+    raam->setAutoFillBackground(true);
+    LijstVenster = raam;
+    LijstVenster->setObjectName(QStringLiteral("Lijst"));
+
+    pctReken = new RekenPaneel(imgGradient, gradientAan, vlak_);
+    pctReken->setObjectName(QStringLiteral("pctReken"));
+
+    cmdHidePane = new QToolButton(vlak_);
+    cmdHidePane->setObjectName(QStringLiteral("cmdHidePane"));
+    cmdHidePane->setFixedSize(naarPixels(375), naarPixels(375));
+    cmdHidePane->setIconSize(QSize(naarPixels(375) - 4, naarPixels(375) - 4));
+    cmdHidePane->setAutoRaise(false);
+    cmdHidePane->setFocusPolicy(Qt::TabFocus);
+    connect(cmdHidePane, &QToolButton::clicked, this, [this] { cmdHidePane_Click(); });
+
+    vlak_->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Form1::Form_Load()
+{
+    if (geladen_)
+        return;
+    geladen_ = true;
+    ProgrammaStaat &s = staat_;
+
+    // 1. The program folder.
+    QString map = opties_.programmaMap.isEmpty() ? QCoreApplication::applicationDirPath() : opties_.programmaMap;
+    if (!map.endsWith(u'/'))
+        map += u'/';
+    s.programmaMap = map;
+
+    // 2. The temporary folder: a private folder of this run inside the system's.
+    tempMap_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/accountbook-XXXXXX"));
+    s.tempMap = (tempMap_->isValid() ? tempMap_->path() : QDir::tempPath()) + u'/';
+
+    // 3. The language table.
+    s.taal.taalNummer = 0;
+    LaadTaal(s.programmaMap, s.taal);
+
+    // 4. The locale's decimal character (and date separator).
+    const Opmaak systeem = systeemOpmaak();
+    s.opmaak.decimaalTeken = systeem.decimaalTeken;
+    s.opmaak.datumScheiding = systeem.datumScheiding;
+
+    // 5. The entry pane's captions, its fields hidden until a list exists.
+    ToonInvulVelden(false);
+
+    // 6, 7. The filter's any-value text is part of FilterToestand.
+    s.introGetoond = false;
+    s.lijst.kolommen.aantalKolommen = 1;
+
+    // 8. File types.
+    if (opties_.registreren) {
+        const QString programma =
+            opties_.programmaPad.isEmpty() ? QCoreApplication::applicationFilePath() : opties_.programmaPad;
+        RegisterFileAssociations(s.L(24), s.L(271), programma,
+                                 opties_.dataMap.isEmpty() ? xdgDataMap() : opties_.dataMap);
+    }
+
+    // 9, 10. The scheme menu and the toolbar's icons.
+    bouwSchemaMenu();
+
+    // 11. The settings.
+    s.instellingenMap = kiesInstellingenMap(s.programmaMap);
+    s.instellingen = leesInstellingen(s.instellingenMap, s.programmaMap, s.taal);
+    Instellingen &ins = s.instellingen;
+    s.slotStand = ins.slotStand;
+    s.opmaak.datumFormaat = ins.datumFormaat;
+    vink(MMbedrag.data(), int(MMbedrag.size()), ins.bedragItem);
+    vink(MMnummering.data(), int(MMnummering.size()), ins.nummeringItem);
+    pasPlaatsingToe();
+
+    // 12. Recent files.
+    ZetRecentMenu();
+
+    // 13. Date format.
+    for (int i = 0; i < 3; ++i)
+        MMdateFormat[size_t(i)]->setChecked(s.opmaak.datumFormaat == i);
+    ZetAlleDatumVelden();
+
+    // 14. Colour scheme: the last visible item whose caption is the saved name.
+    int schema = 0;
+    for (int i = 1; i <= maxSchemas; ++i) {
+        if (MMkleur[size_t(i)]->isVisible() && MMkleur[size_t(i)]->text() == ins.kleurSchema)
+            schema = i;
+    }
+    MMkleur_Click(schema);
+
+    // 15. Lock state.
+    imgLocker_Click(s.slotStand);
+
+    // 16. The pane button.
+    zetHidePanePlaatje(QStringLiteral("right.gif"), false);
+
+    // 17. Captions, tooltips and panels.
+    zetTeksten();
+
+    // 18. Show the window.
+    show();
+
+    // 19, 20. The start list: a new, unchanged list of the default kind.
+    nieuweLijst(s.lijst, ins.standaardZakelijk ? 1 : 0, QString(), ins.standaardValuta, QString(), 0, 0,
+                ins.standaardZakelijk, ins.standaardValuta, s.taal, *this);
+    s.lijst.eigenschappen.lijstGewijzigd = false;
+
+    // 21. The list named on the command line.
+    const QString pad = opdrachtRegelPad(opties_.argumenten);
+    if (!pad.isEmpty()) {
+        const QString lang = getLongPathName(pad);
+        openStartLijst(lang.isEmpty() ? pad : lang);
+    }
+
+    // 22. The saved amount format and numbering, applied to the list now shown.
+    for (int i = 0; i < int(MMbedrag.size()); ++i) {
+        if (MMbedrag[size_t(i)]->isChecked()) {
+            MMbedrag[size_t(i)]->setChecked(false);
+            MMbedrag_Click(i);
+        }
+    }
+    for (int i = 0; i < int(MMnummering.size()); ++i) {
+        if (MMnummering[size_t(i)]->isChecked()) {
+            MMnummering[size_t(i)]->setChecked(false);
+            MMnummering_Click(i);
+        }
+    }
+}
+
+void Form1::bouwSchemaMenu()
+{
+    // Block 0 of the image list is the toolbar's own set; every scheme file
+    // adds a block of eleven. An icon that cannot be had is replaced by the
+    // built-in icon of its place, so every block stays eleven long.
+    ImageList1 = ingebouwdeIconen();
+    const QVector<SchemaBestand> bestanden = zoekSchemaBestanden(staat_.programmaMap);
+    const QDir schemaMap(QDir(staat_.programmaMap).filePath(schemaMapNaam));
+    for (int i = 0; i < bestanden.size(); ++i) {
+        QAction *item = MMkleur[size_t(i + 1)];
+        item->setVisible(true);
+        item->setText(bestanden[i].naam);
+        QByteArray inhoud;
+        QFile f(bestanden[i].pad);
+        if (f.open(QIODevice::ReadOnly))
+            inhoud = f.read(1024 * 1024);
+        const auto namen = schemaIconNamen(inhoud);
+        for (int j = 0; j < iconenPerSchema; ++j) {
+            QPixmap icon;
+            if (namen[size_t(j)] && !namen[size_t(j)]->isEmpty())
+                icon = iconUitBestand(schemaMap.filePath(*namen[size_t(j)]));
+            ImageList1.push_back(icon.isNull() ? ImageList1[j] : icon);
+        }
+    }
+}
+
+void Form1::pasPlaatsingToe()
+{
+    const Instellingen &ins = staat_.instellingen;
+    if (!ins.plaatsingGelezen)
+        return;
+    const float l = ins.vensterLinks, b = ins.vensterBoven, w = ins.vensterBreedte, h = ins.vensterHoogte;
+    if (w > 0 && h > 0) {
+        setWindowState(Qt::WindowNoState);
+        if (std::isfinite(l) && std::isfinite(b) && std::isfinite(w) && std::isfinite(h) && w < 1e7f && h < 1e7f
+            && std::fabs(l) < 1e7f && std::fabs(b) < 1e7f) {
+            const QRect plaats(qRound(l / twipsPerPixel), qRound(b / twipsPerPixel), qRound(w / twipsPerPixel),
+                               qRound(h / twipsPerPixel));
+            bool zichtbaar = false;
+            for (const QScreen *scherm : QGuiApplication::screens())
+                zichtbaar = zichtbaar || scherm->geometry().intersects(plaats);
+            if (zichtbaar) {
+                resize(plaats.size());
+                move(plaats.topLeft());
+            } else if (const QScreen *scherm = QGuiApplication::primaryScreen()) {
+                // A placement off every screen: the window keeps its size, centred.
+                QRect r = frameGeometry();
+                r.moveCenter(scherm->availableGeometry().center());
+                move(r.topLeft());
+            }
+        }
+    }
+    if (ins.vensterStand)
+        setWindowState(*ins.vensterStand == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form1::zetTeksten()
+{
+    const ProgrammaStaat &s = staat_;
+    auto L = [&](int k) { return s.L(k); };
+    // An "&" of a language text is a letter, not a mnemonic.
+    auto menuTekst = [](const QString &t) { return QString(t).replace(u'&', QStringLiteral("&&")); };
+    auto zet = [&](QAction *a, int k) { a->setText(menuTekst(L(k))); };
+    auto zetMenu = [&](QMenu *m, int k) { m->setTitle(menuTekst(L(k))); };
+
+    zetMenu(MMbestand, 32);
+    zet(MMnieuw, 33);
+    zet(MMopen, 34);
+    zet(MMinvoeg, 35);
+    zet(MMsave, 36);
+    zet(MMsaveAs, 37);
+    zet(MMopenCSV, 38);
+    zet(MMvoeginCSV, 39);
+    zet(MMsaveCSV, 40);
+    zet(MMeigenschappen, 41);
+    zet(MMafdrukken, 42);
+    zet(MMafsluiten, 43);
+    zetMenu(MMweergave, 44);
+    zetMenu(MMkleurMenu, 45);
+    zet(MMkleur[0], 46);
+    zetMenu(MMdateFormatMenu, 49);
+    zet(MMdateFormat[0], 50);
+    zet(MMdateFormat[1], 51);
+    zet(MMdateFormat[2], 344);
+    zetMenu(MMbedragMenu, 281);
+    const QString dec = QString(s.opmaak.decimaalTeken);
+    MMbedrag[0]->setText(menuTekst(QStringLiteral("12345") + dec + QStringLiteral("00")));
+    MMbedrag[1]->setText(menuTekst(QStringLiteral("12 345") + dec + QStringLiteral("00")));
+    MMbedrag[2]->setText(QStringLiteral("12345"));
+    MMbedrag[3]->setText(QStringLiteral("12 345"));
+    zetMenu(MMnummeringMenu, 282);
+    zet(MMnummering[0], 283);
+    zet(MMnummering[1], 284);
+    zet(MMnummering[2], 285);
+    zet(MMvernieuw, 52);
+    zet(MMfilter, 53);
+    zetMenu(MMsorteren, 54);
+    zet(MMsort[16], 343);
+    zet(MMtoenemend, 59);
+    zet(MMafnemend, 60);
+    zetMenu(MMgeavanceerd, 288);
+    zet(MMkolommen, 289);
+    zet(MMsysteemnamen, 9);
+    zet(MMregelmatig, 173);
+    zetMenu(MMoverzichtmenu, 61);
+    zet(MMoverzicht, 61);
+    zet(MMgegroepeerd, 327);
+    zetMenu(MMhelpmenu, 62);
+    zet(MMhelp, 62);
+    zet(MMversie, 63);
+    zet(MMinfo, 64);
+    MMegg->setText(QStringLiteral("Behind the scenes"));
+    zet(MMwebsite2, 65);
+    zetVandaagTooltip(L(200));
+    for (int j = 0; j < iconenPerSchema; ++j)
+        Toolbar1Knop[size_t(commandoKnoppen[j])]->setToolTip(L(knopTeksten[j]));
+    DaterPaneel1->setText(FormatDatum(uitQDate(QDate::currentDate()), s.opmaak));
+    DaterPaneel2->setText(L(77));
+}
+
+void Form1::openStartLijst(const QString &pad)
+{
+    // Opening a list file comes with the list-file reader; until then the
+    // start list stays.
+    Q_UNUSED(pad);
+}
+
+void Form1::Form_Activate()
+{
+    if (staat_.instellingen.toonIntro && !staat_.introGetoond) {
+        staat_.introGetoond = true;
+        toonIntro();
+    }
+}
+
+QString Form1::opdrachtRegelPad(const QStringList &argumenten)
+{
+    QString pad = argumenten.join(u' ');
+    if (pad.size() >= 2 && pad.startsWith(u'"') && pad.endsWith(u'"'))
+        pad = pad.mid(1, pad.size() - 2);
+    return pad;
+}
+
+// ---------------------------------------------------------------- layout
+
+bool Form1::eventFilter(QObject *object, QEvent *e)
+{
+    if (object == vlak_ && e->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(object, e);
+}
+
+bool Form1::event(QEvent *e)
+{
+    const bool r = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return r;
+}
+
+void Form1::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void Form1::legPlaatsingVast()
+{
+    Instellingen &ins = staat_.instellingen;
+    ins.vensterLinks = float(naarTwips(x()));
+    ins.vensterBoven = float(naarTwips(y()));
+    ins.vensterBreedte = float(naarTwips(width()));
+    ins.vensterHoogte = float(naarTwips(height()));
+}
+
+int Form1::cijfertjesTop(int P, int C, int B)
+{
+    double t = P - 240 - C;
+    if (B + 120 > t)
+        t = B + 120;
+    if (P - 240 < t)
+        t = P - 240;
+    return int(std::lround(t));
+}
+
+void Form1::Form_Resize()
+{
+    if (!vlak_ || inResize_)
+        return;
+    // 1. A minimised window is left as it is.
+    if (windowState() & Qt::WindowMinimized)
+        return;
+    const QScopedValueRollback<bool> terug(inResize_, true);
+    // 2. The minimum width.
+    if (width() < naarPixels(minimumBreedte))
+        resize(naarPixels(minimumBreedte), height());
+    // 3. The normal placement, kept for the settings file.
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        legPlaatsingVast();
+
+    // 4, 5. The status bar is at the bottom by design; the pane docks at the right.
+    const int breedte = vlak_->width();
+    const int hoogte = std::max(0, vlak_->height());
+    const int pane = std::min(breedte, int(std::lround(pctRekenBreedte / double(twipsPerPixel))));
+    pctReken->setGeometry(breedte - pane, 0, pane, hoogte);
+
+    // 6. Widths the user dragged go into the column model first.
+    LeesKolomBreedtes();
+    // 7, 8. The grid fills the rest (never a negative size).
+    LijstVenster->setGeometry(0, 0, std::max(0, pctReken->x()), hoogte);
+    if (auto *g = dynamic_cast<GeheugenGrid *>(Lijst))
+        g->zetGrootte(naarTwips(LijstVenster->width()), naarTwips(LijstVenster->height()));
+    // 9. Every shown column keeps its share of the new width.
+    SchaalKolomBreedtes(staat_.lijst.kolommen, *Lijst);
+
+    // 10 - 12. Panel 2 of the status bar stretches by its layout; the pane repaints its background.
+    pctReken->update();
+
+    // 13. The totals panel near the bottom of the pane.
+    if (pctCijfertjes && cmdNieuw) {
+        const int top = cijfertjesTop(naarTwips(pctReken->height()), naarTwips(pctCijfertjes->height()),
+                                      naarTwips(cmdNieuw->y() + cmdNieuw->height()));
+        pctCijfertjes->move(pctCijfertjes->x(), int(std::lround(top / double(twipsPerPixel))));
+    }
+
+    // 14. The pane button at the pane's lower left corner, or left of the collapsed strip.
+    const int knop = cmdHidePane->width();
+    const int links = pctReken->width() > knop ? pctReken->x() : pctReken->x() - knop;
+    cmdHidePane->move(links, pctReken->y() + pctReken->height() - cmdHidePane->height());
+    cmdHidePane->raise();
+}
+
+void Form1::cmdHidePane_Click()
+{
+    if (pctRekenBreedte == paneBreedteOpen) {
+        pctRekenBreedte = paneBreedteDicht;
+        zetHidePanePlaatje(QStringLiteral("left.gif"), true);
+    } else {
+        pctRekenBreedte = paneBreedteOpen;
+        zetHidePanePlaatje(QStringLiteral("right.gif"), false);
+    }
+    Form_Resize();
+}
+
+void Form1::zetHidePanePlaatje(const QString &bestand, bool naarLinks)
+{
+    QPixmap plaatje;
+    const QImage beeld = QImageReader(staat_.programmaMap + bestand).read();
+    if (!beeld.isNull()) {
+        plaatje = QPixmap::fromImage(beeld);
+        plaatje.setMask(plaatje.createMaskFromColor(Qt::white)); // white is the mask colour
+    }
+    if (plaatje.isNull()) {
+        // A missing picture: the platform's own arrow serves.
+        cmdHidePane->setIcon(QIcon());
+        cmdHidePane->setArrowType(naarLinks ? Qt::LeftArrow : Qt::RightArrow);
+    } else {
+        cmdHidePane->setArrowType(Qt::NoArrow);
+        cmdHidePane->setIcon(QIcon(plaatje));
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void Form1::vink(QAction *const *items, int aantal, int index)
+{
+    for (int i = 0; i < aantal; ++i)
+        items[i]->setChecked(i == index);
+}
+
+int Form1::gevinkt(QAction *const *items, int aantal)
+{
+    for (int i = 0; i < aantal; ++i) {
+        if (items[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void Form1::Toolbar1_ButtonClick(QAction *knop)
+{
+    if (!knop)
+        return;
+    const QString tip = knop->toolTip();
+    const std::array<QAction *, iconenPerSchema> commandos = {MMnieuw,     MMopen,     MMinvoeg,  MMsave,
+                                                              MMeigenschappen, MMafdrukken, MMvernieuw,
+                                                              MMfilter,    nullptr,    MMoverzicht, MMgegroepeerd};
+    for (int j = 0; j < iconenPerSchema; ++j) {
+        if (tip != staat_.L(knopTeksten[j]))
+            continue;
+        if (commandos[size_t(j)]) {
+            if (commandos[size_t(j)]->isEnabled())
+                commandos[size_t(j)]->trigger();
+        } else {
+            // The sort button pops up the sort menu just below itself.
+            zetSorteerMenu();
+            QWidget *w = Toolbar1->widgetForAction(knop);
+            if (w)
+                MMsorteren->popup(w->mapToGlobal(QPoint(0, w->height())));
+        }
+        return;
+    }
+}
+
+void Form1::MMkleur_Click(int index)
+{
+    if (index < 0 || index > maxSchemas)
+        index = 0;
+    vink(MMkleur.data(), int(MMkleur.size()), index);
+    staat_.instellingen.kleurSchema = index == 0 ? QStringLiteral("?") : MMkleur[size_t(index)]->text();
+    // The toolbar takes the scheme's block of icons.
+    for (int j = 0; j < iconenPerSchema; ++j) {
+        const int beeld = iconenPerSchema * index + j;
+        if (beeld < ImageList1.size())
+            Toolbar1Knop[size_t(commandoKnoppen[j])]->setIcon(QIcon(ImageList1[beeld]));
+    }
+    // The scheme's colours and pictures come with the colour schemes.
+}
+
+void Form1::MMbedrag_Click(int index)
+{
+    vink(MMbedrag.data(), int(MMbedrag.size()), index);
+    staat_.opmaak.bedragFormaat = index;
+    if (Lijst)
+        Lijst->Vernieuw();
+}
+
+void Form1::MMnummering_Click(int index)
+{
+    vink(MMnummering.data(), int(MMnummering.size()), index);
+    // The numbering column itself comes with the View commands.
+}
+
+void Form1::MMafsluiten_Click()
+{
+    close();
+}
+
+Instellingen Form1::instellingenVoorBestand()
+{
+    // A window in its normal state records where it is now.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        legPlaatsingVast();
+    Instellingen ins = staat_.instellingen;
+    ins.datumFormaat = qint16(staat_.opmaak.datumFormaat);
+    ins.slotStand = staat_.slotStand;
+    const int bedrag = gevinkt(MMbedrag.data(), int(MMbedrag.size()));
+    const int nummering = gevinkt(MMnummering.data(), int(MMnummering.size()));
+    ins.bedragItem = qint16(bedrag < 0 ? 1 : bedrag);
+    ins.nummeringItem = qint16(nummering < 0 ? 0 : nummering);
+    ins.vensterStand = qint16((windowState() & Qt::WindowMinimized)   ? 1
+                              : (windowState() & Qt::WindowMaximized) ? 2
+                                                                       : 0);
+    return ins;
+}
+
+bool Form1::instellingenBewaren()
+{
+    return bewaarInstellingen(staat_.instellingenMap, instellingenVoorBestand());
+}
+
+// ---------------------------------------------------------------- services
+
+void Form1::ToonLijst(bool) {}
+void Form1::zetInvulVeldenGoed() {}
+void Form1::TekstOpCategorieButtons() {}
+void Form1::zetCaption() {}
+void Form1::VoegToeAanRecent(const QString &, const QString &) {}
+void Form1::imgLocker_Click(int) {}
+void Form1::cmdNieuw_Click() {}
+void Form1::zetSorteerMenu() {}
+void Form1::ToonInvulVelden(bool) {}
+void Form1::ZetRecentMenu() {}
+void Form1::toonIntro() {}
+void Form1::zetVandaagTooltip(const QString &) {}
+
+void Form1::ZetAlleDatumVelden()
+{
+    // The date boxes themselves come with the entry pane; a format outside
+    // 0..2 counts as day-month-year.
+    if (staat_.opmaak.datumFormaat < 0 || staat_.opmaak.datumFormaat > 2)
+        staat_.opmaak.datumFormaat = 0;
+}
+
+void Form1::zetStatusTekst(const QString &tekst)
+{
+    DaterPaneel2->setText(tekst);
+}
+
+void Form1::LeesKolomBreedtes()
+{
+    if (Lijst)
+        ab::LeesKolomBreedtes(staat_.lijst.kolommen, *Lijst);
+}
+
+} // namespace ab

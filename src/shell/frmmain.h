@@ -1,0 +1,181 @@
+#pragma once
+// The main window: menus, toolbar, status bar, the entry grid `Lijst` and the
+// entry pane `pctReken`, and the start-up of the program (Form_Load).
+#include "model/hoofdvenster.h"
+#include "platform/berichten.h"
+#include "shell/programmastaat.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTemporaryDir;
+class QToolBar;
+class QToolButton;
+
+namespace ab {
+
+class Grid;
+
+// What start-up takes from outside. Tests point every folder at their own.
+struct StartOpties {
+    QString programmaMap;      // empty: the folder of the executable
+    QStringList argumenten;    // the command line after the program's name
+    bool registreren = true;   // make the list-file types known to the desktop
+    QString dataMap;           // where they are registered; empty: the user's XDG data folder
+    QString programmaPad;      // the program the desktop starts; empty: this executable
+};
+
+class Form1 : public QMainWindow, public HoofdvensterDiensten {
+    Q_OBJECT
+
+public:
+    using StartOpties = ab::StartOpties;
+
+    // berichten: message boxes and file dialogs; null gives Qt's own.
+    explicit Form1(StartOpties opties = {}, Berichten *berichten = nullptr, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The start-up, in its fixed order; shows the window. Call once.
+    void Form_Load();
+    // The first activation shows the intro screen when the settings ask for it.
+    void Form_Activate();
+
+    ProgrammaStaat &staat() { return staat_; }
+    const ProgrammaStaat &staat() const { return staat_; }
+    Berichten &berichten() { return *berichten_; }
+
+    // --- services for the list code ---
+    void ToonLijst(bool nieuw) override;
+    void zetInvulVeldenGoed() override;
+    void TekstOpCategorieButtons() override;
+    void zetCaption() override;
+    void VoegToeAanRecent(const QString &pad, const QString &beschrijving) override;
+    void zetStatusTekst(const QString &tekst) override;
+    void imgLocker_Click(int index) override;
+    void cmdNieuw_Click() override;
+    void Form_Resize() override;
+    int slotStand() const override { return staat_.slotStand; }
+    void LeesKolomBreedtes() override;
+    void zetSorteerMenu() override;
+
+    // --- start-up steps whose work comes with the entry pane, the recent
+    // files, the date fields and the intro screen; empty until then ---
+    void ToonInvulVelden(bool zichtbaar);
+    void ZetRecentMenu();
+    void ZetAlleDatumVelden();      // for now: a date format outside 0..2 becomes 0
+    void toonIntro();               // shows frmIntro modally
+    void zetVandaagTooltip(const QString &tekst); // cmdVandaag's tooltip
+
+    // --- commands of this window ---
+    void cmdHidePane_Click();
+    void Toolbar1_ButtonClick(QAction *knop);
+    void MMkleur_Click(int index);
+    void MMbedrag_Click(int index);
+    void MMnummering_Click(int index);
+    void MMafsluiten_Click();
+
+    // The settings as they are to be written now: the stored ones with the
+    // current date format, lock state, check marks and window placement.
+    Instellingen instellingenVoorBestand();
+    // Writes them to "zooi.cfg"; false when that failed.
+    bool instellingenBewaren();
+
+    // The path the command line names: one pair of surrounding double quotes
+    // removed (only from a text of two characters or more); "" for none.
+    static QString opdrachtRegelPad(const QStringList &argumenten);
+
+    // The top of the totals panel in a pane of height P (twips), for a panel
+    // of height C and a New button whose bottom is B.
+    static int cijfertjesTop(int P, int C, int B);
+
+    // --- controls (names as in the window design) ---
+    QMenu *MMbestand = nullptr;
+    QAction *MMnieuw = nullptr, *MMopen = nullptr, *MMinvoeg = nullptr, *MMsave = nullptr, *MMsaveAs = nullptr;
+    QAction *MMopenCSV = nullptr, *MMvoeginCSV = nullptr, *MMsaveCSV = nullptr;
+    QAction *MMlijn8 = nullptr;
+    std::array<QAction *, aantalRecent> MMrecent{};
+    QAction *MMeigenschappen = nullptr, *MMafdrukken = nullptr, *MMafsluiten = nullptr;
+
+    QMenu *MMweergave = nullptr;
+    QMenu *MMkleurMenu = nullptr;
+    std::array<QAction *, 11> MMkleur{};
+    QMenu *MMdateFormatMenu = nullptr;
+    std::array<QAction *, 3> MMdateFormat{};
+    QMenu *MMbedragMenu = nullptr;
+    std::array<QAction *, 4> MMbedrag{};
+    QMenu *MMnummeringMenu = nullptr;
+    std::array<QAction *, 3> MMnummering{};
+    QAction *MMvernieuw = nullptr, *MMfilter = nullptr;
+    QMenu *MMsorteren = nullptr;
+    std::array<QAction *, 17> MMsort{};
+    QAction *MMtoenemend = nullptr, *MMafnemend = nullptr;
+
+    QMenu *MMgeavanceerd = nullptr;
+    QAction *MMkolommen = nullptr, *MMsysteemnamen = nullptr, *MMregelmatig = nullptr;
+    QMenu *MMoverzichtmenu = nullptr;
+    QAction *MMoverzicht = nullptr, *MMgegroepeerd = nullptr;
+    QMenu *MMhelpmenu = nullptr;
+    QAction *MMhelp = nullptr, *MMversie = nullptr, *MMinfo = nullptr, *MMegg = nullptr;
+    QAction *MMwebsite = nullptr, *MMwebsite2 = nullptr;
+
+    QToolBar *Toolbar1 = nullptr;
+    std::array<QAction *, 17> Toolbar1Knop{}; // buttons 1..16 (index 0 unused); 5, 7, 9, 11, 14 separators
+    QVector<QPixmap> ImageList1;              // blocks of eleven 16 x 15 icons
+
+    QStatusBar *Dater = nullptr;
+    QLabel *DaterPaneel1 = nullptr, *DaterPaneel2 = nullptr;
+
+    Grid *Lijst = nullptr;            // the entry grid
+    QWidget *LijstVenster = nullptr;  // the grid's widget
+    QWidget *pctReken = nullptr;      // the entry pane
+    QWidget *pctCijfertjes = nullptr; // the totals panel (inside the pane)
+    QWidget *cmdNieuw = nullptr;      // the pane's New button
+    QToolButton *cmdHidePane = nullptr;
+    QPixmap imgGradient;              // the colour scheme's gradient picture
+    bool gradientAan = false;
+
+    static constexpr int paneBreedteOpen = 4575;  // twips
+    static constexpr int paneBreedteDicht = 100;
+    static constexpr int minimumBreedte = 9000;
+    int pctRekenBreedte = paneBreedteOpen;       // twips
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *object, QEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void maakMenus();
+    void maakToolbar();
+    void maakStatusbalk();
+    void maakVlak();
+    void zetTeksten();
+    void bouwSchemaMenu();
+    void pasPlaatsingToe();
+    void zetHidePanePlaatje(const QString &bestand, bool naarLinks);
+    void legPlaatsingVast();
+    void openStartLijst(const QString &pad);
+    static void vink(QAction *const *items, int aantal, int index);
+    static int gevinkt(QAction *const *items, int aantal);
+
+    ProgrammaStaat staat_;
+    StartOpties opties_;
+    std::unique_ptr<Berichten> eigenBerichten_;
+    Berichten *berichten_ = nullptr;
+    std::unique_ptr<Grid> gridOpslag_;
+    std::unique_ptr<QTemporaryDir> tempMap_;
+    QWidget *vlak_ = nullptr;
+    bool geladen_ = false;
+    bool inResize_ = false;
+};
+
+} // namespace ab

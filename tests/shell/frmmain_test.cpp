@@ -1,0 +1,401 @@
+#include "shell/frmmain.h"
+
+#include "model/binair.h"
+#include "model/bestandstypen.h"
+#include "platform/twips.h"
+#include "shell/instellingen.h"
+#include "support/gescripte_berichten.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+// A program folder of its own: the language file and the pictures the build
+// puts next to the program, and a data folder for the file types.
+class Programma {
+public:
+    explicit Programma(bool plaatjes = true)
+    {
+        const QDir bin(QStringLiteral(AB_BIN_DIR));
+        QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), pad(QStringLiteral("lang0.dat")));
+        if (plaatjes) {
+            for (const char *n : {"left.gif", "right.gif"})
+                QFile::copy(bin.filePath(QLatin1String(n)), pad(QLatin1String(n)));
+        }
+    }
+    QString map() const { return programma.path() + u'/'; }
+    QString pad(const QString &naam) const { return QDir(programma.path()).filePath(naam); }
+
+    StartOpties opties(QStringList argumenten = {}) const
+    {
+        StartOpties o;
+        o.programmaMap = programma.path();
+        o.argumenten = std::move(argumenten);
+        o.dataMap = data.path();
+        o.programmaPad = QStringLiteral("/opt/accountbook/accountbook");
+        return o;
+    }
+
+    void schrijf(const QString &naam, const QByteArray &inhoud) const
+    {
+        QDir().mkpath(QFileInfo(pad(naam)).absolutePath());
+        QFile f(pad(naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+
+    QTemporaryDir programma;
+    QTemporaryDir data;
+};
+
+std::unique_ptr<Form1> start(const Programma &p, GescripteBerichten &berichten, QStringList argumenten = {})
+{
+    auto venster = std::make_unique<Form1>(p.opties(std::move(argumenten)), &berichten);
+    venster->Form_Load();
+    return venster;
+}
+
+QVector<int> gevinkt(const auto &items)
+{
+    QVector<int> uit;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (items[i]->isChecked())
+            uit << int(i);
+    }
+    return uit;
+}
+
+// A scheme file: 41 free lines, then its icon lines.
+QByteArray schemaBestand(const QStringList &iconRegels)
+{
+    QByteArray b;
+    for (int i = 1; i <= 41; ++i)
+        b += "line " + QByteArray::number(i) + "\r\n";
+    for (const QString &r : iconRegels)
+        b += r.toLatin1() + "\r\n";
+    return b;
+}
+
+bool zelfdeBeeld(const QPixmap &a, const QPixmap &b) { return a.toImage() == b.toImage(); }
+
+} // namespace
+
+TEST(Form1, FirstStartOnAFreshMachine)
+{
+    Programma p;
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    const ProgrammaStaat &s = v->staat();
+
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(s.programmaMap, p.map());
+    EXPECT_TRUE(s.tempMap.endsWith(u'/'));
+    EXPECT_TRUE(QFileInfo(s.tempMap).isDir());
+    EXPECT_EQ(s.instellingenMap, p.map());
+
+    // English menus from the language table.
+    EXPECT_EQ(v->MMbestand->title(), QStringLiteral("File"));
+    EXPECT_EQ(v->MMweergave->title(), QStringLiteral("View"));
+    EXPECT_EQ(v->MMafsluiten->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(v->MMsort[16]->text(), s.L(343));
+    EXPECT_EQ(v->MMdateFormat[2]->text(), s.L(344));
+    const QString dec(s.opmaak.decimaalTeken);
+    EXPECT_EQ(v->MMbedrag[0]->text(), "12345" + dec + "00");
+    EXPECT_EQ(v->MMbedrag[1]->text(), "12 345" + dec + "00");
+    EXPECT_EQ(v->MMbedrag[3]->text(), QStringLiteral("12 345"));
+    EXPECT_EQ(v->Toolbar1Knop[1]->toolTip(), s.L(66));
+    EXPECT_EQ(v->Toolbar1Knop[16]->toolTip(), s.L(328));
+    EXPECT_TRUE(v->Toolbar1Knop[5]->isSeparator());
+    EXPECT_EQ(v->DaterPaneel1->text(), FormatDatum(uitQDate(QDate::currentDate()), s.opmaak));
+
+    // Defaults of a first start, and the check marks they give.
+    EXPECT_TRUE(s.instellingen.toonIntro);
+    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
+    EXPECT_EQ(gevinkt(v->MMnummering), QVector<int>{0});
+    EXPECT_EQ(gevinkt(v->MMdateFormat), QVector<int>{0});
+    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{0}); // the saved "Classic" names no scheme file
+    EXPECT_EQ(s.instellingen.kleurSchema, QStringLiteral("?"));
+    EXPECT_EQ(s.opmaak.bedragFormaat, 1);
+    EXPECT_EQ(s.slotStand, 2);
+
+    // The start list: new, unchanged, of the default kind and currency.
+    EXPECT_FALSE(s.lijst.eigenschappen.zakelijk);
+    EXPECT_FALSE(s.lijst.eigenschappen.lijstGewijzigd);
+    EXPECT_EQ(s.lijst.eigenschappen.valuta, s.L(31));
+    EXPECT_EQ(s.lijst.eigenschappen.lijstBeschrijving, s.L(12));
+
+    // The list-file types went to the test's own data folder.
+    EXPECT_TRUE(QFile::exists(bureaubladBestand(p.data.path())));
+    EXPECT_TRUE(QFile::exists(mimeBestand(p.data.path())));
+    EXPECT_TRUE(berichten.getoond.empty());
+}
+
+TEST(Form1, SettingsComeBackAsTheyWereWritten)
+{
+    Programma p;
+    Instellingen ins;
+    ins.toonIntro = false;
+    ins.datumFormaat = 2;
+    ins.kleurSchema = QStringLiteral("?");
+    ins.standaardValuta = QStringLiteral("CHF");
+    ins.standaardZakelijk = true;
+    ins.recentBestand[0] = QStringLiteral("/lists/a.kbxg");
+    ins.recentNaam[0] = QStringLiteral("A");
+    ins.slotStand = 1;
+    ins.csvDatumFormaat = QStringLiteral("yyyy.mm.dd");
+    ins.bedragItem = 3;
+    ins.nummeringItem = 2;
+    ins.vensterLinks = 300;
+    ins.vensterBoven = 450;
+    ins.vensterBreedte = 9900;
+    ins.vensterHoogte = 7500;
+    ins.vensterStand = 0;
+    const QByteArray bytes = schrijfInstellingenBytes(ins);
+    p.schrijf(QStringLiteral("zooi.cfg"), bytes);
+
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    const ProgrammaStaat &s = v->staat();
+    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{3});
+    EXPECT_EQ(gevinkt(v->MMnummering), QVector<int>{2});
+    EXPECT_EQ(gevinkt(v->MMdateFormat), QVector<int>{2});
+    EXPECT_EQ(s.opmaak.bedragFormaat, 3);
+    EXPECT_EQ(s.opmaak.datumFormaat, 2);
+    EXPECT_EQ(s.slotStand, 1);
+    EXPECT_TRUE(s.lijst.eigenschappen.zakelijk);
+    EXPECT_EQ(s.lijst.eigenschappen.valuta, QStringLiteral("CHF"));
+    EXPECT_EQ(v->size(), QSize(660, 500));
+
+    // Written again unchanged, byte for byte.
+    ASSERT_TRUE(v->instellingenBewaren());
+    QFile f(p.pad(QStringLiteral("zooi.cfg")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Instellingen terug = [&] {
+        Instellingen t;
+        leesInstellingenBytes(f.readAll(), s.taal, t);
+        return t;
+    }();
+    Instellingen verwacht = ins;
+    verwacht.plaatsingGelezen = true;
+    // Where the platform put the window is its own affair; the rest is exact.
+    verwacht.vensterLinks = terug.vensterLinks;
+    verwacht.vensterBoven = terug.vensterBoven;
+    EXPECT_EQ(terug, verwacht);
+}
+
+TEST(Form1, SavedWindowStateAndPlacement)
+{
+    struct Geval {
+        const char *naam;
+        float links, boven, breedte, hoogte;
+        qint16 stand;
+        bool maximaal;
+        QSize grootte;
+    } gevallen[] = {
+        {"maximised", 300, 300, 9900, 7500, 2, true, QSize(660, 500)},
+        {"minimised starts maximised", 300, 300, 9900, 7500, 1, true, QSize(660, 500)},
+        {"width 0: not placed", 300, 300, 0, 7500, 0, false, QSize()},
+        {"off every screen: not placed", 900000, 900000, 9900, 7500, 0, false, QSize()},
+        {"not finite: not placed", 300, 300, std::numeric_limits<float>::infinity(), 7500, 0, false, QSize()},
+    };
+    for (const auto &g : gevallen) {
+        Programma p;
+        Instellingen ins;
+        ins.vensterLinks = g.links;
+        ins.vensterBoven = g.boven;
+        ins.vensterBreedte = g.breedte;
+        ins.vensterHoogte = g.hoogte;
+        ins.vensterStand = g.stand;
+        p.schrijf(QStringLiteral("zooi.cfg"), schrijfInstellingenBytes(ins));
+        GescripteBerichten berichten;
+        Form1 ontwerp(p.opties(), &berichten);
+        const QSize ontwerpGrootte = ontwerp.size();
+        auto v = start(p, berichten);
+        EXPECT_EQ(bool(v->windowState() & Qt::WindowMaximized), g.maximaal) << g.naam;
+        if (g.grootte.isValid()) {
+            v->setWindowState(Qt::WindowNoState);
+            EXPECT_EQ(v->size(), g.grootte) << g.naam;
+        } else {
+            EXPECT_EQ(v->size(), ontwerpGrootte) << g.naam;
+        }
+    }
+}
+
+TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
+{
+    Programma p(false); // no arrow pictures
+    p.schrijf(QStringLiteral("zooi.cfg"), QByteArray("\x00\x00\xff\x00\x40\x00", 6)); // a length past the end
+    p.schrijf(QStringLiteral("Colour schemes/broken.kbxt"), "too short");
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(v->staat().instellingen.toonIntro); // read before the damage
+    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
+    EXPECT_EQ(v->staat().slotStand, 2);
+    EXPECT_EQ(v->cmdHidePane->arrowType(), Qt::RightArrow);
+    EXPECT_EQ(v->ImageList1.size(), 22); // the short scheme file still owns eleven images
+    v->cmdHidePane_Click();
+    EXPECT_EQ(v->cmdHidePane->arrowType(), Qt::LeftArrow);
+
+    // A date format outside 0..2 checks no item and counts as day-month-year.
+    Programma q;
+    Instellingen ins;
+    ins.datumFormaat = 9;
+    q.schrijf(QStringLiteral("zooi.cfg"), schrijfInstellingenBytes(ins));
+    auto w = start(q, berichten);
+    EXPECT_TRUE(gevinkt(w->MMdateFormat).isEmpty());
+    EXPECT_EQ(w->staat().opmaak.datumFormaat, 0);
+    EXPECT_TRUE(berichten.getoond.empty());
+}
+
+TEST(Form1, SchemeMenuAndToolbarIcons)
+{
+    {
+        Programma p;
+        GescripteBerichten berichten;
+        auto v = start(p, berichten); // no "Colour schemes" folder at all
+        EXPECT_EQ(v->ImageList1.size(), 11);
+        for (int i = 1; i <= 10; ++i)
+            EXPECT_FALSE(v->MMkleur[size_t(i)]->isVisible());
+        EXPECT_TRUE(v->MMkleur[0]->isVisible());
+        EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(46));
+    }
+
+    Programma p;
+    QImage rood(8, 8, QImage::Format_RGB32);
+    rood.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(p.pad(QStringLiteral("Colour schemes"))));
+    ASSERT_TRUE(rood.save(p.pad(QStringLiteral("Colour schemes/red.png"))));
+    QStringList iconen;
+    for (int i = 0; i < 10; ++i)
+        iconen << QStringLiteral("red.png / icon");
+    // Twelve files: only the first ten by name become items 1 to 10.
+    for (int n = 0; n < 12; ++n) {
+        QStringList regels = iconen;
+        regels << (n == 0 ? QString(31, u'-') : QStringLiteral("missing.gif"));
+        p.schrijf(QStringLiteral("Colour schemes/Scheme %1.kbxt").arg(QChar(u'A' + n)), schemaBestand(regels));
+    }
+    Instellingen ins;
+    ins.kleurSchema = QStringLiteral("Scheme C");
+    p.schrijf(QStringLiteral("zooi.cfg"), schrijfInstellingenBytes(ins));
+
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    EXPECT_EQ(v->ImageList1.size(), 11 * 11);
+    EXPECT_EQ(v->MMkleur[1]->text(), QStringLiteral("Scheme A"));
+    EXPECT_EQ(v->MMkleur[10]->text(), QStringLiteral("Scheme J"));
+    EXPECT_TRUE(v->MMkleur[10]->isVisible());
+    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{3});
+    EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("Scheme C"));
+
+    const QPixmap rodeIcon = v->ImageList1[11];
+    EXPECT_EQ(rodeIcon.size(), QSize(16, 15));
+    EXPECT_EQ(rodeIcon.toImage().pixelColor(8, 7), QColor(Qt::red));
+    EXPECT_TRUE(zelfdeBeeld(v->ImageList1[21], v->ImageList1[10]));  // separator: built-in icon 11
+    EXPECT_TRUE(zelfdeBeeld(v->ImageList1[32], v->ImageList1[10]));  // a missing icon: the built-in one
+    // Scheme 3's block is on the toolbar.
+    EXPECT_TRUE(zelfdeBeeld(v->Toolbar1Knop[1]->icon().pixmap(16, 15), rodeIcon));
+
+    v->MMkleur_Click(0);
+    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{0});
+    EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
+    EXPECT_TRUE(zelfdeBeeld(v->Toolbar1Knop[16]->icon().pixmap(16, 15), v->ImageList1[10]));
+}
+
+TEST(Form1, CommandLinePath)
+{
+    struct {
+        QStringList argumenten;
+        QString pad;
+    } gevallen[] = {
+        {{}, QString()},
+        {{QStringLiteral("\"\"")}, QString()},
+        {{QStringLiteral("\"")}, QStringLiteral("\"")},
+        {{QStringLiteral("\"/a b/c.kbxg\"")}, QStringLiteral("/a b/c.kbxg")},
+        {{QStringLiteral("/a"), QStringLiteral("b/c.kbxg")}, QStringLiteral("/a b/c.kbxg")},
+        {{QStringLiteral("\"/a.kbxg")}, QStringLiteral("\"/a.kbxg")},
+        {{QStringLiteral("\"/x\"y\"")}, QStringLiteral("/x\"y")},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(Form1::opdrachtRegelPad(g.argumenten), g.pad) << g.argumenten.join(u'|').toStdString();
+}
+
+TEST(Form1, PaneCollapsesAndOpens)
+{
+    Programma p;
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    v->setWindowState(Qt::WindowNoState);
+    v->resize(900, 600);
+    const int open = naarPixels(Form1::paneBreedteOpen);
+    EXPECT_EQ(v->pctReken->width(), open);
+    EXPECT_EQ(v->LijstVenster->width() + open, v->pctReken->parentWidget()->width());
+    EXPECT_EQ(v->cmdHidePane->x(), v->pctReken->x());
+    EXPECT_EQ(v->cmdHidePane->geometry().bottom(), v->pctReken->geometry().bottom());
+
+    v->cmdHidePane_Click();
+    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteDicht);
+    EXPECT_EQ(v->pctReken->width(), 7);
+    EXPECT_EQ(v->LijstVenster->width(), v->pctReken->x());
+    EXPECT_EQ(v->cmdHidePane->geometry().right() + 1, v->pctReken->x()); // just left of the strip
+    EXPECT_EQ(v->cmdHidePane->geometry().bottom(), v->pctReken->geometry().bottom());
+
+    v->cmdHidePane->click();
+    EXPECT_EQ(v->pctReken->width(), open);
+
+    // The minimum width of 9000 twips.
+    v->resize(300, 200);
+    EXPECT_GE(v->width(), naarPixels(Form1::minimumBreedte));
+    EXPECT_GE(v->LijstVenster->height(), 0);
+}
+
+TEST(Form1, TotalsPanelPlacement)
+{
+    // P pane height, C panel height, B bottom of the New button.
+    struct {
+        int P, C, B, top;
+    } gevallen[] = {
+        {9435, 2000, 5000, 7195}, // room enough: 240 above the pane's bottom
+        {7000, 2000, 5000, 5120}, // pushed down to 120 below the New button
+        {5200, 2000, 5000, 4960}, // a short pane: 240 above its bottom wins
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(Form1::cijfertjesTop(g.P, g.C, g.B), g.top);
+}
+
+TEST(Form1, ToolbarDispatchesByTooltip)
+{
+    Programma p;
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    int open = 0, filter = 0;
+    v->MMopen->setEnabled(true);
+    QObject::connect(v->MMopen, &QAction::triggered, [&] { ++open; });
+    v->MMfilter->setEnabled(true);
+    QObject::connect(v->MMfilter, &QAction::triggered, [&] { ++filter; });
+    EXPECT_TRUE(v->Toolbar1Knop[2]->isEnabled()); // follows its menu item
+    EXPECT_FALSE(v->Toolbar1Knop[4]->isEnabled());
+
+    v->Toolbar1Knop[2]->trigger();
+    EXPECT_EQ(open, 1);
+    // The tooltip decides, not the button's place.
+    v->Toolbar1Knop[3]->setToolTip(v->staat().L(73));
+    v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
+    EXPECT_EQ(filter, 1);
+    v->Toolbar1Knop[3]->setToolTip(QStringLiteral("nothing"));
+    v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
+    v->Toolbar1_ButtonClick(v->Toolbar1Knop[5]); // a separator
+    EXPECT_EQ(open + filter, 2);
+}
