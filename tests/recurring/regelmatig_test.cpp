@@ -1,5 +1,7 @@
 #include "recurring/regelmatig.h"
 
+#include "model/lijstbestand.h"
+#include "model/nieuwelijst.h"
 #include "platform/geheugengrid.h"
 
 #include <gtest/gtest.h>
@@ -419,4 +421,29 @@ TEST(DuePaymentRun, AStepThatFailsInsertsNothingForItAndEndsTheRun)
                                              "\r\nfirst (01/12/9999)\r\nfirst (15/12/9999)");
     EXPECT_EQ(s.venster.oproepen, QStringList({"ScrollNaarRij(2)", "RB_NaInvoegen"}));
     EXPECT_TRUE(s.doc.eigenschappen.lijstGewijzigd);
+}
+
+TEST(DuePaymentRun, SavingKeepsTheAdvancedDates)
+{
+    Opstelling s;
+    bool standaardZakelijk = false;
+    QString standaardValuta = "EUR";
+    nieuweLijst(s.doc, 0, "test", "EUR", {}, 0, 0, standaardZakelijk, standaardValuta, s.taal, s.venster);
+    s.doc.rekeningen.clear();
+    s.doc.regelmatig = {sjabloon("rent", dag(2008, 3, 15), 2, 1), sjabloon("bus", dag(2008, 5, 19), 1, 1)};
+    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 4);
+
+    const QByteArray bytes = LijstNaarBytes(s.doc, s.taal, dag(2008, 5, 20), 0);
+    const GelezenLijst gelezen = LeesLijstBytes(bytes, LijstDocument{}, s.taal, false, u'.');
+    ASSERT_EQ(gelezen.soort, GelezenLijst::Soort::Lijst);
+    ASSERT_EQ(gelezen.doc.aantalRegelmatig(), 2);
+    EXPECT_EQ(gelezen.doc.regelmatig[0].regDatum, dag(2008, 6, 15));
+    EXPECT_EQ(gelezen.doc.regelmatig[1].regDatum, dag(2008, 5, 26));
+    EXPECT_EQ(gelezen.doc.aantalRekeningen(), 4);
+
+    // Opened again the same day, the list has nothing more to insert.
+    s.doc = gelezen.doc;
+    s.berichten.getoond.clear();
+    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0);
+    EXPECT_TRUE(s.berichten.getoond.empty());
 }
