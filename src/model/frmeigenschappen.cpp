@@ -1,0 +1,292 @@
+#include "model/frmeigenschappen.h"
+
+#include "platform/twips.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+namespace ab {
+
+namespace {
+
+// Places a control by its position and size in twips.
+void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
+{
+    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
+}
+
+QLabel *label(QWidget *ouder)
+{
+    auto *l = new QLabel(ouder);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+constexpr int veldHoogte = 315;  // twips
+constexpr int check1Hoogte = 255;
+constexpr int frameHoogte = 1095;
+constexpr int knopHoogte = 375;
+
+} // namespace
+
+frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, const Opmaak &opmaak,
+                                   HoofdvensterDiensten &venster, Berichten &berichten, QWidget *eigenaar)
+    : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), venster_(venster), berichten_(berichten)
+{
+    setWindowTitle(taal_.L(70));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Label1 = label(this);
+    Label1->setText(taal_.L(191));
+    zet(Label1, 120, 120, 1860, veldHoogte);
+    txtBeschrijving = new QLineEdit(this);
+    txtBeschrijving->setMaxLength(eigenschappenBeschrijvingMax);
+    zet(txtBeschrijving, 2040, 120, 3255, veldHoogte);
+
+    Label2 = label(this);
+    Label2->setText(taal_.L(180));
+    zet(Label2, 120, 480, 1860, veldHoogte);
+    txtValuta = new QLineEdit(this);
+    txtValuta->setMaxLength(valutaVeldMax);
+    zet(txtValuta, 2040, 480, 1095, veldHoogte);
+    cmdValuta = new QPushButton(taal_.L(196), this);
+    cmdValuta->setAutoDefault(false);
+    zet(cmdValuta, 3240, 480, 2055, veldHoogte);
+
+    lblBeginsaldo = label(this);
+    lblBeginsaldo->setText(taal_.L(100));
+    zet(lblBeginsaldo, 120, 840, 1860, veldHoogte);
+    txtBeginsaldo = new QLineEdit(this);
+    txtBeginsaldo->setMaxLength(eigenschappenBeginsaldoMax);
+    zet(txtBeginsaldo, 2040, 840, 3255, veldHoogte);
+
+    lblBeginsaldo2 = label(this);
+    zet(lblBeginsaldo2, 120, 1200, 1860, veldHoogte);
+    txtBeginsaldo2 = new QLineEdit(this);
+    txtBeginsaldo2->setMaxLength(eigenschappenBeginsaldoMax);
+    zet(txtBeginsaldo2, 2040, 1200, 3255, veldHoogte);
+
+    Check1 = new QCheckBox(taal_.L(195), this);
+    zet(Check1, 120, 1320, 5175, check1Hoogte);
+
+    FrameWachtwoord = new QFrame(this);
+    zet(FrameWachtwoord, 120, 1800, 5175, frameHoogte);
+    Label3 = label(FrameWachtwoord);
+    Label3->setText(taal_.L(193));
+    Label4 = label(FrameWachtwoord);
+    Label4->setText(taal_.L(186));
+    Label5 = label(FrameWachtwoord);
+    Label5->setText(taal_.L(194));
+    txtOudWachtwoord = new QLineEdit(FrameWachtwoord);
+    txtNieuwWachtwoord = new QLineEdit(FrameWachtwoord);
+    txtNieuwWachtwoord2 = new QLineEdit(FrameWachtwoord);
+    int boven = 0;
+    for (QLabel *l : {Label3, Label4, Label5}) {
+        zet(l, 0, boven, 2520, veldHoogte);
+        boven += 360;
+    }
+    boven = 0;
+    for (QLineEdit *v : {txtOudWachtwoord, txtNieuwWachtwoord, txtNieuwWachtwoord2}) {
+        v->setEchoMode(QLineEdit::Password);
+        v->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        zet(v, 2640, boven, 2535, veldHoogte);
+        boven += 360;
+    }
+
+    cmdOK = new QPushButton(taal_.L(142), this);
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(taal_.L(143), this);
+    cmdCancel->setAutoDefault(false);
+
+    MMvalutaMenu = new QMenu(this);
+    const std::array<QString, 4> suggesties = {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£"),
+                                               QStringLiteral("¥")};
+    for (int i = 0; i < 4; ++i) {
+        MMvaluta[size_t(i)] = MMvalutaMenu->addAction(suggesties[size_t(i)]);
+        connect(MMvaluta[size_t(i)], &QAction::triggered, this, [this, i] { MMvaluta_Click(i); });
+    }
+
+    setTabOrder(txtBeschrijving, txtValuta);
+    setTabOrder(txtValuta, cmdValuta);
+    setTabOrder(cmdValuta, txtBeginsaldo);
+    setTabOrder(txtBeginsaldo, txtBeginsaldo2);
+    setTabOrder(txtBeginsaldo2, Check1);
+    setTabOrder(Check1, txtOudWachtwoord);
+    setTabOrder(txtOudWachtwoord, txtNieuwWachtwoord);
+    setTabOrder(txtNieuwWachtwoord, txtNieuwWachtwoord2);
+    setTabOrder(txtNieuwWachtwoord2, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+
+    for (QLineEdit *v : {txtBeschrijving, txtValuta, txtBeginsaldo, txtBeginsaldo2, txtOudWachtwoord,
+                         txtNieuwWachtwoord, txtNieuwWachtwoord2})
+        v->installEventFilter(this);
+
+    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    connect(cmdValuta, &QPushButton::clicked, this, [this] { cmdValuta_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    setFixedWidth(naarPixels(5415));
+    Check1_Click();
+}
+
+void frmEigenschappen::vulVeld(QLineEdit *veld, const QString &tekst, int maxLengte)
+{
+    // The limit bounds typing only: a longer stored text is shown whole.
+    veld->setMaxLength(std::max(maxLengte, int(tekst.size())));
+    veld->setText(tekst);
+}
+
+void frmEigenschappen::vulEigenschappen()
+{
+    const LijstEigenschappen &e = doc_.eigenschappen;
+    vulVeld(txtBeschrijving, e.lijstBeschrijving, eigenschappenBeschrijvingMax);
+    vulVeld(txtValuta, e.valuta, valutaVeldMax);
+    Check1->setChecked(false);
+    lblBeginsaldo2->setText(taal_.L(100) + QLatin1Char(' ') + doc_.systeemNamen[naamExcl]);
+    lblBeginsaldo2->setVisible(e.zakelijk);
+    txtBeginsaldo2->setVisible(e.zakelijk);
+    zet(Check1, 120, e.zakelijk ? 1680 : 1320, 5175, check1Hoogte);
+    beginsaldoGevuld_ = BeginsaldoTekst(e.beginsaldo, opmaak_);
+    beginsaldo2Gevuld_ = BeginsaldoTekst(e.beginsaldoExcl, opmaak_);
+    vulVeld(txtBeginsaldo, beginsaldoGevuld_, eigenschappenBeginsaldoMax);
+    vulVeld(txtBeginsaldo2, beginsaldo2Gevuld_, eigenschappenBeginsaldoMax);
+    txtOudWachtwoord->clear();
+    txtNieuwWachtwoord->clear();
+    txtNieuwWachtwoord2->clear();
+    Check1_Click();
+}
+
+void frmEigenschappen::ShowForm()
+{
+    vulEigenschappen();
+    exec();
+}
+
+void frmEigenschappen::plaatsWachtwoordFrame()
+{
+    const int check1Top = naarTwips(Check1->y());
+    const int frameTop = check1Top + 480;
+    zet(FrameWachtwoord, 120, frameTop, 5175, frameHoogte);
+    int okTop;
+    if (Check1->isChecked()) {
+        FrameWachtwoord->setVisible(true);
+        okTop = frameTop + frameHoogte + 120;
+    } else {
+        FrameWachtwoord->setVisible(false);
+        okTop = check1Top + check1Hoogte + 120;
+    }
+    zet(cmdOK, 120, okTop, 2535, knopHoogte);
+    zet(cmdCancel, 2760, okTop, 2535, knopHoogte);
+    setFixedHeight(naarPixels(okTop + knopHoogte + 120));
+}
+
+void frmEigenschappen::Check1_Click()
+{
+    plaatsWachtwoordFrame();
+}
+
+void frmEigenschappen::cmdValuta_Click()
+{
+    MMvalutaMenu->popup(cmdValuta->mapToGlobal(QPoint(0, cmdValuta->height())));
+}
+
+void frmEigenschappen::MMvaluta_Click(int index)
+{
+    if (index < 0 || index >= int(MMvaluta.size()))
+        return;
+    txtValuta->setText(MMvaluta[size_t(index)]->text());
+}
+
+void frmEigenschappen::cmdOK_Click()
+{
+    EigenschappenInvoer in;
+    in.beschrijving = txtBeschrijving->text();
+    in.valuta = txtValuta->text();
+    in.wachtwoordWijzigen = Check1->isChecked();
+    in.oudWachtwoord = txtOudWachtwoord->text();
+    in.nieuwWachtwoord = txtNieuwWachtwoord->text();
+    in.nieuwWachtwoord2 = txtNieuwWachtwoord2->text();
+    in.beginsaldo = txtBeginsaldo->text();
+    in.beginsaldo2 = txtBeginsaldo2->text();
+    in.beginsaldoGevuld = beginsaldoGevuld_;
+    in.beginsaldo2Gevuld = beginsaldo2Gevuld_;
+
+    const EigenschappenControle controle = ControleerEigenschappen(in, doc_.eigenschappen, opmaak_.decimaalTeken);
+    switch (controle.fout) {
+    case EigenschappenFout::Geen:
+        break;
+    case EigenschappenFout::ValutaLeeg:
+        txtValuta->clear();
+        txtValuta->setFocus();
+        berichten_.MsgBox(taal_.L(179), vbOKOnly | vbCritical, taal_.L(180));
+        return;
+    case EigenschappenFout::OudWachtwoord:
+        txtOudWachtwoord->setFocus();
+        txtOudWachtwoord->selectAll();
+        berichten_.MsgBox(taal_.L(187), vbOKOnly | vbCritical, taal_.L(188));
+        return;
+    case EigenschappenFout::NieuwWachtwoord:
+        txtNieuwWachtwoord->setFocus();
+        txtNieuwWachtwoord->selectAll();
+        berichten_.MsgBox(taal_.L(185), vbOKOnly | vbCritical, taal_.L(186));
+        return;
+    case EigenschappenFout::Beginsaldo:
+        txtBeginsaldo->setFocus();
+        berichten_.MsgBox(taal_.L(189), vbOKOnly | vbInformation, taal_.L(100));
+        return;
+    case EigenschappenFout::Beginsaldo2:
+        // Only an edited text can fail, so in a standard list (field hidden)
+        // this cannot happen: an untouched field keeps the stored amount.
+        if (txtBeginsaldo2->isVisible())
+            txtBeginsaldo2->setFocus();
+        berichten_.MsgBox(taal_.L(189), vbOKOnly | vbInformation, taal_.L(100));
+        return;
+    }
+
+    const int melding = PasEigenschappenToe(in, controle, doc_.eigenschappen);
+    if (melding == 183)
+        berichten_.MsgBox(taal_.L(183), vbOKOnly | vbInformation, taal_.L(184));
+    else if (melding == 181)
+        berichten_.MsgBox(taal_.L(181), vbOKOnly | vbInformation, taal_.L(182));
+    venster_.zetCaption();
+    QDialog::accept();
+    venster_.ToonLijst(false);
+}
+
+void frmEigenschappen::cmdCancel_Click()
+{
+    QDialog::reject();
+}
+
+void frmEigenschappen::reject()
+{
+    cmdCancel_Click();
+}
+
+void frmEigenschappen::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    txtBeschrijving->setFocus();
+    Check1_Click();
+}
+
+bool frmEigenschappen::eventFilter(QObject *object, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (auto *veld = qobject_cast<QLineEdit *>(object))
+            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
+    }
+    return QDialog::eventFilter(object, e);
+}
+
+} // namespace ab

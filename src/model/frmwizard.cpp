@@ -1,0 +1,298 @@
+#include "model/frmwizard.h"
+
+#include "model/eigenschappen.h"
+#include "model/nieuwelijst.h"
+#include "platform/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+
+namespace ab {
+
+namespace {
+
+void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
+{
+    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
+}
+
+QLabel *label(QWidget *ouder, const QString &tekst, bool omslaan = true)
+{
+    auto *l = new QLabel(ouder);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(tekst);
+    l->setWordWrap(omslaan);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+constexpr int frameBreedte = 4695; // twips
+constexpr int frameHoogte = 2055;
+constexpr int veldHoogte = 315;
+constexpr int saldoBreedte = 1815;
+constexpr int valutaLinks = 120;
+constexpr int beschrijvingMax = 200;
+constexpr int beginsaldoMax = 12;
+
+} // namespace
+
+frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaardValuta, const Taaltabel &taal,
+                   const Opmaak &opmaak, HoofdvensterDiensten &venster, Berichten &berichten,
+                   const QString &programmaMap, QWidget *eigenaar)
+    : QDialog(eigenaar), doc_(doc), standaardZakelijk_(standaardZakelijk), standaardValuta_(standaardValuta),
+      taal_(taal), opmaak_(opmaak), venster_(venster), berichten_(berichten)
+{
+    setWindowTitle(taal_.L(66));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Image1 = new QLabel(this);
+    zet(Image1, 120, 120, 2040, 2640);
+    QPixmap plaatje;
+    if (plaatje.load(programmaMap + QStringLiteral("zalvor.jpg")))
+        Image1->setPixmap(plaatje.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    for (auto &f : Frame1) {
+        f = new QFrame(this);
+        zet(f, 2280, 120, frameBreedte, frameHoogte);
+        f->setVisible(false);
+    }
+
+    // Step 0: the kind of list.
+    Label4 = label(Frame1[0], taal_.L(201));
+    zet(Label4, 0, 0, frameBreedte, 375);
+    Option1[0] = new QRadioButton(taal_.L(135), Frame1[0]);
+    zet(Option1[0], 120, 480, 4575, 285);
+    Label6 = label(Frame1[0], taal_.L(202));
+    zet(Label6, 360, 780, 4335, 420);
+    Option1[1] = new QRadioButton(taal_.L(136), Frame1[0]);
+    zet(Option1[1], 120, 1260, 4575, 285);
+    Label7 = label(Frame1[0], taal_.L(203));
+    zet(Label7, 360, 1560, 4335, 420);
+
+    // Step 1: description.
+    Label1 = label(Frame1[1], taal_.L(204));
+    zet(Label1, 0, 0, frameBreedte, 375);
+    txtBeschrijving = new QLineEdit(Frame1[1]);
+    txtBeschrijving->setMaxLength(beschrijvingMax);
+    zet(txtBeschrijving, 0, 480, frameBreedte, veldHoogte);
+    Label3 = label(Frame1[1], taal_.L(205));
+    zet(Label3, 0, 960, frameBreedte, 600);
+
+    // Step 2: currency.
+    Label8 = label(Frame1[2], taal_.L(206));
+    zet(Label8, 0, 0, frameBreedte, 375);
+    txtValuta = new QComboBox(Frame1[2]);
+    txtValuta->setEditable(true);
+    txtValuta->setInsertPolicy(QComboBox::NoInsert);
+    txtValuta->addItems({QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("¥")});
+    txtValuta->lineEdit()->setMaxLength(valutaVeldMax);
+    zet(txtValuta, 0, 480, 2055, veldHoogte);
+    Label5 = label(Frame1[2], taal_.L(207));
+    zet(Label5, 0, 960, frameBreedte, 600);
+
+    // Step 3: opening balances (placed by ToonStap).
+    lblBeginsaldo = label(Frame1[3], taal_.L(208), false);
+    LabelV1 = label(Frame1[3], QString(), false);
+    txtBeginsaldo = new QLineEdit(Frame1[3]);
+    txtBeginsaldo->setMaxLength(beginsaldoMax);
+    lblBeginsaldo2 = label(Frame1[3], taal_.L(209), false);
+    LabelV2 = label(Frame1[3], QString(), false);
+    txtBeginsaldo2 = new QLineEdit(Frame1[3]);
+    txtBeginsaldo2->setMaxLength(beginsaldoMax);
+
+    // Step 4: password, typed twice.
+    Label2 = label(Frame1[4], taal_.L(210));
+    zet(Label2, 0, 0, frameBreedte, 375);
+    txtPW1 = new QLineEdit(Frame1[4]);
+    txtPW2 = new QLineEdit(Frame1[4]);
+    for (QLineEdit *v : {txtPW1, txtPW2}) {
+        v->setEchoMode(QLineEdit::Password);
+        v->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
+    zet(txtPW1, 0, 480, 2415, veldHoogte);
+    zet(txtPW2, 0, 960, 2415, veldHoogte);
+
+    cmdPrev = new QPushButton(taal_.L(197), this);
+    cmdPrev->setAutoDefault(false);
+    zet(cmdPrev, 3120, 2400, 1215, 375);
+    cmdNext = new QPushButton(taal_.L(198), this);
+    cmdNext->setDefault(true);
+    zet(cmdNext, 4335, 2400, 1215, 375);
+    cmdCancel = new QPushButton(taal_.L(143), this);
+    cmdCancel->setAutoDefault(false);
+    zet(cmdCancel, 5760, 2400, 1215, 375);
+
+    for (QLineEdit *v : {txtBeschrijving, txtValuta->lineEdit(), txtBeginsaldo, txtBeginsaldo2, txtPW1, txtPW2})
+        v->installEventFilter(this);
+    txtValuta->installEventFilter(this);
+    for (QRadioButton *o : Option1)
+        o->installEventFilter(this);
+
+    connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdPrev, &QPushButton::clicked, this, [this] { cmdPrev_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    setFixedSize(naarPixels(7095), naarPixels(2895));
+    Option1[0]->setChecked(true);
+    ToonStap(0);
+}
+
+void frmNieuw::ShowWizard()
+{
+    Option1[standaardZakelijk_ ? 1 : 0]->setChecked(true);
+    txtBeschrijving->clear();
+    txtValuta->setEditText(standaardValuta_);
+    txtBeginsaldo->setText(QStringLiteral("0"));
+    txtBeginsaldo2->setText(QStringLiteral("0"));
+    txtPW1->clear();
+    txtPW2->clear();
+    exec();
+}
+
+void frmNieuw::plaatsBeginsaldi()
+{
+    const QString valuta = txtValuta->currentText();
+    LabelV1->setText(valuta);
+    LabelV2->setText(valuta);
+    // The currency label sizes itself to its text; the field stands just
+    // after it, kept inside the frame however long the currency is.
+    const int labelBreedte = std::min(naarTwips(LabelV1->fontMetrics().horizontalAdvance(valuta)),
+                                      frameBreedte - valutaLinks - 60 - saldoBreedte);
+    const int veldLinks = valutaLinks + labelBreedte + 60;
+    const bool zakelijk = !Option1[0]->isChecked();
+    if (!zakelijk) {
+        zet(lblBeginsaldo, 0, 720, frameBreedte, 285);
+        zet(LabelV1, valutaLinks, 1080, labelBreedte, veldHoogte);
+        zet(txtBeginsaldo, veldLinks, 1080, saldoBreedte, veldHoogte);
+    } else {
+        zet(lblBeginsaldo, 0, 480, frameBreedte, 285);
+        zet(LabelV1, valutaLinks, 720, labelBreedte, veldHoogte);
+        zet(txtBeginsaldo, veldLinks, 720, saldoBreedte, veldHoogte);
+        zet(lblBeginsaldo2, 0, 1080, frameBreedte, 285);
+        zet(LabelV2, valutaLinks, 1320, labelBreedte, veldHoogte);
+        zet(txtBeginsaldo2, veldLinks, 1320, saldoBreedte, veldHoogte);
+    }
+    lblBeginsaldo2->setVisible(zakelijk);
+    LabelV2->setVisible(zakelijk);
+    txtBeginsaldo2->setVisible(zakelijk);
+}
+
+void frmNieuw::ToonStap(int stap)
+{
+    stap = std::clamp(stap, 0, 4);
+    huidigeStap_ = stap;
+    for (int i = 0; i < int(Frame1.size()); ++i)
+        Frame1[size_t(i)]->setVisible(i == stap);
+    cmdPrev->setEnabled(stap > 0);
+    if (stap == 3)
+        plaatsBeginsaldi();
+    switch (stap) {
+    case 0: Option1[Option1[1]->isChecked() ? 1 : 0]->setFocus(); break;
+    case 1: txtBeschrijving->setFocus(); break;
+    case 2: txtValuta->setFocus(); break;
+    case 3: txtBeginsaldo->setFocus(); break;
+    case 4: txtPW1->setFocus(); break;
+    }
+    cmdNext->setText(stap == 4 ? taal_.L(142) : taal_.L(198));
+}
+
+void frmNieuw::cmdNext_Click()
+{
+    switch (huidigeStap_) {
+    case 0: case 1: case 2:
+        ToonStap(huidigeStap_ + 1);
+        return;
+    case 3: {
+        if (!LeesBedrag(txtBeginsaldo->text(), beginsaldo_, opmaak_.decimaalTeken)) {
+            txtBeginsaldo->setFocus();
+            berichten_.MsgBox(taal_.L(189), vbOKOnly | vbInformation, taal_.L(100));
+            return;
+        }
+        if (!LeesBedrag(txtBeginsaldo2->text(), beginsaldoExcl_, opmaak_.decimaalTeken)) {
+            if (Option1[0]->isChecked()) {
+                // A standard list hides this field, so the user cannot put it
+                // right here: what was typed in it for a business list goes.
+                txtBeginsaldo2->setText(QStringLiteral("0"));
+                beginsaldoExcl_ = 0;
+            } else {
+                txtBeginsaldo2->setFocus();
+                berichten_.MsgBox(taal_.L(189), vbOKOnly | vbInformation, taal_.L(100));
+                return;
+            }
+        }
+        ToonStap(4);
+        return;
+    }
+    case 4: {
+        if (txtPW1->text() != txtPW2->text()) {
+            berichten_.MsgBox(taal_.L(199), vbOKOnly | vbInformation, taal_.L(190));
+            txtPW1->setFocus();
+            txtPW1->selectAll();
+            return;
+        }
+        QDialog::accept();
+        nieuweLijst(doc_, Option1[0]->isChecked() ? 0 : 1, txtBeschrijving->text(),
+                    TrimBlanken(txtValuta->currentText()), txtPW1->text(), beginsaldo_, beginsaldoExcl_,
+                    standaardZakelijk_, standaardValuta_, taal_, venster_);
+        return;
+    }
+    }
+}
+
+void frmNieuw::cmdPrev_Click()
+{
+    if (huidigeStap_ > 0)
+        ToonStap(huidigeStap_ - 1);
+}
+
+void frmNieuw::cmdCancel_Click()
+{
+    QDialog::reject();
+}
+
+void frmNieuw::reject()
+{
+    cmdCancel_Click();
+}
+
+void frmNieuw::Option1_DblClick(int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    Option1[size_t(index)]->setChecked(true);
+    cmdNext_Click();
+}
+
+void frmNieuw::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    ToonStap(0);
+}
+
+bool frmNieuw::eventFilter(QObject *object, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        QLineEdit *veld = object == txtValuta ? txtValuta->lineEdit() : qobject_cast<QLineEdit *>(object);
+        if (veld)
+            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
+    } else if (e->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 2; ++i) {
+            if (object == Option1[size_t(i)]) {
+                Option1_DblClick(i);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(object, e);
+}
+
+} // namespace ab
