@@ -269,10 +269,10 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
     if (pw.soort != Wachtwoord::Soort::Geen && pw.soort != Wachtwoord::Soort::Controle)
         throw BestandFout(QStringLiteral("The list cannot be saved: its password has not been protected."));
     const QByteArray valuta = codeerBytes(tekstNaarAnsi(e.valuta));
-    if (valuta.size() > maxValutaLengte)
+    if (valuta.size() > lijstValutaMax)
         throw BestandFout(QStringLiteral("The list cannot be saved: the currency has %1 characters, at most %2 can be saved.")
                               .arg(valuta.size())
-                              .arg(maxValutaLengte));
+                              .arg(lijstValutaMax));
     if (doc.aantalRegelmatig() > maxRegelmatig)
         throw BestandFout(QStringLiteral("The list cannot be saved: it has more than %1 recurring payments.").arg(maxRegelmatig));
 

@@ -33,7 +33,7 @@ struct WaardeLijsten {
 
 inline constexpr int lijstVersieMax = 5;
 inline constexpr int maxWaarden = 32767; // values in one value list
-inline constexpr int maxValutaLengte = 255;
+inline constexpr int lijstValutaMax = 255;
 
 // The list as the bytes of a list file. opslagDatum is the save date stored,
 // vulling the meaningless filler (0..9999). The password must be empty or a

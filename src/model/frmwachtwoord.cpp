@@ -1,0 +1,99 @@
+#include "model/frmwachtwoord.h"
+
+#include "model/wachtwoord.h"
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace ab {
+
+namespace {
+
+void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
+{
+    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
+}
+
+QLabel *label(QWidget *ouder, const QString &tekst)
+{
+    auto *l = new QLabel(ouder);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setText(tekst);
+    return l;
+}
+
+} // namespace
+
+frmWachtwoord::frmWachtwoord(const Taaltabel &taal, Berichten &berichten, QWidget *eigenaar)
+    : QDialog(eigenaar), taal_(taal), berichten_(berichten)
+{
+    setWindowTitle(taal_.L(190));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Label1 = label(this, taal_.L(212));
+    zet(Label1, 120, 120, 4335, 495);
+    Label2 = label(this, taal_.L(213));
+    zet(Label2, 120, 720, 4335, 255);
+    Text1 = new QLineEdit(this);
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
+    Text1->installEventFilter(this);
+    zet(Text1, 120, 1020, 4335, 315);
+    Command1 = new QPushButton(taal_.L(142), this);
+    Command1->setDefault(true);
+    zet(Command1, 1680, 1500, 1335, 375);
+    cmdCancel = new QPushButton(taal_.L(143), this);
+    zet(cmdCancel, 3120, 1500, 1335, 375);
+    setFixedSize(naarPixels(4575), naarPixels(2010));
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+bool frmWachtwoord::vraagHet(const Wachtwoord &opgeslagen, const QString &pad, bool invoegenNu)
+{
+    wachtwoord = opgeslagen;
+    bestand = pad;
+    invoegen = invoegenNu;
+    Text1->clear();
+    for (;;) {
+        if (exec() != QDialog::Accepted)
+            return false;
+        // OK hid the prompt; it stays hidden while the answer is checked.
+        if (WachtwoordKlopt(Text1->text(), wachtwoord))
+            return true;
+        berichten_.MsgBox(taal_.L(211), vbCritical | vbOKOnly, taal_.L(188));
+    }
+}
+
+void frmWachtwoord::Command1_Click()
+{
+    accept();
+}
+
+void frmWachtwoord::cmdCancel_Click()
+{
+    reject();
+}
+
+void frmWachtwoord::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+bool frmWachtwoord::eventFilter(QObject *object, QEvent *e)
+{
+    if (object == Text1 && e->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
+    return QDialog::eventFilter(object, e);
+}
+
+} // namespace ab
