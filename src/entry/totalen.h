@@ -13,4 +13,45 @@ struct LopendeTotalen {
     std::array<Bedrag, 20> totalen{};
 };
 
+struct LijstDocument;
+struct Rekening;
+
+// The five amount groups, in slot order.
+enum TotaalGroep : int { groepIncl = 0, groepExcl = 1, groepExtra1 = 2, groepExtra2 = 3, groepExtra3 = 4 };
+inline constexpr int aantalTotaalGroepen = 5;
+
+// The slot of a group over all entries and over the shown entries, for
+// income (uitgave false) or expenses.
+constexpr int slotAlle(int groep, bool uitgave)
+{
+    return groep == groepIncl ? (uitgave ? 2 : 0) : 4 * groep + (uitgave ? 1 : 0);
+}
+constexpr int slotGetoond(int groep, bool uitgave)
+{
+    return groep == groepIncl ? (uitgave ? 3 : 1) : 4 * groep + (uitgave ? 3 : 2);
+}
+
+// An entry counts as expenses for every category byte other than 0.
+inline bool IsUitgave(quint8 categorie) { return categorie != 0; }
+
+// Whether a group is summed for the open list: excl. VAT only in a business
+// list, an extra amount only while its column exists.
+bool GroepTelt(const LijstDocument &doc, int groep);
+// The amount of an entry in a group.
+Bedrag GroepBedrag(const Rekening &r, int groep);
+
+// Every slot recomputed: the all slots over every entry, the shown slots
+// over the entries of rows 1 .. sortAantal of the row map. A sum beyond the
+// amount range is held at the nearest end of it.
+void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen);
+
+// Adds verschil to the all slot and the shown slot of a group and category.
+// False, with nothing changed, when either would leave the amount range.
+bool PasTotaalAan(LopendeTotalen &t, int groep, bool uitgave, Bedrag verschil);
+
+// Moves the amounts of entry r (every summed group) from the slots of its
+// stored category to those of the other one. False, with nothing changed,
+// when a slot would leave the amount range.
+bool VerplaatsCategorie(LopendeTotalen &t, const LijstDocument &doc, const Rekening &r);
+
 } // namespace ab

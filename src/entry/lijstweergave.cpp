@@ -1,0 +1,221 @@
+#include "entry/lijstweergave.h"
+
+#include "columns/kolommen.h"
+#include "columns/rijen.h"
+
+#include <algorithm>
+
+namespace ab {
+
+LijstWeergave::LijstWeergave(LijstDocument &doc, LopendeTotalen &totalen, Grid &Lijst, const Opmaak &opmaak,
+                             WeergaveVlak &vlak, std::unique_ptr<TekstVergelijker> vergelijker)
+    : doc_(doc), totalen_(totalen), Lijst_(Lijst), opmaak_(opmaak), vlak_(vlak),
+      vergelijker_(vergelijker ? std::move(vergelijker) : std::make_unique<CollatorVergelijker>())
+{
+}
+
+void LijstWeergave::ToonLijst(bool verseLijst)
+{
+    // 1. The entry selected so far.
+    const qint32 e = verseLijst ? -1 : getHuidigeRekening();
+
+    // 2 - 5. Only the heading row stays; headings, widths, layout.
+    Lijst_.setRows(1);
+    ZetKolomKoppen(doc_, Lijst_);
+    SchaalKolomBreedtes(doc_.kolommen, Lijst_);
+    Lijst_.setCol(0);
+    Lijst_.setColSel(Lijst_.Cols() - 1);
+    vlak_.Form_Resize();
+
+    // 6 - 9. The row map: the shown entries in their order.
+    SorteerToestand &s = doc_.sorteer;
+    if (doc_.aantalRekeningen() == 0) {
+        s.rijNaarRekening = QVector<qint32>(2, 0);
+        s.sortAantal = 0;
+    } else {
+        SorteerLijst(doc_, werk_, *vergelijker_);
+    }
+
+    // 10, 11. The totals, and a row per shown entry.
+    BerekenTotalen(doc_, totalen_);
+    const qint32 aantal = std::min<qint32>(s.sortAantal, qint32(s.rijNaarRekening.size()) - 1);
+    if (aantal > 0) {
+        Lijst_.setRows(1 + aantal);
+        ZetRekeningenInRijen(Lijst_, s);
+    }
+
+    // 12. The selection.
+    const int rijen = Lijst_.Rows();
+    if (verseLijst) {
+        const int t = s.oplopend ? rijen - 1 : 1;
+        if (t > 0 && t < rijen)
+            SelecteerEnCentreer(t);
+    } else if (e > -1 && aantal > 0) {
+        const qint32 *kaart = s.rijNaarRekening.constData();
+        const int grens = std::min<int>(rijen - 1, int(s.rijNaarRekening.size()) - 1);
+        for (int r = 1; r <= grens; ++r) {
+            if (kaart[r] == e) {
+                SelecteerEnCentreer(r);
+                break;
+            }
+        }
+    }
+
+    // 13. Totals panel and entry pane.
+    vlak_.ToonCijfertjes();
+    vlak_.Lijst_SelChange();
+}
+
+qint32 LijstWeergave::getHuidigeRekening()
+{
+    qint32 uitkomst = -1;
+    const int r = Lijst_.RowSel();
+    const QVector<qint32> &kaart = doc_.sorteer.rijNaarRekening;
+    if (r > 0 && r < Lijst_.Rows() && r < kaart.size()) {
+        const qint32 e = kaart[r];
+        if (e >= 0 && e < doc_.aantalRekeningen() && IsRijGelijk(Lijst_, doc_, opmaak_, r, e))
+            uitkomst = e;
+    }
+    vlak_.ToonInvulVelden(uitkomst > -1);
+    return uitkomst;
+}
+
+void LijstWeergave::SelecteerEnCentreer(int t)
+{
+    Lijst_.setRow(t);
+    Lijst_.setRowSel(t);
+    const int h = Lijst_.Height();
+    const int kop = Lijst_.RowHeight(0);
+    int top = t - (kop > 0 ? h / (2 * kop) : 0);
+    if (top >= Lijst_.Rows())
+        top = Lijst_.Rows() - 1;
+    if (top < 1)
+        top = 1;
+    Lijst_.setTopRow(top);
+    Lijst_.setCol(0);
+    Lijst_.setColSel(Lijst_.Cols() - 1);
+}
+
+void LijstWeergave::ScrollNaarRij(int rij)
+{
+    const int kop = Lijst_.RowHeight(0);
+    const int v = kop > 0 ? Lijst_.Height() / kop : 0;
+    int top = rij + 6 - v;
+    if (top < 1)
+        top = 1;
+    if (Lijst_.Rows() <= top)
+        top = Lijst_.Rows() - 1;
+    Lijst_.setTopRow(top);
+}
+
+void LijstWeergave::HoudRijZichtbaar()
+{
+    // Row by row as the display expects, but every loop also ends when the
+    // grid no longer scrolls, so a grid that refuses a top row cannot hang
+    // it. Rows that cannot be in view are passed over in one step.
+    const int rijen = Lijst_.Rows();
+    const int sel = Lijst_.RowSel();
+    if (sel > Lijst_.TopRow()) {
+        if (sel == rijen - 1) {
+            ScrollNaarRij(sel);
+            return;
+        }
+        const int kop = Lijst_.RowHeight(0);
+        const int v = kop > 0 ? Lijst_.Height() / kop : 0;
+        const int grens = (rijen - 1) + 6 - v;
+        // A top row this far above the row after the selection leaves it out of view.
+        const int laagsteHoogte = std::min(kop, Lijst_.RowHeight(sel));
+        const int pasIn = laagsteHoogte > 0 ? Lijst_.Height() / laagsteHoogte + 2 : rijen;
+        const int sprong = std::min(sel + 1 - pasIn, grens);
+        if (sprong > Lijst_.TopRow() && sprong < rijen)
+            Lijst_.setTopRow(sprong);
+        for (;;) {
+            const int top = Lijst_.TopRow();
+            if (top >= grens || Lijst_.RowIsVisible(sel + 1) || top >= rijen - 1)
+                break;
+            Lijst_.setTopRow(top + 1);
+            if (Lijst_.TopRow() == top)
+                break;
+        }
+    } else {
+        // Rows above the top row are out of view: the first top row that
+        // shows the selection going up is the selected row itself.
+        if (sel >= 1 && sel < Lijst_.TopRow())
+            Lijst_.setTopRow(sel);
+        for (;;) {
+            const int top = Lijst_.TopRow();
+            if (top <= 1 || Lijst_.RowIsVisible(sel))
+                break;
+            Lijst_.setTopRow(top - 1);
+            if (Lijst_.TopRow() == top)
+                break;
+        }
+    }
+}
+
+void LijstWeergave::RB_NaInvoegen()
+{
+    vlak_.Lijst_SelChange();
+    vlak_.ToonCijfertjes();
+    doc_.eigenschappen.lijstGewijzigd = true;
+}
+
+void LijstWeergave::Lijst_MouseMove()
+{
+    if (Lijst_.RowSel() != Lijst_.Row())
+        Lijst_.setRow(Lijst_.RowSel());
+}
+
+qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
+{
+    const qint32 e = getHuidigeRekening();
+    Rekening r;
+    r.rekDatum = e >= 0 ? doc_.rekeningen[e].rekDatum : nu;
+    r.rekCategorie = inkomstenGekozen ? 0 : 1;
+    const quint8 filterCategorie = doc_.filter.filterCategorie;
+    if (filterCategorie == 0 || filterCategorie == 1)
+        r.rekCategorie = filterCategorie;
+    doc_.rekeningen.append(r);
+    const qint32 n = doc_.aantalRekeningen() - 1;
+
+    QVector<qint32> &kaart = doc_.sorteer.rijNaarRekening;
+    const int oud = Lijst_.Rows();
+    kaart.resize(oud);
+    int rij;
+    if (doc_.sorteer.oplopend) {
+        Lijst_.setRows(oud + 1);
+        kaart.append(n);
+        rij = oud;
+    } else {
+        Lijst_.VoegRijIn(1);
+        kaart.insert(1, n);
+        rij = 1;
+    }
+    ZetRekeningInRij(Lijst_, rij, n);
+    Lijst_.setRow(rij);
+    Lijst_.setRowSel(rij);
+    Lijst_.setCol(0);
+    Lijst_.setColSel(Lijst_.Cols() - 1);
+    ScrollNaarRij(doc_.sorteer.oplopend ? rij : 0);
+    return n;
+}
+
+void LijstWeergave::VerwijderRekening(qint32 e)
+{
+    if (e >= 0 && e < doc_.aantalRekeningen())
+        doc_.rekeningen.remove(e);
+}
+
+void LijstWeergave::HerstelPositie(int r0, int t0)
+{
+    const int rijen = Lijst_.Rows();
+    const int r = std::clamp(r0 < rijen ? r0 : r0 - 1, 0, rijen - 1);
+    Lijst_.setRow(r);
+    Lijst_.setRowSel(r);
+    if (rijen > 1)
+        Lijst_.setTopRow(std::clamp(t0 < rijen ? t0 : t0 - 1, 1, rijen - 1));
+    Lijst_.setCol(0);
+    Lijst_.setColSel(Lijst_.Cols() - 1);
+}
+
+} // namespace ab

@@ -1,0 +1,107 @@
+#include "entry/totalen.h"
+
+#include "model/lijst.h"
+
+#include <limits>
+
+namespace ab {
+
+namespace {
+
+Bedrag begrensd(__int128 som)
+{
+    if (som > std::numeric_limits<Bedrag>::max())
+        return std::numeric_limits<Bedrag>::max();
+    if (som < std::numeric_limits<Bedrag>::min())
+        return std::numeric_limits<Bedrag>::min();
+    return Bedrag(som);
+}
+
+} // namespace
+
+bool GroepTelt(const LijstDocument &doc, int groep)
+{
+    switch (groep) {
+    case groepIncl: return true;
+    case groepExcl: return doc.eigenschappen.zakelijk;
+    case groepExtra1: case groepExtra2: case groepExtra3:
+        return doc.kolommen.kolomBestaat[size_t(kExtraBedrag1 + groep - groepExtra1)];
+    default: return false;
+    }
+}
+
+Bedrag GroepBedrag(const Rekening &r, int groep)
+{
+    switch (groep) {
+    case groepIncl: return r.rekBedrag;
+    case groepExcl: return r.rekBedragExcl;
+    case groepExtra1: case groepExtra2: case groepExtra3: return r.rekExtraBedrag[size_t(groep - groepExtra1)];
+    default: return 0;
+    }
+}
+
+void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
+{
+    std::array<__int128, 20> som{};
+    const bool zakelijk = doc.eigenschappen.zakelijk;
+    std::array<bool, 3> extra{};
+    for (int k = 0; k < 3; ++k)
+        extra[size_t(k)] = GroepTelt(doc, groepExtra1 + k);
+
+    auto telOp = [&](const Rekening &r, bool getoond) {
+        const bool uit = IsUitgave(r.rekCategorie);
+        auto slot = [&](int groep) { return size_t(getoond ? slotGetoond(groep, uit) : slotAlle(groep, uit)); };
+        som[slot(groepIncl)] += r.rekBedrag;
+        if (zakelijk)
+            som[slot(groepExcl)] += r.rekBedragExcl;
+        for (int k = 0; k < 3; ++k) {
+            if (extra[size_t(k)])
+                som[slot(groepExtra1 + k)] += r.rekExtraBedrag[size_t(k)];
+        }
+    };
+
+    for (const Rekening &r : doc.rekeningen)
+        telOp(r, false);
+    const QVector<qint32> &kaart = doc.sorteer.rijNaarRekening;
+    const qint32 n = doc.aantalRekeningen();
+    const qsizetype rijen = std::min<qsizetype>(doc.sorteer.sortAantal, kaart.size() - 1);
+    for (qsizetype rij = 1; rij <= rijen; ++rij) {
+        const qint32 e = kaart[rij];
+        if (e >= 0 && e < n)
+            telOp(doc.rekeningen[e], true);
+    }
+    for (size_t i = 0; i < som.size(); ++i)
+        totalen.totalen[i] = begrensd(som[i]);
+}
+
+bool PasTotaalAan(LopendeTotalen &t, int groep, bool uitgave, Bedrag verschil)
+{
+    Bedrag &alle = t.totalen[size_t(slotAlle(groep, uitgave))];
+    Bedrag &getoond = t.totalen[size_t(slotGetoond(groep, uitgave))];
+    const auto a = bedragPlus(alle, verschil);
+    const auto g = bedragPlus(getoond, verschil);
+    if (!a || !g)
+        return false;
+    alle = *a;
+    getoond = *g;
+    return true;
+}
+
+bool VerplaatsCategorie(LopendeTotalen &t, const LijstDocument &doc, const Rekening &r)
+{
+    LopendeTotalen nieuw = t;
+    const bool uit = IsUitgave(r.rekCategorie);
+    for (int groep = 0; groep < aantalTotaalGroepen; ++groep) {
+        if (!GroepTelt(doc, groep))
+            continue;
+        const Bedrag v = GroepBedrag(r, groep);
+        if (v == std::numeric_limits<Bedrag>::min())
+            return false; // its negation does not exist
+        if (!PasTotaalAan(nieuw, groep, uit, -v) || !PasTotaalAan(nieuw, groep, !uit, v))
+            return false;
+    }
+    t = nieuw;
+    return true;
+}
+
+} // namespace ab
