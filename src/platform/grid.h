@@ -16,7 +16,8 @@
 
 namespace ab {
 
-// The text of cell (rij, kolom) of a row that shows entry rekening.
+// The text of cell kolom of a row that shows entry rekening; rij is the row
+// it was bound in (a row that moves keeps its texts, as any grid row does).
 using RijBron = std::function<QString(int rij, qint32 rekening, int kolom)>;
 
 // Column alignments (the numbers of the classic grid control).

@@ -48,7 +48,7 @@ QString GridOpslag::tekst(int rij, int kolom) const
             return *it;
     }
     if (r.rekening >= 0 && bron_)
-        return bron_(rij, r.rekening, kolom);
+        return bron_(r.rijBijKoppelen, r.rekening, kolom);
     return {};
 }
 
@@ -91,6 +91,7 @@ void GridOpslag::koppel(int rij, qint32 rekening)
     Rij &r = rijen_[size_t(rij)];
     r.teksten.reset();
     r.rekening = rekening < 0 ? -1 : rekening;
+    r.rijBijKoppelen = rij;
 }
 
 qint32 GridOpslag::rekening(int rij) const

@@ -41,6 +41,7 @@ public:
 private:
     struct Rij {
         qint32 rekening = -1;
+        qint32 rijBijKoppelen = 0; // the row it was bound in: its texts move with it
         std::unique_ptr<QHash<int, QString>> teksten; // texts written into the row
     };
     std::vector<Rij> rijen_;

@@ -73,7 +73,7 @@ TEST_F(GridProef, InsertedAndRemovedRowsMoveTheOthers)
     EXPECT_EQ(grid.RijRekening(1), -1);
     EXPECT_EQ(grid.TextMatrix(1, 0), "");
     EXPECT_EQ(grid.RijRekening(2), 10);
-    EXPECT_EQ(grid.TextMatrix(2, 0), "2:10:0"); // produced for the row it is in now
+    EXPECT_EQ(grid.TextMatrix(2, 0), "1:10:0"); // its texts moved with it
     EXPECT_EQ(grid.TextMatrix(3, 1), "t");
     grid.VerwijderRij(2);
     EXPECT_EQ(grid.Rows(), 3);
