@@ -1,0 +1,317 @@
+#include "model/frmeigenschappen.h"
+#include "model/wachtwoord.h"
+#include "opnemer.h"
+#include "support/gescripte_berichten.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+struct EigenschappenProef : ::testing::Test {
+    Taaltabel taal = proefTaal();
+    Opmaak opmaak;
+    LijstDocument doc;
+    OpnemendVenster venster{&doc};
+    GescripteBerichten berichten;
+    frmEigenschappen dialoog{doc, taal, opmaak, venster, berichten};
+
+    EigenschappenProef()
+    {
+        LijstEigenschappen &e = doc.eigenschappen;
+        e.lijstBestand = "/tmp/huis.kbxg";
+        e.lijstBeschrijving = "Huis";
+        e.valuta = "EUR";
+        e.beginsaldo = 1250000; // 125
+        doc.systeemNamen[naamExcl] = "excl";
+    }
+
+    // Runs ShowForm; the user's actions run while it is up. A dialog still
+    // shown afterwards is cancelled, so the test never hangs.
+    void toon(const std::function<void()> &gebruiker)
+    {
+        QTimer::singleShot(0, &dialoog, [&] {
+            gebruiker();
+            if (dialoog.isVisible())
+                dialoog.cmdCancel->click();
+        });
+        dialoog.ShowForm();
+        EXPECT_FALSE(dialoog.isVisible());
+    }
+
+    void ok() { dialoog.cmdOK->click(); }
+    void wachtwoord(const QString &oud, const QString &nieuw, const QString &nieuw2)
+    {
+        if (!dialoog.Check1->isChecked())
+            dialoog.Check1->click();
+        dialoog.txtOudWachtwoord->setText(oud);
+        dialoog.txtNieuwWachtwoord->setText(nieuw);
+        dialoog.txtNieuwWachtwoord2->setText(nieuw2);
+    }
+    static void vervang(QLineEdit *veld, const QString &tekst)
+    {
+        veld->selectAll();
+        QTest::keyClicks(veld, tekst);
+    }
+    QStringList meldingen() const
+    {
+        QStringList uit;
+        for (const auto &b : berichten.getoond)
+            uit << b.prompt;
+        return uit;
+    }
+};
+
+} // namespace
+
+TEST_F(EigenschappenProef, FillsFromTheList)
+{
+    doc.eigenschappen.zakelijk = true;
+    doc.eigenschappen.beginsaldoExcl = 0;
+    toon([&] {
+        EXPECT_EQ(dialoog.windowTitle(), "L70");
+        EXPECT_EQ(dialoog.txtBeschrijving->text(), "Huis");
+        EXPECT_EQ(dialoog.txtValuta->text(), "EUR");
+        EXPECT_EQ(dialoog.txtBeginsaldo->text(), FormatBedrag(1250000, true, opmaak));
+        EXPECT_EQ(dialoog.txtBeginsaldo2->text(), ""); // a zero balance shows empty
+        EXPECT_TRUE(dialoog.txtBeginsaldo2->isVisible());
+        EXPECT_EQ(dialoog.lblBeginsaldo2->text(), "L100 excl");
+        EXPECT_FALSE(dialoog.Check1->isChecked());
+        EXPECT_FALSE(dialoog.FrameWachtwoord->isVisible());
+        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtBeschrijving);
+        for (QLineEdit *v : {dialoog.txtOudWachtwoord, dialoog.txtNieuwWachtwoord, dialoog.txtNieuwWachtwoord2})
+            EXPECT_EQ(v->echoMode(), QLineEdit::Password);
+        dialoog.Check1->click();
+        EXPECT_TRUE(dialoog.FrameWachtwoord->isVisible());
+        EXPECT_GT(dialoog.cmdOK->y(), dialoog.FrameWachtwoord->y());
+        dialoog.txtOudWachtwoord->setText("weg");
+    });
+    // The next opening starts closed and empty again.
+    doc.eigenschappen.zakelijk = false;
+    toon([&] {
+        EXPECT_FALSE(dialoog.Check1->isChecked());
+        EXPECT_FALSE(dialoog.FrameWachtwoord->isVisible());
+        EXPECT_TRUE(dialoog.txtOudWachtwoord->text().isEmpty());
+        EXPECT_FALSE(dialoog.txtBeginsaldo2->isVisible());
+    });
+    EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+    EXPECT_TRUE(venster.oproepen.isEmpty());
+}
+
+TEST_F(EigenschappenProef, OkStoresAndRedraws)
+{
+    toon([&] {
+        vervang(dialoog.txtBeschrijving, "Nieuw");
+        vervang(dialoog.txtValuta, " kr ");
+        vervang(dialoog.txtBeginsaldo, "-1 234.5");
+        ok();
+    });
+    const LijstEigenschappen &e = doc.eigenschappen;
+    EXPECT_EQ(e.lijstBeschrijving, "Nieuw");
+    EXPECT_EQ(e.valuta, " kr "); // stored as typed
+    EXPECT_EQ(e.beginsaldo, -12345000);
+    EXPECT_TRUE(e.lijstGewijzigd);
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_EQ(venster.oproepen, (QStringList{"zetCaption", "ToonLijst(false)"}));
+
+    // OK without any change still marks the list as changed.
+    doc.eigenschappen.lijstGewijzigd = false;
+    toon([&] { ok(); });
+    EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
+
+    // Cancel changes nothing.
+    doc.eigenschappen.lijstGewijzigd = false;
+    const LijstEigenschappen voor = doc.eigenschappen;
+    toon([&] {
+        vervang(dialoog.txtBeschrijving, "Anders");
+        dialoog.cmdCancel->click();
+    });
+    EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, voor.lijstBeschrijving);
+    EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+}
+
+// The shown text of a balance may be rounded to fit its field; OK keeps the
+// stored amount exactly while the user does not edit the field.
+TEST_F(EigenschappenProef, UntouchedBalancesKeptExactly)
+{
+    struct Geval {
+        bool zakelijk;
+        Bedrag saldo, saldoExcl;
+    };
+    const Geval gevallen[] = {
+        {true, 987654325678, -123456789123},   // 98765432.5678 shows as a whole number
+        {false, 123456789012, 55555},          // the hidden excl. balance stays as it was
+        {true, 9223372036854775807, -9223372036854775807}, // its whole number does not even read back
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.saldo);
+        doc.eigenschappen.zakelijk = g.zakelijk;
+        doc.eigenschappen.beginsaldo = g.saldo;
+        doc.eigenschappen.beginsaldoExcl = g.saldoExcl;
+        QString getoond;
+        toon([&] {
+            getoond = dialoog.txtBeginsaldo->text();
+            ok();
+        });
+        Bedrag uitTekst = 0;
+        const bool leesbaar = LeesBedrag(getoond, uitTekst, opmaak.decimaalTeken);
+        EXPECT_TRUE(!leesbaar || uitTekst != g.saldo); // the shown text alone would lose it
+        EXPECT_TRUE(berichten.getoond.empty());
+        EXPECT_EQ(doc.eigenschappen.beginsaldo, g.saldo);
+        EXPECT_EQ(doc.eigenschappen.beginsaldoExcl, g.saldoExcl);
+    }
+    // An edited field is read from its text.
+    toon([&] {
+        vervang(dialoog.txtBeginsaldo2, "12.5");
+        ok();
+    });
+    EXPECT_EQ(doc.eigenschappen.beginsaldoExcl, 125000);
+}
+
+// Field limits bound typing only: a longer stored text is shown and kept whole.
+TEST_F(EigenschappenProef, OverlongStoredTextsKeptWhole)
+{
+    const QString lang = QString(200, u'b');
+    doc.eigenschappen.lijstBeschrijving = lang;
+    toon([&] {
+        EXPECT_EQ(dialoog.txtBeschrijving->text(), lang);
+        ok();
+    });
+    EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, lang);
+
+    // With a short text the limits apply to typing again.
+    doc.eigenschappen.lijstBeschrijving = "kort";
+    toon([&] {
+        vervang(dialoog.txtBeschrijving, QString(50, u'c'));
+        EXPECT_EQ(dialoog.txtBeschrijving->text().size(), 40);
+        vervang(dialoog.txtValuta, QString(300, u'k'));
+        EXPECT_EQ(dialoog.txtValuta->text().size(), 255); // what a list file can hold
+        vervang(dialoog.txtBeginsaldo, "1234567890123");
+        EXPECT_EQ(dialoog.txtBeginsaldo->text().size(), 12);
+        ok();
+    });
+    EXPECT_EQ(doc.eigenschappen.valuta, QString(255, u'k'));
+}
+
+TEST_F(EigenschappenProef, Currency)
+{
+    toon([&] {
+        vervang(dialoog.txtValuta, "   ");
+        ok();
+        EXPECT_TRUE(dialoog.isVisible());
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        EXPECT_EQ(berichten.getoond[0].prompt, "L179");
+        EXPECT_EQ(berichten.getoond[0].stijl, vbOKOnly | vbCritical);
+        EXPECT_EQ(berichten.getoond[0].titel, "L180");
+        EXPECT_EQ(dialoog.txtValuta->text(), "");
+        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtValuta);
+        EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+        // A suggestion from the button's menu replaces the text.
+        dialoog.MMvaluta[2]->trigger();
+        EXPECT_EQ(dialoog.txtValuta->text(), "£");
+        ok();
+    });
+    EXPECT_EQ(doc.eigenschappen.valuta, "£");
+}
+
+TEST_F(EigenschappenProef, ChangingThePassword)
+{
+    // A list without password: old field empty, the new one typed twice.
+    toon([&] {
+        wachtwoord("", "Geheim", "Geheim");
+        ok();
+    });
+    EXPECT_EQ(meldingen(), QStringList{"L183"});
+    EXPECT_EQ(berichten.getoond[0].stijl, vbOKOnly | vbInformation);
+    EXPECT_EQ(berichten.getoond[0].titel, "L184");
+    EXPECT_TRUE(WachtwoordKlopt("Geheim", doc.eigenschappen.lijstWachtwoord));
+
+    // As saved and opened again the list holds a verifier; changing it needs the right old one.
+    doc.eigenschappen.lijstWachtwoord = {Wachtwoord::Soort::Controle, MaakWachtwoordControle("Geheim")};
+    berichten.getoond.clear();
+    toon([&] {
+        wachtwoord("Geheim", "Nieuw", "Nieuw");
+        ok();
+    });
+    EXPECT_EQ(meldingen(), QStringList{"L183"});
+    EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, Wachtwoord::getypt("Nieuw"));
+
+    // Removing it: right old password, both new fields empty.
+    berichten.getoond.clear();
+    toon([&] {
+        wachtwoord("Nieuw", "", "");
+        ok();
+    });
+    EXPECT_EQ(meldingen(), QStringList{"L181"});
+    EXPECT_EQ(berichten.getoond[0].titel, "L182");
+    EXPECT_TRUE(doc.eigenschappen.lijstWachtwoord.leeg());
+
+    // No password before or after: no message.
+    berichten.getoond.clear();
+    toon([&] {
+        wachtwoord("", "", "");
+        ok();
+    });
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_TRUE(doc.eigenschappen.lijstWachtwoord.leeg());
+
+    // Text left in the fields is ignored once the box is cleared again.
+    toon([&] {
+        wachtwoord("x", "y", "z");
+        dialoog.Check1->click();
+        EXPECT_FALSE(dialoog.FrameWachtwoord->isVisible());
+        ok();
+    });
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_TRUE(doc.eigenschappen.lijstWachtwoord.leeg());
+}
+
+TEST_F(EigenschappenProef, WrongOldPasswordRefusedBeforeTheBalance)
+{
+    doc.eigenschappen.lijstWachtwoord = {Wachtwoord::Soort::Controle, MaakWachtwoordControle("Geheim")};
+    const Wachtwoord voor = doc.eigenschappen.lijstWachtwoord;
+    toon([&] {
+        wachtwoord("geheim", "Nieuw", "Nieuw");
+        vervang(dialoog.txtBeginsaldo, "12x");
+        ok();
+        EXPECT_EQ(meldingen(), QStringList{"L187"});
+        EXPECT_EQ(berichten.getoond[0].stijl, vbOKOnly | vbCritical);
+        EXPECT_EQ(berichten.getoond[0].titel, "L188");
+        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtOudWachtwoord);
+        EXPECT_EQ(dialoog.txtOudWachtwoord->selectedText(), "geheim");
+
+        dialoog.txtOudWachtwoord->setText("Geheim");
+        dialoog.txtNieuwWachtwoord2->setText("nieuw");
+        ok();
+        EXPECT_EQ(meldingen().last(), "L185");
+        EXPECT_EQ(berichten.getoond.back().titel, "L186");
+        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtNieuwWachtwoord);
+        EXPECT_EQ(dialoog.txtNieuwWachtwoord->selectedText(), "Nieuw");
+
+        dialoog.txtNieuwWachtwoord2->setText("Nieuw");
+        ok();
+        EXPECT_EQ(meldingen().last(), "L189");
+        EXPECT_EQ(berichten.getoond.back().stijl, vbOKOnly | vbInformation);
+        EXPECT_EQ(berichten.getoond.back().titel, "L100");
+        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtBeginsaldo);
+        // Nothing has taken effect while any check fails.
+        EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, voor);
+        EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+        EXPECT_TRUE(venster.oproepen.isEmpty());
+
+        vervang(dialoog.txtBeginsaldo, "12");
+        ok();
+    });
+    EXPECT_EQ(meldingen(), (QStringList{"L187", "L185", "L189", "L183"}));
+    EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, Wachtwoord::getypt("Nieuw"));
+    EXPECT_EQ(doc.eigenschappen.beginsaldo, 120000);
+}
