@@ -4,9 +4,9 @@
 #include "model/bestandstypen.h"
 #include "model/binair.h"
 #include "model/nieuwelijst.h"
-#include "platform/geheugengrid.h"
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
+#include "platform/ui_grid.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -250,17 +250,10 @@ void Form1::maakVlak()
     vlak_->setObjectName(QStringLiteral("vlak"));
     setCentralWidget(vlak_);
 
-    // The grid. Until the window grid exists, a grid without a window keeps
-    // the contents and an empty frame stands in its place.
-    auto *opslag = new GeheugenGrid;
-    gridOpslag_.reset(opslag);
-    Lijst = opslag;
-    auto *raam = new QFrame(vlak_);
-    raam->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    raam->setBackgroundRole(QPalette::Base);
-    raam->setAutoFillBackground(true);
-    LijstVenster = raam;
-    LijstVenster->setObjectName(QStringLiteral("Lijst"));
+    auto *grid = new UiGrid(vlak_);
+    grid->setObjectName(QStringLiteral("Lijst"));
+    Lijst = grid;
+    LijstVenster = grid;
 
     pctReken = new RekenPaneel(imgGradient, gradientAan, vlak_);
     pctReken->setObjectName(QStringLiteral("pctReken"));
@@ -598,8 +591,6 @@ void Form1::Form_Resize()
     LeesKolomBreedtes();
     // 7, 8. The grid fills the rest (never a negative size).
     LijstVenster->setGeometry(0, 0, std::max(0, pctReken->x()), hoogte);
-    if (auto *g = dynamic_cast<GeheugenGrid *>(Lijst))
-        g->zetGrootte(naarTwips(LijstVenster->width()), naarTwips(LijstVenster->height()));
     // 9. Every shown column keeps its share of the new width.
     SchaalKolomBreedtes(staat_.lijst.kolommen, *Lijst);
 

@@ -171,7 +171,6 @@ private:
     StartOpties opties_;
     std::unique_ptr<Berichten> eigenBerichten_;
     Berichten *berichten_ = nullptr;
-    std::unique_ptr<Grid> gridOpslag_;
     std::unique_ptr<QTemporaryDir> tempMap_;
     QWidget *vlak_ = nullptr;
     bool geladen_ = false;

@@ -23,6 +23,7 @@ constexpr qint16 slotBasis = 250;
 constexpr qint16 uitbreidingMarker = 1;
 constexpr qint16 datumBasis = 128;
 constexpr qint16 plaatsingMarker = 666;
+constexpr int valutaMax = 255; // the currency's length is one byte
 
 // A value of the file outside its range: the reading stops there and the
 // settings not read yet keep their defaults.
@@ -282,7 +283,7 @@ QByteArray schrijfInstellingenBytes(const Instellingen &ins)
     uit.schrijfInteger(schemaMarker);
     schrijfGeteld(uit, ins.kleurSchema);
     uit.schrijfByte(valutaMarker);
-    const QByteArray valuta = ansiTot(ins.standaardValuta, maxValutaLengte);
+    const QByteArray valuta = ansiTot(ins.standaardValuta, valutaMax);
     uit.schrijfByte(quint8(valuta.size()));
     uit.schrijfBytes(valuta);
     uit.schrijfVlag(ins.standaardZakelijk);

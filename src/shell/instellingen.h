@@ -13,7 +13,6 @@
 namespace ab {
 
 inline constexpr int aantalRecent = 5;
-inline constexpr int maxValutaLengte = 255; // the file stores the currency with a one-byte length
 
 struct Instellingen {
     bool toonIntro = true;
