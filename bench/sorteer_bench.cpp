@@ -1,0 +1,157 @@
+// SorteerLijst on 1,000,000 generated entries for a date key, two text keys
+// (subcategory: rank key; description: text order) and an amount key, each
+// against a plain std::sort of the same keys in the same run. The plain sort
+// gets its keys ready-made (date keys, amount keys; for the texts both their
+// collation keys and, strictest, the integer keys SorteerLijst itself sorts
+// by); SorteerLijst computes its keys itself. The ratios are printed at the end.
+#include "columns/datumsleutel.h"
+#include "columns/sorteren.h"
+#include "support/grotelijst.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCollator>
+#include <QHash>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+
+using namespace ab;
+
+namespace {
+
+constexpr int aantal = 1000000;
+
+const QLocale &locale()
+{
+    static const QLocale l(QLocale::Dutch, QLocale::Netherlands);
+    return l;
+}
+
+const LijstDocument &lijst()
+{
+    static const LijstDocument doc = maakGroteLijst(aantal, true, 3, 200, 20240601);
+    return doc;
+}
+
+enum Sleutel { opDatum, opSubcategorie, opOmschrijving, opBedrag, opSubcategorieRang, opOmschrijvingRang };
+const int sorteerItem[] = {0, 1, 2, 3};
+const char *const naam[] = {"date", "subcategory", "description", "amount", "subcategory, integer keys",
+                            "description, integer keys"};
+
+void BM_SorteerLijst(benchmark::State &state)
+{
+    LijstDocument doc = lijst();
+    doc.sorteer.sorteerItem = sorteerItem[state.range(0)];
+    SorteerWerk werk;
+    const CollatorVergelijker vergelijker(locale());
+    for (auto _ : state) {
+        SorteerLijst(doc, werk, vergelijker);
+        benchmark::DoNotOptimize(doc.sorteer.rijNaarRekening.constData());
+    }
+    state.SetLabel(naam[state.range(0)]);
+}
+
+// The plain sort: (key, entry) pairs with the keys made beforehand.
+void BM_StdSort(benchmark::State &state)
+{
+    const LijstDocument &doc = lijst();
+    const Sleutel soort = Sleutel(state.range(0));
+    if (soort == opSubcategorieRang || soort == opOmschrijvingRang) {
+        // The strictest baseline for texts: the integer keys that SorteerLijst
+        // itself sorts by (collation rank x 4,160,000 + date key), made beforehand.
+        QVector<QString> teksten;
+        for (const Rekening &r : doc.rekeningen)
+            teksten.append(soort == opSubcategorieRang ? r.rekSubcategorie : r.rekOmschrijving);
+        const CollatorVergelijker vergelijker(locale());
+        QVector<QString> uniek = teksten;
+        std::sort(uniek.begin(), uniek.end());
+        uniek.erase(std::unique(uniek.begin(), uniek.end()), uniek.end());
+        const std::vector<qint32> volgorde = vergelijker.Volgorde(uniek);
+        QHash<QString, qint64> rang;
+        for (size_t p = 0; p < volgorde.size(); ++p)
+            rang.insert(uniek[volgorde[p]], qint64(p));
+        std::vector<std::pair<qint64, qint32>> sleutels(static_cast<size_t>(aantal));
+        for (qint32 e = 0; e < aantal; ++e)
+            sleutels[size_t(e)] = {rang.value(teksten[e]) * 4160000 + snelleDatumSleutel(doc.rekeningen[e].rekDatum), e};
+        for (auto _ : state) {
+            auto werk = sleutels;
+            std::sort(werk.begin(), werk.end());
+            benchmark::DoNotOptimize(werk.data());
+        }
+    } else if (soort == opDatum || soort == opBedrag) {
+        std::vector<std::pair<qint64, qint32>> sleutels(static_cast<size_t>(aantal));
+        for (qint32 e = 0; e < aantal; ++e) {
+            const Rekening &r = doc.rekeningen[e];
+            const qint64 dk = snelleDatumSleutel(r.rekDatum);
+            sleutels[size_t(e)] = {soort == opDatum ? dk : r.rekBedrag * 41600 + dk * 100, e};
+        }
+        for (auto _ : state) {
+            auto werk = sleutels;
+            std::sort(werk.begin(), werk.end());
+            benchmark::DoNotOptimize(werk.data());
+        }
+    } else {
+        // Texts: their collation keys, then the date keys, then the entry.
+        QCollator collator(locale());
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        std::vector<QCollatorSortKey> tekst;
+        std::vector<qint32> dk(static_cast<size_t>(aantal));
+        tekst.reserve(size_t(aantal));
+        for (qint32 e = 0; e < aantal; ++e) {
+            const Rekening &r = doc.rekeningen[e];
+            tekst.push_back(collator.sortKey(soort == opSubcategorie ? r.rekSubcategorie : r.rekOmschrijving));
+            dk[size_t(e)] = snelleDatumSleutel(r.rekDatum);
+        }
+        std::vector<qint32> volgorde(static_cast<size_t>(aantal));
+        for (auto _ : state) {
+            std::iota(volgorde.begin(), volgorde.end(), 0);
+            std::sort(volgorde.begin(), volgorde.end(), [&](qint32 a, qint32 b) {
+                const int c = tekst[size_t(a)].compare(tekst[size_t(b)]);
+                if (c != 0)
+                    return c < 0;
+                return dk[size_t(a)] != dk[size_t(b)] ? dk[size_t(a)] < dk[size_t(b)] : a < b;
+            });
+            benchmark::DoNotOptimize(volgorde.data());
+        }
+    }
+    state.SetLabel(naam[state.range(0)]);
+}
+
+BENCHMARK(BM_SorteerLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StdSort)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Keeps the times to print SorteerLijst / std::sort per key at the end.
+class VerhoudingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tijden;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nSorteerLijst / std::sort of the same keys (%d entries):\n", aantal);
+    const std::pair<int, int> paren[] = {{0, 0}, {1, 1}, {1, 4}, {2, 2}, {2, 5}, {3, 3}};
+    for (const auto &[ons, basis] : paren) {
+        const auto a = reporter.tijden.find("BM_SorteerLijst/" + std::to_string(ons));
+        const auto b = reporter.tijden.find("BM_StdSort/" + std::to_string(basis));
+        if (a != reporter.tijden.end() && b != reporter.tijden.end())
+            std::printf("  %-12s against %-28s %.2f\n", naam[ons], naam[basis], a->second / b->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,92 @@
+#include "support/grotelijst.h"
+
+#include "columns/filter.h"
+#include "columns/kolommen.h"
+
+#include <random>
+
+namespace ab {
+
+namespace {
+
+const char *const woorden[] = {
+    "huur", "boodschappen", "Albert", "markt", "benzine", "trein", "verzekering", "energie", "water", "internet",
+    "telefoon", "kapper", "bakker", "slager", "apotheek", "tandarts", "school", "sport", "boeken", "kleding",
+    "cadeau", "vakantie", "hotel", "restaurant", "koffie", "lunch", "parkeren", "garage", "belasting", "rente",
+    "salaris", "bonus", "toeslag", "terugbetaling", "verkoop", "klant", "factuur", "kantoor", "papier", "printer",
+    "licentie", "hosting", "reclame", "porto", "abonnement", "contributie", "gift", "Ça", "co-op", "d'Arc",
+};
+constexpr int aantalWoorden = int(sizeof(woorden) / sizeof(woorden[0]));
+
+} // namespace
+
+LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantalSubcategorieen, unsigned seed)
+{
+    std::mt19937_64 gen(seed);
+    auto kies = [&](int tot) { return int(gen() % unsigned(std::max(tot, 1))); };
+
+    LijstDocument doc;
+    doc.eigenschappen.zakelijk = zakelijk;
+    doc.eigenschappen.valuta = QStringLiteral("EUR");
+    doc.eigenschappen.lijstBeschrijving = QStringLiteral("Grote lijst");
+    doc.systeemNamen = {"Inkomsten", "inkomsten", "Uitgaven", "uitgaven", "BTW", "btw",
+                        "inclusief BTW", "exclusief BTW", "incl.", "excl."};
+    const Taaltabel taal;
+    StandaardKolommen(doc, taal);
+    ResetFilter(doc.filter);
+    KolomModel &k = doc.kolommen;
+    extraKolommen = std::clamp(extraKolommen, 0, 9);
+    for (int i = 0; i < extraKolommen; ++i) {
+        const int code = kExtraBedrag1 + (i % 3) * 3 + i / 3;
+        k.kolomBestaat[size_t(code)] = true;
+        k.kolomPositie[size_t(code)] = k.aantalKolommen++;
+        k.kolomTitel[size_t(code)] = QStringLiteral("Extra %1").arg(i + 1);
+        k.kolomBreedte[size_t(code)] = 1200;
+    }
+
+    QStringList subcategorieen;
+    for (int i = 0; i < std::max(aantalSubcategorieen, 1); ++i) {
+        QString s = QString::fromUtf8(woorden[i % aantalWoorden]);
+        if (i >= aantalWoorden)
+            s += QStringLiteral(" %1").arg(i / aantalWoorden);
+        if (i % 7 == 3)
+            s[0] = s[0].toUpper();
+        subcategorieen.append(s);
+    }
+    QStringList zinnen;
+    for (int i = 0; i < 4000; ++i) {
+        QString z = QString::fromUtf8(woorden[kies(aantalWoorden)]) + u' ' + QString::fromUtf8(woorden[kies(aantalWoorden)]);
+        if (i % 3 == 0)
+            z += QStringLiteral(" %1").arg(kies(1000));
+        zinnen.append(z);
+    }
+    const QStringList lijstWaarden = {"contant", "pin", "creditcard", "overschrijving", "incasso", "iDEAL"};
+    static constexpr int tarieven[] = {0, 6, 9, 19, 21, 21, 21};
+
+    const Datum begin = *datumUitJMD(2004, 1, 1);
+    doc.rekeningen.resize(n);
+    for (int i = 0; i < n; ++i) {
+        Rekening &r = doc.rekeningen[i];
+        r.rekDatum = begin + kies(7305) + (kies(4) == 0 ? kies(1440) / 1440.0 : 0.0);
+        r.rekCategorie = quint8(kies(5) == 0 ? 0 : 1);
+        r.rekSubcategorie = subcategorieen[kies(int(subcategorieen.size()))];
+        r.rekOmschrijving = zinnen[kies(int(zinnen.size()))];
+        r.rekBedrag = Bedrag(kies(2000000)) * 100; // up to 20,000.00
+        if (zakelijk && kies(10) != 0) {
+            const int t = tarieven[kies(int(std::size(tarieven)))];
+            r.rekBedragExcl = r.rekBedrag * 100 / (100 + t);
+        }
+        for (int x = 0; x < 3; ++x) {
+            r.rekExtraBedrag[size_t(x)] = k.kolomBestaat[size_t(kExtraBedrag1 + x)] ? Bedrag(kies(100000)) * 100 : 0;
+            if (k.kolomBestaat[size_t(kExtraLijst1 + x)])
+                r.rekExtraLijst[size_t(x)] = lijstWaarden[kies(int(lijstWaarden.size()))];
+            if (k.kolomBestaat[size_t(kExtraTekst1 + x)])
+                r.rekExtraTekst[size_t(x)] = zinnen[kies(int(zinnen.size()))];
+        }
+    }
+    doc.sorteer.sorteerItem = 0;
+    doc.sorteer.oplopend = true;
+    return doc;
+}
+
+} // namespace ab

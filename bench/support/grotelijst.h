@@ -1,0 +1,18 @@
+#pragma once
+// Large generated lists for the benchmarks: the same list for the same
+// arguments on every machine.
+#include "model/lijst.h"
+
+namespace ab {
+
+// n entries over twenty years (some with a time of day), income and
+// expenses, aantalSubcategorieen subcategories (names that also differ in
+// case and punctuation), descriptions from a few thousand phrases, amounts
+// with cents. zakelijk: a business list with amounts excl. VAT at common
+// rates (some entries without). extraKolommen 0..9: that many extra columns,
+// created in the order amount, list, text, amount, list, text, ...
+// The column model is the default of the kind plus those columns; the
+// filter is off; the order is by date, ascending.
+LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantalSubcategorieen, unsigned seed);
+
+} // namespace ab
