@@ -184,6 +184,16 @@ TEST_F(RijProef, RowEqualityTest)
     EXPECT_TRUE(IsRijGelijk(grid, doc, opmaak.opmaak, 1, 2));
 }
 
+TEST_F(RijProef, ABoundRowShowsItsEntryAsItIsNow)
+{
+    grid.setRows(2);
+    ZetKolomKoppen(doc, grid);
+    ZetRekeningInRij(grid, 1, 1);
+    doc.rekeningen[1].rekSubcategorie = "Energie"; // changed, row not rewritten
+    EXPECT_EQ(grid.TextMatrix(1, 2), "Energie");
+    EXPECT_TRUE(IsRijGelijk(grid, doc, opmaak.opmaak, 1, 1));
+}
+
 TEST_F(RijProef, RowMapWrittenInOneCall)
 {
     grid.setRows(4);
