@@ -315,3 +315,18 @@ TEST_F(EigenschappenProef, WrongOldPasswordRefusedBeforeTheBalance)
     EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, Wachtwoord::getypt("Nieuw"));
     EXPECT_EQ(doc.eigenschappen.beginsaldo, 120000);
 }
+
+TEST_F(EigenschappenProef, EnterIsOkAndEscapeCancels)
+{
+    toon([&] {
+        vervang(dialoog.txtBeschrijving, "Via Enter");
+        QTest::keyClick(dialoog.txtBeschrijving, Qt::Key_Return);
+    });
+    EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "Via Enter");
+    toon([&] {
+        vervang(dialoog.txtBeschrijving, "Weg");
+        QTest::keyClick(dialoog.txtBeschrijving, Qt::Key_Escape);
+        EXPECT_FALSE(dialoog.isVisible());
+    });
+    EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "Via Enter");
+}

@@ -274,3 +274,17 @@ TEST_F(WizardProef, DoubleClickOnAKindActsAsNext)
     });
     EXPECT_EQ(doc.aantalRekeningen(), 0);
 }
+
+TEST_F(WizardProef, EnterIsNextAndEscapeCancels)
+{
+    toon([&] {
+        volgende();
+        QTest::keyClick(wizard.txtBeschrijving, Qt::Key_Return);
+        EXPECT_EQ(wizard.huidigeStap(), 2);
+        QTest::keyClick(wizard.txtValuta, Qt::Key_Return);
+        EXPECT_EQ(wizard.huidigeStap(), 3);
+        QTest::keyClick(wizard.txtBeginsaldo, Qt::Key_Escape);
+        EXPECT_FALSE(wizard.isVisible());
+    });
+    EXPECT_EQ(doc.aantalRekeningen(), 0);
+}
