@@ -4,6 +4,7 @@
 // written back. No widgets here; the dialog (frmeigenschappen) drives it.
 #include "entry/waarden.h"
 #include "model/lijst.h"
+#include "model/lijstbestand.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ namespace ab {
 // longer is shown whole and kept whole while the user does not edit it.
 inline constexpr int eigenschappenBeschrijvingMax = 40;
 inline constexpr int eigenschappenBeginsaldoMax = 12;
-inline constexpr int valutaVeldMax = 255; // a list file holds at most 255 characters of currency
+inline constexpr int valutaVeldMax = lijstValutaMax; // what a list file can hold
 
 // The text without the blanks (spaces) at its start and end.
 QString TrimBlanken(const QString &tekst);
