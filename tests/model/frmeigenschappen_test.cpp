@@ -88,6 +88,10 @@ TEST_F(EigenschappenProef, FillsFromTheList)
         EXPECT_FALSE(dialoog.Check1->isChecked());
         EXPECT_FALSE(dialoog.FrameWachtwoord->isVisible());
         EXPECT_EQ(dialoog.focusWidget(), dialoog.txtBeschrijving);
+        // A field takes the focus with its whole text selected.
+        dialoog.txtValuta->setFocus();
+        QTest::qWait(20);
+        EXPECT_EQ(dialoog.txtValuta->selectedText(), "EUR");
         for (QLineEdit *v : {dialoog.txtOudWachtwoord, dialoog.txtNieuwWachtwoord, dialoog.txtNieuwWachtwoord2})
             EXPECT_EQ(v->echoMode(), QLineEdit::Password);
         dialoog.Check1->click();
