@@ -1,8 +1,13 @@
 #include "shell/frmmain.h"
 
 #include "columns/kolommen.h"
+#include "columns/rijen.h"
+#include "entry/ui_cijfertjes.h"
+#include "entry/ui_invulpaneel.h"
 #include "model/bestandstypen.h"
 #include "model/binair.h"
+#include "model/frmwachtwoord.h"
+#include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
@@ -28,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace ab {
@@ -257,6 +264,21 @@ void Form1::maakVlak()
 
     pctReken = new RekenPaneel(imgGradient, gradientAan, vlak_);
     pctReken->setObjectName(QStringLiteral("pctReken"));
+
+    // The entry pane's fields over the pane, and the grid's rows produced
+    // from the open list as they are shown.
+    invulPaneel = new InvulPaneel(staat_, *grid, *berichten_, *this, pctReken);
+    auto *paneelVlak = new QVBoxLayout(pctReken);
+    paneelVlak->setContentsMargins(0, 0, 0, 0);
+    paneelVlak->addWidget(invulPaneel);
+    pctCijfertjes = invulPaneel->pctCijfertjes;
+    cmdNieuw = invulPaneel->cmdNieuw;
+    grid->setRijBron([this](int rij, qint32 rekening, int kolom) {
+        const RijOpmaak opmaak{staat_.opmaak, MMnummering[1] && MMnummering[1]->isChecked()};
+        return RijCelTekst(staat_.lijst, opmaak, rij, rekening, kolom);
+    });
+    connect(grid, &UiGrid::SelChange, this, [this] { invulPaneel->Lijst_SelChange(); });
+    connect(grid, &UiGrid::MouseMove, this, [this] { invulPaneel->Lijst_MouseMove(); });
 
     cmdHidePane = new QToolButton(vlak_);
     cmdHidePane->setObjectName(QStringLiteral("cmdHidePane"));
@@ -502,9 +524,15 @@ void Form1::zetTeksten()
 
 void Form1::openStartLijst(const QString &pad)
 {
-    // Opening a list file comes with the list-file reader; until then the
-    // start list stays.
-    Q_UNUSED(pad);
+    LijstOmgeving omg{staat_.lijst, staat_.taal, *this, *berichten_, staat_.opmaak};
+    OpenLijstMetWachtwoord(omg, pad, wachtwoordVrager());
+}
+
+WachtwoordVrager &Form1::wachtwoordVrager()
+{
+    if (!wachtwoordVrager_)
+        wachtwoordVrager_ = new frmWachtwoord(staat_.taal, *berichten_, this);
+    return *wachtwoordVrager_;
 }
 
 void Form1::Form_Activate()
@@ -742,18 +770,25 @@ bool Form1::instellingenBewaren()
 
 // ---------------------------------------------------------------- services
 
-void Form1::ToonLijst(bool) {}
-void Form1::zetInvulVeldenGoed() {}
-void Form1::TekstOpCategorieButtons() {}
+void Form1::ToonLijst(bool nieuw) { invulPaneel->ToonLijst(nieuw); }
+void Form1::zetInvulVeldenGoed() { invulPaneel->zetInvulVeldenGoed(); }
+void Form1::TekstOpCategorieButtons() { invulPaneel->TekstOpCategorieButtons(); }
 void Form1::zetCaption() {}
 void Form1::VoegToeAanRecent(const QString &, const QString &) {}
-void Form1::imgLocker_Click(int) {}
-void Form1::cmdNieuw_Click() {}
+void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
+void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }
 void Form1::zetSorteerMenu() {}
-void Form1::ToonInvulVelden(bool) {}
+void Form1::ToonInvulVelden(bool zichtbaar) { invulPaneel->ToonInvulVelden(zichtbaar); }
 void Form1::ZetRecentMenu() {}
 void Form1::toonIntro() {}
-void Form1::zetVandaagTooltip(const QString &) {}
+void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->cmdVandaag->setToolTip(tekst); }
+void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
+void Form1::leegPercentage() { invulPaneel->leegPercentage(); }
+void Form1::zetBedragVeld(bool zakelijk) { invulPaneel->zetBedragVeld(zakelijk); }
+void Form1::zetKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->zetKeuzeLijst(lijst, items); }
+void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentageToe(tekst); }
+void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }
+void Form1::ScrollNaarRij(int rij) { invulPaneel->ScrollNaarRij(rij); }
 
 void Form1::ZetAlleDatumVelden()
 {

@@ -24,6 +24,8 @@ class QToolButton;
 namespace ab {
 
 class Grid;
+class InvulPaneel;
+class WachtwoordVrager;
 
 // What start-up takes from outside. Tests point every folder at their own.
 struct StartOpties {
@@ -66,6 +68,14 @@ public:
     int slotStand() const override { return staat_.slotStand; }
     void LeesKolomBreedtes() override;
     void zetSorteerMenu() override;
+    // The entry pane's part, handed on to it.
+    void leegKeuzeLijsten() override;
+    void leegPercentage() override;
+    void zetBedragVeld(bool zakelijk) override;
+    void zetKeuzeLijst(int lijst, const QStringList &items) override;
+    void VoegPercentageToe(const QString &tekst) override;
+    void RB_NaInvoegen() override;
+    void ScrollNaarRij(int rij) override;
 
     // --- start-up steps whose work comes with the entry pane, the recent
     // files, the date fields and the intro screen; empty until then ---
@@ -88,6 +98,11 @@ public:
     Instellingen instellingenVoorBestand();
     // Writes them to "zooi.cfg"; false when that failed.
     bool instellingenBewaren();
+
+    // The password prompt for protected list files (created on first use
+    // unless a test gave one).
+    WachtwoordVrager &wachtwoordVrager();
+    void zetWachtwoordVrager(WachtwoordVrager *vrager) { wachtwoordVrager_ = vrager; }
 
     // The path the command line names: one pair of surrounding double quotes
     // removed (only from a text of two characters or more); "" for none.
@@ -139,6 +154,7 @@ public:
     QWidget *pctReken = nullptr;      // the entry pane
     QWidget *pctCijfertjes = nullptr; // the totals panel (inside the pane)
     QWidget *cmdNieuw = nullptr;      // the pane's New button
+    InvulPaneel *invulPaneel = nullptr; // the pane's fields, buttons and totals panel; the list display
     QToolButton *cmdHidePane = nullptr;
     QPixmap imgGradient;              // the colour scheme's gradient picture
     bool gradientAan = false;
@@ -173,6 +189,7 @@ private:
     Berichten *berichten_ = nullptr;
     std::unique_ptr<QTemporaryDir> tempMap_;
     QWidget *vlak_ = nullptr;
+    WachtwoordVrager *wachtwoordVrager_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
 };

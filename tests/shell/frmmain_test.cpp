@@ -2,6 +2,8 @@
 
 #include "model/binair.h"
 #include "model/bestandstypen.h"
+#include "model/lijstbestand.h"
+#include "model/nieuwelijst.h"
 #include "platform/twips.h"
 #include "shell/instellingen.h"
 #include "support/gescripte_berichten.h"
@@ -398,4 +400,64 @@ TEST(Form1, ToolbarDispatchesByTooltip)
     v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
     v->Toolbar1_ButtonClick(v->Toolbar1Knop[5]); // a separator
     EXPECT_EQ(open + filter, 2);
+}
+
+namespace {
+
+// A password prompt that must not be asked.
+class GeenVraag : public WachtwoordVrager {
+public:
+    bool vraagHet(const Wachtwoord &, const QString &, bool) override
+    {
+        ++gevraagd;
+        return false;
+    }
+    int gevraagd = 0;
+};
+
+} // namespace
+
+TEST(Form1, CommandLineOpensTheList)
+{
+    Programma p;
+    Taaltabel taal;
+    ASSERT_TRUE(LaadTaal(p.map(), taal));
+    LijstDocument doc;
+    bool zakelijk = false;
+    QString valuta;
+    HoofdvensterDiensten geenVenster;
+    nieuweLijst(doc, 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
+                geenVenster);
+    for (int i = 0; i < 3; ++i) {
+        Rekening r;
+        r.rekDatum = 45000 + i;
+        r.rekOmschrijving = QStringLiteral("entry %1").arg(i);
+        r.rekBedrag = (i + 1) * bedragEenheid;
+        doc.rekeningen.push_back(r);
+    }
+    const QString pad = p.pad(QStringLiteral("my list.kbxg"));
+    p.schrijf(QStringLiteral("my list.kbxg"), LijstNaarBytes(doc, taal, 45100, 0));
+
+    for (const QStringList &regel : {QStringList{'"' + pad + '"'}, pad.split(u' ')}) {
+        GescripteBerichten berichten;
+        GeenVraag vraag;
+        Form1 v(p.opties(regel), &berichten);
+        v.zetWachtwoordVrager(&vraag);
+        v.Form_Load();
+        const LijstDocument &open = v.staat().lijst;
+        EXPECT_EQ(open.aantalRekeningen(), 3);
+        EXPECT_EQ(open.eigenschappen.lijstBestand, pad);
+        EXPECT_EQ(open.eigenschappen.lijstBeschrijving, QStringLiteral("Shop"));
+        EXPECT_TRUE(open.eigenschappen.zakelijk);
+        EXPECT_FALSE(open.eigenschappen.lijstGewijzigd);
+        EXPECT_EQ(vraag.gevraagd, 0);
+        EXPECT_TRUE(berichten.getoond.empty());
+    }
+
+    // A path that names no file: the list code says so, the start list stays.
+    GescripteBerichten berichten;
+    auto v = start(p, berichten, {p.pad(QStringLiteral("missing.kbxg"))});
+    EXPECT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(v->staat().lijst.eigenschappen.lijstBestand, QString());
+    EXPECT_EQ(v->staat().lijst.eigenschappen.lijstBeschrijving, v->staat().L(12));
 }
