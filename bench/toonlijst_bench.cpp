@@ -1,0 +1,159 @@
+// ToonLijst on 1,000,000 generated entries against SorteerLijst alone on the
+// same list in the same run: the rebuild adds the running totals, the rows
+// and the re-selection of the entry selected before, and should cost little
+// more than the ordering it starts. Also the cost of selecting a row and of
+// correcting the totals after an edit, on 1,000 and 1,000,000 entries: the
+// same whatever the list's size. The ratios are printed at the end.
+#include "columns/rijen.h"
+#include "columns/sorteren.h"
+#include "entry/lijstweergave.h"
+#include "platform/geheugengrid.h"
+#include "support/grotelijst.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <map>
+
+using namespace ab;
+
+namespace {
+
+constexpr int aantal = 1000000;
+
+const QLocale &locale()
+{
+    static const QLocale l(QLocale::Dutch, QLocale::Netherlands);
+    return l;
+}
+
+const LijstDocument &lijst(int n)
+{
+    static std::map<int, LijstDocument> lijsten;
+    auto it = lijsten.find(n);
+    if (it == lijsten.end())
+        it = lijsten.emplace(n, maakGroteLijst(n, true, 3, 200, 20240601)).first;
+    return it->second;
+}
+
+const char *const naam[] = {"by date", "by subcategory", "by description", "by amount"};
+const int sorteerItem[] = {0, 1, 2, 3};
+
+class StilVlak : public WeergaveVlak {};
+
+// A list shown in a grid, as the main window holds it.
+struct Getoond {
+    LijstDocument doc;
+    LopendeTotalen totalen;
+    GeheugenGrid grid;
+    Opmaak opmaak;
+    RijOpmaak rijOpmaak;
+    StilVlak vlak;
+    LijstWeergave w;
+
+    Getoond(int n, int item)
+        : doc(lijst(n)),
+          w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(locale()))
+    {
+        doc.sorteer.sorteerItem = item;
+        grid.zetGrootte(9000, 6000);
+        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
+        w.ToonLijst(true);
+        w.SelecteerEnCentreer(grid.Rows() / 3); // an entry to find again
+    }
+};
+
+void BM_SorteerLijst(benchmark::State &state)
+{
+    LijstDocument doc = lijst(aantal);
+    doc.sorteer.sorteerItem = sorteerItem[state.range(0)];
+    SorteerWerk werk;
+    const CollatorVergelijker vergelijker(locale());
+    for (auto _ : state) {
+        SorteerLijst(doc, werk, vergelijker);
+        benchmark::DoNotOptimize(doc.sorteer.rijNaarRekening.constData());
+    }
+    state.SetLabel(naam[state.range(0)]);
+}
+
+void BM_ToonLijst(benchmark::State &state)
+{
+    Getoond g(aantal, sorteerItem[state.range(0)]);
+    for (auto _ : state) {
+        g.w.ToonLijst(false);
+        benchmark::DoNotOptimize(g.totalen.totalen.data());
+    }
+    state.SetLabel(naam[state.range(0)]);
+}
+
+// Selecting another row: the lookup of its entry and the scrolling.
+void BM_Selecteer(benchmark::State &state)
+{
+    Getoond g(int(state.range(0)), 0);
+    const int rijen = g.grid.Rows();
+    int rij = 1;
+    for (auto _ : state) {
+        rij = (rij * 7919 + 13) % (rijen - 1) + 1;
+        g.grid.setRow(rij);
+        g.w.HoudRijZichtbaar();
+        benchmark::DoNotOptimize(g.w.getHuidigeRekening());
+    }
+}
+
+// An edited amount: the totals corrected by the difference, the row rewritten.
+void BM_Bewerk(benchmark::State &state)
+{
+    Getoond g(int(state.range(0)), 0);
+    const qint32 e = g.w.getHuidigeRekening();
+    Bedrag b = 0;
+    for (auto _ : state) {
+        Rekening &r = g.doc.rekeningen[e];
+        const Bedrag nieuw = (++b % 1000) * bedragEenheid;
+        PasTotaalAan(g.totalen, groepIncl, IsUitgave(r.rekCategorie), nieuw - r.rekBedrag);
+        r.rekBedrag = nieuw;
+        ZetRekeningInRij(g.grid, g.grid.RowSel(), e);
+        benchmark::DoNotOptimize(g.grid.TextMatrix(g.grid.RowSel(), 4));
+    }
+}
+
+BENCHMARK(BM_SorteerLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ToonLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Selecteer)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
+
+class VerhoudingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tijden;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    }
+    double verhouding(const std::string &a, const std::string &b) const
+    {
+        const auto x = tijden.find(a), y = tijden.find(b);
+        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\nToonLijst / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
+    for (int i = 0; i < 4; ++i)
+        std::printf("  %-16s %.2f\n", naam[i],
+                    r.verhouding("BM_ToonLijst/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i)));
+    std::printf("1,000,000 / 1,000 entries (about 1 expected):\n");
+    std::printf("  selecting a row  %.2f\n", r.verhouding("BM_Selecteer/1000000", "BM_Selecteer/1000"));
+    std::printf("  editing an amount %.2f\n", r.verhouding("BM_Bewerk/1000000", "BM_Bewerk/1000"));
+    benchmark::Shutdown();
+    return 0;
+}

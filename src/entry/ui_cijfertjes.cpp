@@ -1,0 +1,192 @@
+#include "entry/ui_cijfertjes.h"
+
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace ab {
+
+namespace {
+
+constexpr int marge = naarPixels(120); // left, right and top margin
+
+QFont paneelLettertype(const QFont &basis)
+{
+    QFont f = basis;
+    f.setBold(true);
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+} // namespace
+
+CijfertjesPaneel::CijfertjesPaneel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("pctCijfertjes"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
+    setAutoFillBackground(true);
+    setFont(paneelLettertype(font()));
+    setMouseTracking(true);
+}
+
+int CijfertjesPaneel::regelHoogte() const
+{
+    return std::max(naarPixels(195), fontMetrics().height());
+}
+
+void CijfertjesPaneel::zetRegels(const QVector<CijferRegel> &regels, const Opmaak &opmaak)
+{
+    regels_ = regels;
+    waarden_.clear();
+    for (const CijferRegel &r : regels_)
+        waarden_ << (r.soort == CijferRegel::Waarde ? FormatBedrag(r.waarde, false, opmaak) : QString());
+    resize(width(), benodigdeHoogte());
+    update();
+}
+
+QString CijfertjesPaneel::waardeTekst(int i) const
+{
+    return waarden_.value(i);
+}
+
+int CijfertjesPaneel::benodigdeHoogte() const
+{
+    // Top margin, the lines, a bottom margin and four pixels, inside the border.
+    return 2 * frameWidth() + marge + int(regels_.size()) * regelHoogte() + marge + 4;
+}
+
+void CijfertjesPaneel::teken(QPainter &p, const QRect &binnen) const
+{
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::Text));
+    const QFontMetrics fm(font());
+    const int h = regelHoogte();
+    int y = binnen.top() + marge;
+    for (int i = 0; i < regels_.size(); ++i, y += h) {
+        const CijferRegel &r = regels_[i];
+        if (r.soort == CijferRegel::Leeg)
+            continue;
+        int x = binnen.left() + marge;
+        if (!r.onder.isEmpty())
+            x += fm.horizontalAdvance(r.onder + u' ');
+        const QRect regel(x, y, std::max(binnen.right() - x, 1), h);
+        p.drawText(regel, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, r.label);
+        if (r.soort == CijferRegel::Waarde) {
+            // The value ends at the right margin, on the label's line.
+            const QString &v = waarden_[i];
+            const int vx = binnen.right() + 1 - marge - fm.horizontalAdvance(v);
+            p.drawText(QRect(vx, y, fm.horizontalAdvance(v) + 1, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, v);
+        }
+    }
+}
+
+void CijfertjesPaneel::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    teken(p, contentsRect());
+}
+
+QPixmap CijfertjesPaneel::beeld() const
+{
+    const QSize maat(width(), benodigdeHoogte());
+    QPixmap pm(maat);
+    pm.fill(palette().color(QPalette::Base));
+    QPainter p(&pm);
+    const int f = frameWidth();
+    teken(p, QRect(QPoint(f, f), maat - QSize(2 * f, 2 * f)));
+    return pm;
+}
+
+QCursor CijfertjesPaneel::vergrootglas()
+{
+    // A round lens at the upper left, a dark blue handle to the lower right.
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 128), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(18, 18), QPointF(29, 29));
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(200, 230, 255));
+    p.drawEllipse(QRectF(2, 2, 18, 18));
+    p.setPen(QPen(Qt::white, 2));
+    p.drawArc(QRectF(6, 6, 10, 10), 100 * 16, 70 * 16);
+    p.end();
+    return QCursor(pm, 11, 11);
+}
+
+// ---------------------------------------------------------------- pop-up
+
+frmCijfertjes::frmCijfertjes() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("frmCijfertjes"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void frmCijfertjes::toon(const QPixmap &beeld, const QColor &achter)
+{
+    beeld_ = beeld;
+    const int rand = std::max(1, style()->pixelMetric(QStyle::PM_DefaultFrameWidth)) + 1;
+    resize(beeld.width() + 2 * rand, beeld.height() + 2 * rand);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, achter);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    if (!geplaatst_) {
+        // Centred on the screen when first shown; never moved afterwards.
+        if (const QScreen *s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+        geplaatst_ = true;
+    }
+    update();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool frmCijfertjes::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        Form_Deactivate();
+    return QWidget::event(event);
+}
+
+void frmCijfertjes::keyPressEvent(QKeyEvent *)
+{
+    Form_KeyDown();
+}
+
+void frmCijfertjes::mousePressEvent(QMouseEvent *)
+{
+    Form_MouseDown();
+}
+
+void frmCijfertjes::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int rand = (width() - beeld_.width()) / 2;
+    p.drawPixmap(rand, rand, beeld_);
+    // A fixed dialog border.
+    QStyleOptionFrame opt;
+    opt.initFrom(this);
+    opt.rect = rect();
+    opt.lineWidth = rand;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_Frame, &opt, &p, this);
+}
+
+} // namespace ab

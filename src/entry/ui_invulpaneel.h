@@ -1,0 +1,206 @@
+#pragma once
+// The entry pane of the main window: one field per value of the selected
+// entry, edited in place, the New and Delete buttons, and the totals panel.
+// It also owns the list display (LijstWeergave) that fills the grid, since
+// every field finds its entry through the selected grid row.
+#include "entry/keuzelijst.h"
+#include "entry/lijstweergave.h"
+#include "model/hoofdvenster.h"
+#include "platform/berichten.h"
+#include "shell/programmastaat.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QDateTime>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStringListModel;
+class QToolButton;
+
+namespace ab {
+
+class CijfertjesPaneel;
+class frmCijfertjes;
+
+// A combo box whose list is a KeuzeLijst: sorted without regard to case,
+// looked up without walking it. Changing the list never changes the text
+// in the field.
+class KeuzeVeld : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit KeuzeVeld(QWidget *parent = nullptr);
+    const KeuzeLijst &lijst() const { return lijst_; }
+    // An item equal to tekst (case and spaces counting).
+    bool StaatInLijst(const QString &tekst) const { return lijst_.bevat(tekst); }
+    // Adds tekst at its sorted place.
+    void voegToe(const QString &tekst);
+    void zetItems(const QStringList &items);
+    void leeg();
+
+private:
+    void houdTekst(const std::function<void()> &wijziging);
+    KeuzeLijst lijst_;
+    QStringListModel *model_;
+};
+
+class InvulPaneel : public QWidget, public WeergaveVlak {
+    Q_OBJECT
+
+public:
+    // venster: the main window, for its layout (Form_Resize).
+    InvulPaneel(ProgrammaStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+                QWidget *parent = nullptr);
+    ~InvulPaneel() override;
+
+    LijstWeergave &weergave() { return *weergave_; }
+    Grid &grid() { return Lijst_; }
+
+    // --- list display ---
+    void ToonLijst(bool verseLijst) { weergave_->ToonLijst(verseLijst); }
+    qint32 getHuidigeRekening() { return weergave_->getHuidigeRekening(); }
+    void ScrollNaarRij(int rij) { weergave_->ScrollNaarRij(rij); }
+    void HoudRijZichtbaar() { weergave_->HoudRijZichtbaar(); }
+    void RB_NaInvoegen() { weergave_->RB_NaInvoegen(); }
+    void Lijst_MouseMove() { weergave_->Lijst_MouseMove(); }
+
+    // --- the pane follows the selected row ---
+    void Lijst_SelChange() override;
+
+    // --- layout ---
+    void zetInvulVeldenGoed();
+    void VoegVeldToe(int kolom);
+    void ToonInvulVelden(bool getoond) override;
+    // The amount field's width and the business fields by list kind; a
+    // business list applies the lock state.
+    void zetBedragVeld(bool zakelijk);
+    void Form_Resize() override;
+
+    // --- choice lists ---
+    void VoegPercentageToe(const QString &tekst);
+    // lijst -1: subcategories, 0..2: extra lists 1..3.
+    void zetKeuzeLijst(int lijst, const QStringList &items);
+    void leegKeuzeLijsten();
+    void leegPercentage();
+
+    // --- totals panel ---
+    void ToonCijfertjes() override;
+    void pctCijfertjes_MouseMove();
+    void pctCijfertjes_MouseDown();
+    // Whether the whole panel fits in the pane.
+    bool cijfertjesPassen() const;
+
+    // --- category buttons ---
+    void TekstOpCategorieButtons();
+
+    // --- adding and deleting ---
+    void cmdNieuw_Click();
+    void cmdWis_Click();
+    void cmdVandaag_Click();
+
+    // --- amounts, VAT and the lock state ---
+    void imgLocker_Click(int index);
+    void txtBedrag_Change();
+    void txtExcl_Change();
+    void txtBTW_Change();
+    void txtPercentage_Change();
+    void txtPercentage_Click(int index);
+    void txtExtraBedrag_Change(int index);
+
+    // --- date, category, texts and lists ---
+    void txtDag_Change();
+    void txtMaand_Change() { txtDag_Change(); }
+    void txtJaar_Change() { txtDag_Change(); }
+    void optCategorie_Click(int index);
+    void txtSubcategorie_Change();
+    void txtSubcategorie_Click(int index);
+    void txtExtraLijst_Change(int index);
+    void txtExtraLijst_Click(int index, int item);
+    void txtExtraTekst_Change(int index);
+    void txtOmschrijving_Change();
+    void imgEgg_Click();
+
+    // --- controls (names as in the window design) ---
+    QLabel *lblDatum, *lblCategorie, *lblSubcategorie, *lblOmschrijving, *lblBedrag, *lblExcl, *lblBTW;
+    QLineEdit *txtDag, *txtMaand, *txtJaar;
+    QPushButton *cmdPickDate, *cmdVandaag;
+    std::array<QToolButton *, 2> optCategorie{};
+    KeuzeVeld *txtSubcategorie;
+    QLineEdit *txtOmschrijving;
+    QLineEdit *txtBedrag, *txtExcl, *txtBTW;
+    KeuzeVeld *txtPercentage;
+    std::array<QLabel *, 3> imgLocker{};
+    std::array<QLabel *, 3> lblExtraBedrag{}, lblExtraLijst{}, lblExtraTekst{};
+    std::array<QLineEdit *, 3> txtExtraBedrag{}, txtExtraTekst{};
+    std::array<KeuzeVeld *, 3> txtExtraLijst{};
+    QToolButton *cmdNieuw, *cmdWis;
+    CijfertjesPaneel *pctCijfertjes;
+    QLabel *imgEgg;
+    QPixmap imgLocked, imgUnlocked;
+
+    // Set by the colour scheme.
+    QColor veldAchterKleur, veldTekstKleur;
+    QColor foutAchterKleur{255, 0, 0}, foutTekstKleur{0, 0, 0};
+    std::array<QString, 2> categorieKnopPlaatje{QStringLiteral("plus normal.gif"), QStringLiteral("min normal.gif")};
+    std::array<QColor, 2> categorieTekstKleur;
+
+    // The extra fields in pane order: column codes in slots 1 .. aantalVelden.
+    std::array<int, 10> veldVolgorde{};
+    int aantalVelden = 0;
+    // Typed length of the subcategory box (0) and the extra-list boxes (1..3).
+    std::array<int, 4> vorigeLengte{};
+
+    // The clock, for "now" and "today"; a test may fix it.
+    std::function<QDateTime()> klok = [] { return QDateTime::currentDateTime(); };
+    // The description that shows the hidden picture.
+    static const QString verborgenZin;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    void maakVelden();
+    const QString &L(int k) const { return staat_.L(k); }
+    LijstDocument &doc() { return staat_.lijst; }
+    bool zakelijk() const { return staat_.lijst.eigenschappen.zakelijk; }
+    QChar decimaal() const { return staat_.opmaak.decimaalTeken; }
+
+    void kleur(QWidget *veld, const QColor &achter, const QColor &tekst);
+    void normaal(QWidget *veld) { kleur(veld, veldAchterKleur, veldTekstKleur); }
+    void fout(QWidget *veld) { kleur(veld, foutAchterKleur, foutTekstKleur); }
+    // Writes a field's text as the program (bezig set): its handler stores nothing.
+    void zetBezig(QLineEdit *veld, const QString &tekst);
+    void zetBezig(QComboBox *veld, const QString &tekst);
+    // The entry to store into, or -1 after the message.
+    qint32 rekeningVoorWijziging();
+    void naWijziging(qint32 e);
+    // The amount edits of the pane: stores nieuw into group groep of entry
+    // e (unless groep is -1), recomputes the VAT in business lists when
+    // btw is set, and corrects the totals. False, with nothing changed, when
+    // a value leaves the amount range.
+    bool slaBedragOp(qint32 e, int groep, Bedrag nieuw, bool btw, bool vanBTW);
+    void keuzeChange(int k);
+    void keuzeClick(int k, int index);
+    KeuzeVeld *keuzeVeld(int k) const { return k == 0 ? txtSubcategorie : txtExtraLijst[size_t(k - 1)]; }
+    QString &keuzeWaarde(Rekening &r, int k) { return k == 0 ? r.rekSubcategorie : r.rekExtraLijst[size_t(k - 1)]; }
+    void toonVerborgenPlaatje();
+    QWidget *extraVeld(int kolom) const;
+    QLabel *extraLabel(int kolom) const;
+    void zetTabVolgorde();
+
+    ProgrammaStaat &staat_;
+    Grid &Lijst_;
+    Berichten &berichten_;
+    HoofdvensterDiensten &venster_;
+    std::unique_ptr<LijstWeergave> weergave_;
+    frmCijfertjes *popup_ = nullptr;
+};
+
+} // namespace ab
