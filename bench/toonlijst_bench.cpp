@@ -57,6 +57,7 @@ struct Getoond {
           w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(locale()))
     {
         doc.sorteer.sorteerItem = item;
+        doc.rekeningen.detach(); // a list of its own, as the program holds it
         grid.zetGrootte(9000, 6000);
         grid.setRijBron(MaakRijBron(doc, rijOpmaak));
         w.ToonLijst(true);

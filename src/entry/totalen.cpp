@@ -3,6 +3,7 @@
 #include "model/lijst.h"
 
 #include <limits>
+#include <vector>
 
 namespace ab {
 
@@ -60,15 +61,22 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
         }
     };
 
-    for (const Rekening &r : doc.rekeningen)
-        telOp(r, false);
+    // The shown entries are marked first, so that one pass in list order
+    // sums both sets: the order of the rows does not matter to a sum.
     const QVector<qint32> &kaart = doc.sorteer.rijNaarRekening;
     const qint32 n = doc.aantalRekeningen();
     const qsizetype rijen = std::min<qsizetype>(doc.sorteer.sortAantal, kaart.size() - 1);
+    std::vector<quint8> getoond(size_t(n), 0);
     for (qsizetype rij = 1; rij <= rijen; ++rij) {
         const qint32 e = kaart[rij];
         if (e >= 0 && e < n)
-            telOp(doc.rekeningen[e], true);
+            getoond[size_t(e)] = 1;
+    }
+    for (qint32 i = 0; i < n; ++i) {
+        const Rekening &r = doc.rekeningen[i];
+        telOp(r, false);
+        if (getoond[size_t(i)])
+            telOp(r, true);
     }
     for (size_t i = 0; i < som.size(); ++i)
         totalen.totalen[i] = begrensd(som[i]);
