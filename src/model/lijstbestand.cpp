@@ -16,11 +16,14 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSet>
+#include <QtEndian>
+#include <functional>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace ab {
 
@@ -38,20 +41,118 @@ constexpr int maxRegelmatig = 32767;
 
 bool isExtraLijst(int code) { return code >= kExtraLijst1 && code <= kExtraLijst3; }
 
-// ---------------------------------------------------------------- writing
+// The text scrambler as small tables, read off the scrambler itself: a file
+// byte is (stap(position) + omgekeerd(byte)) mod 256, where stap repeats every
+// 256 positions.
+struct Tekentabellen {
+    std::array<quint8, 256> stap;       // [position mod 256] (first position 0)
+    std::array<quint8, 256> omgekeerd;  // byte with its bits reversed
+    std::array<char16_t, 256> teken;    // Windows-1252 byte -> character
+};
 
-// A text of the file: the scrambled Windows-1252 bytes as a counted string.
-void schrijfCode(BinSchrijver &s, const QString &tekst, const char *wat)
+const Tekentabellen &tekentabellen()
+{
+    static const Tekentabellen t = [] {
+        Tekentabellen t{};
+        const QByteArray stap = codeerBytes(QByteArray(256, '\0'));
+        QByteArray alle(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            alle[b] = char(b);
+        const QString tekens = ansiNaarTekst(alle);
+        for (int i = 0; i < 256; ++i) {
+            t.stap[size_t(i)] = quint8(stap[i]);
+            // At position 256 the step is 0: the scrambled byte is the reversed one.
+            t.omgekeerd[size_t(i)] = quint8(codeerBytes(QByteArray(256, char(i)))[255]);
+            t.teken[size_t(i)] = tekens[i].unicode();
+        }
+        return t;
+    }();
+    return t;
+}
+
+void controleerTekst(const QString &tekst, const char *wat)
 {
     if (tekst.size() > maxTekstLengte)
         throw BestandFout(QStringLiteral("The list cannot be saved: %1 has %2 characters, at most %3 can be saved.")
                               .arg(QLatin1String(wat))
                               .arg(tekst.size())
                               .arg(maxTekstLengte));
-    const QByteArray b = codeerBytes(tekstNaarAnsi(tekst));
-    s.schrijfInteger(qint16(b.size()));
-    s.schrijfBytes(b);
 }
+
+// Where the bytes of a list file go, a block at a time.
+using Afvoer = std::function<void(const char *, qsizetype)>;
+
+// The bytes of a list file, little-endian, through a buffer of fixed size
+// that is handed to the afvoer whenever it is full.
+class Uitvoer {
+public:
+    explicit Uitvoer(Afvoer afvoer) : afvoer(std::move(afvoer)), tabel(tekentabellen())
+    {
+        buf.resize(1 << 20);
+    }
+
+    void schrijfByte(quint8 v) { zet(v); }
+    void schrijfInteger(qint16 v) { zet(v); }
+    void schrijfLong(qint32 v) { zet(v); }
+    void schrijfCurrency(Bedrag v) { zet(v); }
+    void schrijfDatum(Datum v) { zet(v); }
+    void schrijfVlag(bool v) { zet(qint16(v ? -1 : 0)); }
+    void schrijfBytes(const char *b, qsizetype n)
+    {
+        ruimte(n);
+        std::memcpy(buf.data() + pos, b, size_t(n));
+        pos += n;
+    }
+    void schrijfBytes(const QByteArray &b) { schrijfBytes(b.constData(), b.size()); }
+
+    // A text of the file: its Windows-1252 bytes scrambled, as a counted string.
+    void schrijfCode(const QString &tekst, const char *wat)
+    {
+        controleerTekst(tekst, wat);
+        const qsizetype n = tekst.size();
+        zet(qint16(n));
+        ruimte(n);
+        auto *uit = reinterpret_cast<quint8 *>(buf.data() + pos);
+        const auto *in = reinterpret_cast<const char16_t *>(tekst.constData());
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = in[i];
+            const quint8 b = c < 0x80 ? quint8(c) : quint8(ansiByte(QChar(c)));
+            uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[b]);
+        }
+        pos += n;
+    }
+
+    // The rest of the buffer to the afvoer.
+    void sluit() { leeg(); }
+
+private:
+    void leeg()
+    {
+        if (pos > 0)
+            afvoer(buf.constData(), pos);
+        pos = 0;
+    }
+    void ruimte(qsizetype n)
+    {
+        if (pos + n > buf.size()) {
+            leeg();
+            if (n > buf.size())
+                buf.resize(n);
+        }
+    }
+    template <typename T>
+    void zet(T v)
+    {
+        ruimte(sizeof v);
+        qToLittleEndian(v, buf.data() + pos);
+        pos += qsizetype(sizeof v);
+    }
+
+    Afvoer afvoer;
+    const Tekentabellen &tabel;
+    QByteArray buf;
+    qsizetype pos = 0;
+};
 
 // The distinct values of one text field over all entries, ordered as the entry
 // pane's sorted choice list holds them (alphabetically without regard to
@@ -61,26 +162,24 @@ struct WaardeIndex {
     QVector<qint16> index;
 };
 
-template <typename Veld>
-WaardeIndex bouwWaardeLijst(const QVector<Rekening> &rekeningen, Veld veld, const char *wat)
-{
-    const qsizetype n = rekeningen.size();
-    QHash<QString, qint32> gezien;
-    QStringList volgorde;
-    QVector<qint32> eerste(n);
-    const QChar *vorigeData = nullptr;
-    qsizetype vorigeLengte = -1;
-    qint32 vorigeId = -1;
-    for (qsizetype e = 0; e < n; ++e) {
-        const QString &v = veld(rekeningen[e]);
-        // Entries read from a file share their value's text: a cheap first test.
-        if (v.constData() == vorigeData && v.size() == vorigeLengte) {
-            eerste[e] = vorigeId;
-            continue;
+class WaardeVerzamelaar {
+public:
+    WaardeVerzamelaar(qsizetype aantal, const char *wat) : wat(wat) { eerste.resize(aantal); }
+
+    // The value of entry e (entries in order).
+    void voegToe(qsizetype e, const QString &v)
+    {
+        // Entries mostly share the text of their value: look a shared text up
+        // by where it lives before hashing its characters.
+        const std::pair<quintptr, qsizetype> plek{quintptr(v.constData()), v.size()};
+        if (auto p = gedeeld.constFind(plek); p != gedeeld.constEnd()) {
+            eerste[e] = p.value();
+            return;
         }
-        auto it = gezien.constFind(v);
         qint32 id;
-        if (it == gezien.constEnd()) {
+        if (auto it = gezien.constFind(v); it != gezien.constEnd()) {
+            id = it.value();
+        } else {
             id = qint32(volgorde.size());
             if (id >= maxWaarden)
                 throw BestandFout(QStringLiteral("The list cannot be saved: %1 has more than %2 different values.")
@@ -88,47 +187,54 @@ WaardeIndex bouwWaardeLijst(const QVector<Rekening> &rekeningen, Veld veld, cons
                                       .arg(maxWaarden));
             gezien.insert(v, id);
             volgorde.append(v);
-        } else {
-            id = it.value();
         }
         eerste[e] = id;
-        vorigeData = v.constData();
-        vorigeLengte = v.size();
-        vorigeId = id;
+        if (gedeeld.size() < 4 * maxWaarden)
+            gedeeld.insert(plek, id);
     }
 
-    QVector<qint32> orde(volgorde.size());
-    for (qint32 i = 0; i < qint32(orde.size()); ++i)
-        orde[i] = i;
-    std::stable_sort(orde.begin(), orde.end(), [&](qint32 a, qint32 b) {
-        return QString::compare(volgorde[a], volgorde[b], Qt::CaseInsensitive) < 0;
-    });
-    QVector<qint16> rang(orde.size());
-    WaardeIndex w;
-    w.waarden.reserve(orde.size());
-    for (qsizetype i = 0; i < orde.size(); ++i) {
-        rang[orde[i]] = qint16(i);
-        w.waarden.append(volgorde[orde[i]]);
+    WaardeIndex klaar() const
+    {
+        QVector<qint32> orde(volgorde.size());
+        for (qint32 i = 0; i < qint32(orde.size()); ++i)
+            orde[i] = i;
+        std::stable_sort(orde.begin(), orde.end(), [&](qint32 a, qint32 b) {
+            return QString::compare(volgorde[a], volgorde[b], Qt::CaseInsensitive) < 0;
+        });
+        QVector<qint16> rang(orde.size());
+        WaardeIndex w;
+        w.waarden.reserve(orde.size());
+        for (qsizetype i = 0; i < orde.size(); ++i) {
+            rang[orde[i]] = qint16(i);
+            w.waarden.append(volgorde[orde[i]]);
+        }
+        w.index.resize(eerste.size());
+        for (qsizetype e = 0; e < eerste.size(); ++e)
+            w.index[e] = rang[eerste[e]];
+        return w;
     }
-    w.index.resize(n);
-    for (qsizetype e = 0; e < n; ++e)
-        w.index[e] = rang[eerste[e]];
-    return w;
-}
 
-void schrijfWaardeLijst(BinSchrijver &s, const QStringList &waarden, const char *wat)
+private:
+    const char *wat;
+    QHash<QString, qint32> gezien;
+    QHash<std::pair<quintptr, qsizetype>, qint32> gedeeld;
+    QStringList volgorde;
+    QVector<qint32> eerste;
+};
+
+void schrijfWaardeLijst(Uitvoer &s, const QStringList &waarden, const char *wat)
 {
     s.schrijfLong(qint32(waarden.size()));
     for (const QString &w : waarden)
-        schrijfCode(s, w, wat);
+        s.schrijfCode(w, wat);
 }
 
 // ---------------------------------------------------------------- reading
 
 [[noreturn]] void fout(const QString &tekst) { throw BestandFout(tekst); }
 
-// A scrambled text whose length n is known.
-QString leesCodeLengte(BinLezer &l, const QByteArray &buf, int n, const char *wat)
+// A scrambled text whose length n is known; data is the file's first byte.
+QString leesCodeLengte(BinLezer &l, const char *data, int n, const char *wat)
 {
     if (n <= 0)
         return {};
@@ -140,13 +246,19 @@ QString leesCodeLengte(BinLezer &l, const QByteArray &buf, int n, const char *wa
                  .arg(n)
                  .arg(l.over()));
     l.zetPositie(p + n);
-    return ansiNaarTekst(decodeerBytes(QByteArray::fromRawData(buf.constData() + p, n)));
+    const Tekentabellen &tabel = tekentabellen();
+    const auto *in = reinterpret_cast<const quint8 *>(data + p);
+    QString tekst(n, Qt::Uninitialized);
+    char16_t *uit = reinterpret_cast<char16_t *>(tekst.data());
+    for (int i = 0; i < n; ++i)
+        uit[i] = tabel.teken[tabel.omgekeerd[quint8(in[i] - tabel.stap[size_t(i & 255)])]];
+    return tekst;
 }
 
-QString leesCode(BinLezer &l, const QByteArray &buf, const char *wat)
+QString leesCode(BinLezer &l, const char *data, const char *wat)
 {
     const int n = l.leesInteger();
-    return leesCodeLengte(l, buf, n, wat);
+    return leesCodeLengte(l, data, n, wat);
 }
 
 // A count of things that each take at least perStuk bytes of what is left.
@@ -162,13 +274,13 @@ qint64 leesAantal(BinLezer &l, qint64 waarde, qint64 max, qint64 perStuk, const 
     return waarde;
 }
 
-QStringList leesWaardeLijst(BinLezer &l, const QByteArray &buf, const char *wat)
+QStringList leesWaardeLijst(BinLezer &l, const char *data, const char *wat)
 {
     const qint64 s = leesAantal(l, l.leesLong(), maxWaarden, 2, wat);
     QStringList lijst;
     lijst.reserve(s);
     for (qint64 i = 0; i < s; ++i)
-        lijst.append(leesCode(l, buf, "a value of a value list"));
+        lijst.append(leesCode(l, data, "a value of a value list"));
     return lijst;
 }
 
@@ -206,10 +318,10 @@ quint8 leesCategorie(BinLezer &l, quint8 max, const char *wat)
     return c;
 }
 
-RegelmatigeBetaling leesRegelmatig(BinLezer &l, const QByteArray &buf)
+RegelmatigeBetaling leesRegelmatig(BinLezer &l, const char *data)
 {
     RegelmatigeBetaling r;
-    r.regNaam = leesCode(l, buf, "a payment template's name");
+    r.regNaam = leesCode(l, data, "a payment template's name");
     r.regDatum = leesGeldigeDatum(l, "a payment template's date");
     r.regIntervalSoort = l.leesByte();
     r.regIntervalNr = l.leesByte();
@@ -217,48 +329,58 @@ RegelmatigeBetaling leesRegelmatig(BinLezer &l, const QByteArray &buf)
         fout(QStringLiteral("The file is damaged: the payment template \"%1\" has an interval that cannot advance its date.")
                  .arg(r.regNaam));
     r.regCategorie = leesCategorie(l, 1, "a payment template's category");
-    r.regSubcategorie = leesCode(l, buf, "a payment template's subcategory");
-    r.regOmschrijving = leesCode(l, buf, "a payment template's description");
+    r.regSubcategorie = leesCode(l, data, "a payment template's subcategory");
+    r.regOmschrijving = leesCode(l, data, "a payment template's description");
     r.regBedrag = l.leesCurrency();
     r.regBedragExcl = l.leesCurrency();
     for (Bedrag &b : r.regExtraBedrag)
         b = l.leesCurrency();
     for (QString &t : r.regExtraLijst)
-        t = leesCode(l, buf, "a payment template's list value");
+        t = leesCode(l, data, "a payment template's list value");
     for (QString &t : r.regExtraTekst)
-        t = leesCode(l, buf, "a payment template's text");
+        t = leesCode(l, data, "a payment template's text");
     return r;
 }
 
 // The distinct VAT percentages of a business list's entries, as texts for the
 // entry pane's percentage list.
-QStringList percentageTeksten(const QVector<Rekening> &rekeningen, QChar decimaalTeken)
-{
-    QSet<qint64> gezien;
-    QStringList teksten;
-    for (const Rekening &r : rekeningen) {
+class PercentageVerzamelaar {
+public:
+    explicit PercentageVerzamelaar(QChar decimaalTeken) : decimaalTeken(decimaalTeken) {}
+
+    void voegToe(const Rekening &r)
+    {
         const auto p = BtwPercentage(r.rekBedrag, r.rekBedragExcl);
         if (!p)
-            continue;
+            return;
         const double tienden = std::round(*p * 10.0);
         if (!(std::fabs(tienden) < 4.0e18))
-            continue;
+            return;
         // The text also carries the sign of a percentage that rounds to 0.
         const qint64 sleutel = qint64(tienden) * 2 + (*p < 0 ? 1 : 0);
         if (gezien.contains(sleutel))
-            continue;
+            return;
         gezien.insert(sleutel);
         teksten.append(BtwPercentageTekst(r.rekBedrag, r.rekBedragExcl, decimaalTeken));
     }
-    return teksten;
-}
+
+    QStringList teksten;
+
+private:
+    QChar decimaalTeken;
+    QSet<qint64> gezien;
+};
 
 } // namespace
 
 // ==================================================================== writer
 
-QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
-                          WaardeLijsten *lijsten)
+namespace {
+
+// Writes the list as a list file to afvoer. Every limit of the format is
+// checked before the first byte goes out.
+void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
+                  WaardeLijsten *lijsten, Afvoer afvoer)
 {
     const LijstEigenschappen &e = doc.eigenschappen;
     const KolomModel &k = doc.kolommen;
@@ -275,16 +397,73 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
                               .arg(lijstValutaMax));
     if (doc.aantalRegelmatig() > maxRegelmatig)
         throw BestandFout(QStringLiteral("The list cannot be saved: it has more than %1 recurring payments.").arg(maxRegelmatig));
+    controleerTekst(pw.tekst, "the password");
+    controleerTekst(e.lijstBeschrijving, "the description");
+    for (const QString &naam : doc.systeemNamen)
+        controleerTekst(naam, "a name of a category or of VAT");
+    for (const QString &titel : doc.kolommen.kolomTitel)
+        controleerTekst(titel, "a column title");
+    for (const QString &f : doc.filter.filterExtraLijst)
+        controleerTekst(f, "a filter value");
+    controleerTekst(doc.filter.filterSubcategorie, "the subcategory filter");
+    for (const RegelmatigeBetaling &r : doc.regelmatig) {
+        for (const QString *t : {&r.regNaam, &r.regSubcategorie, &r.regOmschrijving})
+            controleerTekst(*t, "a payment template's text");
+        for (size_t j = 0; j < 3; ++j) {
+            controleerTekst(r.regExtraLijst[j], "a payment template's list value");
+            controleerTekst(r.regExtraTekst[j], "a payment template's text");
+        }
+    }
 
-    BinSchrijver s;
+    // One walk over the entries gathers what the file holds of them apart
+    // from the entry records: the value lists, each entry's index into them,
+    // the values of the extra columns and the room the texts take.
+    const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
+    WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
+    std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
+    std::array<QVector<Bedrag>, 3> extraBedrag;
+    std::array<QVector<const QString *>, 3> extraTekst;
+    for (int j = 0; j < 3; ++j) {
+        if (bestaat(kExtraLijst1 + j))
+            lijstVerzamelaar[size_t(j)].emplace(n, "the value list of an extra column");
+        if (bestaat(kExtraBedrag1 + j))
+            extraBedrag[size_t(j)].reserve(n);
+        if (bestaat(kExtraTekst1 + j))
+            extraTekst[size_t(j)].reserve(n);
+    }
+    for (qint32 i = 0; i < n; ++i) {
+        const Rekening &r = rek[i];
+        subVerzamelaar.voegToe(i, r.rekSubcategorie);
+        controleerTekst(r.rekSubcategorie, "a subcategory");
+        controleerTekst(r.rekOmschrijving, "an entry's description");
+        for (size_t j = 0; j < 3; ++j) {
+            if (lijstVerzamelaar[j]) {
+                lijstVerzamelaar[j]->voegToe(i, r.rekExtraLijst[j]);
+                controleerTekst(r.rekExtraLijst[j], "a value of an extra column");
+            }
+            if (bestaat(kExtraBedrag1 + int(j)))
+                extraBedrag[j].append(r.rekExtraBedrag[j]);
+            if (bestaat(kExtraTekst1 + int(j))) {
+                extraTekst[j].append(&r.rekExtraTekst[j]);
+                controleerTekst(r.rekExtraTekst[j], "a text of an extra column");
+            }
+        }
+    }
+    const WaardeIndex sub = subVerzamelaar.klaar();
+    std::array<WaardeIndex, 3> extra;
+    for (size_t j = 0; j < 3; ++j)
+        if (lijstVerzamelaar[j])
+            extra[j] = lijstVerzamelaar[j]->klaar();
+
+    Uitvoer s(std::move(afvoer));
     // 1-3: marker, version, password
-    s.schrijfBytes(QByteArray::fromRawData(lijstMarker, sizeof lijstMarker));
+    s.schrijfBytes(lijstMarker, sizeof lijstMarker);
     s.schrijfByte(doc.sorteer.sorteerItem == sorteerVolgordeInvoer ? 5 : 4);
-    schrijfCode(s, pw.soort == Wachtwoord::Soort::Controle ? pw.tekst : QString(), "the password");
+    s.schrijfCode(pw.soort == Wachtwoord::Soort::Controle ? pw.tekst : QString(), "the password");
     // 4-8: balances, description, currency, kind
     s.schrijfCurrency(e.beginsaldo);
     s.schrijfCurrency(e.beginsaldoExcl);
-    schrijfCode(s, e.lijstBeschrijving, "the description");
+    s.schrijfCode(e.lijstBeschrijving, "the description");
     s.schrijfByte(quint8(valuta.size()));
     s.schrijfBytes(valuta);
     s.schrijfVlag(e.zakelijk);
@@ -293,7 +472,7 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
         s.schrijfInteger(-1);
     } else {
         for (const QString &naam : doc.systeemNamen)
-            schrijfCode(s, naam, "a name of a category or of VAT");
+            s.schrijfCode(naam, "a name of a category or of VAT");
     }
     // 10-14: columns
     s.schrijfInteger(k.aantalKolommen);
@@ -306,67 +485,53 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
         s.schrijfVlag(k.kolomBestaat[c]);
         s.schrijfInteger(k.kolomPositie[c]);
         if (code > kPercentage || !standaardTitels)
-            schrijfCode(s, k.kolomTitel[c], "a column title");
+            s.schrijfCode(k.kolomTitel[c], "a column title");
         s.schrijfLong(k.kolomBreedte[c]);
     }
     // 15-16: filter criteria of the extra lists and the VAT percentage
     for (const QString &f : doc.filter.filterExtraLijst)
-        schrijfCode(s, f, "a filter value");
+        s.schrijfCode(f, "a filter value");
     s.schrijfCurrency(doc.filter.filterPercentage);
     // 17: recurring payments
     s.schrijfInteger(qint16(doc.aantalRegelmatig()));
     for (const RegelmatigeBetaling &r : doc.regelmatig) {
-        schrijfCode(s, r.regNaam, "a payment template's name");
+        s.schrijfCode(r.regNaam, "a payment template's name");
         s.schrijfDatum(r.regDatum);
         s.schrijfByte(r.regIntervalSoort);
         s.schrijfByte(r.regIntervalNr);
         s.schrijfByte(r.regCategorie);
-        schrijfCode(s, r.regSubcategorie, "a payment template's subcategory");
-        schrijfCode(s, r.regOmschrijving, "a payment template's description");
+        s.schrijfCode(r.regSubcategorie, "a payment template's subcategory");
+        s.schrijfCode(r.regOmschrijving, "a payment template's description");
         s.schrijfCurrency(r.regBedrag);
         s.schrijfCurrency(r.regBedragExcl);
         for (Bedrag b : r.regExtraBedrag)
             s.schrijfCurrency(b);
         for (const QString &t : r.regExtraLijst)
-            schrijfCode(s, t, "a payment template's list value");
+            s.schrijfCode(t, "a payment template's list value");
         for (const QString &t : r.regExtraTekst)
-            schrijfCode(s, t, "a payment template's text");
+            s.schrijfCode(t, "a payment template's text");
     }
     // 18-19: filler, kind again
     s.schrijfLong(vulling);
     s.schrijfVlag(e.zakelijk);
     // 20-21: value lists
-    const WaardeIndex sub = bouwWaardeLijst(rek, [](const Rekening &r) -> const QString & { return r.rekSubcategorie; },
-                                            "the subcategory list");
     schrijfWaardeLijst(s, sub.waarden, "a subcategory");
-    std::array<WaardeIndex, 3> extra;
-    for (int j = 0; j < 3; ++j) {
-        if (!k.kolomBestaat[size_t(kExtraLijst1 + j)])
-            continue;
-        extra[size_t(j)] = bouwWaardeLijst(
-            rek, [j](const Rekening &r) -> const QString & { return r.rekExtraLijst[size_t(j)]; },
-            "the value list of an extra column");
-        schrijfWaardeLijst(s, extra[size_t(j)].waarden, "a value of an extra column");
-    }
+    for (size_t j = 0; j < 3; ++j)
+        if (lijstVerzamelaar[j])
+            schrijfWaardeLijst(s, extra[j].waarden, "a value of an extra column");
     // 22-24: entries
     s.schrijfLong(n);
     if (n > 0) {
-        for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
-            if (!k.kolomBestaat[size_t(code)])
-                continue;
-            if (code <= kExtraBedrag3) {
-                const size_t j = size_t(code - kExtraBedrag1);
-                for (const Rekening &r : rek)
-                    s.schrijfCurrency(r.rekExtraBedrag[j]);
-            } else if (isExtraLijst(code)) {
-                for (qint16 i : extra[size_t(code - kExtraLijst1)].index)
+        for (size_t j = 0; j < 3; ++j)
+            for (Bedrag b : extraBedrag[j])
+                s.schrijfCurrency(b);
+        for (size_t j = 0; j < 3; ++j)
+            if (lijstVerzamelaar[j])
+                for (qint16 i : extra[j].index)
                     s.schrijfInteger(i);
-            } else {
-                const size_t j = size_t(code - kExtraTekst1);
-                for (const Rekening &r : rek)
-                    schrijfCode(s, r.rekExtraTekst[j], "a text of an extra column");
-            }
-        }
+        for (size_t j = 0; j < 3; ++j)
+            for (const QString *t : extraTekst[j])
+                s.schrijfCode(*t, "a text of an extra column");
         for (qint32 i = 0; i < n; ++i) {
             const Rekening &r = rek[i];
             s.schrijfDatum(r.rekDatum);
@@ -375,7 +540,7 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
             if (e.zakelijk)
                 s.schrijfCurrency(r.rekBedragExcl);
             s.schrijfInteger(sub.index[i]);
-            schrijfCode(s, r.rekOmschrijving, "an entry's description");
+            s.schrijfCode(r.rekOmschrijving, "an entry's description");
         }
     }
     // 25: overview choices
@@ -387,7 +552,7 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
     // 26-31: filter, sort, save date, overview check boxes, direction
     s.schrijfDatum(doc.filter.filterVan);
     s.schrijfDatum(doc.filter.filterTot);
-    schrijfCode(s, doc.filter.filterSubcategorie, "the subcategory filter");
+    s.schrijfCode(doc.filter.filterSubcategorie, "the subcategory filter");
     s.schrijfByte(doc.filter.filterCategorie);
     const int item = doc.sorteer.sorteerItem;
     s.schrijfByte(quint8(item >= 0 && item <= sorteerVolgordeInvoer ? item : 0));
@@ -410,22 +575,33 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
     s.schrijfByte(gr.chkOnderaanLijst != 0 ? 1 : 0);
     s.schrijfVlag(doc.rapport.groepPerPagina);
     // 34: trailer
-    s.schrijfBytes(QByteArray(lijstSlot));
+    s.schrijfBytes(lijstSlot, sizeof lijstSlot - 1);
+    s.sluit();
 
     if (lijsten) {
         lijsten->subcategorieen = sub.waarden;
         for (size_t j = 0; j < 3; ++j)
             lijsten->extraLijst[j] = extra[j].waarden;
     }
-    return s.neem();
+}
+
+} // namespace
+
+QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
+                          WaardeLijsten *lijsten)
+{
+    QByteArray uit;
+    schrijfLijst(doc, taal, opslagDatum, vulling, lijsten,
+                 [&uit](const char *b, qsizetype n) { uit.append(b, n); });
+    return uit;
 }
 
 namespace {
 
-// Replaces the file at pad by bytes: a new file is written beside it and takes
-// its place only when every byte was written. Unbuffered, so that a short
-// write (a full disk) is seen here and not lost in a buffer flush.
-void schrijfBestandHeel(const QString &pad, const QByteArray &bytes)
+// The file at pad replaced by the list: a new file is written beside it and
+// takes its place only when every byte was written. Unbuffered, so that a
+// short write (a full disk) is seen here and not lost in a buffer flush.
+void schrijfBestandHeel(const QString &pad, const LijstDocument &doc, const Taaltabel &taal, WaardeLijsten &lijsten)
 {
     const auto mislukt = [&](const QSaveFile &f) {
         return BestandFout(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(pad), f.errorString()));
@@ -433,13 +609,16 @@ void schrijfBestandHeel(const QString &pad, const QByteArray &bytes)
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw mislukt(bestand);
-    qint64 geschreven = 0;
-    while (geschreven < bytes.size()) {
-        const qint64 n = bestand.write(bytes.constData() + geschreven, bytes.size() - geschreven);
-        if (n <= 0)
-            throw mislukt(bestand);
-        geschreven += n;
-    }
+    schrijfLijst(doc, taal, uitQDate(QDate::currentDate()), qint32(QRandomGenerator::global()->bounded(10000)), &lijsten,
+                 [&](const char *b, qsizetype n) {
+                     qint64 geschreven = 0;
+                     while (geschreven < n) {
+                         const qint64 stuk = bestand.write(b + geschreven, n - geschreven);
+                         if (stuk <= 0)
+                             throw mislukt(bestand);
+                         geschreven += stuk;
+                     }
+                 });
     if (!bestand.commit())
         throw mislukt(bestand);
 }
@@ -459,14 +638,11 @@ bool LijstOpslaan(LijstOmgeving &omg)
     try {
         BeschermWachtwoord(e.lijstWachtwoord);
         WaardeLijsten lijsten;
-        const QByteArray bytes = LijstNaarBytes(doc, omg.taal, uitQDate(QDate::currentDate()),
-                                                qint32(QRandomGenerator::global()->bounded(10000)), &lijsten);
+        schrijfBestandHeel(pad, doc, omg.taal, lijsten);
         omg.venster.zetKeuzeLijst(-1, lijsten.subcategorieen);
         for (int j = 0; j < 3; ++j)
             if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
                 omg.venster.zetKeuzeLijst(j, lijsten.extraLijst[size_t(j)]);
-
-        schrijfBestandHeel(pad, bytes);
     } catch (const BestandFout &f) {
         omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(119));
         return false;
@@ -482,7 +658,7 @@ bool LijstOpslaan(LijstOmgeving &omg)
 
 // ==================================================================== reader
 
-GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig, const Taaltabel &taal,
+GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const Taaltabel &taal,
                             bool vraagWachtwoord, QChar decimaalTeken)
 {
     GelezenLijst g;
@@ -490,7 +666,9 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
         g.soort = GelezenLijst::Soort::GeenLijst;
         return g;
     }
-    BinLezer l(bytes);
+    // The reader takes the bytes over; data stays valid while it lives.
+    const char *data = bytes.constData();
+    BinLezer l(std::move(bytes));
     l.zetPositie(sizeof lijstMarker);
 
     // 2-3: version and password
@@ -500,7 +678,7 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
         g.soort = GelezenLijst::Soort::TeNieuw;
         return g;
     }
-    const Wachtwoord wachtwoord = wachtwoordUitBestand(leesCode(l, bytes, "the password"));
+    const Wachtwoord wachtwoord = wachtwoordUitBestand(leesCode(l, data, "the password"));
     if (wachtwoord.soort == Wachtwoord::Soort::Controle && !IsWachtwoordControle(wachtwoord.tekst))
         fout(QStringLiteral("The file is damaged: its password field is not a valid password check."));
     if (!wachtwoord.leeg() && vraagWachtwoord) {
@@ -523,21 +701,21 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
         e.beginsaldo = l.leesCurrency();
         e.beginsaldoExcl = l.leesCurrency();
     }
-    e.lijstBeschrijving = leesCode(l, bytes, "the description");
+    e.lijstBeschrijving = leesCode(l, data, "the description");
 
     if (versie >= 3) {
         // 7-8: currency, kind
         const int n = l.leesByte();
-        e.valuta = leesCodeLengte(l, bytes, n, "the currency");
+        e.valuta = leesCodeLengte(l, data, n, "the currency");
         e.zakelijk = l.leesVlag();
         // 9: words
         const int eerste = l.leesInteger();
         if (eerste == -1) {
             d.systeemNamen = standaardSysteemNamen(taal);
         } else {
-            d.systeemNamen[0] = leesCodeLengte(l, bytes, eerste, "a name of a category or of VAT");
+            d.systeemNamen[0] = leesCodeLengte(l, data, eerste, "a name of a category or of VAT");
             for (size_t i = 1; i < d.systeemNamen.size(); ++i)
-                d.systeemNamen[i] = leesCode(l, bytes, "a name of a category or of VAT");
+                d.systeemNamen[i] = leesCode(l, data, "a name of a category or of VAT");
         }
         // 10-14: columns
         k.aantalKolommen = l.leesInteger();
@@ -562,7 +740,7 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
                          .arg(code)
                          .arg(k.aantalKolommen - 1));
             if (code > kPercentage || !standaardTitels)
-                k.kolomTitel[c] = leesCode(l, bytes, "a column title");
+                k.kolomTitel[c] = leesCode(l, data, "a column title");
             k.kolomBreedte[c] = l.leesLong();
             if (k.kolomBreedte[c] < 0 || k.kolomBreedte[c] > maxBreedte)
                 fout(QStringLiteral("The file is damaged: the width (%1) of column %2 lies outside 0 to %3.")
@@ -573,12 +751,12 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
         k.breedtesVoorlopig = false; // the widths are the file's
         // 15-17: extra-list criteria, VAT criterion, recurring payments
         for (QString &f : d.filter.filterExtraLijst)
-            f = leesCode(l, bytes, "a filter value");
+            f = leesCode(l, data, "a filter value");
         d.filter.filterPercentage = versie == 3 ? Bedrag(l.leesInteger()) * bedragEenheid : l.leesCurrency();
         const qint64 aantal = leesAantal(l, l.leesInteger(), maxRegelmatig, 69, "the number of recurring payments");
         d.regelmatig.reserve(aantal);
         for (qint64 i = 0; i < aantal; ++i)
-            d.regelmatig.append(leesRegelmatig(l, bytes));
+            d.regelmatig.append(leesRegelmatig(l, data));
     } else {
         e.valuta = ansiNaarTekst(QByteArray(1, char(255 - l.leesByte())));
         d.filter.filterPercentage = -bedragEenheid;
@@ -593,10 +771,10 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
     }
 
     // 20-21: value lists
-    g.lijsten.subcategorieen = leesWaardeLijst(l, bytes, "the number of subcategories");
+    g.lijsten.subcategorieen = leesWaardeLijst(l, data, "the number of subcategories");
     for (int j = 0; j < 3; ++j)
         if (k.kolomBestaat[size_t(kExtraLijst1 + j)])
-            g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(l, bytes, "the number of values of an extra list");
+            g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(l, data, "the number of values of an extra list");
 
     // 22-24: entries
     qint64 perRekening = 8 + 1 + 8 + 2 + 2 + (e.zakelijk ? 8 : 0);
@@ -605,37 +783,58 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
             perRekening += code <= kExtraBedrag3 ? 8 : 2;
     const qint64 n = leesAantal(l, l.leesLong(), std::numeric_limits<qint32>::max(), perRekening, "the number of entries");
     QVector<Rekening> &rek = d.rekeningen;
-    rek.resize(n);
     if (n > 0) {
+        // The extra columns come column by column before the entries: held
+        // apart first, so that every entry record is written once.
+        std::array<QVector<Bedrag>, 3> extraBedrag;
+        std::array<QVector<const QString *>, 3> extraLijst;
+        std::array<QStringList, 3> extraTekst;
         for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
             if (!k.kolomBestaat[size_t(code)])
                 continue;
             if (code <= kExtraBedrag3) {
-                const size_t j = size_t(code - kExtraBedrag1);
-                for (Rekening &r : rek)
-                    r.rekExtraBedrag[j] = l.leesCurrency();
+                QVector<Bedrag> &v = extraBedrag[size_t(code - kExtraBedrag1)];
+                v.resize(n);
+                for (Bedrag &b : v)
+                    b = l.leesCurrency();
             } else if (isExtraLijst(code)) {
                 const size_t j = size_t(code - kExtraLijst1);
                 const QStringList &lijst = g.lijsten.extraLijst[j];
-                for (Rekening &r : rek)
-                    r.rekExtraLijst[j] = waardeBijIndex(lijst, l.leesInteger(), "extra list");
+                QVector<const QString *> &v = extraLijst[j];
+                v.resize(n);
+                for (const QString *&t : v)
+                    t = &waardeBijIndex(lijst, l.leesInteger(), "extra list");
             } else {
-                const size_t j = size_t(code - kExtraTekst1);
-                for (Rekening &r : rek)
-                    r.rekExtraTekst[j] = leesCode(l, bytes, "a text of an extra column");
+                QStringList &v = extraTekst[size_t(code - kExtraTekst1)];
+                v.reserve(n);
+                for (qint64 i = 0; i < n; ++i)
+                    v.append(leesCode(l, data, "a text of an extra column"));
             }
         }
         const QStringList &subs = g.lijsten.subcategorieen;
-        for (Rekening &r : rek) {
+        PercentageVerzamelaar percentages(decimaalTeken);
+        rek.reserve(n);
+        for (qint64 i = 0; i < n; ++i) {
+            Rekening r;
             r.rekDatum = leesGeldigeDatum(l, "an entry's date");
             r.rekCategorie = leesCategorie(l, 1, "an entry's category");
             r.rekBedrag = l.leesCurrency();
             r.rekBedragExcl = e.zakelijk ? l.leesCurrency() : 0;
             r.rekSubcategorie = waardeBijIndex(subs, l.leesInteger(), "subcategory");
-            r.rekOmschrijving = leesCode(l, bytes, "an entry's description");
+            r.rekOmschrijving = leesCode(l, data, "an entry's description");
+            for (size_t j = 0; j < 3; ++j) {
+                if (!extraBedrag[j].isEmpty())
+                    r.rekExtraBedrag[j] = extraBedrag[j][i];
+                if (!extraLijst[j].isEmpty())
+                    r.rekExtraLijst[j] = *extraLijst[j][i];
+                if (!extraTekst[j].isEmpty())
+                    r.rekExtraTekst[j] = std::move(extraTekst[j][i]);
+            }
+            if (e.zakelijk)
+                percentages.voegToe(r);
+            rek.append(std::move(r));
         }
-        if (e.zakelijk)
-            g.percentages = percentageTeksten(rek, decimaalTeken);
+        g.percentages = percentages.teksten;
     }
 
     // 25: overview choices
@@ -649,7 +848,7 @@ GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig
     FilterToestand &f = d.filter;
     f.filterVan = leesGeldigeDatum(l, "the filter's first date");
     f.filterTot = leesGeldigeDatum(l, "the filter's last date");
-    f.filterSubcategorie = leesCode(l, bytes, "the subcategory filter");
+    f.filterSubcategorie = leesCode(l, data, "the subcategory filter");
     f.filterCategorie = leesCategorie(l, 2, "the category filter");
     d.sorteer.sorteerItem = leesCategorie(l, sorteerVolgordeInvoer, "the sort item");
     g.opslagDatum = leesGeldigeDatum(l, "the save date");
@@ -714,11 +913,11 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
         QFile f(bestand);
         if (!f.open(QIODevice::ReadOnly))
             throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-        const QByteArray bytes = f.readAll();
+        QByteArray bytes = f.readAll();
         if (f.error() != QFileDevice::NoError)
             throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
         f.close();
-        g = LeesLijstBytes(bytes, omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
     } catch (const BestandFout &fout) {
         return mislukt(fout.omschrijving());
     } catch (const std::bad_alloc &) {

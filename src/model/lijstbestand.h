@@ -64,7 +64,7 @@ struct GelezenLijst {
 // (numbering, the grid's last width, the report settings an old version
 // lacks) is taken from huidig. With vraagWachtwoord a password-protected
 // file stops at its password field. A damaged file throws BestandFout.
-GelezenLijst LeesLijstBytes(const QByteArray &bytes, const LijstDocument &huidig, const Taaltabel &taal,
+GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const Taaltabel &taal,
                             bool vraagWachtwoord, QChar decimaalTeken);
 
 // The result of OpenLijst.

@@ -304,6 +304,23 @@ TEST(LijstBestand, FieldsAsTheFormatGivesThem)
     EXPECT_EQ(lees(b5).doc.systeemNamen[naamIncl], "L127 ");
 }
 
+TEST(LijstBestand, TextsAreScrambledAsTheScramblerDoes)
+{
+    // Every character of the code page, at positions beyond the scrambler's period.
+    QByteArray alle;
+    for (int i = 0; i < 700; ++i)
+        alle.append(char((i * 7) % 256));
+    const QString tekst = ansiNaarTekst(alle);
+    LijstDocument doc = lijst(false);
+    doc.eigenschappen.lijstBeschrijving = tekst;
+    const QByteArray b = LijstNaarBytes(doc, taal, opslagDatum, 0);
+    EXPECT_EQ(b.mid(32 + 2, 700), codeerBytes(alle));
+    EXPECT_EQ(lees(b).doc.eigenschappen.lijstBeschrijving, tekst);
+    // A character the code page lacks is saved as "?".
+    doc.eigenschappen.lijstBeschrijving = QStringLiteral("a\u4E2Db");
+    EXPECT_EQ(lees(LijstNaarBytes(doc, taal, opslagDatum, 0)).doc.eigenschappen.lijstBeschrijving, "a?b");
+}
+
 TEST(LijstBestand, StandardListStoresNoAmountExclusive)
 {
     const LijstDocument standaard = lijst(false);
