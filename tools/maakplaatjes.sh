@@ -25,15 +25,21 @@ convert -size 22x22 xc:"$BG" -fill '#d9480f' -stroke '#a8380b' -draw 'circle 10.
   -stroke white -strokewidth 3 -draw 'line 6,10.5 15,10.5' \
   -transparent "$BG" "Colour schemes/min normal.gif"
 
-# The New and Delete buttons' backgrounds: rounded bars the caption is written on.
-convert -size 83x26 xc:"$BG" \
-  \( -size 83x26 gradient:'#5b8fd6'-'#1f4f9a' \) \
-  \( -size 83x26 xc:black -fill white -draw 'roundrectangle 0,0 82,25 6,6' \) \
-  -compose over -composite -fill none -stroke '#163a73' -draw 'roundrectangle 0,0 82,25 6,6' \
+# The New and Delete buttons' pictures, 83 by 48: a sign in the upper part;
+# the program writes the caption on the lower part (from 31 pixels down).
+convert -size 83x48 xc:"$BG" \
+  \( -size 83x48 gradient:'#6a9be0'-'#1f4f9a' \) \
+  \( -size 83x48 xc:black -fill white -draw 'roundrectangle 0,0 82,47 7,7' \) \
+  -compose over -composite -fill none -stroke '#163a73' -draw 'roundrectangle 0,0 82,47 7,7' \
+  -stroke '#163a73' -fill white -draw 'polygon 33,4 45,4 50,9 50,27 33,27' \
+  -fill '#2f9e44' -stroke '#1f7a32' -draw 'circle 49,22 49,16' \
+  -stroke white -strokewidth 2 -draw 'line 46,22 52,22' -draw 'line 49,19 49,25' \
   "Colour schemes/button_normal.gif"
-convert -size 83x26 xc:"$BG" \
-  \( -size 83x26 gradient:'#f1f3f5'-'#b8bec6' \) \
-  \( -size 83x26 xc:black -fill white -draw 'roundrectangle 0,0 82,25 6,6' \) \
-  -compose over -composite -fill none -stroke '#6c757d' -draw 'roundrectangle 0,0 82,25 6,6' \
-  -stroke '#6c757d' -fill '#dee2e6' -draw 'rectangle 6,9 13,19' -draw 'line 5,8 14,8' -draw 'line 8,6 11,6' \
+convert -size 83x48 xc:"$BG" \
+  \( -size 83x48 gradient:'#f8f9fa'-'#aab1ba' \) \
+  \( -size 83x48 xc:black -fill white -draw 'roundrectangle 0,0 82,47 7,7' \) \
+  -compose over -composite -fill none -stroke '#6c757d' -draw 'roundrectangle 0,0 82,47 7,7' \
+  -stroke '#495057' -fill '#dee2e6' -draw 'polygon 34,9 49,9 47,27 36,27' \
+  -draw 'rectangle 32,6 51,8' -draw 'rectangle 38,4 45,6' \
+  -draw 'line 39,12 39,24' -draw 'line 41.5,12 41.5,24' -draw 'line 44,12 44,24' \
   "Colour schemes/trash bin normal.gif"

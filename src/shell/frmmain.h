@@ -13,6 +13,7 @@
 #include <memory>
 
 class QAction;
+class QColor;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -178,6 +179,8 @@ private:
     void bouwSchemaMenu();
     void pasPlaatsingToe();
     void zetHidePanePlaatje(const QString &bestand, bool naarLinks);
+    void tekenKnopPlaatje(QToolButton *knop, const QString &tekst, const QString &plaatje, const QColor &kleur,
+                          int knopTekstY);
     void legPlaatsingVast();
     void openStartLijst(const QString &pad);
     static void vink(QAction *const *items, int aantal, int index);
