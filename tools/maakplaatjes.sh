@@ -43,3 +43,26 @@ convert -size 83x48 xc:"$BG" \
   -draw 'rectangle 32,6 51,8' -draw 'rectangle 38,4 45,6' \
   -draw 'line 39,12 39,24' -draw 'line 41.5,12 41.5,24' -draw 'line 44,12 44,24' \
   "Colour schemes/trash bin normal.gif"
+
+# The intro screen's background (586 by 273, the screen's client area): a green
+# field with a stack of coins in the free upper right corner. Stored as a PNG
+# under its own name.
+convert -size 586x273 gradient:'#0b7a2e'-'#04461a' \
+  -fill '#d9a520' -stroke '#9c7412' -strokewidth 2 -draw 'ellipse 510,58 36,12 0,360' \
+  -draw 'ellipse 510,47 36,12 0,360' -draw 'ellipse 510,36 36,12 0,360' \
+  -draw 'ellipse 555,66 22,8 0,360' -draw 'ellipse 555,58 22,8 0,360' \
+  png:ighad.dat
+
+# The printouts' green title banner.
+convert -size 540x36 gradient:'#0b7a2e'-'#5cb85c' -rotate 0 afdruk.gif
+
+# The two hidden pictures: JPEG files whose first four bytes are stored as zeros.
+convert -size 320x200 gradient:'#1f4f9a'-'#6a9be0' -fill '#d9a520' -stroke '#9c7412' -strokewidth 3 \
+  -draw 'ellipse 160,120 70,24 0,360' -draw 'ellipse 160,100 70,24 0,360' -draw 'ellipse 160,80 70,24 0,360' \
+  jpg:progdata.dat
+convert -size 320x200 gradient:'#0b7a2e'-'#5cb85c' -fill white -stroke '#04461a' -strokewidth 3 \
+  -draw 'roundrectangle 90,40 230,160 10,10' -draw 'line 110,75 210,75' -draw 'line 110,100 210,100' \
+  -draw 'line 110,125 180,125' jpg:progdata.vyt
+for f in progdata.dat progdata.vyt; do
+  printf '\0\0\0\0' | dd of="$f" bs=1 seek=0 count=4 conv=notrunc status=none
+done
