@@ -42,6 +42,14 @@ void zetTop(QWidget *w, int boven)
     w->move(w->x(), naarPixels(boven));
 }
 
+// Labels stand with their middle where the design puts the middle of a
+// 195-twip line, and may take two lines where this platform's font needs them.
+constexpr int labelHoogte = 405;
+int labelTop(int ontwerpTop)
+{
+    return ontwerpTop + 195 / 2 - labelHoogte / 2;
+}
+
 // A padlock, shut or open, 32 by 32 pixels.
 QPixmap slotPlaatje(bool dicht)
 {
@@ -191,7 +199,9 @@ void InvulPaneel::maakVelden()
         auto *l = new QLabel(this);
         l->setObjectName(QLatin1String(naam));
         l->setTextFormat(Qt::PlainText);
-        plaats(l, 120, boven, 1455, 195);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        plaats(l, 120, labelTop(boven), 1455, labelHoogte);
         return l;
     };
     auto veld = [this](const char *naam, int links, int boven, int breedte, int maxLengte) {
@@ -437,7 +447,7 @@ void InvulPaneel::zetInvulVeldenGoed()
     for (int n = 1; n <= aantalVelden; ++n) {
         const int k = veldVolgorde[size_t(n)];
         zetTop(extraVeld(k), rij);
-        zetTop(extraLabel(k), rij + 60);
+        zetTop(extraLabel(k), labelTop(rij + 60));
         rij += 480;
     }
     zetTop(cmdNieuw, rij);

@@ -4,22 +4,27 @@
 
 namespace ab {
 
-Opmaak systeemOpmaak()
+Opmaak opmaakVoorLocale(const QLocale &locale)
 {
     Opmaak o;
-    const QLocale locale;
     const QString dec = locale.decimalPoint();
     if (dec.size() == 1)
         o.decimaalTeken = dec[0];
-    // The date separator: the first non-digit of the short date of a known day.
-    const QString voorbeeld = locale.toString(QDate(2001, 11, 22), QLocale::ShortFormat);
-    for (QChar c : voorbeeld) {
-        if (!c.isDigit() && !c.isSpace()) {
+    // The date separator: the first character of the short date pattern that
+    // is neither a field letter nor a blank or quote. A pattern without one
+    // (a month written as a word) keeps "/".
+    for (QChar c : locale.dateFormat(QLocale::ShortFormat)) {
+        if (!c.isLetterOrNumber() && !c.isSpace() && c != u'\'' && c != u',') {
             o.datumScheiding = c;
             break;
         }
     }
     return o;
+}
+
+Opmaak systeemOpmaak()
+{
+    return opmaakVoorLocale(QLocale());
 }
 
 bool LeesBedrag(const QString &tekst, Bedrag &bedrag, QChar decimaalTeken)

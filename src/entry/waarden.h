@@ -4,6 +4,7 @@
 #include "model/datum.h"
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@ struct Opmaak {
 
 // The locale's decimal character and date separator of this system.
 Opmaak systeemOpmaak();
+Opmaak opmaakVoorLocale(const QLocale &locale);
 
 // User text to amount. On success the amount is written and the result is
 // true; otherwise the amount keeps its value. A value outside the amount range

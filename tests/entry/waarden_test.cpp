@@ -141,3 +141,19 @@ TEST(Keuzelijsten, PercentageAndExactLookup)
     EXPECT_EQ(PercentageVoorLijst(QStringLiteral("abc"), pct, u'.'), QString());
     EXPECT_EQ(PercentageVoorLijst(QString(), pct, u'.'), QString());
 }
+
+TEST(OpmaakVoorLocale, DecimalCharacterAndDateSeparator)
+{
+    struct Geval {
+        QLocale locale;
+        QChar decimaal, scheiding;
+    };
+    for (const Geval &g : {Geval{QLocale(QLocale::English, QLocale::UnitedStates), u'.', u'/'},
+                           Geval{QLocale(QLocale::German, QLocale::Germany), u',', u'.'},
+                           Geval{QLocale(QLocale::Dutch, QLocale::Netherlands), u',', u'-'},
+                           Geval{QLocale::c(), u'.', u'/'}}) {
+        const Opmaak o = opmaakVoorLocale(g.locale);
+        EXPECT_EQ(o.decimaalTeken, g.decimaal) << g.locale.name().toStdString();
+        EXPECT_EQ(o.datumScheiding, g.scheiding) << g.locale.name().toStdString();
+    }
+}
