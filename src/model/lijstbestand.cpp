@@ -16,12 +16,12 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSet>
-#include <QtEndian>
-#include <functional>
 #include <QTime>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <optional>
 
