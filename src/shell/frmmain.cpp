@@ -811,7 +811,15 @@ bool Form1::instellingenBewaren()
 void Form1::ToonLijst(bool nieuw) { invulPaneel->ToonLijst(nieuw); }
 void Form1::zetInvulVeldenGoed() { invulPaneel->zetInvulVeldenGoed(); }
 void Form1::TekstOpCategorieButtons() { invulPaneel->TekstOpCategorieButtons(); }
-void Form1::zetCaption() {}
+void Form1::zetCaption()
+{
+    // The description, the file's name in parentheses (empty for a list never
+    // saved) and the program's name.
+    const QString &pad = staat_.lijst.eigenschappen.lijstBestand;
+    const QString naam = pad.mid(pad.lastIndexOf(u'/') + 1);
+    setWindowTitle(staat_.lijst.eigenschappen.lijstBeschrijving + QStringLiteral(" (") + naam
+                   + QStringLiteral(") - ") + staat_.L(24));
+}
 void Form1::VoegToeAanRecent(const QString &, const QString &) {}
 void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
 void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }

@@ -137,6 +137,7 @@ TEST(Form1, FirstStartOnAFreshMachine)
     EXPECT_FALSE(s.lijst.eigenschappen.lijstGewijzigd);
     EXPECT_EQ(s.lijst.eigenschappen.valuta, s.L(31));
     EXPECT_EQ(s.lijst.eigenschappen.lijstBeschrijving, s.L(12));
+    EXPECT_EQ(v->windowTitle(), s.L(12) + " () - " + s.L(24));
 
     // The list-file types went to the test's own data folder.
     EXPECT_TRUE(QFile::exists(bureaubladBestand(p.data.path())));
@@ -448,6 +449,7 @@ TEST(Form1, CommandLineOpensTheList)
         EXPECT_EQ(open.aantalRekeningen(), 3);
         EXPECT_EQ(open.eigenschappen.lijstBestand, pad);
         EXPECT_EQ(open.eigenschappen.lijstBeschrijving, QStringLiteral("Shop"));
+        EXPECT_EQ(v.windowTitle(), QStringLiteral("Shop (my list.kbxg) - Account Book"));
         EXPECT_TRUE(open.eigenschappen.zakelijk);
         EXPECT_FALSE(open.eigenschappen.lijstGewijzigd);
         EXPECT_EQ(vraag.gevraagd, 0);
