@@ -815,7 +815,7 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
         PercentageVerzamelaar percentages(decimaalTeken);
         rek.reserve(n);
         for (qint64 i = 0; i < n; ++i) {
-            Rekening r;
+            Rekening &r = rek.emplace_back();
             r.rekDatum = leesGeldigeDatum(l, "an entry's date");
             r.rekCategorie = leesCategorie(l, 1, "an entry's category");
             r.rekBedrag = l.leesCurrency();
@@ -832,7 +832,6 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
             }
             if (e.zakelijk)
                 percentages.voegToe(r);
-            rek.append(std::move(r));
         }
         g.percentages = percentages.teksten;
     }
