@@ -733,7 +733,8 @@ TEST_F(BestandProef, FailedSaveKeepsTheOldFileByteForByte)
         std::signal(SIGXFSZ, vorigSignaal);
         EXPECT_FALSE(opgeslagen);
     }
-    EXPECT_EQ(berichten.getoond.size(), 2u);
+    ASSERT_EQ(berichten.getoond.size(), 2u);
+    EXPECT_TRUE(berichten.getoond[1].prompt.contains(QDir::toNativeSeparators(p))) << berichten.getoond[1].prompt.toStdString();
     EXPECT_EQ(inhoud(p), QByteArray("the old file"));
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
     EXPECT_FALSE(venster.oproepen.contains("VoegToeAanRecent"));
