@@ -3,6 +3,7 @@
 // entry pane `pctReken`, and the start-up of the program (Form_Load).
 #include "model/hoofdvenster.h"
 #include "platform/berichten.h"
+#include "recurring/regelmatig.h"
 #include "shell/programmastaat.h"
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QCloseEvent;
 class QColor;
 class QActionGroup;
 class QLabel;
@@ -20,13 +22,17 @@ class QMenu;
 class QStatusBar;
 class QTemporaryDir;
 class QToolBar;
+class QTimer;
 class QToolButton;
 
 namespace ab {
 
+class frmEigenschappen;
+class frmNieuw;
 class Grid;
 class InvulPaneel;
 class WachtwoordVrager;
+struct LijstOmgeving;
 
 // What start-up takes from outside. Tests point every folder at their own.
 struct StartOpties {
@@ -77,6 +83,7 @@ public:
     void VoegPercentageToe(const QString &tekst) override;
     void RB_NaInvoegen() override;
     void ScrollNaarRij(int rij) override;
+    void VoegRegelmatigeBetalingenIn() override;
 
     // --- start-up steps whose work comes with the entry pane, the recent
     // files, the date fields and the intro screen; empty until then ---
@@ -93,6 +100,23 @@ public:
     void MMbedrag_Click(int index);
     void MMnummering_Click(int index);
     void MMafsluiten_Click();
+
+    // --- File menu, shutdown and the date watcher ---
+    void MMnieuw_Click();
+    void MMopen_Click();
+    void MMsave_Click();
+    void MMsaveAs_Click();
+    void MMrecent_Click(int index);
+    void MMeigenschappen_Click();
+    // Closing: the question about unsaved changes; cancel set non-zero keeps
+    // the program running. Then the settings written and the rest closed.
+    void Form_QueryUnload(int &cancel);
+    void Form_Unload();
+    // Every minute: a new day in the clock runs the due payments.
+    void Timer1_Timer();
+    // "Now" for the date watcher, the status bar and the due payments; tests fix it.
+    void zetKlok(Klok klok) { klok_ = std::move(klok); }
+    QTimer *Timer1 = nullptr;
 
     // The settings as they are to be written now: the stored ones with the
     // current date format, lock state, check marks and window placement.
@@ -169,6 +193,7 @@ protected:
     bool event(QEvent *e) override;
     bool eventFilter(QObject *object, QEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void maakMenus();
@@ -183,6 +208,9 @@ private:
                           int knopTekstY);
     void legPlaatsingVast();
     void openStartLijst(const QString &pad);
+    void verbindBestandMenu();
+    bool vraagOmTeBewaren();
+    LijstOmgeving lijstOmgeving();
     static void vink(QAction *const *items, int aantal, int index);
     static int gevinkt(QAction *const *items, int aantal);
 
@@ -195,6 +223,10 @@ private:
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
+    frmNieuw *wizard_ = nullptr;
+    frmEigenschappen *eigenschappen_ = nullptr;
+    Klok klok_ = systeemKlok();
+    bool ontladen_ = false;
 };
 
 } // namespace ab

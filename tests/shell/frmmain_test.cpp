@@ -154,7 +154,8 @@ TEST(Form1, SettingsComeBackAsTheyWereWritten)
     ins.kleurSchema = QStringLiteral("?");
     ins.standaardValuta = QStringLiteral("CHF");
     ins.standaardZakelijk = true;
-    ins.recentBestand[0] = QStringLiteral("/lists/a.kbxg");
+    p.schrijf(QStringLiteral("a.kbxg"), "list"); // a recent file must exist to stay listed
+    ins.recentBestand[0] = p.pad(QStringLiteral("a.kbxg"));
     ins.recentNaam[0] = QStringLiteral("A");
     ins.slotStand = 1;
     ins.csvDatumFormaat = QStringLiteral("yyyy.mm.dd");
@@ -389,7 +390,7 @@ TEST(Form1, ToolbarDispatchesByTooltip)
     v->MMfilter->setEnabled(true);
     QObject::connect(v->MMfilter, &QAction::triggered, [&] { ++filter; });
     EXPECT_TRUE(v->Toolbar1Knop[2]->isEnabled()); // follows its menu item
-    EXPECT_FALSE(v->Toolbar1Knop[4]->isEnabled());
+    EXPECT_FALSE(v->Toolbar1Knop[3]->isEnabled()); // insert list: not yet
 
     v->Toolbar1Knop[2]->trigger();
     EXPECT_EQ(open, 1);
