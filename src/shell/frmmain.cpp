@@ -1145,6 +1145,12 @@ void Form1::Form_Unload()
 
 // ---------------------------------------------------------------- date watcher
 
+void Form1::zetKlok(Klok klok)
+{
+    klok_ = std::move(klok);
+    invulPaneel->klok = klok_; // new entries take their date from the same clock
+}
+
 void Form1::Timer1_Timer()
 {
     const QString vandaag = FormatDatum(uitQDate(klok_().date()), staat_.opmaak);

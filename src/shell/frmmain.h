@@ -115,7 +115,7 @@ public:
     // Every minute: a new day in the clock runs the due payments.
     void Timer1_Timer();
     // "Now" for the date watcher, the status bar and the due payments; tests fix it.
-    void zetKlok(Klok klok) { klok_ = std::move(klok); }
+    void zetKlok(Klok klok);
     QTimer *Timer1 = nullptr;
 
     // The settings as they are to be written now: the stored ones with the

@@ -19,6 +19,7 @@ public:
     std::deque<QString> paden;      // answers to file dialogs, in order (default: cancel)
     std::vector<Getoond> getoond;   // every message box shown
     QStringList dialoogTitels;      // every file dialog shown
+    QStringList dialoogBeginPaden;  // the name each file dialog started with
 
     int MsgBox(const QString &prompt, int stijl, const QString &titel) override
     {
@@ -33,13 +34,20 @@ public:
         antwoorden.pop_front();
         return a;
     }
-    QString OpenBestand(const QString &titel, const QString &, const QString &) override { return volgend(titel); }
-    QString SaveBestand(const QString &titel, const QString &, const QString &) override { return volgend(titel); }
+    QString OpenBestand(const QString &titel, const QString &, const QString &begin) override
+    {
+        return volgend(titel, begin);
+    }
+    QString SaveBestand(const QString &titel, const QString &, const QString &begin) override
+    {
+        return volgend(titel, begin);
+    }
 
 private:
-    QString volgend(const QString &titel)
+    QString volgend(const QString &titel, const QString &begin)
     {
         dialoogTitels << titel;
+        dialoogBeginPaden << begin;
         if (paden.empty())
             return {};
         QString p = paden.front();

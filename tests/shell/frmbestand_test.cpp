@@ -1,0 +1,598 @@
+// The File menu of the main window, the recent files, closing the program
+// and the date watcher, driven as a user would with scripted answers.
+#include "shell/frmmain.h"
+
+#include "entry/ui_invulpaneel.h"
+#include "model/frmeigenschappen.h"
+#include "model/frmwizard.h"
+#include "model/lijstbestand.h"
+#include "model/nieuwelijst.h"
+#include "recurring/regelmatig.h"
+#include "shell/instellingen.h"
+#include "support/gescripte_berichten.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+// A program folder with the language file, and a folder for the lists.
+struct Programma {
+    Programma()
+    {
+        const QDir bin(QStringLiteral(AB_BIN_DIR));
+        QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), pad(QStringLiteral("lang0.dat")));
+    }
+    QString pad(const QString &naam) const { return QDir(programma.path()).filePath(naam); }
+    QString lijst(const QString &naam) const { return QDir(lijsten.path()).filePath(naam); }
+    StartOpties opties() const
+    {
+        StartOpties o;
+        o.programmaMap = programma.path();
+        o.registreren = false;
+        return o;
+    }
+    QTemporaryDir programma, lijsten;
+};
+
+QByteArray lees(const QString &pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schrijf(const QString &pad, const QByteArray &inhoud)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+// While a command shows a modal window, gebruiker acts in it; the timer is
+// gone when the command has returned, so nothing acts later by accident.
+class Modaal {
+public:
+    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
+        timer_.start(0);
+    }
+
+private:
+    std::function<void()> gebruiker_;
+    QTimer timer_;
+};
+
+struct Proef {
+    explicit Proef(Programma &p, Klok klok = {}) : p(p)
+    {
+        v = std::make_unique<Form1>(p.opties(), &berichten);
+        if (klok)
+            v->zetKlok(std::move(klok));
+        v->Form_Load();
+    }
+    ProgrammaStaat &s() { return v->staat(); }
+    LijstEigenschappen &e() { return v->staat().lijst.eigenschappen; }
+    QString L(int k) { return v->staat().L(k); }
+    QStringList titels() const
+    {
+        QStringList uit;
+        for (const auto &b : berichten.getoond)
+            uit << b.titel;
+        return uit;
+    }
+    // The wizard, if File > New shows it: kind soort, description beschrijving.
+    // Returns whether it was shown.
+    bool nieuwMetWizard(QAction *commando, int soort, const QString &beschrijving)
+    {
+        bool getoond = false;
+        Modaal m([&] {
+            auto *w = v->findChild<frmNieuw *>();
+            if (!w || !w->isVisible())
+                return;
+            getoond = true;
+            if (soort < 0) {
+                w->cmdCancel->click();
+                return;
+            }
+            w->Option1[size_t(soort)]->click();
+            w->cmdNext->click();
+            w->txtBeschrijving->clear();
+            QTest::keyClicks(w->txtBeschrijving, beschrijving);
+            for (int stap = 1; stap <= 4; ++stap)
+                w->cmdNext->click();
+            if (w->isVisible())
+                w->cmdCancel->click();
+        });
+        commando->trigger();
+        return getoond;
+    }
+    // A changed list saved at pad by File > Save (no dialog).
+    void gewijzigdMetPad(const QString &pad)
+    {
+        e().lijstBestand = pad;
+        e().lijstGewijzigd = true;
+    }
+
+    Programma &p;
+    GescripteBerichten berichten;
+    std::unique_ptr<Form1> v;
+};
+
+// A path the save cannot write to: its folder is a file (the tests run as root).
+QString onschrijfbaar(const Programma &p)
+{
+    const QString bestand = p.lijst(QStringLiteral("not a folder"));
+    schrijf(bestand, "x");
+    return bestand + QStringLiteral("/list.kbxg");
+}
+
+} // namespace
+
+TEST(FileCommands, NewListOfEachKindThroughTheWizard)
+{
+    Programma p;
+    Proef t(p);
+    EXPECT_TRUE(t.v->MMnieuw->isEnabled());
+    EXPECT_TRUE(t.v->Toolbar1Knop[1]->isEnabled());
+
+    // The start list is unchanged: no question.
+    ASSERT_TRUE(t.nieuwMetWizard(t.v->MMnieuw, 1, QStringLiteral("Shop")));
+    EXPECT_TRUE(t.berichten.getoond.empty());
+    EXPECT_TRUE(t.e().zakelijk);
+    EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Shop"));
+    EXPECT_EQ(t.s().lijst.aantalRekeningen(), 1);
+    EXPECT_TRUE(t.e().lijstGewijzigd); // the new list's blank entry
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Shop () - ") + t.L(24));
+    EXPECT_TRUE(t.s().instellingen.standaardZakelijk);
+
+    // The new list counts as changed: the toolbar's New asks first; No goes on.
+    t.berichten.antwoorden = {vbNo};
+    ASSERT_TRUE(t.nieuwMetWizard(t.v->Toolbar1Knop[1], 0, QStringLiteral("Home")));
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(16));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(17));
+    EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNoCancel | vbInformation);
+    EXPECT_FALSE(t.e().zakelijk);
+    EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Home"));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home () - ") + t.L(24));
+
+    // A cancelled wizard leaves the open list as it was.
+    t.berichten.antwoorden = {vbNo};
+    ASSERT_TRUE(t.nieuwMetWizard(t.v->MMnieuw, -1, QString()));
+    EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Home"));
+    EXPECT_TRUE(t.e().lijstGewijzigd);
+}
+
+// The question before New and Open: the command goes on after No, and after
+// Yes only when the list was saved.
+TEST(FileCommands, UnsavedChangesQuestionBeforeNewAndOpen)
+{
+    enum class Pad { Goed, Onschrijfbaar, Geen };
+    struct Geval {
+        const char *naam;
+        int antwoord;
+        Pad pad;
+        bool verder; // the command went on
+        bool bewaard;
+    } gevallen[] = {
+        {"Cancel", vbCancel, Pad::Goed, false, false},
+        {"No", vbNo, Pad::Goed, true, false},
+        {"Yes", vbYes, Pad::Goed, true, true},
+        {"Yes, the save fails", vbYes, Pad::Onschrijfbaar, false, false},
+        {"Yes, the save-as dialog cancelled", vbYes, Pad::Geen, false, false},
+    };
+    for (const Geval &g : gevallen) {
+        for (const bool open : {false, true}) {
+            SCOPED_TRACE(std::string(g.naam) + (open ? " (Open)" : " (New)"));
+            Programma p;
+            Proef t(p);
+            const QString goed = p.lijst(QStringLiteral("home.kbxg"));
+            const QString pad = g.pad == Pad::Goed ? goed : g.pad == Pad::Onschrijfbaar ? onschrijfbaar(p) : QString();
+            t.gewijzigdMetPad(pad);
+            t.e().lijstBeschrijving = QStringLiteral("Home");
+            t.berichten.antwoorden = {g.antwoord};
+
+            bool verder = false;
+            if (open) {
+                t.v->MMopen->trigger(); // its dialog is cancelled by the script
+                verder = t.berichten.dialoogTitels.contains(t.L(116));
+            } else {
+                verder = t.nieuwMetWizard(t.v->MMnieuw, -1, QString());
+            }
+            EXPECT_EQ(verder, g.verder);
+            EXPECT_EQ(QFile::exists(goed), g.bewaard);
+            // Whatever happened, the open list is the same list still.
+            EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Home"));
+            EXPECT_EQ(t.e().lijstBestand, pad);
+            EXPECT_EQ(t.e().lijstGewijzigd, !g.bewaard);
+            EXPECT_EQ(t.titels().contains(t.L(119)), g.pad == Pad::Onschrijfbaar);
+            if (g.pad == Pad::Geen)
+                EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(118)});
+        }
+    }
+}
+
+TEST(FileCommands, SaveAndSaveAs)
+{
+    Programma p;
+    Proef t(p);
+    const QString a = p.lijst(QStringLiteral("a.kbxg"));
+    const QString b = p.lijst(QStringLiteral("b.kbxg"));
+    EXPECT_FALSE(t.v->MMlijn8->isVisible());
+
+    // Save of a list never saved is Save As, starting with an empty name.
+    t.e().lijstBeschrijving = QStringLiteral("Home & <b>Garden</b>");
+    t.e().lijstGewijzigd = true;
+    t.berichten.paden = {a};
+    t.v->MMsave->trigger();
+    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(118)});
+    EXPECT_EQ(t.berichten.dialoogBeginPaden, QStringList{QString()});
+    EXPECT_TRUE(QFile::exists(a));
+    EXPECT_EQ(t.e().lijstBestand, a);
+    EXPECT_FALSE(t.e().lijstGewijzigd);
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home & <b>Garden</b> (a.kbxg) - ") + t.L(24));
+    EXPECT_TRUE(t.v->DaterPaneel2->text().startsWith(a + u' ' + t.L(2)));
+    // The recent item shows the outside texts as they are.
+    EXPECT_TRUE(t.v->MMlijn8->isVisible());
+    EXPECT_TRUE(t.v->MMrecent[0]->isVisible());
+    EXPECT_EQ(t.v->MMrecent[0]->text(), QStringLiteral("&1 Home && <b>Garden</b> (a.kbxg)"));
+    EXPECT_FALSE(t.v->MMrecent[1]->isVisible());
+
+    // Save again: no dialog, one recent entry with the latest description.
+    t.e().lijstBeschrijving = QStringLiteral("Home");
+    t.e().lijstGewijzigd = true;
+    t.v->MMsave->trigger();
+    EXPECT_EQ(t.berichten.dialoogTitels.size(), 1);
+    EXPECT_FALSE(t.e().lijstGewijzigd);
+    EXPECT_EQ(t.v->MMrecent[0]->text(), QStringLiteral("&1 Home (a.kbxg)"));
+    EXPECT_FALSE(t.v->MMrecent[1]->isVisible());
+
+    // Save As onto an existing file: Cancel keeps it.
+    schrijf(b, "old");
+    t.berichten.dialoogBeginPaden.clear();
+    t.berichten.paden = {b};
+    t.berichten.antwoorden = {vbCancel};
+    t.v->MMsaveAs->trigger();
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(104));
+    EXPECT_EQ(t.berichten.getoond[0].titel, b);
+    EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNoCancel | vbInformation);
+    EXPECT_EQ(t.berichten.dialoogBeginPaden, QStringList{a});
+    EXPECT_EQ(lees(b), QByteArray("old"));
+    EXPECT_EQ(t.e().lijstBestand, a);
+
+    // No: the dialog again with the name just chosen; cancelling it ends silently.
+    t.berichten.getoond.clear();
+    t.berichten.dialoogBeginPaden.clear();
+    t.berichten.paden = {b};
+    t.berichten.antwoorden = {vbNo};
+    t.v->MMsaveAs->trigger();
+    EXPECT_EQ(t.berichten.dialoogBeginPaden, (QStringList{a, b}));
+    EXPECT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(lees(b), QByteArray("old"));
+    EXPECT_EQ(t.e().lijstBestand, a);
+
+    // Yes: replaced, and b goes to the top of the recent files.
+    t.berichten.getoond.clear();
+    t.berichten.paden = {b};
+    t.berichten.antwoorden = {vbYes};
+    t.v->MMsaveAs->trigger();
+    EXPECT_NE(lees(b), QByteArray("old"));
+    EXPECT_EQ(t.e().lijstBestand, b);
+    EXPECT_EQ(t.s().instellingen.recentBestand[0], b);
+    EXPECT_EQ(t.s().instellingen.recentBestand[1], a);
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(24));
+
+    // A hidden file at the chosen path is asked about too.
+    const QString verborgen = p.lijst(QStringLiteral(".hidden.kbxg"));
+    schrijf(verborgen, "old");
+    t.berichten.getoond.clear();
+    t.berichten.paden = {verborgen};
+    t.berichten.antwoorden = {vbCancel};
+    t.v->MMsaveAs->trigger();
+    EXPECT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(lees(verborgen), QByteArray("old"));
+
+    // A save as that fails keeps the list's path and its changed mark.
+    t.berichten.getoond.clear();
+    t.e().lijstGewijzigd = true;
+    t.berichten.paden = {onschrijfbaar(p)};
+    t.v->MMsaveAs->trigger();
+    EXPECT_EQ(t.titels(), QStringList{t.L(119)});
+    EXPECT_EQ(t.e().lijstBestand, b);
+    EXPECT_TRUE(t.e().lijstGewijzigd);
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(24));
+}
+
+TEST(FileCommands, RecentFilesAcrossARestart)
+{
+    Programma p;
+    const QString pad = p.lijst(QStringLiteral("shop.kbxg"));
+    {
+        Proef t(p);
+        // Two entries typed into the entry pane.
+        InvulPaneel &pane = *t.v->invulPaneel;
+        for (const char *wat : {"Bread", "Milk"}) {
+            t.v->cmdNieuw_Click();
+            pane.txtOmschrijving->setFocus();
+            QTest::keyClicks(pane.txtOmschrijving, QLatin1String(wat));
+            pane.txtBedrag->selectAll();
+            QTest::keyClicks(pane.txtBedrag, QStringLiteral("2"));
+        }
+        t.berichten.paden = {pad};
+        t.v->MMsave->trigger();
+        ASSERT_TRUE(QFile::exists(pad));
+        EXPECT_TRUE(t.v->close());
+    }
+
+    Proef t(p);
+    ASSERT_TRUE(t.v->MMrecent[0]->isVisible());
+    EXPECT_EQ(t.v->MMrecent[0]->text(), QStringLiteral("&1 ") + t.L(12) + QStringLiteral(" (shop.kbxg)"));
+    t.v->MMrecent[0]->trigger();
+    EXPECT_TRUE(t.berichten.getoond.empty());
+    const LijstDocument &doc = t.s().lijst;
+    ASSERT_EQ(doc.aantalRekeningen(), 3); // the start list's blank entry and the two typed
+    EXPECT_EQ(doc.rekeningen[1].rekOmschrijving, QStringLiteral("Bread"));
+    EXPECT_EQ(doc.rekeningen[2].rekOmschrijving, QStringLiteral("Milk"));
+    EXPECT_EQ(doc.rekeningen[2].rekBedrag, 2 * bedragEenheid);
+    EXPECT_EQ(t.e().lijstBestand, pad);
+    EXPECT_FALSE(t.e().lijstGewijzigd);
+
+    // A listed file that has gone: the list code says so, the list stays.
+    ASSERT_TRUE(QFile::remove(pad));
+    t.v->MMrecent[0]->trigger();
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(5));
+    EXPECT_EQ(t.berichten.getoond[0].titel, pad);
+    EXPECT_EQ(t.s().lijst.aantalRekeningen(), 3);
+}
+
+TEST(FileCommands, RecentFilesList)
+{
+    Programma p;
+    Proef t(p);
+    auto &pad = t.s().instellingen.recentBestand;
+    auto &naam = t.s().instellingen.recentNaam;
+    QStringList bestanden;
+    for (int i = 0; i < 6; ++i) {
+        bestanden << p.lijst(QStringLiteral("list%1.kbxg").arg(i));
+        schrijf(bestanden.back(), "x");
+    }
+    // Six files: the oldest is pushed out.
+    for (int i = 0; i < 6; ++i)
+        t.v->VoegToeAanRecent(bestanden[i], QStringLiteral("L%1").arg(i));
+    for (int s = 0; s < aantalRecent; ++s) {
+        EXPECT_EQ(pad[size_t(s)], bestanden[5 - s]);
+        EXPECT_EQ(naam[size_t(s)], QStringLiteral("L%1").arg(5 - s));
+        EXPECT_TRUE(t.v->MMrecent[size_t(s)]->isVisible());
+    }
+    EXPECT_EQ(t.v->MMrecent[4]->text(), QStringLiteral("&5 L1 (list1.kbxg)"));
+
+    // A listed file again: to the top with its new name; the one pushed out comes back.
+    t.v->VoegToeAanRecent(bestanden[2], QStringLiteral("new"));
+    EXPECT_EQ(pad[0], bestanden[2]);
+    EXPECT_EQ(naam[0], QStringLiteral("new"));
+    EXPECT_EQ(pad[4], bestanden[1]);
+
+    // Missing files, empty slots and a path in other letters are purged;
+    // the rest move up in order.
+    pad = {QStringLiteral("/no/such.kbxg"), bestanden[0], QString(), bestanden[0].toUpper(), bestanden[3]};
+    naam = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
+    t.v->ZetRecentMenu();
+    EXPECT_EQ(pad[0], bestanden[0]);
+    EXPECT_EQ(pad[1], bestanden[3]);
+    EXPECT_EQ(naam[1], QStringLiteral("e"));
+    EXPECT_TRUE(pad[2].isEmpty() && pad[3].isEmpty() && pad[4].isEmpty());
+    EXPECT_TRUE(t.v->MMrecent[1]->isVisible());
+    EXPECT_FALSE(t.v->MMrecent[2]->isVisible());
+
+    for (auto &s : pad)
+        s.clear();
+    t.v->ZetRecentMenu();
+    EXPECT_FALSE(t.v->MMlijn8->isVisible());
+    for (QAction *item : t.v->MMrecent)
+        EXPECT_FALSE(item->isVisible());
+}
+
+// Closing by File > Exit or the close box: the question, then the settings.
+TEST(FileCommands, ClosingWithUnsavedChanges)
+{
+    enum class Pad { Goed, Onschrijfbaar };
+    struct Geval {
+        const char *naam;
+        bool gewijzigd;
+        int antwoord;
+        Pad pad;
+        bool dicht, bewaard;
+    } gevallen[] = {
+        {"unchanged", false, 0, Pad::Goed, true, false},
+        {"Cancel", true, vbCancel, Pad::Goed, false, false},
+        {"No", true, vbNo, Pad::Goed, true, false},
+        {"Yes", true, vbYes, Pad::Goed, true, true},
+        {"Yes, the save fails", true, vbYes, Pad::Onschrijfbaar, false, false},
+    };
+    for (const Geval &g : gevallen) {
+        for (const bool menu : {false, true}) {
+            SCOPED_TRACE(std::string(g.naam) + (menu ? " (File > Exit)" : " (close box)"));
+            Programma p;
+            Proef t(p);
+            const QString goed = p.lijst(QStringLiteral("home.kbxg"));
+            t.gewijzigdMetPad(g.pad == Pad::Goed ? goed : onschrijfbaar(p));
+            t.e().lijstGewijzigd = g.gewijzigd;
+            if (g.antwoord)
+                t.berichten.antwoorden = {g.antwoord};
+            const QString titel = t.v->windowTitle();
+
+            if (menu)
+                t.v->MMafsluiten->trigger();
+            else
+                t.v->close();
+            EXPECT_EQ(!t.v->isVisible(), g.dicht);
+            EXPECT_EQ(t.berichten.getoond.empty(), !g.gewijzigd);
+            EXPECT_EQ(QFile::exists(goed), g.bewaard);
+            EXPECT_EQ(QFile::exists(p.pad(QStringLiteral("zooi.cfg"))), g.dicht);
+            EXPECT_EQ(t.s().programmaSluit, g.dicht);
+            EXPECT_EQ(t.v->windowTitle(), g.dicht ? t.L(78) : titel);
+            EXPECT_EQ(t.v->Timer1->isActive(), !g.dicht);
+            if (!g.dicht)
+                EXPECT_TRUE(t.e().lijstGewijzigd);
+        }
+    }
+}
+
+TEST(FileCommands, SettingsWrittenAtExit)
+{
+    Programma p;
+    schrijf(p.pad(QStringLiteral("zooi.cfg")), schrijfInstellingenBytes(Instellingen{}));
+    const QStringList oud = {"valuta.cfg", "tax.cfg", "ighad.ini", "recent.cfg", "display.ini", "lang.ini"};
+    for (const QString &n : oud)
+        schrijf(p.pad(n), "old");
+    Proef t(p);
+    const QString lijst = p.lijst(QStringLiteral("home.kbxg"));
+    t.berichten.paden = {lijst};
+    t.v->MMsaveAs->trigger();
+    t.v->MMbedrag_Click(3);
+    // Preview pages 0, 1, 2 and, after a gap, 4.
+    for (int n : {0, 1, 2, 4})
+        schrijf(t.s().tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n), "bmp");
+
+    ASSERT_TRUE(t.v->close());
+    Instellingen terug;
+    EXPECT_TRUE(leesInstellingenBytes(lees(p.pad(QStringLiteral("zooi.cfg"))), t.s().taal, terug));
+    EXPECT_EQ(terug.bedragItem, 3);
+    EXPECT_EQ(terug.recentBestand[0], lijst);
+    for (const QString &n : oud)
+        EXPECT_FALSE(QFile::exists(p.pad(n))) << n.toStdString();
+    for (int n : {0, 1, 2})
+        EXPECT_FALSE(QFile::exists(t.s().tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n)));
+    EXPECT_TRUE(QFile::exists(t.s().tempMap + QStringLiteral("MNV Print Preview 4.bmp")));
+}
+
+TEST(FileCommands, PropertiesThroughTheMenu)
+{
+    Programma p;
+    Proef t(p);
+    t.e().lijstBeschrijving = QStringLiteral("Home");
+    t.e().zakelijk = false;
+    QString getoond;
+    auto veranderen = [&] {
+        auto *d = t.v->findChild<frmEigenschappen *>();
+        ASSERT_TRUE(d && d->isVisible());
+        getoond = d->txtBeschrijving->text();
+        d->txtBeschrijving->selectAll();
+        QTest::keyClicks(d->txtBeschrijving, QStringLiteral("Holiday"));
+        d->cmdOK->click();
+    };
+    {
+        Modaal m(veranderen);
+        t.v->MMeigenschappen->trigger();
+    }
+    EXPECT_EQ(getoond, QStringLiteral("Home"));
+    EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Holiday"));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Holiday () - ") + t.L(24));
+
+    // The toolbar's button opens the same dialog, filled afresh.
+    {
+        Modaal m(veranderen);
+        t.v->Toolbar1Knop[6]->trigger();
+    }
+    EXPECT_EQ(getoond, QStringLiteral("Holiday"));
+    EXPECT_EQ(t.v->findChildren<frmEigenschappen *>().size(), 1);
+}
+
+TEST(DateWatcher, RunsDuePaymentsWhenTheDayChanges)
+{
+    Programma p;
+    QDateTime nu(QDate(2024, 2, 28), QTime(23, 59, 30));
+    Proef t(p, [&] { return nu; });
+    EXPECT_TRUE(t.v->Timer1->isActive());
+    EXPECT_EQ(t.v->Timer1->interval(), 60000);
+    EXPECT_EQ(t.v->DaterPaneel1->text(), FormatDatum(uitQDate(nu.date()), t.s().opmaak));
+
+    LijstDocument &doc = t.s().lijst;
+    RegelmatigToevoegen(doc, t.s().taal, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    doc.regelmatig[0].regNaam = QStringLiteral("Rent");
+    doc.regelmatig[0].regBedrag = 500 * bedragEenheid;
+    const int rijen = t.v->Lijst->Rows();
+    const qint32 aantal = doc.aantalRekeningen();
+
+    // Ticks on the same day do nothing.
+    t.v->Timer1_Timer();
+    EXPECT_EQ(doc.aantalRekeningen(), aantal);
+    EXPECT_TRUE(t.berichten.getoond.empty());
+
+    // After midnight: the payment due today, once, with one message.
+    nu = QDateTime(QDate(2024, 2, 29), QTime(0, 0, 30));
+    t.v->Timer1_Timer();
+    EXPECT_EQ(t.v->DaterPaneel1->text(), FormatDatum(uitQDate(nu.date()), t.s().opmaak));
+    ASSERT_EQ(doc.aantalRekeningen(), aantal + 1);
+    EXPECT_EQ(doc.rekeningen.back().rekBedrag, 500 * bedragEenheid);
+    EXPECT_EQ(t.v->Lijst->Rows(), rijen + 1);
+    EXPECT_TRUE(t.e().lijstGewijzigd);
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(174));
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.startsWith(t.L(322)));
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.contains(QStringLiteral("Rent")));
+    EXPECT_EQ(doc.regelmatig[0].regDatum, uitQDate(QDate(2024, 3, 29)));
+
+    t.v->Timer1_Timer();
+    EXPECT_EQ(doc.aantalRekeningen(), aantal + 1);
+    EXPECT_EQ(t.berichten.getoond.size(), 1u);
+}
+
+TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
+{
+    Programma p;
+    QDateTime nu(QDate(2024, 4, 20), QTime(9, 0));
+    const QString pad = p.lijst(QStringLiteral("rent.kbxg"));
+    {
+        Taaltabel taal;
+        ASSERT_TRUE(LaadTaal(p.programma.path() + u'/', taal));
+        LijstDocument doc;
+        bool zakelijk = false;
+        QString valuta;
+        HoofdvensterDiensten geenVenster;
+        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
+                    geenVenster);
+        RegelmatigToevoegen(doc, taal, QDateTime(QDate(2024, 1, 15), QTime(8, 0)));
+        doc.regelmatig[0].regNaam = QStringLiteral("Rent");
+        schrijf(pad, LijstNaarBytes(doc, taal, 45000, 0));
+    }
+
+    Proef t(p, [&] { return nu; });
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    const LijstDocument &doc = t.s().lijst;
+    // 15 January to 15 April: each missed month once, and one message.
+    ASSERT_EQ(doc.aantalRekeningen(), 4);
+    EXPECT_EQ(std::trunc(doc.rekeningen[0].rekDatum), uitQDate(QDate(2024, 1, 15))); // with the time it was made
+    EXPECT_EQ(doc.rekeningen[3].rekDatum, uitQDate(QDate(2024, 4, 15)));
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.startsWith(t.L(323)));
+    EXPECT_EQ(t.berichten.getoond[0].prompt.count(QStringLiteral("Rent")), 4);
+    EXPECT_TRUE(t.e().lijstGewijzigd);
+
+    // Saved and opened again: the advanced date stays, nothing comes twice.
+    t.v->MMsave->trigger();
+    EXPECT_FALSE(t.e().lijstGewijzigd);
+    t.v->MMrecent[0]->trigger();
+    EXPECT_EQ(t.s().lijst.aantalRekeningen(), 4);
+    EXPECT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.s().lijst.regelmatig[0].regDatum, uitQDate(QDate(2024, 5, 15)));
+}
