@@ -222,8 +222,9 @@ TEST(FileCommands, UnsavedChangesQuestionBeforeNewAndOpen)
             EXPECT_EQ(t.e().lijstBestand, pad);
             EXPECT_EQ(t.e().lijstGewijzigd, !g.bewaard);
             EXPECT_EQ(t.titels().contains(t.L(119)), g.pad == Pad::Onschrijfbaar);
-            if (g.pad == Pad::Geen)
+            if (g.pad == Pad::Geen) {
                 EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(118)});
+            }
         }
     }
 }
@@ -450,8 +451,9 @@ TEST(FileCommands, ClosingWithUnsavedChanges)
             EXPECT_EQ(t.s().programmaSluit, g.dicht);
             EXPECT_EQ(t.v->windowTitle(), g.dicht ? t.L(78) : titel);
             EXPECT_EQ(t.v->Timer1->isActive(), !g.dicht);
-            if (!g.dicht)
+            if (!g.dicht) {
                 EXPECT_TRUE(t.e().lijstGewijzigd);
+            }
         }
     }
 }
