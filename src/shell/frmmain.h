@@ -85,9 +85,10 @@ public:
     void ScrollNaarRij(int rij) override;
     void VoegRegelmatigeBetalingenIn() override;
 
-    // --- start-up steps whose work comes with the entry pane, the recent
-    // files, the date fields and the intro screen; empty until then ---
+    // --- start-up steps; the date fields and the intro screen are empty
+    // until their work comes ---
     void ToonInvulVelden(bool zichtbaar);
+    // Drops missing, empty and repeated recent files and rebuilds their menu items.
     void ZetRecentMenu();
     void ZetAlleDatumVelden();      // for now: a date format outside 0..2 becomes 0
     void toonIntro();               // shows frmIntro modally
