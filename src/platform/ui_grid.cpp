@@ -179,6 +179,14 @@ void GridModel::zetKleuren(const QColor &cel, const QColor &tekst)
 UiGrid::UiGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this))
 {
     setModel(model_);
+    // The column widths are laid out for a compact 8-point font; a larger
+    // desktop font would cut dates and amounts in the default widths.
+    QFont letter = font();
+    if (letter.pointSizeF() > 8.0) {
+        letter.setPointSizeF(8.0);
+        setFont(letter);
+        horizontalHeader()->setFont(letter);
+    }
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(std::max(16, fontMetrics().height() + 2));
