@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStringListModel>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -81,6 +82,12 @@ QPixmap slotPlaatje(bool dicht)
     p.drawEllipse(QRectF(14, 19, 4, 4));
     p.drawRect(QRectF(15.2, 21, 1.6, 5));
     return pm;
+}
+
+// A tooltip that shows its text as it stands, also where it looks like markup.
+QString platteTip(const QString &tekst)
+{
+    return Qt::mightBeRichText(tekst) ? QStringLiteral("<p>") + tekst.toHtmlEscaped() + QStringLiteral("</p>") : tekst;
 }
 
 // A decimal number, blanks around it allowed.
@@ -698,7 +705,6 @@ void InvulPaneel::TekstOpCategorieButtons()
         p.drawText(QPoint(x + plaatje.width(), (maat.height() - fm.height()) / 2 + fm.ascent()), woord);
         p.end();
         knop->setIcon(QIcon(pm));
-        knop->setToolTip(woord);
     }
 }
 
@@ -778,7 +784,7 @@ void InvulPaneel::imgLocker_Click(int k)
     staat_.slotStand = qint16(k);
     for (int n = 0; n < 3; ++n) {
         imgLocker[size_t(n)]->setPixmap(n == k ? imgLocked : imgUnlocked);
-        imgLocker[size_t(n)]->setToolTip(L(n == k ? 276 : 277));
+        imgLocker[size_t(n)]->setToolTip(platteTip(L(n == k ? 276 : 277)));
     }
     const QColor slotKleur(0xFF, 0xC0, 0xC0); // &HC0C0FF
     const bool zak = zakelijk();

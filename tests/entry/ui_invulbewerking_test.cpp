@@ -440,10 +440,13 @@ TEST(CategorieKnoppen, WordsAndPictures)
     p.p->TekstOpCategorieButtons();
     for (QToolButton *k : p.p->optCategorie)
         EXPECT_FALSE(k->icon().isNull());
-    EXPECT_EQ(p.p->optCategorie[0]->toolTip(), "inkomsten");
+    auto beeld = [&p](int i) { return p.p->optCategorie[size_t(i)]->icon().pixmap(p.p->optCategorie[size_t(i)]->iconSize()).toImage(); };
+    const QImage inkomsten = beeld(0), uitgaven = beeld(1);
+    // New words: both buttons drawn anew.
     p.doc().systeemNamen[naamUitgavenKlein] = "kosten";
     p.p->TekstOpCategorieButtons();
-    EXPECT_EQ(p.p->optCategorie[1]->toolTip(), "kosten");
+    EXPECT_EQ(beeld(0), inkomsten);
+    EXPECT_NE(beeld(1), uitgaven);
 }
 
 TEST(VerborgenPlaatje, ShownFromMemoryFileLeftAlone)
