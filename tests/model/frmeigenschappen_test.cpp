@@ -90,7 +90,9 @@ TEST_F(EigenschappenProef, FillsFromTheList)
         EXPECT_EQ(dialoog.focusWidget(), dialoog.txtBeschrijving);
         // A field takes the focus with its whole text selected.
         dialoog.txtValuta->setFocus();
-        QTest::qWait(20);
+        // The selection follows the focus event; wait for it, however busy the machine.
+        for (int i = 0; i < 300 && dialoog.txtValuta->selectedText() != "EUR"; ++i)
+            QTest::qWait(10);
         EXPECT_EQ(dialoog.txtValuta->selectedText(), "EUR");
         for (QLineEdit *v : {dialoog.txtOudWachtwoord, dialoog.txtNieuwWachtwoord, dialoog.txtNieuwWachtwoord2})
             EXPECT_EQ(v->echoMode(), QLineEdit::Password);
