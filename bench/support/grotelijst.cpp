@@ -38,7 +38,7 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
     extraKolommen = std::clamp(extraKolommen, 0, 9);
     for (int i = 0; i < extraKolommen; ++i) {
         const int code = kExtraBedrag1 + (i % 3) * 3 + i / 3;
-        k.kolomBestaat[size_t(code)] = true;
+        doc.zetKolomBestaat(code, true);
         k.kolomPositie[size_t(code)] = k.aantalKolommen++;
         k.kolomTitel[size_t(code)] = QStringLiteral("Extra %1").arg(i + 1);
         k.kolomBreedte[size_t(code)] = 1200;
@@ -64,7 +64,7 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
     static constexpr int tarieven[] = {0, 6, 9, 19, 21, 21, 21};
 
     const Datum begin = *datumUitJMD(2004, 1, 1);
-    doc.rekeningen.resize(n);
+    doc.zetAantalRekeningen(n);
     for (int i = 0; i < n; ++i) {
         Rekening &r = doc.rekeningen[i];
         r.rekDatum = begin + kies(7305) + (kies(4) == 0 ? kies(1440) / 1440.0 : 0.0);
@@ -77,11 +77,12 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
             r.rekBedragExcl = r.rekBedrag * 100 / (100 + t);
         }
         for (int x = 0; x < 3; ++x) {
-            r.rekExtraBedrag[size_t(x)] = k.kolomBestaat[size_t(kExtraBedrag1 + x)] ? Bedrag(kies(100000)) * 100 : 0;
+            if (k.kolomBestaat[size_t(kExtraBedrag1 + x)])
+                doc.rekExtraBedrag[size_t(x)][i] = Bedrag(kies(100000)) * 100;
             if (k.kolomBestaat[size_t(kExtraLijst1 + x)])
-                r.rekExtraLijst[size_t(x)] = lijstWaarden[kies(int(lijstWaarden.size()))];
+                doc.rekExtraLijst[size_t(x)][i] = lijstWaarden[kies(int(lijstWaarden.size()))];
             if (k.kolomBestaat[size_t(kExtraTekst1 + x)])
-                r.rekExtraTekst[size_t(x)] = zinnen[kies(int(zinnen.size()))];
+                doc.rekExtraTekst[size_t(x)][i] = zinnen[kies(int(zinnen.size()))];
         }
     }
     doc.sorteer.sorteerItem = 0;

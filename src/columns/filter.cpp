@@ -69,7 +69,7 @@ bool VoldoetAanFilter(const LijstDocument &doc, qint32 rekening)
         if (!doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + k)])
             continue;
         const QString &crit = f.filterExtraLijst[size_t(k)];
-        if (TekstCriteriumAan(f, crit) && r.rekExtraLijst[size_t(k)] != crit)
+        if (TekstCriteriumAan(f, crit) && doc.extraLijst(k, rekening) != crit)
             return false;
     }
     return true;

@@ -55,9 +55,9 @@ QString getCelTekst(const LijstDocument &doc, int kolom, qint32 rekening, const 
     }
     case kPercentage: return BtwPercentageTekst(r.rekBedrag, r.rekBedragExcl, opmaak.decimaalTeken);
     case kExtraBedrag1: case kExtraBedrag2: case kExtraBedrag3:
-        return FormatBedrag(r.rekExtraBedrag[size_t(kolom - kExtraBedrag1)], false, opmaak);
-    case kExtraLijst1: case kExtraLijst2: case kExtraLijst3: return r.rekExtraLijst[size_t(kolom - kExtraLijst1)];
-    case kExtraTekst1: case kExtraTekst2: case kExtraTekst3: return r.rekExtraTekst[size_t(kolom - kExtraTekst1)];
+        return FormatBedrag(doc.extraBedrag(kolom - kExtraBedrag1, rekening), false, opmaak);
+    case kExtraLijst1: case kExtraLijst2: case kExtraLijst3: return doc.extraLijst(kolom - kExtraLijst1, rekening);
+    case kExtraTekst1: case kExtraTekst2: case kExtraTekst3: return doc.extraTekst(kolom - kExtraTekst1, rekening);
     default: return {};
     }
 }

@@ -12,23 +12,21 @@ namespace {
 
 constexpr qint64 rangGewicht = 4160000; // above every date key
 
-const QString &rangWaarde(const Rekening &r, int kolom)
+// The value of entry e in column kolom: a list column (2, 13..15) or a text
+// column (3, 16..18).
+const QString &rangWaarde(const LijstDocument &doc, qint32 e, int kolom)
 {
     switch (kolom) {
-    case kExtraLijst1: return r.rekExtraLijst[0];
-    case kExtraLijst2: return r.rekExtraLijst[1];
-    case kExtraLijst3: return r.rekExtraLijst[2];
-    default: return r.rekSubcategorie;
+    case kExtraLijst1: case kExtraLijst2: case kExtraLijst3: return doc.extraLijst(kolom - kExtraLijst1, e);
+    default: return doc.rekeningen[e].rekSubcategorie;
     }
 }
 
-const QString &tekstWaarde(const Rekening &r, int kolom)
+const QString &tekstWaarde(const LijstDocument &doc, qint32 e, int kolom)
 {
     switch (kolom) {
-    case kExtraTekst1: return r.rekExtraTekst[0];
-    case kExtraTekst2: return r.rekExtraTekst[1];
-    case kExtraTekst3: return r.rekExtraTekst[2];
-    default: return r.rekOmschrijving;
+    case kExtraTekst1: case kExtraTekst2: case kExtraTekst3: return doc.extraTekst(kolom - kExtraTekst1, e);
+    default: return doc.rekeningen[e].rekOmschrijving;
     }
 }
 
@@ -54,7 +52,7 @@ SorteerSleutel verhoudingSleutel(Bedrag incl, Bedrag excl, qint32 dk)
     return som > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
-SorteerSleutel sleutelVan(const Rekening &r, int item, qint32 index, qint32 dk, qint32 rang)
+SorteerSleutel sleutelVan(const LijstDocument &doc, const Rekening &r, int item, qint32 index, qint32 dk, qint32 rang)
 {
     switch (item) {
     case 1: case 10: case 11: case 12: return SorteerSleutel(rang) * rangGewicht + dk;
@@ -62,7 +60,7 @@ SorteerSleutel sleutelVan(const Rekening &r, int item, qint32 index, qint32 dk, 
     case 4: return bedragSleutel(r.rekBedragExcl, dk);
     case 5: return bedragSleutel(SorteerSleutel(r.rekBedrag) - r.rekBedragExcl, dk);
     case 6: return verhoudingSleutel(r.rekBedrag, r.rekBedragExcl, dk);
-    case 7: case 8: case 9: return bedragSleutel(r.rekExtraBedrag[size_t(item - 7)], dk);
+    case 7: case 8: case 9: return bedragSleutel(doc.extraBedrag(item - 7, index), dk);
     case sorteerOpInvoer: return index;
     default: return dk;
     }
@@ -128,7 +126,7 @@ void voegTekstIn(SorteerWerk &werk, const LijstDocument &doc, int kolom, qint32 
     p.rekening = rekening;
     if (rekening >= 0 && rekening < doc.aantalRekeningen()) {
         const Rekening &r = doc.rekeningen[rekening];
-        p.tekst = tekstWaarde(r, kolom);
+        p.tekst = tekstWaarde(doc, rekening, kolom);
         p.datumSleutel = snelleDatumSleutel(r.rekDatum);
     }
     werk.plaatsen.push_back(std::move(p));
@@ -152,8 +150,8 @@ void MaakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, co
     // a value that the collation calls equal to an earlier one after it.
     QVector<QString> uniek;
     QHash<QString, qint32> gezien;
-    for (const Rekening &r : doc.rekeningen) {
-        const QString &v = rangWaarde(r, kolom);
+    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
+        const QString &v = rangWaarde(doc, e, kolom);
         if (!gezien.contains(v)) {
             gezien.insert(v, qint32(uniek.size()));
             uniek.append(v);
@@ -247,8 +245,8 @@ SorteerSleutel SorteerSleutelVan(const LijstDocument &doc, const SorteerWerk &we
         return 0;
     const Rekening &r = doc.rekeningen[rekening];
     const qint32 dk = snelleDatumSleutel(r.rekDatum);
-    const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(r, sorteerKolom(item))) : 0;
-    return sleutelVan(r, item, rekening, dk, rang);
+    const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(doc, rekening, sorteerKolom(item))) : 0;
+    return sleutelVan(doc, r, item, rekening, dk, rang);
 }
 
 void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker &vergelijker)
@@ -283,7 +281,7 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
         QVector<QString> teksten;
         teksten.reserve(qsizetype(kandidaten.size()));
         for (qint32 e : kandidaten)
-            teksten.append(tekstWaarde(rekeningen[e], kolom));
+            teksten.append(tekstWaarde(doc, e, kolom));
         const std::vector<qint32> klasse = tekstKlassen(teksten, vergelijker);
         for (size_t i = 0; i < kandidaten.size(); ++i)
             sleutels[i] = SorteerSleutel(klasse[i]) * rangGewicht
@@ -292,10 +290,11 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
         if (isRangItem(item))
             MaakWaardenLijst(werk, doc, kolom, vergelijker);
         for (size_t i = 0; i < kandidaten.size(); ++i) {
-            const Rekening &r = rekeningen[kandidaten[i]];
+            const qint32 e = kandidaten[i];
+            const Rekening &r = rekeningen[e];
             const qint32 dk = snelleDatumSleutel(r.rekDatum);
-            const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(r, kolom)) : 0;
-            sleutels[i] = sleutelVan(r, item, kandidaten[i], dk, rang);
+            const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(doc, e, kolom)) : 0;
+            sleutels[i] = sleutelVan(doc, r, item, e, dk, rang);
         }
     }
 

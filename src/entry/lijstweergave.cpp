@@ -175,8 +175,7 @@ qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
     const quint8 filterCategorie = doc_.filter.filterCategorie;
     if (filterCategorie == 0 || filterCategorie == 1)
         r.rekCategorie = filterCategorie;
-    doc_.rekeningen.append(r);
-    const qint32 n = doc_.aantalRekeningen() - 1;
+    const qint32 n = doc_.voegRekeningToe(std::move(r));
 
     QVector<qint32> &kaart = doc_.sorteer.rijNaarRekening;
     const int oud = Lijst_.Rows();
@@ -202,8 +201,7 @@ qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
 
 void LijstWeergave::VerwijderRekening(qint32 e)
 {
-    if (e >= 0 && e < doc_.aantalRekeningen())
-        doc_.rekeningen.remove(e);
+    doc_.verwijderRekening(e);
 }
 
 void LijstWeergave::HerstelPositie(int r0, int t0)

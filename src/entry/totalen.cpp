@@ -31,12 +31,14 @@ bool GroepTelt(const LijstDocument &doc, int groep)
     }
 }
 
-Bedrag GroepBedrag(const Rekening &r, int groep)
+Bedrag GroepBedrag(const LijstDocument &doc, qint32 e, int groep)
 {
+    if (e < 0 || e >= doc.aantalRekeningen())
+        return 0;
     switch (groep) {
-    case groepIncl: return r.rekBedrag;
-    case groepExcl: return r.rekBedragExcl;
-    case groepExtra1: case groepExtra2: case groepExtra3: return r.rekExtraBedrag[size_t(groep - groepExtra1)];
+    case groepIncl: return doc.rekeningen[e].rekBedrag;
+    case groepExcl: return doc.rekeningen[e].rekBedragExcl;
+    case groepExtra1: case groepExtra2: case groepExtra3: return doc.extraBedrag(groep - groepExtra1, e);
     default: return 0;
     }
 }
@@ -49,7 +51,7 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
     for (int k = 0; k < 3; ++k)
         extra[size_t(k)] = GroepTelt(doc, groepExtra1 + k);
 
-    auto telOp = [&](const Rekening &r, bool getoond) {
+    auto telOp = [&](qint32 e, const Rekening &r, bool getoond) {
         const bool uit = IsUitgave(r.rekCategorie);
         auto slot = [&](int groep) { return size_t(getoond ? slotGetoond(groep, uit) : slotAlle(groep, uit)); };
         som[slot(groepIncl)] += r.rekBedrag;
@@ -57,7 +59,7 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
             som[slot(groepExcl)] += r.rekBedragExcl;
         for (int k = 0; k < 3; ++k) {
             if (extra[size_t(k)])
-                som[slot(groepExtra1 + k)] += r.rekExtraBedrag[size_t(k)];
+                som[slot(groepExtra1 + k)] += doc.extraBedrag(k, e);
         }
     };
 
@@ -74,9 +76,9 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
     }
     for (qint32 i = 0; i < n; ++i) {
         const Rekening &r = doc.rekeningen[i];
-        telOp(r, false);
+        telOp(i, r, false);
         if (getoond[size_t(i)])
-            telOp(r, true);
+            telOp(i, r, true);
     }
     for (size_t i = 0; i < som.size(); ++i)
         totalen.totalen[i] = begrensd(som[i]);
@@ -95,14 +97,16 @@ bool PasTotaalAan(LopendeTotalen &t, int groep, bool uitgave, Bedrag verschil)
     return true;
 }
 
-bool VerplaatsCategorie(LopendeTotalen &t, const LijstDocument &doc, const Rekening &r)
+bool VerplaatsCategorie(LopendeTotalen &t, const LijstDocument &doc, qint32 e)
 {
+    if (e < 0 || e >= doc.aantalRekeningen())
+        return false;
     LopendeTotalen nieuw = t;
-    const bool uit = IsUitgave(r.rekCategorie);
+    const bool uit = IsUitgave(doc.rekeningen[e].rekCategorie);
     for (int groep = 0; groep < aantalTotaalGroepen; ++groep) {
         if (!GroepTelt(doc, groep))
             continue;
-        const Bedrag v = GroepBedrag(r, groep);
+        const Bedrag v = GroepBedrag(doc, e, groep);
         if (v == std::numeric_limits<Bedrag>::min())
             return false; // its negation does not exist
         if (!PasTotaalAan(nieuw, groep, uit, -v) || !PasTotaalAan(nieuw, groep, !uit, v))

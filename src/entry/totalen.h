@@ -14,7 +14,6 @@ struct LopendeTotalen {
 };
 
 struct LijstDocument;
-struct Rekening;
 
 // The five amount groups, in slot order.
 enum TotaalGroep : int { groepIncl = 0, groepExcl = 1, groepExtra1 = 2, groepExtra2 = 3, groepExtra3 = 4 };
@@ -37,8 +36,8 @@ inline bool IsUitgave(quint8 categorie) { return categorie != 0; }
 // Whether a group is summed for the open list: excl. VAT only in a business
 // list, an extra amount only while its column exists.
 bool GroepTelt(const LijstDocument &doc, int groep);
-// The amount of an entry in a group.
-Bedrag GroepBedrag(const Rekening &r, int groep);
+// The amount of entry e in a group.
+Bedrag GroepBedrag(const LijstDocument &doc, qint32 e, int groep);
 
 // Every slot recomputed: the all slots over every entry, the shown slots
 // over the entries of rows 1 .. sortAantal of the row map. A sum beyond the
@@ -49,9 +48,9 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen);
 // False, with nothing changed, when either would leave the amount range.
 bool PasTotaalAan(LopendeTotalen &t, int groep, bool uitgave, Bedrag verschil);
 
-// Moves the amounts of entry r (every summed group) from the slots of its
+// Moves the amounts of entry e (every summed group) from the slots of its
 // stored category to those of the other one. False, with nothing changed,
 // when a slot would leave the amount range.
-bool VerplaatsCategorie(LopendeTotalen &t, const LijstDocument &doc, const Rekening &r);
+bool VerplaatsCategorie(LopendeTotalen &t, const LijstDocument &doc, qint32 e);
 
 } // namespace ab

@@ -628,13 +628,13 @@ void InvulPaneel::Lijst_SelChange()
     const KolomModel &km = doc().kolommen;
     for (int k = 0; k < 3; ++k) {
         if (km.kolomBestaat[size_t(kExtraBedrag1 + k)]) {
-            const Bedrag b = r.rekExtraBedrag[size_t(k)];
+            const Bedrag b = doc().extraBedrag(k, e);
             txtExtraBedrag[size_t(k)]->setText(b == 0 ? QString() : FormatBedrag(b, true, o));
         }
         if (km.kolomBestaat[size_t(kExtraLijst1 + k)])
-            txtExtraLijst[size_t(k)]->setEditText(r.rekExtraLijst[size_t(k)]);
+            txtExtraLijst[size_t(k)]->setEditText(doc().extraLijst(k, e));
         if (km.kolomBestaat[size_t(kExtraTekst1 + k)])
-            txtExtraTekst[size_t(k)]->setText(r.rekExtraTekst[size_t(k)]);
+            txtExtraTekst[size_t(k)]->setText(doc().extraTekst(k, e));
     }
     ToonInvulVelden(true);
 }
@@ -731,7 +731,7 @@ bool InvulPaneel::slaBedragOp(qint32 e, int groep, Bedrag nieuw, bool btw, bool 
     LopendeTotalen t = staat_.totalen;
     Bedrag incl = r.rekBedrag, excl = r.rekBedragExcl;
     if (groep >= 0) {
-        const Bedrag oud = GroepBedrag(r, groep);
+        const Bedrag oud = GroepBedrag(doc(), e, groep);
         const auto verschil = bedragMin(nieuw, oud);
         if (!verschil || !PasTotaalAan(t, groep, uit, *verschil))
             return false;
@@ -758,7 +758,7 @@ bool InvulPaneel::slaBedragOp(qint32 e, int groep, Bedrag nieuw, bool btw, bool 
     // Everything fits: totals, store, the dependent fields.
     staat_.totalen = t;
     if (groep >= groepExtra1)
-        r.rekExtraBedrag[size_t(groep - groepExtra1)] = nieuw;
+        doc().extraBedragPlek(groep - groepExtra1, e) = nieuw;
     r.rekBedrag = incl;
     r.rekBedragExcl = excl;
     if (btw) {
@@ -965,7 +965,7 @@ void InvulPaneel::optCategorie_Click(int index)
     // A click on the option already chosen changes nothing.
     if (IsUitgave(r.rekCategorie) == (index != 0))
         return;
-    if (!VerplaatsCategorie(staat_.totalen, doc(), r)) {
+    if (!VerplaatsCategorie(staat_.totalen, doc(), e)) {
         // The totals cannot take it: the option goes back.
         optCategorie[IsUitgave(r.rekCategorie) ? 1 : 0]->setChecked(true);
         return;
@@ -998,7 +998,7 @@ void InvulPaneel::keuzeChange(int k)
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    keuzeWaarde(doc().rekeningen[e], k) = veld->text();
+    keuzeWaarde(e, k) = veld->text();
     naWijziging(e);
     vorige = int(veld->text().size() - veld->selectedText().size());
 }
@@ -1017,7 +1017,7 @@ void InvulPaneel::keuzeClick(int k, int index)
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    keuzeWaarde(doc().rekeningen[e], k) = item;
+    keuzeWaarde(e, k) = item;
     naWijziging(e);
     vorigeLengte[size_t(k)] = int(item.size());
 }
@@ -1034,7 +1034,7 @@ void InvulPaneel::txtExtraTekst_Change(int i)
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    doc().rekeningen[e].rekExtraTekst[size_t(i)] = txtExtraTekst[size_t(i)]->text();
+    doc().extraTekstPlek(i, e) = txtExtraTekst[size_t(i)]->text();
     naWijziging(e);
 }
 

@@ -9,11 +9,13 @@
 
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <array>
 
 namespace ab {
 
-// One entry. The extra fields mean something only while their column exists.
+// One entry: its fixed fields. The values of the extra columns (codes
+// 10..18) are kept by the document, one array per column.
 struct Rekening {
     Datum rekDatum = 0;
     quint8 rekCategorie = 0;      // 0 income, 1 expenses
@@ -21,9 +23,6 @@ struct Rekening {
     QString rekOmschrijving;
     Bedrag rekBedrag = 0;         // incl. VAT
     Bedrag rekBedragExcl = 0;     // excl. VAT (business lists)
-    std::array<Bedrag, 3> rekExtraBedrag{};  // column codes 10..12
-    std::array<QString, 3> rekExtraLijst;    // 13..15
-    std::array<QString, 3> rekExtraTekst;    // 16..18
 };
 
 // A list password, decided by its tag, never by its text.
@@ -96,6 +95,14 @@ struct RapportInstellingen {
 
 struct LijstDocument {
     QVector<Rekening> rekeningen; // aantalRekeningen == rekeningen.size()
+    // The values of the extra columns, one array per column indexed by entry:
+    // amounts (codes 10..12), list values (13..15), texts (16..18). While its
+    // column exists an array follows the entries (see voegRekeningToe,
+    // verwijderRekening); when the column goes its values go (zetKolomBestaat).
+    // A value beyond the end of its array is empty: 0 or the empty text.
+    std::array<QVector<Bedrag>, 3> rekExtraBedrag;
+    std::array<QVector<QString>, 3> rekExtraLijst;
+    std::array<QVector<QString>, 3> rekExtraTekst;
     LijstEigenschappen eigenschappen;
     SysteemNamen systeemNamen;
     KolomModel kolommen;
@@ -106,6 +113,42 @@ struct LijstDocument {
 
     qint32 aantalRekeningen() const { return qint32(rekeningen.size()); }
     qint32 aantalRegelmatig() const { return qint32(regelmatig.size()); }
+
+    // Extra value k (0..2) of entry e.
+    Bedrag extraBedrag(int k, qint32 e) const { return waarde(rekExtraBedrag[size_t(k)], e); }
+    const QString &extraLijst(int k, qint32 e) const { return waarde(rekExtraLijst[size_t(k)], e); }
+    const QString &extraTekst(int k, qint32 e) const { return waarde(rekExtraTekst[size_t(k)], e); }
+    // The same to be changed; entry e must exist. Its array grows to the
+    // entries when it is shorter.
+    Bedrag &extraBedragPlek(int k, qint32 e) { return plek(rekExtraBedrag[size_t(k)], e); }
+    QString &extraLijstPlek(int k, qint32 e) { return plek(rekExtraLijst[size_t(k)], e); }
+    QString &extraTekstPlek(int k, qint32 e) { return plek(rekExtraTekst[size_t(k)], e); }
+
+    // Appends an entry with empty extra values; its index.
+    qint32 voegRekeningToe(Rekening r);
+    // Removes entry e (nothing outside the list) with its extra values.
+    void verwijderRekening(qint32 e);
+    // No entries and no extra values.
+    void wisRekeningen();
+    // n entries: new ones empty, those from n on removed with their extra values.
+    void zetAantalRekeningen(qint32 n);
+    // Creates or removes a column; a column that goes takes its values along.
+    void zetKolomBestaat(int code, bool bestaat);
+
+private:
+    template <typename T>
+    static const T &waarde(const QVector<T> &v, qint32 e)
+    {
+        static const T leeg{};
+        return e >= 0 && e < v.size() ? v[e] : leeg;
+    }
+    template <typename T>
+    T &plek(QVector<T> &v, qint32 e)
+    {
+        if (e >= v.size())
+            v.resize(std::max<qsizetype>(rekeningen.size(), qsizetype(e) + 1));
+        return v[e];
+    }
 };
 
 } // namespace ab

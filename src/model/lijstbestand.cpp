@@ -261,6 +261,42 @@ QString leesCode(BinLezer &l, const char *data, const char *wat)
     return leesCodeLengte(l, data, n, wat);
 }
 
+// The texts of the entries, read so that equal texts share one QString: a
+// text is looked up by its scrambled bytes (the same text has the same bytes
+// wherever it stands) before it is decoded. The table grows only while it
+// pays: beyond a first few thousand texts, a new one is kept only while the
+// texts found outnumber those kept.
+class TekstDeler {
+public:
+    explicit TekstDeler(const char *data) : data(data) {}
+
+    QString lees(BinLezer &l, const char *wat)
+    {
+        const int n = l.leesInteger();
+        if (n <= 0)
+            return {};
+        const qsizetype p = l.positie();
+        if (n > l.over())
+            return leesCodeLengte(l, data, n, wat); // its message
+        const QByteArrayView bytes(data + p, n);
+        if (const auto it = gedeeld.constFind(bytes); it != gedeeld.constEnd()) {
+            l.zetPositie(p + n);
+            ++gevonden;
+            return it.value();
+        }
+        QString tekst = leesCodeLengte(l, data, n, wat);
+        if (gedeeld.size() < vrij + gevonden)
+            gedeeld.insert(bytes, tekst);
+        return tekst;
+    }
+
+private:
+    static constexpr qsizetype vrij = 4096;
+    const char *data;
+    QHash<QByteArrayView, QString> gedeeld;
+    qsizetype gevonden = 0;
+};
+
 // A count of things that each take at least perStuk bytes of what is left.
 qint64 leesAantal(BinLezer &l, qint64 waarde, qint64 max, qint64 perStuk, const char *wat)
 {
@@ -415,38 +451,27 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
         }
     }
 
-    // One walk over the entries gathers what the file holds of them apart
-    // from the entry records: the value lists, each entry's index into them,
-    // the values of the extra columns and the room the texts take.
+    // One walk over the entries gathers the value lists and each entry's
+    // index into them, and checks the length of every text.
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
     WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
     std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
-    std::array<QVector<Bedrag>, 3> extraBedrag;
-    std::array<QVector<const QString *>, 3> extraTekst;
-    for (int j = 0; j < 3; ++j) {
+    for (int j = 0; j < 3; ++j)
         if (bestaat(kExtraLijst1 + j))
             lijstVerzamelaar[size_t(j)].emplace(n, "the value list of an extra column");
-        if (bestaat(kExtraBedrag1 + j))
-            extraBedrag[size_t(j)].reserve(n);
-        if (bestaat(kExtraTekst1 + j))
-            extraTekst[size_t(j)].reserve(n);
-    }
     for (qint32 i = 0; i < n; ++i) {
         const Rekening &r = rek[i];
         subVerzamelaar.voegToe(i, r.rekSubcategorie);
         controleerTekst(r.rekSubcategorie, "a subcategory");
         controleerTekst(r.rekOmschrijving, "an entry's description");
-        for (size_t j = 0; j < 3; ++j) {
-            if (lijstVerzamelaar[j]) {
-                lijstVerzamelaar[j]->voegToe(i, r.rekExtraLijst[j]);
-                controleerTekst(r.rekExtraLijst[j], "a value of an extra column");
+        for (int j = 0; j < 3; ++j) {
+            if (lijstVerzamelaar[size_t(j)]) {
+                const QString &v = doc.extraLijst(j, i);
+                lijstVerzamelaar[size_t(j)]->voegToe(i, v);
+                controleerTekst(v, "a value of an extra column");
             }
-            if (bestaat(kExtraBedrag1 + int(j)))
-                extraBedrag[j].append(r.rekExtraBedrag[j]);
-            if (bestaat(kExtraTekst1 + int(j))) {
-                extraTekst[j].append(&r.rekExtraTekst[j]);
-                controleerTekst(r.rekExtraTekst[j], "a text of an extra column");
-            }
+            if (bestaat(kExtraTekst1 + j))
+                controleerTekst(doc.extraTekst(j, i), "a text of an extra column");
         }
     }
     const WaardeIndex sub = subVerzamelaar.klaar();
@@ -522,16 +547,18 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     // 22-24: entries
     s.schrijfLong(n);
     if (n > 0) {
-        for (size_t j = 0; j < 3; ++j)
-            for (Bedrag b : extraBedrag[j])
-                s.schrijfCurrency(b);
+        for (int j = 0; j < 3; ++j)
+            if (bestaat(kExtraBedrag1 + j))
+                for (qint32 i = 0; i < n; ++i)
+                    s.schrijfCurrency(doc.extraBedrag(j, i));
         for (size_t j = 0; j < 3; ++j)
             if (lijstVerzamelaar[j])
                 for (qint16 i : extra[j].index)
                     s.schrijfInteger(i);
-        for (size_t j = 0; j < 3; ++j)
-            for (const QString *t : extraTekst[j])
-                s.schrijfCode(*t, "a text of an extra column");
+        for (int j = 0; j < 3; ++j)
+            if (bestaat(kExtraTekst1 + j))
+                for (qint32 i = 0; i < n; ++i)
+                    s.schrijfCode(doc.extraTekst(j, i), "a text of an extra column");
         for (qint32 i = 0; i < n; ++i) {
             const Rekening &r = rek[i];
             s.schrijfDatum(r.rekDatum);
@@ -782,54 +809,44 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
         if (k.kolomBestaat[size_t(code)])
             perRekening += code <= kExtraBedrag3 ? 8 : 2;
     const qint64 n = leesAantal(l, l.leesLong(), std::numeric_limits<qint32>::max(), perRekening, "the number of entries");
-    QVector<Rekening> &rek = d.rekeningen;
     if (n > 0) {
-        // The extra columns come column by column before the entries: held
-        // apart first, so that every entry record is written once.
-        std::array<QVector<Bedrag>, 3> extraBedrag;
-        std::array<QVector<const QString *>, 3> extraLijst;
-        std::array<QStringList, 3> extraTekst;
+        // The extra columns come column by column before the entries, straight
+        // into the document's arrays; equal texts share one value.
+        TekstDeler deler(data);
         for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
             if (!k.kolomBestaat[size_t(code)])
                 continue;
             if (code <= kExtraBedrag3) {
-                QVector<Bedrag> &v = extraBedrag[size_t(code - kExtraBedrag1)];
+                QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
                 v.resize(n);
                 for (Bedrag &b : v)
                     b = l.leesCurrency();
             } else if (isExtraLijst(code)) {
                 const size_t j = size_t(code - kExtraLijst1);
                 const QStringList &lijst = g.lijsten.extraLijst[j];
-                QVector<const QString *> &v = extraLijst[j];
+                QVector<QString> &v = d.rekExtraLijst[j];
                 v.resize(n);
-                for (const QString *&t : v)
-                    t = &waardeBijIndex(lijst, l.leesInteger(), "extra list");
+                for (QString &t : v)
+                    t = waardeBijIndex(lijst, l.leesInteger(), "extra list");
             } else {
-                QStringList &v = extraTekst[size_t(code - kExtraTekst1)];
-                v.reserve(n);
-                for (qint64 i = 0; i < n; ++i)
-                    v.append(leesCode(l, data, "a text of an extra column"));
+                QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
+                v.resize(n);
+                for (QString &t : v)
+                    t = deler.lees(l, "a text of an extra column");
             }
         }
         const QStringList &subs = g.lijsten.subcategorieen;
         PercentageVerzamelaar percentages(decimaalTeken);
-        rek.reserve(n);
+        d.rekeningen.resize(n);
+        Rekening *rek = d.rekeningen.data();
         for (qint64 i = 0; i < n; ++i) {
-            Rekening &r = rek.emplace_back();
+            Rekening &r = rek[i];
             r.rekDatum = leesGeldigeDatum(l, "an entry's date");
             r.rekCategorie = leesCategorie(l, 1, "an entry's category");
             r.rekBedrag = l.leesCurrency();
             r.rekBedragExcl = e.zakelijk ? l.leesCurrency() : 0;
             r.rekSubcategorie = waardeBijIndex(subs, l.leesInteger(), "subcategory");
-            r.rekOmschrijving = leesCode(l, data, "an entry's description");
-            for (size_t j = 0; j < 3; ++j) {
-                if (!extraBedrag[j].isEmpty())
-                    r.rekExtraBedrag[j] = extraBedrag[j][i];
-                if (!extraLijst[j].isEmpty())
-                    r.rekExtraLijst[j] = *extraLijst[j][i];
-                if (!extraTekst[j].isEmpty())
-                    r.rekExtraTekst[j] = std::move(extraTekst[j][i]);
-            }
+            r.rekOmschrijving = deler.lees(l, "an entry's description");
             if (e.zakelijk)
                 percentages.voegToe(r);
         }

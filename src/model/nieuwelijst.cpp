@@ -37,7 +37,7 @@ void nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QString va
 {
     LijstEigenschappen &e = doc.eigenschappen;
 
-    doc.rekeningen.clear();
+    doc.wisRekeningen();
     e.lijstBestand.clear();
 
     e.zakelijk = (soort == 1);

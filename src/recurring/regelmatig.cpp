@@ -38,14 +38,6 @@ qint32 voegRekeningToe(RegelmatigOmgeving &o, int k, Datum datum)
     r.rekOmschrijving = t.regOmschrijving;
     r.rekBedrag = t.regBedrag;
     r.rekBedragExcl = t.regBedragExcl; // copied in every kind of list
-    for (int i = 0; i < 3; ++i) {
-        if (km.kolomBestaat[size_t(kExtraBedrag1 + i)])
-            r.rekExtraBedrag[size_t(i)] = t.regExtraBedrag[size_t(i)];
-        if (km.kolomBestaat[size_t(kExtraLijst1 + i)])
-            r.rekExtraLijst[size_t(i)] = t.regExtraLijst[size_t(i)];
-        if (km.kolomBestaat[size_t(kExtraTekst1 + i)])
-            r.rekExtraTekst[size_t(i)] = t.regExtraTekst[size_t(i)];
-    }
 
     auto &tot = o.totalen.totalen;
     const bool inkomsten = r.rekCategorie == 0;
@@ -58,13 +50,19 @@ qint32 voegRekeningToe(RegelmatigOmgeving &o, int k, Datum datum)
     };
     if (o.doc.eigenschappen.zakelijk)
         groep(4, r.rekBedragExcl);
-    for (int i = 0; i < 3; ++i) {
-        if (km.kolomBestaat[size_t(kExtraBedrag1 + i)])
-            groep(size_t(8 + 4 * i), r.rekExtraBedrag[size_t(i)]);
-    }
 
-    o.doc.rekeningen.append(std::move(r));
-    return o.doc.aantalRekeningen() - 1;
+    const qint32 e = o.doc.voegRekeningToe(std::move(r));
+    for (int i = 0; i < 3; ++i) {
+        if (km.kolomBestaat[size_t(kExtraBedrag1 + i)]) {
+            o.doc.extraBedragPlek(i, e) = t.regExtraBedrag[size_t(i)];
+            groep(size_t(8 + 4 * i), t.regExtraBedrag[size_t(i)]);
+        }
+        if (km.kolomBestaat[size_t(kExtraLijst1 + i)])
+            o.doc.extraLijstPlek(i, e) = t.regExtraLijst[size_t(i)];
+        if (km.kolomBestaat[size_t(kExtraTekst1 + i)])
+            o.doc.extraTekstPlek(i, e) = t.regExtraTekst[size_t(i)];
+    }
+    return e;
 }
 
 // Gives the new entries their grid rows, in the order they were made: in

@@ -130,9 +130,9 @@ TEST_F(FilterProef, DatesCompareByCalendarDay)
 
 TEST_F(FilterProef, EntryTest)
 {
-    Rekening basis = rek(dag(2006, 5, 5), 1, "Huur", 119 * E, 100 * E);
-    basis.rekExtraLijst = {"a", "b", "c"};
-    const qint32 e = voeg(basis);
+    const qint32 e = voeg(rek(dag(2006, 5, 5), 1, "Huur", 119 * E, 100 * E));
+    for (int k = 0; k < 3; ++k)
+        doc.extraLijstPlek(k, e) = QString(QChar(u'a' + k));
     struct Geval {
         const char *naam;
         std::function<void(LijstDocument &)> zet;

@@ -18,12 +18,13 @@ struct RijProef : ::testing::Test {
     RijProef()
     {
         for (int c = kExtraBedrag1; c <= kExtraTekst3; ++c)
-            doc.kolommen.kolomBestaat[size_t(c)] = true;
-        Rekening inkomen = rek(dag(2006, 3, 9), 0, "Salaris", 121 * E, 100 * E, "maart");
-        inkomen.rekExtraBedrag = {E, -2 * E - 5000, 0};
-        inkomen.rekExtraLijst = {"l1", "l2", "l3"};
-        inkomen.rekExtraTekst = {"t1", "t2", "t3"};
-        doc.rekeningen.append(inkomen);
+            doc.zetKolomBestaat(c, true);
+        const qint32 inkomen = doc.voegRekeningToe(rek(dag(2006, 3, 9), 0, "Salaris", 121 * E, 100 * E, "maart"));
+        doc.rekExtraBedrag = {{{E}, {-2 * E - 5000}, {0}}};
+        for (int k = 0; k < 3; ++k) {
+            doc.extraLijstPlek(k, inkomen) = QStringLiteral("l%1").arg(k + 1);
+            doc.extraTekstPlek(k, inkomen) = QStringLiteral("t%1").arg(k + 1);
+        }
         doc.rekeningen.append(rek(dag(2006, 3, 10), 1, "Huur", 25 * E, 0, "april"));
         doc.rekeningen.append(rek(dag(2006, 3, 11), 1, "Huur", -7 * E, -7 * E));
         grid.setRijBron(MaakRijBron(doc, opmaak));

@@ -43,8 +43,7 @@ struct Referentie {
     QVector<QString> waardenLijst(int kolom) const
     {
         auto waarde = [&](int e) -> QString {
-            const Rekening &r = doc.rekeningen[e];
-            return kolom == 2 ? r.rekSubcategorie : r.rekExtraLijst[size_t(kolom - 13)];
+            return kolom == 2 ? doc.rekeningen[e].rekSubcategorie : doc.extraLijst(kolom - 13, e);
         };
         QVector<QString> lijst{doc.rekeningen.isEmpty() ? QString() : waarde(0)};
         for (int e = 0; e < doc.aantalRekeningen(); ++e) {
@@ -76,11 +75,11 @@ struct Referentie {
             const Rekening &r = doc.rekeningen[e];
             const __int128 dk = datumSleutel(r.rekDatum);
             if (isTekstItem(item)) {
-                const QString &t = item == 2 ? r.rekOmschrijving : r.rekExtraTekst[size_t(item - 13)];
+                const QString &t = item == 2 ? r.rekOmschrijving : doc.extraTekst(item - 13, e);
                 int p = 0;
                 for (; p < geplaatst.size(); ++p) {
                     const Rekening &q = doc.rekeningen[geplaatst[p]];
-                    const QString &u = item == 2 ? q.rekOmschrijving : q.rekExtraTekst[size_t(item - 13)];
+                    const QString &u = item == 2 ? q.rekOmschrijving : doc.extraTekst(item - 13, geplaatst[p]);
                     const int c = cmp.Vergelijk(t, u);
                     if (c < 0 || (c == 0 && dk < datumSleutel(q.rekDatum)))
                         break;
@@ -93,7 +92,7 @@ struct Referentie {
             switch (item) {
             case 0: s = dk; break;
             case 1: case 10: case 11: case 12: {
-                const QString &v = item == 1 ? r.rekSubcategorie : r.rekExtraLijst[size_t(item - 10)];
+                const QString &v = item == 1 ? r.rekSubcategorie : doc.extraLijst(item - 10, e);
                 s = __int128(waarden.indexOf(v)) * 4160000 + dk;
                 break;
             }
@@ -107,7 +106,7 @@ struct Referentie {
                                            / (double(r.rekBedragExcl) / 10000.0)
                                        + double(dk) / 100.0);
                 break;
-            case 7: case 8: case 9: s = bedrag(r.rekExtraBedrag[size_t(item - 7)]); break;
+            case 7: case 8: case 9: s = bedrag(doc.extraBedrag(item - 7, e)); break;
             case 16: s = e; break;
             }
             int p = 0;
@@ -143,7 +142,7 @@ struct SorteerProef : ::testing::Test {
     void metExtraKolommen()
     {
         for (int c = kExtraBedrag1; c <= kExtraTekst3; ++c)
-            doc.kolommen.kolomBestaat[size_t(c)] = true;
+            doc.zetKolomBestaat(c, true);
     }
 
     // A list full of ties: few dates, texts that differ by case or a hyphen,
@@ -156,17 +155,17 @@ struct SorteerProef : ::testing::Test {
         const QStringList teksten = {"", "a", "A", "b-c", "bc", "Bc", "x y", "x", "Ça va", "zz"};
         const QList<Bedrag> bedragen = {0, E, -E, 10 * E, 10 * E + 100, 121 * E, 100 * E, 5000 * E};
         metExtraKolommen();
-        doc.rekeningen.clear();
+        doc.wisRekeningen();
         for (int i = 0; i < n; ++i) {
             Rekening r = rek(dag(1950 + int(gen() % 3) * 50, 1 + int(gen() % 2), 1 + int(gen() % 2)) + (gen() % 2) * 0.5,
                              int(gen() % 2), kies(subs), bedragen[int(gen() % unsigned(bedragen.size()))],
                              bedragen[int(gen() % unsigned(bedragen.size()))], kies(teksten));
+            const qint32 e = doc.voegRekeningToe(r);
             for (int k = 0; k < 3; ++k) {
-                r.rekExtraBedrag[size_t(k)] = bedragen[int(gen() % unsigned(bedragen.size()))];
-                r.rekExtraLijst[size_t(k)] = kies(subs);
-                r.rekExtraTekst[size_t(k)] = kies(teksten);
+                doc.extraBedragPlek(k, e) = bedragen[int(gen() % unsigned(bedragen.size()))];
+                doc.extraLijstPlek(k, e) = kies(subs);
+                doc.extraTekstPlek(k, e) = kies(teksten);
             }
-            voeg(r);
         }
     }
 };
@@ -298,8 +297,8 @@ TEST_F(SorteerProef, MissingColumnOrdersByDateAndKeepsTheItem)
 {
     voeg(rek(dag(2006, 1, 3), 1, "", E));
     voeg(rek(dag(2006, 1, 1), 1, "", E));
-    doc.rekeningen[0].rekExtraTekst[0] = "a";
-    doc.rekeningen[1].rekExtraTekst[0] = "b";
+    doc.extraTekstPlek(0, 0) = "a";
+    doc.extraTekstPlek(0, 1) = "b";
     EXPECT_EQ(sorteer(13), (QVector<qint32>{1, 0}));
     EXPECT_EQ(doc.sorteer.sorteerItem, 13);
     doc.eigenschappen.zakelijk = false;
@@ -314,9 +313,8 @@ TEST_F(SorteerProef, FilterDecidesWhichEntriesGetRows)
 {
     metExtraKolommen();
     for (int i = 0; i < 6; ++i) {
-        Rekening r = rek(dag(2006, 1, 6 - i), i % 2, "", E);
-        r.rekExtraTekst[1] = QString(QChar(u'f' - i));
-        voeg(r);
+        const qint32 e = doc.voegRekeningToe(rek(dag(2006, 1, 6 - i), i % 2, "", E));
+        doc.extraTekstPlek(1, e) = QString(QChar(u'f' - i));
     }
     doc.filter.filterCategorie = 1;
     EXPECT_EQ(sorteer(14), (QVector<qint32>{5, 3, 1}));

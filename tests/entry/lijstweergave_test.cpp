@@ -12,18 +12,18 @@ namespace {
 std::array<Bedrag, 20> verwacht(const LijstDocument &doc, const QVector<qint32> &getoond)
 {
     std::array<Bedrag, 20> t{};
-    auto tel = [&](const Rekening &r, bool shown) {
-        const bool uit = r.rekCategorie != 0;
+    auto tel = [&](qint32 e, bool shown) {
+        const bool uit = doc.rekeningen[e].rekCategorie != 0;
         for (int g = 0; g < 5; ++g) {
             if (!GroepTelt(doc, g))
                 continue;
-            t[size_t(shown ? slotGetoond(g, uit) : slotAlle(g, uit))] += GroepBedrag(r, g);
+            t[size_t(shown ? slotGetoond(g, uit) : slotAlle(g, uit))] += GroepBedrag(doc, e, g);
         }
     };
-    for (const Rekening &r : doc.rekeningen)
-        tel(r, false);
+    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e)
+        tel(e, false);
     for (qint32 e : getoond)
-        tel(doc.rekeningen[e], true);
+        tel(e, true);
     return t;
 }
 
@@ -75,8 +75,11 @@ TEST(ToonLijst, TotalsOverAllAndShownEntries)
             v.doc.kolommen.kolomBestaat[size_t(kExtraBedrag1 + k)] = g.extra[size_t(k)];
         v.vul(12);
         v.doc.rekeningen[3].rekCategorie = 2; // counts as expenses
-        for (int i = 0; i < 12; ++i)
-            v.doc.rekeningen[i].rekExtraBedrag = {i * E, -i * E / 2, 7 * E};
+        for (int i = 0; i < 12; ++i) {
+            v.doc.extraBedragPlek(0, i) = i * E;
+            v.doc.extraBedragPlek(1, i) = -i * E / 2;
+            v.doc.extraBedragPlek(2, i) = 7 * E;
+        }
         if (g.filter)
             v.doc.filter.filterVan = dag(2024, 1, 5);
         v.w->ToonLijst(false);

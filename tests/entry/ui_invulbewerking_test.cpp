@@ -75,21 +75,21 @@ TEST(InvulBewerking, EveryFieldOfAStandardList)
     EXPECT_EQ(p.p->pctCijfertjes->waardeTekst(4), FormatBedrag(p.t(2), false, p.staat.opmaak));
 
     // Extra amount 2 of an expense: typing 10 over 4 raises slots 13 and 15 by 6.
-    p.rek(e).rekExtraBedrag[1] = 4 * E;
+    p.doc().extraBedragPlek(1, e) = 4 * E;
     p.staat.totalen.totalen[13] += 4 * E;
     p.staat.totalen.totalen[15] += 4 * E;
     const Bedrag s13 = p.t(13), s15 = p.t(15);
     Paneel::typ(p.p->txtExtraBedrag[1], "10");
-    EXPECT_EQ(p.rek(e).rekExtraBedrag[1], 10 * E);
+    EXPECT_EQ(p.doc().extraBedrag(1, e), 10 * E);
     EXPECT_EQ(p.t(13), s13 + 6 * E);
     EXPECT_EQ(p.t(15), s15 + 6 * E);
     EXPECT_EQ(p.cel(kExtraBedrag2), "10.00");
 
     Paneel::typ(p.p->txtExtraLijst[0], "Verbouwing");
-    EXPECT_EQ(p.rek(e).rekExtraLijst[0], "Verbouwing");
+    EXPECT_EQ(p.doc().extraLijst(0, e), "Verbouwing");
     EXPECT_EQ(p.cel(kExtraLijst1), "Verbouwing");
     Paneel::typ(p.p->txtExtraTekst[2], "zie bon");
-    EXPECT_EQ(p.rek(e).rekExtraTekst[2], "zie bon");
+    EXPECT_EQ(p.doc().extraTekst(2, e), "zie bon");
     EXPECT_EQ(p.cel(kExtraTekst3), "zie bon");
 
     // Category: the amounts move to income, the row says so.
@@ -282,7 +282,7 @@ TEST(InvulBewerking, BusinessCategoryMovesBothAmounts)
     Paneel p(true);
     voegKolomToe(p.doc(), kExtraBedrag1, "Km");
     p.doc().rekeningen.append(rek(dag(2024, 5, 1), 0, "a", 100 * E, 826400));
-    p.doc().rekeningen[0].rekExtraBedrag = {3 * E, 0, 0};
+    p.doc().extraBedragPlek(0, 0) = 3 * E;
     p.p->zetInvulVeldenGoed();
     p.p->ToonLijst(true);
     QTest::mouseClick(p.p->optCategorie[1], Qt::LeftButton);
@@ -365,7 +365,7 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
         EXPECT_EQ(n.rekDatum, dag(2024, 5, 2)) << "the selected entry's date";
         EXPECT_EQ(n.rekCategorie, 1) << "the selected entry (an expense) set the option";
         EXPECT_EQ(n.rekBedrag, 0);
-        EXPECT_EQ(n.rekExtraTekst[0], "");
+        EXPECT_EQ(p.doc().extraTekst(0, 3), "");
         EXPECT_EQ(p.grid.RowSel(), oplopend ? 4 : 1);
         EXPECT_EQ(p.gekozen(), 3);
         EXPECT_EQ(p.staat.totalen.totalen, totalen);

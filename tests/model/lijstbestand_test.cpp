@@ -77,12 +77,11 @@ LijstDocument volleLijst()
     k.groepKolomZichtbaar.fill(false);
     k.groepKolomZichtbaar[kExtraTekst2] = true;
     for (int i = 0; i < doc.aantalRekeningen(); ++i) {
-        Rekening &r = doc.rekeningen[i];
-        r.rekExtraBedrag[0] = 100 * i - 150;
-        r.rekExtraLijst[0] = i % 2 ? "Car" : "car";
-        r.rekExtraLijst[2] = QStringLiteral("v%1").arg(i % 3);
-        r.rekExtraTekst[1] = QStringLiteral("text %1").arg(i);
-        r.rekExtraTekst[0] = "not stored: its column does not exist";
+        doc.extraBedragPlek(0, i) = 100 * i - 150;
+        doc.extraLijstPlek(0, i) = i % 2 ? "Car" : "car";
+        doc.extraLijstPlek(2, i) = QStringLiteral("v%1").arg(i % 3);
+        doc.extraTekstPlek(1, i) = QStringLiteral("text %1").arg(i);
+        doc.extraTekstPlek(0, i) = "not stored: its column does not exist";
     }
     doc.filter.filterCategorie = 1;
     doc.filter.filterSubcategorie = "Rent";
@@ -183,15 +182,15 @@ void verwachtZelfdeLijst(const LijstDocument &a, const LijstDocument &b)
         EXPECT_EQ(ra.rekOmschrijving, rb.rekOmschrijving) << i;
         EXPECT_EQ(ra.rekBedrag, rb.rekBedrag) << i;
         EXPECT_EQ(ra.rekBedragExcl, rb.rekBedragExcl) << i;
-        for (size_t j = 0; j < 3; ++j) {
-            if (a.kolommen.kolomBestaat[size_t(kExtraBedrag1) + j]) {
-                EXPECT_EQ(ra.rekExtraBedrag[j], rb.rekExtraBedrag[j]) << i;
+        for (int j = 0; j < 3; ++j) {
+            if (a.kolommen.kolomBestaat[size_t(kExtraBedrag1 + j)]) {
+                EXPECT_EQ(a.extraBedrag(j, i), b.extraBedrag(j, i)) << i;
             }
-            if (a.kolommen.kolomBestaat[size_t(kExtraLijst1) + j]) {
-                EXPECT_EQ(ra.rekExtraLijst[j], rb.rekExtraLijst[j]) << i;
+            if (a.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)]) {
+                EXPECT_EQ(a.extraLijst(j, i), b.extraLijst(j, i)) << i;
             }
-            if (a.kolommen.kolomBestaat[size_t(kExtraTekst1) + j]) {
-                EXPECT_EQ(ra.rekExtraTekst[j], rb.rekExtraTekst[j]) << i;
+            if (a.kolommen.kolomBestaat[size_t(kExtraTekst1 + j)]) {
+                EXPECT_EQ(a.extraTekst(j, i), b.extraTekst(j, i)) << i;
             }
         }
     }
@@ -258,6 +257,33 @@ TEST(LijstBestand, RoundTripOfStandardAndBusinessLists)
         verwachtZelfdeLijst(g.doc, doc);
         EXPECT_EQ(g.opslagDatum, opslagDatum);
     }
+}
+
+TEST(LijstBestand, ExtraValuesAreReadIntoArraysOfTheEntriesWithEqualTextsShared)
+{
+    LijstDocument doc = volleLijst();
+    for (qint32 i = 0; i < doc.aantalRekeningen(); ++i) {
+        doc.rekeningen[i].rekOmschrijving = QStringLiteral("same %1").arg(i % 2);
+        doc.extraTekstPlek(1, i) = QStringLiteral("same %1").arg(i % 2);
+    }
+    const GelezenLijst g = lees(LijstNaarBytes(doc, taal, opslagDatum, 0));
+    ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
+    const LijstDocument &d = g.doc;
+    verwachtZelfdeLijst(d, doc);
+    // An array for each extra column, as long as the entries; none for a
+    // column that does not exist (the text of column 16 was not saved).
+    for (int j = 0; j < 3; ++j) {
+        const auto lengte = [&](int code) { return d.kolommen.kolomBestaat[size_t(code)] ? d.rekeningen.size() : 0; };
+        EXPECT_EQ(d.rekExtraBedrag[size_t(j)].size(), lengte(kExtraBedrag1 + j)) << j;
+        EXPECT_EQ(d.rekExtraLijst[size_t(j)].size(), lengte(kExtraLijst1 + j)) << j;
+        EXPECT_EQ(d.rekExtraTekst[size_t(j)].size(), lengte(kExtraTekst1 + j)) << j;
+    }
+    EXPECT_EQ(d.extraTekst(0, 0), "");
+    // Equal texts are one value, among descriptions and extra texts alike.
+    EXPECT_EQ(d.rekeningen[0].rekOmschrijving.constData(), d.rekeningen[2].rekOmschrijving.constData());
+    EXPECT_EQ(d.rekeningen[0].rekOmschrijving.constData(), d.extraTekst(1, 2).constData());
+    EXPECT_NE(d.rekeningen[0].rekOmschrijving.constData(), d.rekeningen[1].rekOmschrijving.constData());
+    EXPECT_EQ(d.extraLijst(0, 0).constData(), d.extraLijst(0, 2).constData());
 }
 
 TEST(LijstBestand, ValueListsAreDistinctSortedWithoutRegardToCase)
@@ -442,7 +468,7 @@ TEST(LijstBestand, VersionThreeStoresTheVatCriterionAsInteger)
     EXPECT_EQ(d.eigenschappen.valuta, "USD");
     EXPECT_EQ(d.kolommen.kolomTitel[kDatum], "L25");
     EXPECT_EQ(d.kolommen.kolomTitel[kExtraTekst1], "title 16");
-    EXPECT_EQ(d.rekeningen[0].rekExtraTekst[0], "hidden text");
+    EXPECT_EQ(d.extraTekst(0, 0), "hidden text");
     ASSERT_EQ(d.aantalRegelmatig(), 1);
     EXPECT_EQ(d.regelmatig[0].regNaam, "Rent");
     EXPECT_EQ(d.regelmatig[0].regBedrag, -7500000);

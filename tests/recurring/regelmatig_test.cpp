@@ -347,10 +347,10 @@ TEST(DuePaymentRun, ExtraColumnsCountOnlyWhileTheyExist)
     s.doc.regelmatig = {t};
     VoegRegelmatigeBetalingenIn(s.o);
 
-    const Rekening &r = s.doc.rekeningen.at(0);
-    EXPECT_EQ(r.rekExtraBedrag, (std::array<Bedrag, 3>{0, 2 * bedragEenheid, 0}));
-    EXPECT_EQ(r.rekExtraLijst, (std::array<QString, 3>{"l1", "", ""}));
-    EXPECT_EQ(r.rekExtraTekst, (std::array<QString, 3>{"", "", ""}));
+    ASSERT_EQ(s.doc.aantalRekeningen(), 1);
+    EXPECT_EQ(s.doc.rekExtraBedrag, (std::array<QVector<Bedrag>, 3>{{{}, {2 * bedragEenheid}, {}}}));
+    EXPECT_EQ(s.doc.rekExtraLijst, (std::array<QVector<QString>, 3>{{{"l1"}, {}, {}}}));
+    EXPECT_EQ(s.doc.rekExtraTekst, (std::array<QVector<QString>, 3>{}));
     std::array<Bedrag, 20> verwacht{};
     verwacht[0] = verwacht[1] = 7 * bedragEenheid; // income incl. VAT, all and shown
     verwacht[12] = verwacht[14] = 2 * bedragEenheid; // extra amount 2: all income, shown income

@@ -1,0 +1,79 @@
+#include "model/lijst.h"
+
+namespace ab {
+
+namespace {
+
+// Calls f on every extra array, with the column code it belongs to.
+template <typename D, typename F>
+void elkeExtraKolom(D &doc, F f)
+{
+    for (int k = 0; k < 3; ++k) {
+        f(kExtraBedrag1 + k, doc.rekExtraBedrag[size_t(k)]);
+        f(kExtraLijst1 + k, doc.rekExtraLijst[size_t(k)]);
+        f(kExtraTekst1 + k, doc.rekExtraTekst[size_t(k)]);
+    }
+}
+
+} // namespace
+
+qint32 LijstDocument::voegRekeningToe(Rekening r)
+{
+    const qint32 e = aantalRekeningen();
+    rekeningen.append(std::move(r));
+    elkeExtraKolom(*this, [&](int code, auto &v) {
+        if (kolommen.kolomBestaat[size_t(code)]) {
+            if (v.size() < e)
+                v.resize(e);
+            v.emplace_back();
+        }
+    });
+    return e;
+}
+
+void LijstDocument::verwijderRekening(qint32 e)
+{
+    if (e < 0 || e >= aantalRekeningen())
+        return;
+    rekeningen.remove(e);
+    elkeExtraKolom(*this, [&](int, auto &v) {
+        if (e < v.size())
+            v.remove(e);
+    });
+}
+
+void LijstDocument::wisRekeningen()
+{
+    rekeningen.clear();
+    elkeExtraKolom(*this, [](int, auto &v) { v.clear(); });
+}
+
+void LijstDocument::zetAantalRekeningen(qint32 n)
+{
+    n = std::max(n, 0);
+    rekeningen.resize(n);
+    elkeExtraKolom(*this, [&](int code, auto &v) {
+        if (kolommen.kolomBestaat[size_t(code)])
+            v.resize(n);
+        else if (v.size() > n)
+            v.resize(n);
+    });
+}
+
+void LijstDocument::zetKolomBestaat(int code, bool bestaat)
+{
+    if (code < 0 || code >= aantalKolomCodes)
+        return;
+    const bool was = kolommen.kolomBestaat[size_t(code)];
+    kolommen.kolomBestaat[size_t(code)] = bestaat;
+    elkeExtraKolom(*this, [&](int c, auto &v) {
+        if (c != code)
+            return;
+        if (!bestaat || !was)
+            v = {}; // a new column starts empty
+        if (bestaat)
+            v.resize(rekeningen.size());
+    });
+}
+
+} // namespace ab

@@ -1,0 +1,91 @@
+#include "model/lijst.h"
+
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+Rekening rekening(Datum datum)
+{
+    Rekening r;
+    r.rekDatum = datum;
+    return r;
+}
+
+// The values of an extra column, one per entry.
+QStringList lijstWaarden(const LijstDocument &doc, int k)
+{
+    QStringList uit;
+    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e)
+        uit << doc.extraLijst(k, e);
+    return uit;
+}
+
+} // namespace
+
+TEST(LijstDocument, ExtraArraysFollowTheEntriesWhileTheirColumnExists)
+{
+    LijstDocument doc;
+    doc.zetKolomBestaat(kExtraBedrag2, true);
+    doc.zetKolomBestaat(kExtraLijst1, true);
+    for (int i = 0; i < 4; ++i) {
+        const qint32 e = doc.voegRekeningToe(rekening(45000 + i));
+        EXPECT_EQ(e, i);
+        doc.extraBedragPlek(1, e) = 10 * i;
+        doc.extraLijstPlek(0, e) = QStringLiteral("v%1").arg(i);
+    }
+    // Only the existing columns have arrays, each as long as the entries.
+    EXPECT_EQ(doc.rekExtraBedrag[1].size(), 4);
+    EXPECT_EQ(doc.rekExtraLijst[0].size(), 4);
+    EXPECT_TRUE(doc.rekExtraBedrag[0].isEmpty());
+    EXPECT_TRUE(doc.rekExtraTekst[2].isEmpty());
+    EXPECT_EQ(doc.extraTekst(2, 3), "");
+    EXPECT_EQ(doc.extraBedrag(0, 3), 0);
+
+    // Deleting closes every array up with the entries; a new entry is empty.
+    doc.verwijderRekening(1);
+    doc.verwijderRekening(7); // no such entry: nothing happens
+    EXPECT_EQ(doc.aantalRekeningen(), 3);
+    EXPECT_EQ(doc.rekeningen[1].rekDatum, 45002);
+    EXPECT_EQ(lijstWaarden(doc, 0), (QStringList{"v0", "v2", "v3"}));
+    EXPECT_EQ(doc.rekExtraBedrag[1], (QVector<Bedrag>{0, 20, 30}));
+    const qint32 nieuw = doc.voegRekeningToe(rekening(45010));
+    EXPECT_EQ(doc.extraBedrag(1, nieuw), 0);
+    EXPECT_EQ(doc.extraLijst(0, nieuw), "");
+    EXPECT_EQ(doc.rekExtraLijst[0].size(), 4);
+
+    // A column that goes takes its values along; created again, it is empty.
+    doc.zetKolomBestaat(kExtraLijst1, false);
+    EXPECT_FALSE(doc.kolommen.kolomBestaat[kExtraLijst1]);
+    EXPECT_TRUE(doc.rekExtraLijst[0].isEmpty());
+    doc.zetKolomBestaat(kExtraLijst1, true);
+    EXPECT_EQ(lijstWaarden(doc, 0), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(doc.rekExtraLijst[0].size(), 4);
+    // A column that stays keeps its values.
+    doc.zetKolomBestaat(kExtraBedrag2, true);
+    EXPECT_EQ(doc.rekExtraBedrag[1], (QVector<Bedrag>{0, 20, 30, 0}));
+
+    doc.zetAantalRekeningen(2);
+    EXPECT_EQ(doc.rekExtraBedrag[1], (QVector<Bedrag>{0, 20}));
+    doc.wisRekeningen();
+    EXPECT_EQ(doc.aantalRekeningen(), 0);
+    EXPECT_TRUE(doc.rekExtraBedrag[1].isEmpty());
+    EXPECT_TRUE(doc.rekExtraLijst[0].isEmpty());
+}
+
+TEST(LijstDocument, AShortArrayReadsAsEmptyValuesAndGrowsWhenWritten)
+{
+    // Entries added without the helpers, or a column marked as existing
+    // directly: the values not held are empty.
+    LijstDocument doc;
+    doc.kolommen.kolomBestaat[kExtraTekst3] = true;
+    for (int i = 0; i < 3; ++i)
+        doc.rekeningen.append(rekening(45000 + i));
+    EXPECT_EQ(doc.extraTekst(2, 2), "");
+    EXPECT_EQ(doc.extraTekst(2, -1), "");
+    doc.extraTekstPlek(2, 1) = "x";
+    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<QString>{"", "x", ""}));
+    doc.verwijderRekening(0);
+    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<QString>{"x", ""}));
+}
