@@ -2,9 +2,13 @@
 // subcategories and three extra columns (amount, list, text). Each is measured
 // against writing or reading the same number of bytes in one plain call, in
 // the same run (the save also against one call through QSaveFile, whose flush
-// to disk the save shares); the ratios are printed at the end. The open also reports the
-// memory of the opened list per entry (peak resident growth while opening).
+// to disk the save shares; the open also against one read into a block with the
+// large-page hint the open uses); the ratios are printed at the end. The open also
+// reports per entry the memory the opened list keeps (heap bytes in use
+// afterwards, over those before) and the peak growth of resident memory
+// while opening (file bytes, list and everything the reader holds on the way).
 #include "model/lijstbestand.h"
+#include "platform/geheugen.h"
 #include "support/grotelijst.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +19,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,6 +76,13 @@ long statusKiB(const char *veld)
     return 0;
 }
 
+// Bytes handed out by malloc and not yet freed.
+double heapInGebruik()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks) + double(m.hblkhd);
+}
+
 void BM_Opslaan(benchmark::State &state, Proef &p)
 {
     for (auto _ : state) {
@@ -109,20 +121,24 @@ void BM_OpslaanBasisVeilig(benchmark::State &state, Proef &p)
 
 void BM_Openen(benchmark::State &state, Proef &p)
 {
-    double perRekening = 0;
+    double piek = 0, blijft = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.doc = LijstDocument{}; // the list before: nothing
+        malloc_trim(0);          // freed memory back to the system, so that growth is growth
         std::ofstream("/proc/self/clear_refs") << "5"; // peak resident size from here
         const long voor = statusKiB("VmRSS:");
+        const double heapVoor = heapInGebruik();
         state.ResumeTiming();
         if (!OpenLijst(p.omg, p.lijstPad, false).geladen())
             state.SkipWithError("open failed");
         state.PauseTiming();
-        perRekening = double(statusKiB("VmHWM:") - voor) * 1024.0 / aantalRekeningen;
+        piek = double(statusKiB("VmHWM:") - voor) * 1024.0 / aantalRekeningen;
+        blijft = (heapInGebruik() - heapVoor) / aantalRekeningen;
         state.ResumeTiming();
     }
-    state.counters["peak_bytes_per_entry"] = perRekening;
+    state.counters["peak_bytes_per_entry"] = piek;
+    state.counters["kept_bytes_per_entry"] = blijft;
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
@@ -132,6 +148,21 @@ void BM_OpenenBasis(benchmark::State &state, Proef &p)
         QFile f(p.basisPad);
         f.open(QIODevice::ReadOnly);
         benchmark::DoNotOptimize(f.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * p.grootte);
+}
+
+// The same bytes in one call into a block with the large-page hint the open
+// gives its own blocks: the read without most of its page faults, which on
+// some machines (virtual ones above all) cost more than the copy itself.
+void BM_OpenenBasisGroot(benchmark::State &state, Proef &p)
+{
+    for (auto _ : state) {
+        QFile f(p.basisPad);
+        f.open(QIODevice::ReadOnly);
+        QByteArray bytes(qsizetype(f.size()), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(f.read(bytes.data(), bytes.size()));
     }
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
@@ -159,6 +190,7 @@ public:
         verhouding("BM_Opslaan", "BM_OpslaanBasis");
         verhouding("BM_Opslaan", "BM_OpslaanBasisVeilig");
         verhouding("BM_Openen", "BM_OpenenBasis");
+        verhouding("BM_Openen", "BM_OpenenBasisGroot");
         std::printf("file size: %lld bytes\n", static_cast<long long>(p.grootte));
     }
 
@@ -182,6 +214,7 @@ int main(int argc, char **argv)
     meld("BM_OpslaanBasisVeilig", BM_OpslaanBasisVeilig);
     meld("BM_Opslaan", BM_Opslaan);
     meld("BM_OpenenBasis", BM_OpenenBasis);
+    meld("BM_OpenenBasisGroot", BM_OpenenBasisGroot);
     meld("BM_Openen", BM_Openen);
     VerhoudingReporter reporter(p);
     benchmark::RunSpecifiedBenchmarks(&reporter);

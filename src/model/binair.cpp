@@ -62,7 +62,7 @@ void BinLezer::zetPositie(qsizetype p)
 quint8 BinLezer::leesByte()
 {
     vereist(1, "a byte");
-    return static_cast<quint8>(buf[pos++]);
+    return static_cast<quint8>(buf.constData()[pos++]); // constData: a shared buffer is never copied
 }
 
 qint16 BinLezer::leesInteger()
@@ -123,7 +123,7 @@ QString BinLezer::leesRegel()
 {
     const qsizetype start = pos;
     while (pos < buf.size()) {
-        const char c = buf[pos];
+        const char c = buf.at(pos);
         if (c == '\n') {
             const QString t = ansiNaarTekst(buf.constData() + start, pos - start);
             ++pos;
@@ -132,7 +132,7 @@ QString BinLezer::leesRegel()
         if (c == '\r') {
             const QString t = ansiNaarTekst(buf.constData() + start, pos - start);
             ++pos;
-            if (pos < buf.size() && buf[pos] == '\n')
+            if (pos < buf.size() && buf.at(pos) == '\n')
                 ++pos;
             return t;
         }

@@ -15,6 +15,16 @@ void elkeExtraKolom(D &doc, F f)
     }
 }
 
+// Resizes v to n; growing from below, to exactly n (resize alone rounds the
+// room up to a power of two).
+template <typename V>
+void maakLengte(V &v, qsizetype n)
+{
+    if (n > v.capacity())
+        v.reserve(n);
+    v.resize(n);
+}
+
 } // namespace
 
 qint32 LijstDocument::voegRekeningToe(Rekening r)
@@ -51,12 +61,10 @@ void LijstDocument::wisRekeningen()
 void LijstDocument::zetAantalRekeningen(qint32 n)
 {
     n = std::max(n, 0);
-    rekeningen.resize(n);
+    maakLengte(rekeningen, n);
     elkeExtraKolom(*this, [&](int code, auto &v) {
-        if (kolommen.kolomBestaat[size_t(code)])
-            v.resize(n);
-        else if (v.size() > n)
-            v.resize(n);
+        if (kolommen.kolomBestaat[size_t(code)] || v.size() > n)
+            maakLengte(v, n);
     });
 }
 
@@ -72,7 +80,7 @@ void LijstDocument::zetKolomBestaat(int code, bool bestaat)
         if (!bestaat || !was)
             v = {}; // a new column starts empty
         if (bestaat)
-            v.resize(rekeningen.size());
+            maakLengte(v, rekeningen.size());
     });
 }
 

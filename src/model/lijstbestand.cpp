@@ -6,6 +6,7 @@
 #include "model/binair.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
+#include "platform/geheugen.h"
 #include "recurring/regelmatigopslag.h"
 
 #include <QDate>
@@ -811,36 +812,41 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     const qint64 n = leesAantal(l, l.leesLong(), std::numeric_limits<qint32>::max(), perRekening, "the number of entries");
     if (n > 0) {
         // The extra columns come column by column before the entries, straight
-        // into the document's arrays; equal texts share one value.
+        // into the document's arrays; equal texts share one value. Every
+        // array gets exactly its room first and each value is written once.
         TekstDeler deler(data);
         for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
             if (!k.kolomBestaat[size_t(code)])
                 continue;
             if (code <= kExtraBedrag3) {
                 QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-                v.resize(n);
-                for (Bedrag &b : v)
-                    b = l.leesCurrency();
+                v.reserve(n);
+                GrotePaginasVoorRuimte(v);
+                for (qint64 i = 0; i < n; ++i)
+                    v.append(l.leesCurrency());
             } else if (isExtraLijst(code)) {
                 const size_t j = size_t(code - kExtraLijst1);
                 const QStringList &lijst = g.lijsten.extraLijst[j];
                 QVector<QString> &v = d.rekExtraLijst[j];
-                v.resize(n);
-                for (QString &t : v)
-                    t = waardeBijIndex(lijst, l.leesInteger(), "extra list");
+                v.reserve(n);
+                GrotePaginasVoorRuimte(v);
+                for (qint64 i = 0; i < n; ++i)
+                    v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
             } else {
                 QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-                v.resize(n);
-                for (QString &t : v)
-                    t = deler.lees(l, "a text of an extra column");
+                v.reserve(n);
+                GrotePaginasVoorRuimte(v);
+                for (qint64 i = 0; i < n; ++i)
+                    v.append(deler.lees(l, "a text of an extra column"));
             }
         }
         const QStringList &subs = g.lijsten.subcategorieen;
         PercentageVerzamelaar percentages(decimaalTeken);
-        d.rekeningen.resize(n);
-        Rekening *rek = d.rekeningen.data();
+        QVector<Rekening> &rek = d.rekeningen;
+        rek.reserve(n);
+        GrotePaginasVoorRuimte(rek);
         for (qint64 i = 0; i < n; ++i) {
-            Rekening &r = rek[i];
+            Rekening &r = rek.emplace_back();
             r.rekDatum = leesGeldigeDatum(l, "an entry's date");
             r.rekCategorie = leesCategorie(l, 1, "an entry's category");
             r.rekBedrag = l.leesCurrency();
@@ -929,7 +935,17 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
         QFile f(bestand);
         if (!f.open(QIODevice::ReadOnly))
             throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-        QByteArray bytes = f.readAll();
+        // The whole file in one block, read into place.
+        QByteArray bytes;
+        const qint64 grootte = f.size();
+        if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
+            bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
+            GrotePaginasVoor(bytes.data(), bytes.size());
+            const qint64 gelezen = f.read(bytes.data(), grootte);
+            bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+        }
+        if (f.error() == QFileDevice::NoError && !f.atEnd())
+            bytes += f.readAll(); // the file grew meanwhile, or its size was not known
         if (f.error() != QFileDevice::NoError)
             throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
         f.close();

@@ -1,0 +1,20 @@
+#pragma once
+// Memory hints for the large arrays of a long list.
+#include <QtGlobal>
+
+namespace ab {
+
+// Asks the system to back a large block that is about to be filled with
+// large pages where it offers them: a list of a million entries then takes
+// hundreds instead of tens of thousands of page faults. Only a hint; what the
+// memory holds is not touched. Blocks under a few megabytes are left alone.
+void GrotePaginasVoor(void *begin, qsizetype bytes);
+
+// The same for the room reserved in a vector (after reserve, before filling).
+template <typename V>
+void GrotePaginasVoorRuimte(V &v)
+{
+    GrotePaginasVoor(v.data(), v.capacity() * qsizetype(sizeof(typename V::value_type)));
+}
+
+} // namespace ab
