@@ -6,13 +6,8 @@ namespace ab {
 
 void GeheugenGrid::houdBinnen()
 {
-    const int laatsteRij = Rows() - 1;
-    const int laatsteKolom = std::max(Cols() - 1, 0);
-    row_ = std::min(row_, laatsteRij);
-    rowSel_ = std::min(rowSel_, laatsteRij);
-    col_ = std::min(col_, laatsteKolom);
-    colSel_ = std::min(colSel_, laatsteKolom);
-    topRow_ = std::clamp(topRow_, 1, std::max(laatsteRij, 1));
+    sel_.houdBinnen(Rows(), Cols());
+    topRow_ = std::clamp(topRow_, 1, std::max(Rows() - 1, 1));
 }
 
 void GeheugenGrid::setRows(int rijen)
@@ -27,31 +22,13 @@ void GeheugenGrid::setCols(int kolommen)
     houdBinnen();
 }
 
-void GeheugenGrid::setRow(int rij)
-{
-    if (rij < 0 || rij >= Rows())
-        return;
-    row_ = rowSel_ = rij;
-}
+void GeheugenGrid::setRow(int rij) { sel_.zetRow(rij, Rows()); }
 
-void GeheugenGrid::setCol(int kolom)
-{
-    if (kolom < 0 || kolom >= Cols())
-        return;
-    col_ = colSel_ = kolom;
-}
+void GeheugenGrid::setCol(int kolom) { sel_.zetCol(kolom, Cols()); }
 
-void GeheugenGrid::setRowSel(int rij)
-{
-    if (rij >= 0 && rij < Rows())
-        rowSel_ = rij;
-}
+void GeheugenGrid::setRowSel(int rij) { sel_.zetRowSel(rij, Rows()); }
 
-void GeheugenGrid::setColSel(int kolom)
-{
-    if (kolom >= 0 && kolom < Cols())
-        colSel_ = kolom;
-}
+void GeheugenGrid::setColSel(int kolom) { sel_.zetColSel(kolom, Cols()); }
 
 void GeheugenGrid::setTopRow(int rij)
 {

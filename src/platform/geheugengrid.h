@@ -22,13 +22,13 @@ public:
     int ColAlignment(int kolom) const override { return opslag_.uitlijning(kolom); }
     void setColAlignment(int kolom, int uitlijning) override { opslag_.zetUitlijning(kolom, uitlijning); }
 
-    int Row() const override { return row_; }
+    int Row() const override { return sel_.row; }
     void setRow(int rij) override;
-    int Col() const override { return col_; }
+    int Col() const override { return sel_.col; }
     void setCol(int kolom) override;
-    int RowSel() const override { return rowSel_; }
+    int RowSel() const override { return sel_.rowSel; }
     void setRowSel(int rij) override;
-    int ColSel() const override { return colSel_; }
+    int ColSel() const override { return sel_.colSel; }
     void setColSel(int kolom) override;
 
     int TopRow() const override { return topRow_; }
@@ -60,7 +60,7 @@ private:
     void houdBinnen();
 
     GridOpslag opslag_;
-    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    GridSelectie sel_;
     int topRow_ = 1;
     int breedte_ = 9000, hoogte_ = 3000;
     int scrollbalk_ = 17;

@@ -3,6 +3,7 @@
 // row count, per row the entry it shows (or none) and the texts written into
 // it, the column widths (twips) and alignments. Cells of a bound row are
 // produced by the row source when read.
+#include <algorithm>
 #include "platform/grid.h"
 
 #include <QHash>
@@ -10,6 +11,28 @@
 #include <vector>
 
 namespace ab {
+
+// The current cell (row, col) and the other corner of the selection (rowSel,
+// colSel), kept inside a grid of the given size.
+struct GridSelectie {
+    int row = 0, col = 0, rowSel = 0, colSel = 0;
+
+    // Each setter ignores a row or column outside the grid and says whether it took it.
+    bool zetRow(int rij, int rijen) { return binnen(rij, rijen) && ((row = rowSel = rij), true); }
+    bool zetCol(int kolom, int kolommen) { return binnen(kolom, kolommen) && ((col = colSel = kolom), true); }
+    bool zetRowSel(int rij, int rijen) { return binnen(rij, rijen) && ((rowSel = rij), true); }
+    bool zetColSel(int kolom, int kolommen) { return binnen(kolom, kolommen) && ((colSel = kolom), true); }
+    void houdBinnen(int rijen, int kolommen)
+    {
+        row = std::min(row, rijen - 1);
+        rowSel = std::min(rowSel, rijen - 1);
+        col = std::min(col, std::max(kolommen - 1, 0));
+        colSel = std::min(colSel, std::max(kolommen - 1, 0));
+    }
+
+private:
+    static bool binnen(int i, int aantal) { return i >= 0 && i < aantal; }
+};
 
 class GridOpslag {
 public:

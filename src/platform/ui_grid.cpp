@@ -247,34 +247,26 @@ void UiGrid::setColAlignment(int kolom, int uitlijning) { model_->zetUitlijning(
 
 void UiGrid::setRow(int rij)
 {
-    if (rij < 0 || rij >= Rows())
-        return;
-    row_ = rowSel_ = rij;
-    toonSelectie();
+    if (sel_.zetRow(rij, Rows()))
+        toonSelectie();
 }
 
 void UiGrid::setCol(int kolom)
 {
-    if (kolom < 0 || kolom >= Cols())
-        return;
-    col_ = colSel_ = kolom;
-    toonSelectie();
+    if (sel_.zetCol(kolom, Cols()))
+        toonSelectie();
 }
 
 void UiGrid::setRowSel(int rij)
 {
-    if (rij < 0 || rij >= Rows())
-        return;
-    rowSel_ = rij;
-    toonSelectie();
+    if (sel_.zetRowSel(rij, Rows()))
+        toonSelectie();
 }
 
 void UiGrid::setColSel(int kolom)
 {
-    if (kolom < 0 || kolom >= Cols())
-        return;
-    colSel_ = kolom;
-    toonSelectie();
+    if (sel_.zetColSel(kolom, Cols()))
+        toonSelectie();
 }
 
 int UiGrid::TopRow() const
@@ -354,12 +346,7 @@ void UiGrid::Vernieuw() { model_->vernieuw(); }
 
 void UiGrid::houdBinnen()
 {
-    const int laatsteRij = Rows() - 1;
-    const int laatsteKolom = std::max(Cols() - 1, 0);
-    row_ = std::min(row_, laatsteRij);
-    rowSel_ = std::min(rowSel_, laatsteRij);
-    col_ = std::min(col_, laatsteKolom);
-    colSel_ = std::min(colSel_, laatsteKolom);
+    sel_.houdBinnen(Rows(), Cols());
     toonSelectie();
 }
 
@@ -369,14 +356,14 @@ void UiGrid::toonSelectie()
 {
     bezig_ = true;
     QItemSelectionModel *sel = selectionModel();
-    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
-    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    const int r1 = std::min(sel_.row, sel_.rowSel), r2 = std::max(sel_.row, sel_.rowSel);
+    const int c1 = std::min(sel_.col, sel_.colSel), c2 = std::max(sel_.col, sel_.colSel);
     if (r2 >= 1 && Cols() > 0) {
         const QModelIndex links = model_->index(std::max(r1, 1) - 1, c1);
         const QModelIndex rechts = model_->index(r2 - 1, c2);
         sel->select(QItemSelection(links, rechts), QItemSelectionModel::ClearAndSelect);
-        if (row_ >= 1)
-            sel->setCurrentIndex(model_->index(row_ - 1, col_), QItemSelectionModel::NoUpdate);
+        if (sel_.row >= 1)
+            sel->setCurrentIndex(model_->index(sel_.row - 1, sel_.col), QItemSelectionModel::NoUpdate);
         else
             sel->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     } else {
@@ -390,9 +377,9 @@ void UiGrid::naGebruikerKeuze(const QModelIndex &huidig)
 {
     if (bezig_ || !huidig.isValid())
         return;
-    row_ = rowSel_ = huidig.row() + 1;
-    col_ = 0;
-    colSel_ = std::max(Cols() - 1, 0);
+    sel_.row = sel_.rowSel = huidig.row() + 1;
+    sel_.col = 0;
+    sel_.colSel = std::max(Cols() - 1, 0);
     emit SelChange();
 }
 

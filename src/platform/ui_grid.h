@@ -67,13 +67,13 @@ public:
     int ColAlignment(int kolom) const override;
     void setColAlignment(int kolom, int uitlijning) override;
 
-    int Row() const override { return row_; }
+    int Row() const override { return sel_.row; }
     void setRow(int rij) override;
-    int Col() const override { return col_; }
+    int Col() const override { return sel_.col; }
     void setCol(int kolom) override;
-    int RowSel() const override { return rowSel_; }
+    int RowSel() const override { return sel_.rowSel; }
     void setRowSel(int rij) override;
-    int ColSel() const override { return colSel_; }
+    int ColSel() const override { return sel_.colSel; }
     void setColSel(int kolom) override;
 
     int TopRow() const override;
@@ -119,7 +119,7 @@ private:
     void zetPalet();
 
     GridModel *model_;
-    int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
+    GridSelectie sel_;
     int highLight_ = 1;
     bool bezig_ = false; // the program itself changes the selection
     GridKleuren kleuren_;
