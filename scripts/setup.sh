@@ -7,7 +7,7 @@ PACKAGES=(
   libsodium-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick
+  fonts-dejavu-core xvfb xauth imagemagick
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
