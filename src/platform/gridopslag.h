@@ -3,10 +3,11 @@
 // row count, per row the entry it shows (or none) and the texts written into
 // it, the column widths (twips) and alignments. Cells of a bound row are
 // produced by the row source when read.
-#include <algorithm>
 #include "platform/grid.h"
 
 #include <QHash>
+#include <algorithm>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,7 @@ private:
         qint32 rijBijKoppelen = 0; // the row it was bound in: its texts move with it
         std::unique_ptr<QHash<int, QString>> teksten; // texts written into the row
     };
-    std::vector<Rij> rijen_;
+    std::deque<Rij> rijen_; // a row inserted near the top moves only the rows above it
     int kolommen_ = 1;
     std::vector<int> breedtes_;
     std::vector<int> uitlijningen_;

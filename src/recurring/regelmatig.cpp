@@ -68,8 +68,7 @@ qint32 voegRekeningToe(RegelmatigOmgeving &o, int k, Datum datum)
 // Gives the new entries their grid rows, in the order they were made: in
 // ascending order each goes below the last row, in descending order each goes
 // to row 1 above the rows before it. The row of the last one is selected and
-// returned. All rows are placed at once, so a run costs one shift of the rows
-// however many payments it inserts.
+// returned. The cost follows the number of new rows, not the size of the list.
 int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
 {
     Grid &g = o.grid;
@@ -77,22 +76,24 @@ int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
     const int aantal = int(nieuw.size());
     const int oud = g.Rows();
     rijNaarRekening.resize(oud);
-    g.setRows(oud + aantal);
 
     int rij;
     if (o.doc.sorteer.oplopend) {
+        g.setRows(oud + aantal);
         rijNaarRekening.append(nieuw);
         g.ZetRijenRekeningen(oud, nieuw.constData(), aantal);
         rij = oud + aantal - 1;
     } else {
-        // Each new entry above the rows before it. Element 0 (no row) takes the
-        // entry and a new element 0 goes in front: a prepend, which leaves the
-        // rest of the map where it is.
+        // Each new entry goes above the rows before it. Element 0 (no row)
+        // takes the entry and a new element 0 goes in front: a prepend, which
+        // leaves the rest of the map where it is; the grid inserts its row 1 in
+        // the same way, so the rows below keep what they show.
         for (const qint32 e : nieuw) {
             rijNaarRekening[0] = e;
             rijNaarRekening.prepend(0);
+            g.VoegRijIn(1);
+            g.ZetRijRekening(1, e);
         }
-        g.ZetRijenRekeningen(1, rijNaarRekening.constData() + 1, oud + aantal - 1);
         rij = 1;
     }
     g.setRow(rij);
