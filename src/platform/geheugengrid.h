@@ -52,7 +52,7 @@ public:
     void ZetRijRekening(int rij, qint32 rekening) override { opslag_.koppel(rij, rekening); }
     void ZetRijenRekeningen(int vanRij, const qint32 *rekeningen, int aantal) override;
     qint32 RijRekening(int rij) const override { return opslag_.rekening(rij); }
-    void VoegRijIn(int rij) override { opslag_.voegRijIn(rij); }
+    void VoegRijenIn(int rij, int aantal) override { opslag_.voegRijenIn(rij, aantal); }
     void VerwijderRij(int rij) override;
     void Vernieuw() override {}
 

@@ -89,9 +89,11 @@ public:
     virtual void ZetRijenRekeningen(int vanRij, const qint32 *rekeningen, int aantal) = 0;
     // The entry a row is bound to, or -1.
     virtual qint32 RijRekening(int rij) const = 0;
-    // An empty row is inserted before row rij (1 .. Rows()); later rows move
-    // down with their texts and entries.
-    virtual void VoegRijIn(int rij) = 0;
+    // aantal empty rows are inserted before row rij (1 .. Rows()); later rows
+    // move down with their texts and entries. Near the top this costs the
+    // number of rows inserted, not the size of the grid.
+    virtual void VoegRijenIn(int rij, int aantal) = 0;
+    void VoegRijIn(int rij) { VoegRijenIn(rij, 1); }
     // Row rij (1 .. Rows() - 1) is removed; later rows move up.
     virtual void VerwijderRij(int rij) = 0;
     // The produced texts may have changed (formats, entries): show them anew.

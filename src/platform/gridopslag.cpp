@@ -99,11 +99,12 @@ qint32 GridOpslag::rekening(int rij) const
     return (rij >= 1 && rij < rijen()) ? rijen_[size_t(rij)].rekening : -1;
 }
 
-void GridOpslag::voegRijIn(int rij)
+void GridOpslag::voegRijenIn(int rij, int aantal)
 {
-    if (rij < 1 || rij > rijen())
+    if (rij < 1 || rij > rijen() || aantal < 1)
         return;
-    rijen_.insert(rijen_.begin() + rij, Rij{});
+    for (int i = 0; i < aantal; ++i)
+        rijen_.emplace(rijen_.begin() + rij);
 }
 
 void GridOpslag::verwijderRij(int rij)

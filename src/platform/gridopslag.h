@@ -57,7 +57,7 @@ public:
     void zetBron(RijBron bron) { bron_ = std::move(bron); }
     void koppel(int rij, qint32 rekening);
     qint32 rekening(int rij) const;
-    void voegRijIn(int rij);
+    void voegRijenIn(int rij, int aantal);
     void verwijderRij(int rij);
 
     bool bestaat(int rij, int kolom) const { return rij >= 0 && rij < rijen() && kolom >= 0 && kolom < kolommen_; }

@@ -140,12 +140,12 @@ void GridModel::koppel(int vanRij, const qint32 *rekeningen, int aantal)
         emit dataChanged(index(van - 1, 0), index(tot - 1, opslag_.kolommen() - 1), {Qt::DisplayRole});
 }
 
-void GridModel::voegRijIn(int rij)
+void GridModel::voegRijenIn(int rij, int aantal)
 {
-    if (rij < 1 || rij > opslag_.rijen())
+    if (rij < 1 || rij > opslag_.rijen() || aantal < 1)
         return;
-    beginInsertRows({}, rij - 1, rij - 1);
-    opslag_.voegRijIn(rij);
+    beginInsertRows({}, rij - 1, rij + aantal - 2);
+    opslag_.voegRijenIn(rij, aantal);
     endInsertRows();
 }
 
@@ -326,10 +326,10 @@ void UiGrid::ZetRijenRekeningen(int vanRij, const qint32 *rekeningen, int aantal
 
 qint32 UiGrid::RijRekening(int rij) const { return model_->opslag().rekening(rij); }
 
-void UiGrid::VoegRijIn(int rij)
+void UiGrid::VoegRijenIn(int rij, int aantal)
 {
     bezig_ = true;
-    model_->voegRijIn(rij);
+    model_->voegRijenIn(rij, aantal);
     bezig_ = false;
     houdBinnen();
 }

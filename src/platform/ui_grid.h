@@ -34,7 +34,7 @@ public:
     void zetUitlijning(int kolom, int uitlijning);
     void zetBron(RijBron bron);
     void koppel(int vanRij, const qint32 *rekeningen, int aantal);
-    void voegRijIn(int rij);
+    void voegRijenIn(int rij, int aantal);
     void verwijderRij(int rij);
     void vernieuw();
     void zetKleuren(const QColor &cel, const QColor &tekst);
@@ -92,7 +92,7 @@ public:
     void ZetRijRekening(int rij, qint32 rekening) override;
     void ZetRijenRekeningen(int vanRij, const qint32 *rekeningen, int aantal) override;
     qint32 RijRekening(int rij) const override;
-    void VoegRijIn(int rij) override;
+    void VoegRijenIn(int rij, int aantal) override;
     void VerwijderRij(int rij) override;
     void Vernieuw() override;
 

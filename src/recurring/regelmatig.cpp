@@ -84,16 +84,17 @@ int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
         g.ZetRijenRekeningen(oud, nieuw.constData(), aantal);
         rij = oud + aantal - 1;
     } else {
-        // Each new entry goes above the rows before it. Element 0 (no row)
-        // takes the entry and a new element 0 goes in front: a prepend, which
-        // leaves the rest of the map where it is; the grid inserts its row 1 in
-        // the same way, so the rows below keep what they show.
+        // Each new entry goes above the rows before it: the last one made ends
+        // in row 1. Element 0 (no row) takes the entry and a new element 0 goes
+        // in front: a prepend, which leaves the rest of the map where it is.
+        // The grid gets all new rows at its top in one insertion, so the rows
+        // below keep what they show.
         for (const qint32 e : nieuw) {
             rijNaarRekening[0] = e;
             rijNaarRekening.prepend(0);
-            g.VoegRijIn(1);
-            g.ZetRijRekening(1, e);
         }
+        g.VoegRijenIn(1, aantal);
+        g.ZetRijenRekeningen(1, rijNaarRekening.constData() + 1, aantal);
         rij = 1;
     }
     g.setRow(rij);

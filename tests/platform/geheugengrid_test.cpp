@@ -82,6 +82,14 @@ TEST_F(GridProef, InsertedAndRemovedRowsMoveTheOthers)
     EXPECT_EQ(grid.Rows(), 4);
     grid.VerwijderRij(0); // the heading row stays
     EXPECT_EQ(grid.Rows(), 4);
+    grid.VoegRijenIn(1, 2); // several at the top at once
+    ASSERT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(grid.RijRekening(1), -1);
+    EXPECT_EQ(grid.RijRekening(2), -1);
+    EXPECT_EQ(grid.RijRekening(4), 20);
+    grid.VoegRijenIn(0, 1); // never above the heading row
+    grid.VoegRijenIn(1, 0);
+    EXPECT_EQ(grid.Rows(), 6);
 }
 
 TEST_F(GridProef, FewerColumnsDropTheirTexts)
