@@ -24,17 +24,8 @@ namespace {
 
 constexpr int aantal = 1000000;
 
-const QLocale &locale()
-{
-    static const QLocale l(QLocale::Dutch, QLocale::Netherlands);
-    return l;
-}
-
-const LijstDocument &lijst()
-{
-    static const LijstDocument doc = maakGroteLijst(aantal, true, 3, 200, 20240601);
-    return doc;
-}
+const QLocale &locale() { return benchLocale(); }
+const LijstDocument &lijst() { return gedeeldeGroteLijst(aantal); }
 
 enum Sleutel { opDatum, opSubcategorie, opOmschrijving, opBedrag, opSubcategorieRang, opOmschrijvingRang };
 const int sorteerItem[] = {0, 1, 2, 3};
@@ -43,14 +34,7 @@ const char *const naam[] = {"date", "subcategory", "description", "amount", "sub
 
 void BM_SorteerLijst(benchmark::State &state)
 {
-    LijstDocument doc = lijst();
-    doc.sorteer.sorteerItem = sorteerItem[state.range(0)];
-    SorteerWerk werk;
-    const CollatorVergelijker vergelijker(locale());
-    for (auto _ : state) {
-        SorteerLijst(doc, werk, vergelijker);
-        benchmark::DoNotOptimize(doc.sorteer.rijNaarRekening.constData());
-    }
+    meetSorteerLijst(state, lijst(), sorteerItem[state.range(0)]);
     state.SetLabel(naam[state.range(0)]);
 }
 

@@ -22,20 +22,8 @@ namespace {
 
 constexpr int aantal = 1000000;
 
-const QLocale &locale()
-{
-    static const QLocale l(QLocale::Dutch, QLocale::Netherlands);
-    return l;
-}
-
-const LijstDocument &lijst(int n)
-{
-    static std::map<int, LijstDocument> lijsten;
-    auto it = lijsten.find(n);
-    if (it == lijsten.end())
-        it = lijsten.emplace(n, maakGroteLijst(n, true, 3, 200, 20240601)).first;
-    return it->second;
-}
+const QLocale &locale() { return benchLocale(); }
+const LijstDocument &lijst(int n) { return gedeeldeGroteLijst(n); }
 
 const char *const naam[] = {"by date", "by subcategory", "by description", "by amount"};
 const int sorteerItem[] = {0, 1, 2, 3};
@@ -67,14 +55,7 @@ struct Getoond {
 
 void BM_SorteerLijst(benchmark::State &state)
 {
-    LijstDocument doc = lijst(aantal);
-    doc.sorteer.sorteerItem = sorteerItem[state.range(0)];
-    SorteerWerk werk;
-    const CollatorVergelijker vergelijker(locale());
-    for (auto _ : state) {
-        SorteerLijst(doc, werk, vergelijker);
-        benchmark::DoNotOptimize(doc.sorteer.rijNaarRekening.constData());
-    }
+    meetSorteerLijst(state, lijst(aantal), sorteerItem[state.range(0)]);
     state.SetLabel(naam[state.range(0)]);
 }
 

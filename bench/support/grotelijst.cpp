@@ -2,7 +2,10 @@
 
 #include "columns/filter.h"
 #include "columns/kolommen.h"
+#include "columns/sorteren.h"
+#include "platform/vergelijker.h"
 
+#include <map>
 #include <random>
 
 namespace ab {
@@ -88,6 +91,33 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
     doc.sorteer.sorteerItem = 0;
     doc.sorteer.oplopend = true;
     return doc;
+}
+
+const LijstDocument &gedeeldeGroteLijst(int n)
+{
+    static std::map<int, LijstDocument> lijsten;
+    auto it = lijsten.find(n);
+    if (it == lijsten.end())
+        it = lijsten.emplace(n, maakGroteLijst(n, true, 3, 200, 20240601)).first;
+    return it->second;
+}
+
+const QLocale &benchLocale()
+{
+    static const QLocale l(QLocale::Dutch, QLocale::Netherlands);
+    return l;
+}
+
+void meetSorteerLijst(benchmark::State &state, const LijstDocument &doc, int sorteerItem)
+{
+    LijstDocument kopie = doc;
+    kopie.sorteer.sorteerItem = sorteerItem;
+    SorteerWerk werk;
+    const CollatorVergelijker vergelijker(benchLocale());
+    for (auto _ : state) {
+        SorteerLijst(kopie, werk, vergelijker);
+        benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening.constData());
+    }
 }
 
 } // namespace ab

@@ -3,6 +3,10 @@
 // arguments on every machine.
 #include "model/lijst.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+
 namespace ab {
 
 // n entries over twenty years (some with a time of day), income and
@@ -14,5 +18,16 @@ namespace ab {
 // The column model is the default of the kind plus those columns; the
 // filter is off; the order is by date, ascending.
 LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantalSubcategorieen, unsigned seed);
+
+// The business list of n entries (three extra columns, 200 subcategories)
+// that the ordering and display benchmarks share; made once per size.
+const LijstDocument &gedeeldeGroteLijst(int n);
+
+// The locale the benchmarks order texts by, the same on every machine.
+const QLocale &benchLocale();
+
+// The body of a benchmark of SorteerLijst on a copy of doc ordered by sort
+// item: the baseline that other measurements are compared with.
+void meetSorteerLijst(benchmark::State &state, const LijstDocument &doc, int sorteerItem);
 
 } // namespace ab
