@@ -538,13 +538,8 @@ void InvulPaneel::zetBedragVeld(bool zak)
 
 void InvulPaneel::VoegPercentageToe(const QString &tekst)
 {
-    Bedrag p = 0;
-    if (tekst.isEmpty() || !LeesPercentage(tekst, p, decimaal()))
-        return;
-    QString t = tekst.trimmed();
-    if (!t.endsWith(u'%'))
-        t.append(u'%');
-    if (!txtPercentage->StaatInLijst(t))
+    const QString t = PercentageTekst(tekst, decimaal());
+    if (!t.isEmpty() && !txtPercentage->StaatInLijst(t))
         txtPercentage->voegToe(t);
 }
 

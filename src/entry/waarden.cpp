@@ -183,7 +183,7 @@ bool StaatInLijst(const QString &tekst, const QStringList &items)
     return items.contains(tekst, Qt::CaseSensitive);
 }
 
-QString PercentageVoorLijst(const QString &tekst, const QStringList &items, QChar decimaalTeken)
+QString PercentageTekst(const QString &tekst, QChar decimaalTeken)
 {
     Bedrag p = 0;
     if (tekst.isEmpty() || !LeesPercentage(tekst, p, decimaalTeken))
@@ -191,7 +191,13 @@ QString PercentageVoorLijst(const QString &tekst, const QStringList &items, QCha
     QString t = tekst.trimmed();
     if (!t.endsWith(u'%'))
         t.append(u'%');
-    return StaatInLijst(t, items) ? QString() : t;
+    return t;
+}
+
+QString PercentageVoorLijst(const QString &tekst, const QStringList &items, QChar decimaalTeken)
+{
+    const QString t = PercentageTekst(tekst, decimaalTeken);
+    return t.isEmpty() || StaatInLijst(t, items) ? QString() : t;
 }
 
 } // namespace ab

@@ -35,6 +35,9 @@ int DagenInMaand(int maand, int jaar);
 
 // Exact comparison with every item: case and spaces count.
 bool StaatInLijst(const QString &tekst, const QStringList &items);
+// A percentage as the percentage list offers it: trimmed, ending in "%"; empty
+// for the empty text or a text that is not a percentage.
+QString PercentageTekst(const QString &tekst, QChar decimaalTeken);
 // The text to offer in the percentage list, or empty when nothing is to be
 // added (not a percentage, or an equal item exists).
 QString PercentageVoorLijst(const QString &tekst, const QStringList &items, QChar decimaalTeken);
