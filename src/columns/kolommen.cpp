@@ -11,21 +11,6 @@ namespace {
 
 constexpr int P = twipsPerPixel;
 
-// a / b to the nearest integer, a tie to the even value (b > 0).
-qint64 deelAfgerondEven(qint64 a, qint64 b)
-{
-    qint64 q = a / b;
-    qint64 r = a % b;
-    if (r < 0) { // floor division
-        r += b;
-        --q;
-    }
-    const qint64 dubbel = 2 * r;
-    if (dubbel > b || (dubbel == b && (q % 2 != 0)))
-        ++q;
-    return q;
-}
-
 void zetStandaardBreedtes(KolomModel &k, bool zakelijk, qint32 rasterBreedte, int scrollbalkPixels)
 {
     k.kolomRuimte = rasterBreedte - k.nummering * nummerKolomBreedte;
@@ -41,7 +26,7 @@ void zetStandaardBreedtes(KolomModel &k, bool zakelijk, qint32 rasterBreedte, in
         k.kolomBreedte[kSubcategorie] = 50 * P;
         k.kolomBreedte[kOmschrijving] = 100 * P;
     } else {
-        k.kolomBreedte[kSubcategorie] = qint32(deelAfgerondEven(rest, 3));
+        k.kolomBreedte[kSubcategorie] = qint32(deelHalfEven<qint64>(rest, 3));
         k.kolomBreedte[kOmschrijving] = qint32(rest - k.kolomBreedte[kSubcategorie]);
     }
 }
@@ -192,7 +177,7 @@ void SchaalKolomBreedtes(KolomModel &k, Grid &Lijst)
         for (int c = 0; c < aantalKolomCodes; ++c) {
             if (k.kolomPositie[size_t(c)] < 0)
                 continue;
-            const qint64 w = deelAfgerondEven(vrij * k.kolomBreedte[size_t(c)], k.kolomRuimte);
+            const qint64 w = deelHalfEven<qint64>(vrij * k.kolomBreedte[size_t(c)], k.kolomRuimte);
             Lijst.setColWidth(k.kolomPositie[size_t(c)] + k.nummering, int(w));
         }
     }

@@ -11,25 +11,6 @@ namespace {
 
 using Groot = __int128;
 
-// a / b to the nearest integer, an exact half to the even neighbour (b != 0).
-Groot deelHalfEven(Groot a, Groot b)
-{
-    if (b < 0) {
-        a = -a;
-        b = -b;
-    }
-    Groot q = a / b;
-    Groot r = a % b;
-    if (r < 0) {
-        r += b;
-        --q;
-    }
-    const Groot dubbel = 2 * r;
-    if (dubbel > b || (dubbel == b && (q % 2 != 0)))
-        ++q;
-    return q;
-}
-
 // a / b to the nearest integer, an exact half away from zero (b > 0).
 Groot deelHalfWeg(Groot a, Groot b)
 {
@@ -85,7 +66,7 @@ BtwUitkomst BerekenBTW(Bedrag incl, Bedrag excl, int slotStand, bool vanBTW, con
             u.percentageTekst = QStringLiteral("0%");
             return u;
         }
-        const auto rond = past(deelHalfEven(*d, 100) * 100);
+        const auto rond = past(deelHalfEven<Groot>(*d, 100) * 100);
         if (!rond)
             return ongeldig();
         u.btwTekst = FormatBedrag(*rond, true, opmaak);
@@ -111,7 +92,7 @@ BtwUitkomst BerekenBTW(Bedrag incl, Bedrag excl, int slotStand, bool vanBTW, con
         const Groot basis = slotStand == 1 ? Groot(incl) - v : Groot(excl);
         u.zetPercentage = true;
         if (basis != 0) {
-            const auto p = past(deelHalfEven(v * honderd, basis));
+            const auto p = past(deelHalfEven<Groot>(v * honderd, basis));
             if (!p)
                 return ongeldig();
             u.percentageTekst = PercentageTekst(*p, dec);
@@ -122,10 +103,10 @@ BtwUitkomst BerekenBTW(Bedrag incl, Bedrag excl, int slotStand, bool vanBTW, con
             p = 0;
         if (slotStand == 1) {
             // v = incl x p / (100 + p), to cents.
-            v = p == -honderd ? 0 : deelHalfEven(Groot(incl) * p, (honderd + p) * 100) * 100;
+            v = p == -honderd ? 0 : deelHalfEven<Groot>(Groot(incl) * p, (honderd + p) * 100) * 100;
         } else {
             // v = excl x p / 100, to cents.
-            v = deelHalfEven(Groot(excl) * p, honderd * 100) * 100;
+            v = deelHalfEven<Groot>(Groot(excl) * p, honderd * 100) * 100;
         }
         const auto vb = past(v);
         if (!vb)

@@ -24,6 +24,27 @@ std::optional<Bedrag> bedragUitDecimaal(const QString &tekst);
 // The amount rounded to a whole number of units, halves away from zero.
 qint64 bedragAfgerondHeel(Bedrag b);
 
+// a / b to the nearest integer, an exact half to the even neighbour (b != 0).
+// For any signed integer type, __int128 included.
+template <typename T>
+T deelHalfEven(T a, T b)
+{
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    T q = a / b;
+    T r = a % b;
+    if (r < 0) { // floor division
+        r += b;
+        --q;
+    }
+    const T dubbel = 2 * r;
+    if (dubbel > b || (dubbel == b && (q % 2 != 0)))
+        ++q;
+    return q;
+}
+
 // Checked arithmetic: empty when the result does not fit.
 std::optional<Bedrag> bedragPlus(Bedrag a, Bedrag b);
 std::optional<Bedrag> bedragMin(Bedrag a, Bedrag b);
