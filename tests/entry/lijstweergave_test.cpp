@@ -346,8 +346,9 @@ TEST(NieuweRekening, AscendingGoesLastDescendingFirst)
         EXPECT_EQ(rest, voor);
         for (int r = 1; r < v.grid.Rows(); ++r)
             EXPECT_TRUE(IsRijGelijk(v.grid, v.doc, v.opmaak, r, v.rijRekening(r))) << r;
-        if (!oplopend)
+        if (!oplopend) {
             EXPECT_EQ(v.grid.TopRow(), 1);
+        }
     }
 }
 

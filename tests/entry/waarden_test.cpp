@@ -46,8 +46,9 @@ TEST(LeesPercentage, Table)
         Bedrag p = 777;
         const bool ok = LeesPercentage(QString::fromUtf8(g.tekst), p, u'.');
         EXPECT_EQ(ok ? std::optional<Bedrag>(p) : std::nullopt, g.verwacht) << g.tekst;
-        if (!ok)
+        if (!ok) {
             EXPECT_EQ(p, 777);
+        }
     }
 }
 

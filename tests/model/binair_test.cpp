@@ -26,8 +26,9 @@ TEST(Ansi, CodePageTable)
     };
     for (const auto &g : gevallen) {
         EXPECT_EQ(static_cast<unsigned char>(ansiByte(QChar(g.teken))), g.byte) << int(g.teken);
-        if (g.byte != '?')
+        if (g.byte != '?') {
             EXPECT_EQ(ansiNaarTekst(QByteArray(1, char(g.byte))), QString(QChar(g.teken)));
+        }
     }
 }
 

@@ -101,8 +101,9 @@ TEST_F(NieuweLijstProef, NewListHasEveryDefault)
     for (int code = 0; code < aantalKolomCodes; ++code) {
         const bool zichtbaar = code == 0 || code == 1 || code == 3 || code == 4 || code == 5;
         EXPECT_EQ(doc.kolommen.groepKolomZichtbaar[size_t(code)], zichtbaar) << code;
-        if (code >= kExtraBedrag1)
+        if (code >= kExtraBedrag1) {
             EXPECT_FALSE(doc.kolommen.kolomBestaat[size_t(code)]) << code;
+        }
     }
 }
 
