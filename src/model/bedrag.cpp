@@ -80,17 +80,6 @@ std::optional<Bedrag> bedragUitDecimaal(const QString &tekst)
     return static_cast<qint64>(waarde);
 }
 
-qint64 bedragAfgerondHeel(Bedrag b)
-{
-    const qint64 q = b / bedragEenheid;
-    const qint64 r = b % bedragEenheid;
-    if (r >= bedragEenheid / 2)
-        return q + 1;
-    if (r <= -bedragEenheid / 2)
-        return q - 1;
-    return q;
-}
-
 std::optional<Bedrag> bedragPlus(Bedrag a, Bedrag b)
 {
     Bedrag r;

@@ -21,9 +21,6 @@ std::optional<Bedrag> bedragUitDouble(double waarde);
 // The empty text, "-", "." and "-." read as 0.
 std::optional<Bedrag> bedragUitDecimaal(const QString &tekst);
 
-// The amount rounded to a whole number of units, halves away from zero.
-qint64 bedragAfgerondHeel(Bedrag b);
-
 // a / b to the nearest integer, an exact half to the even neighbour (b != 0).
 // For any signed integer type, __int128 included.
 template <typename T>

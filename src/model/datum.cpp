@@ -59,17 +59,6 @@ Datum uitQDateTime(const QDateTime &moment)
     return dag < 0 ? dag - fractie : dag + fractie;
 }
 
-QTime datumTijd(Datum d)
-{
-    if (!std::isfinite(d))
-        return QTime(0, 0);
-    const double fractie = std::fabs(d - std::trunc(d));
-    int seconden = int(std::lround(fractie * 86400.0));
-    if (seconden >= 86400)
-        seconden = 86399;
-    return QTime(0, 0).addSecs(seconden);
-}
-
 qint32 datumSleutel(Datum d)
 {
     const auto j = jmdUitDatum(d);

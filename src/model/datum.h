@@ -38,9 +38,6 @@ QDate naarQDate(Datum d);                 // invalid QDate when out of range
 Datum uitQDate(const QDate &datum);       // the date must be valid
 Datum uitQDateTime(const QDateTime &moment); // day number with time of day
 
-// Time of day of a day number (the fraction), in whole seconds rounded.
-QTime datumTijd(Datum d);
-
 // The date key year * 416 + month * 32 + day, which orders dates by day.
 inline constexpr qint32 datumSleutel(int jaar, int maand, int dag) { return jaar * 416 + maand * 32 + dag; }
 // The key of a day number; 0 when the day number is not a valid date.

@@ -33,9 +33,6 @@ TEST(Bedrag, FromDoubleHalfToEvenAndRange)
     EXPECT_EQ(bedragUitDouble(-0.03125), -312);
     EXPECT_EQ(bedragUitDouble(1e300), std::nullopt);
     EXPECT_EQ(bedragUitDouble(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
-    EXPECT_EQ(bedragAfgerondHeel(25000), 3);
-    EXPECT_EQ(bedragAfgerondHeel(-25000), -3);
-    EXPECT_EQ(bedragAfgerondHeel(24999), 2);
     EXPECT_EQ(bedragPlus(std::numeric_limits<qint64>::max(), 1), std::nullopt);
     EXPECT_EQ(bedragMin(std::numeric_limits<qint64>::min(), 1), std::nullopt);
 }
@@ -50,8 +47,6 @@ TEST(Datum, DayNumbersAndKeys)
     EXPECT_EQ(jmdUitDatum(45657.0), (JMD{2024, 12, 31}));
     // A negative day number keeps a positive time fraction.
     EXPECT_EQ(jmdUitDatum(-1.25), (JMD{1899, 12, 29}));
-    EXPECT_EQ(datumTijd(-1.25), QTime(6, 0));
-    EXPECT_EQ(datumTijd(45657.75), QTime(18, 0));
     EXPECT_EQ(jmdUitDatum(datumMax + 1), std::nullopt);
     EXPECT_EQ(jmdUitDatum(std::numeric_limits<double>::infinity()), std::nullopt);
     EXPECT_EQ(datumSleutel(2024, 12, 31), 2024 * 416 + 12 * 32 + 31);
