@@ -7,6 +7,7 @@
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
+#include "platform/schijf.h"
 #include "recurring/regelmatigopslag.h"
 
 #include <QDate>
@@ -649,6 +650,9 @@ void schrijfBestandHeel(const QString &pad, const LijstDocument &doc, const Taal
                  });
     if (!bestand.commit())
         throw mislukt(bestand);
+    // The rename is durable only with the folder's entry on the disk. The new
+    // file is in place either way, so a failure here is not a failed save.
+    MapVastleggen(QFileInfo(pad).absolutePath());
 }
 
 } // namespace

@@ -444,7 +444,7 @@ void Form1::bouwSchemaMenu()
 
 void Form1::pasPlaatsingToe()
 {
-    const Instellingen &ins = staat_.instellingen;
+    const Instellingen ins = staat_.instellingen;
     if (!ins.plaatsingGelezen)
         return;
     const float l = ins.vensterLinks, b = ins.vensterBoven, w = ins.vensterBreedte, h = ins.vensterHoogte;
@@ -454,12 +454,21 @@ void Form1::pasPlaatsingToe()
             && std::fabs(l) < 1e7f && std::fabs(b) < 1e7f) {
             const QRect plaats(qRound(l / twipsPerPixel), qRound(b / twipsPerPixel), qRound(w / twipsPerPixel),
                                qRound(h / twipsPerPixel));
-            bool zichtbaar = false;
+            QList<QRect> schermen;
             for (const QScreen *scherm : QGuiApplication::screens())
-                zichtbaar = zichtbaar || scherm->geometry().intersects(plaats);
-            if (zichtbaar) {
-                resize(plaats.size());
-                move(plaats.topLeft());
+                schermen << scherm->availableGeometry();
+            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen)) {
+                resize(op->size());
+                move(op->topLeft());
+                // What no screen can show is not kept either: the settings
+                // file gets the fitted placement back.
+                if (*op != plaats) {
+                    Instellingen &bewaard = staat_.instellingen;
+                    bewaard.vensterLinks = float(naarTwips(op->x()));
+                    bewaard.vensterBoven = float(naarTwips(op->y()));
+                    bewaard.vensterBreedte = float(naarTwips(op->width()));
+                    bewaard.vensterHoogte = float(naarTwips(op->height()));
+                }
             } else if (const QScreen *scherm = QGuiApplication::primaryScreen()) {
                 // A placement off every screen: the window keeps its size, centred.
                 QRect r = frameGeometry();

@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -682,6 +685,41 @@ TEST(Wachtwoord, VerifierIsDecidedByTheTagAndChecked)
 
 namespace {
 
+// The folders synced to the disk while a test watches, each with the size the
+// watched file had at that moment (-1: absent).
+struct MapSyncs {
+    bool aan = false;
+    QByteArray bestand;
+    QVector<QPair<QString, qint64>> gezien;
+};
+
+MapSyncs &mapSyncs()
+{
+    static MapSyncs m;
+    return m;
+}
+
+} // namespace
+
+// Every fsync of this test program passes here on its way to the system.
+extern "C" int fsync(int fd)
+{
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(dlsym(RTLD_NEXT, "fsync"));
+    MapSyncs &m = mapSyncs();
+    struct stat st;
+    if (m.aan && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        char map[4096];
+        const ssize_t n = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), map, sizeof map);
+        struct stat b;
+        m.gezien.append({QString::fromLocal8Bit(map, n > 0 ? n : 0),
+                         stat(m.bestand.constData(), &b) == 0 ? qint64(b.st_size) : -1});
+    }
+    return echt(fd);
+}
+
+namespace {
+
 struct BestandProef : ::testing::Test {
     QTemporaryDir map;
     LijstDocument doc = lijst(false);
@@ -928,4 +966,22 @@ TEST_F(BestandProef, ADamagedFileSaysSoInPlainWordsBeforeTheDetail)
     OpenLijst(omg, pad("geen/map/x.kbxg"), true);
     ASSERT_EQ(berichten.getoond.size(), 1u);
     EXPECT_FALSE(berichten.getoond[0].prompt.contains("damaged"));
+}
+
+TEST_F(BestandProef, AfterTheRenameTheFolderReachesTheDisk)
+{
+    const QString p = pad("lijst.kbxg");
+    schrijf(p, "the old file");
+    doc.eigenschappen.lijstBestand = p;
+    MapSyncs &m = mapSyncs();
+    m.gezien.clear();
+    m.bestand = QFile::encodeName(p);
+    m.aan = true;
+    const bool opgeslagen = LijstOpslaan(omg);
+    m.aan = false;
+    ASSERT_TRUE(opgeslagen);
+    const qint64 nieuw = inhoud(p).size();
+    ASSERT_NE(nieuw, 12);
+    EXPECT_TRUE(m.gezien.contains(qMakePair(QFileInfo(map.path()).canonicalFilePath(), nieuw)))
+        << m.gezien.size() << " folder syncs";
 }

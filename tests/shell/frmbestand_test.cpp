@@ -7,6 +7,7 @@
 #include "model/frmwizard.h"
 #include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
+#include "platform/ui_grid.h"
 #include "recurring/regelmatig.h"
 #include "shell/instellingen.h"
 #include "support/gescripte_berichten.h"
@@ -319,6 +320,40 @@ TEST(FileCommands, SaveAndSaveAs)
     EXPECT_EQ(t.e().lijstBestand, b);
     EXPECT_TRUE(t.e().lijstGewijzigd);
     EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(24));
+}
+
+TEST(FileCommands, AGridSqueezedToNothingKeepsItsColumnsThroughSaveAndReopen)
+{
+    Programma p;
+    Proef t(p);
+    t.v->resize(1100, 720);
+    t.v->show();
+    auto *grid = t.v->findChild<UiGrid *>(QStringLiteral("Lijst"));
+    auto *vlak = t.v->findChild<QWidget *>(QStringLiteral("vlak"));
+    ASSERT_TRUE(grid && vlak);
+    const QSize ruim = vlak->size();
+    QVector<int> breedtes;
+    for (int g = 0; g < grid->Cols(); ++g)
+        breedtes << grid->ColWidth(g);
+    ASSERT_GT(grid->Cols(), 4);
+
+    // A window manager that ignores the minimum width leaves less room than the pane needs.
+    vlak->resize(200, ruim.height());
+    ASSERT_EQ(grid->width(), 0);
+    const QString pad = p.lijst(QStringLiteral("smal.kbxg"));
+    t.gewijzigdMetPad(pad);
+    t.v->MMsave->trigger();
+    ASSERT_FALSE(t.e().lijstGewijzigd);
+
+    // Opened again, and the room given back: every column as it was.
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    ASSERT_EQ(t.e().lijstBestand, pad);
+    vlak->resize(ruim);
+    ASSERT_EQ(grid->Cols(), breedtes.size());
+    for (int g = 0; g < grid->Cols(); ++g)
+        EXPECT_EQ(grid->ColWidth(g), breedtes[g]) << g;
+    EXPECT_TRUE(t.berichten.getoond.empty());
 }
 
 TEST(FileCommands, RecentFilesAcrossARestart)

@@ -12,6 +12,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -235,6 +237,35 @@ TEST(Form1, SavedWindowStateAndPlacement)
             EXPECT_EQ(v->size(), ontwerpGrootte) << g.naam;
         }
     }
+}
+
+TEST(Form1, APlacementLargerThanTheScreenIsFittedAndWrittenBackFitted)
+{
+    Programma p;
+    Instellingen ins;
+    ins.vensterLinks = 300;
+    ins.vensterBoven = 300;
+    ins.vensterBreedte = 9.9e6f;
+    ins.vensterHoogte = 9.9e6f;
+    ins.vensterStand = 2; // maximised: the placement is not taken from the window again
+    p.schrijf(QStringLiteral("zooi.cfg"), schrijfInstellingenBytes(ins));
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+
+    ASSERT_TRUE(v->instellingenBewaren());
+    QFile f(p.pad(QStringLiteral("zooi.cfg")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    Instellingen terug;
+    leesInstellingenBytes(f.readAll(), v->staat().taal, terug);
+    EXPECT_EQ(terug.vensterStand, qint16(2));
+    EXPECT_LE(terug.vensterBreedte, float(naarTwips(scherm.width())));
+    EXPECT_LE(terug.vensterHoogte, float(naarTwips(scherm.height())));
+    EXPECT_GT(terug.vensterBreedte, 0.f);
+
+    v->setWindowState(Qt::WindowNoState);
+    EXPECT_LE(v->width(), scherm.width());
+    EXPECT_LE(v->height(), scherm.height());
 }
 
 TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
