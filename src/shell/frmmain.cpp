@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
+#include "platform/ui_toetsenbord.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -96,6 +97,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     }
     setWindowTitle(QStringLiteral(" "));
     maakMenus();
+    F10OpentMenu(this);
+    knoppenOpEnter(QCoreApplication::instance());
     maakToolbar();
     maakStatusbalk();
     maakVlak();
@@ -538,6 +541,8 @@ void Form1::zetTeksten()
     zet(MMinfo, 64);
     MMegg->setText(QStringLiteral("Behind the scenes"));
     zet(MMwebsite2, 65);
+    // The scheme items' texts are the names of their files.
+    zetToegangstoetsen(menuBar(), {MMkleurMenu});
     zetVandaagTooltip(L(200));
     for (int j = 0; j < iconenPerSchema; ++j)
         Toolbar1Knop[size_t(commandoKnoppen[j])]->setToolTip(L(knopTeksten[j]));

@@ -633,3 +633,35 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
     EXPECT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.s().lijst.regelmatig[0].regDatum, uitQDate(QDate(2024, 5, 15)));
 }
+
+TEST(DateWatcher, OpeningAListWithARunawayTemplateAsksAndNoKeepsTheList)
+{
+    Programma p;
+    const QString pad = p.lijst(QStringLiteral("old.kbxg"));
+    {
+        Taaltabel taal;
+        ASSERT_TRUE(LaadTaal(p.programma.path() + u'/', taal));
+        LijstDocument doc;
+        bool zakelijk = false;
+        QString valuta;
+        HoofdvensterDiensten geenVenster;
+        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
+                    geenVenster);
+        RegelmatigToevoegen(doc, taal, QDateTime(QDate(100, 1, 1), QTime(0, 0)));
+        doc.regelmatig[0].regNaam = QStringLiteral("Daily");
+        doc.regelmatig[0].regIntervalSoort = 0; // every day since the year 100
+        schrijf(pad, LijstNaarBytes(doc, taal, 45000, 0));
+    }
+
+    Proef t(p, [] { return QDateTime(QDate(2024, 4, 20), QTime(9, 0)); });
+    t.berichten.paden = {pad};
+    t.berichten.antwoorden = {vbNo};
+    t.v->MMopen->trigger();
+    const LijstDocument &doc = t.s().lijst;
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNo + vbQuestion + vbDefaultButton2);
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.contains(QStringLiteral("Daily (01/01/0100): more than 1000")));
+    EXPECT_EQ(doc.aantalRekeningen(), 0);
+    EXPECT_EQ(doc.regelmatig[0].regDatum, uitQDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0))));
+    EXPECT_FALSE(t.e().lijstGewijzigd);
+}
