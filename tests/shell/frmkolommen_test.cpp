@@ -150,6 +150,12 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     EXPECT_EQ(t.kop(kBedrag), "Paid (EUR)");
     EXPECT_EQ(t.kop(kExtraTekst1), "Notes");
     EXPECT_EQ(gridKolom(km, kExtraTekst1), 7 + km.nummering);
+    // The shown columns, the new one included, share the grid's free width.
+    int breedte = 0;
+    for (int g = km.nummering; g < t.v->Lijst->Cols(); ++g)
+        breedte += t.v->Lijst->ColWidth(g);
+    EXPECT_NEAR(breedte, t.v->Lijst->Width() - km.nummering * t.v->Lijst->ColWidth(0), 8 * 15);
+    EXPECT_GT(t.v->Lijst->ColWidth(gridKolom(km, kExtraTekst1)), 0);
     EXPECT_EQ(t.paneel().lblBedrag->text(), "Paid");
     EXPECT_EQ(t.paneel().lblExtraTekst[0]->text(), "Notes");
     EXPECT_TRUE(t.paneel().txtExtraTekst[0]->isVisibleTo(&t.paneel()));
