@@ -27,8 +27,8 @@ QLabel *label(QWidget *ouder, const QString &tekst)
 
 constexpr int rijHoogte = 360; // twips
 constexpr int veldHoogte = 315;
-constexpr int labelBreedte = 2055;
-constexpr int veldBreedte = 2055;
+constexpr int labelBreedte = 1935;
+constexpr int veldBreedte = 2040;
 
 } // namespace
 
