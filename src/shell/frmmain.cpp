@@ -16,6 +16,7 @@
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakStatusbalk();
     maakVlak();
     verbindBestandMenu();
+    new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
