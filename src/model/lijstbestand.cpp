@@ -834,14 +834,15 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     if (n > 0) {
         // The extra columns come column by column before the entries, straight
         // into the document's arrays; equal texts share one value. Every
-        // array gets exactly its room first and each value is written once.
+        // array gets its room first (with some to spare for new entries) and
+        // each value is written once.
         TekstDeler deler(data);
         for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
             if (!k.kolomBestaat[size_t(code)])
                 continue;
             if (code <= kExtraBedrag3) {
                 QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-                v.reserve(n);
+                v.reserve(LijstDocument::ruimteVoor(n));
                 GrotePaginasVoorRuimte(v);
                 for (qint64 i = 0; i < n; ++i)
                     v.append(l.leesCurrency());
@@ -849,13 +850,13 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
                 const size_t j = size_t(code - kExtraLijst1);
                 const QStringList &lijst = g.lijsten.extraLijst[j];
                 QVector<QString> &v = d.rekExtraLijst[j];
-                v.reserve(n);
+                v.reserve(LijstDocument::ruimteVoor(n));
                 GrotePaginasVoorRuimte(v);
                 for (qint64 i = 0; i < n; ++i)
                     v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
             } else {
                 QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-                v.reserve(n);
+                v.reserve(LijstDocument::ruimteVoor(n));
                 GrotePaginasVoorRuimte(v);
                 for (qint64 i = 0; i < n; ++i)
                     v.append(deler.lees(l, "a text of an extra column"));
@@ -864,7 +865,7 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
         const QStringList &subs = g.lijsten.subcategorieen;
         PercentageVerzamelaar percentages(decimaalTeken);
         QVector<Rekening> &rek = d.rekeningen;
-        rek.reserve(n);
+        rek.reserve(LijstDocument::ruimteVoor(n));
         GrotePaginasVoorRuimte(rek);
         for (qint64 i = 0; i < n; ++i) {
             Rekening &r = rek.emplace_back();
