@@ -124,11 +124,13 @@ TEST(VeldWaarden, ARefusedPercentageIsNotOffered)
 {
     Paneel p(true);
     drieRekeningen(p);
-    p.p->leegPercentage();
     p.p->imgLocker_Click(0);
-    p.p->txtPercentage->setEditText("9999999999999999%"); // pasted; its VAT leaves the amount range
+    Paneel::typ(p.p->txtExcl, "1000");
+    p.p->leegPercentage();
+    // Read as a percentage, but its VAT leaves the amount range.
+    p.p->txtPercentage->setEditText("99999999999999%");
     EXPECT_TRUE(Paneel::rood(p.p->txtPercentage));
-    EXPECT_EQ(p.rek(1).rekBedrag, 121 * E);
+    EXPECT_EQ(p.rek(1).rekBedrag, 1210 * E);
     p.kies(3);
     EXPECT_EQ(p.p->txtPercentage->findText("99999999999999%"), -1);
     EXPECT_EQ(p.p->txtPercentage->count(), 0);
