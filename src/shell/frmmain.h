@@ -31,6 +31,8 @@ class frmEigenschappen;
 class frmNieuw;
 class Grid;
 class InvulPaneel;
+class WeergaveCommandos;
+class Werkbalk;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -181,6 +183,9 @@ public:
     QWidget *pctCijfertjes = nullptr; // the totals panel (inside the pane)
     QWidget *cmdNieuw = nullptr;      // the pane's New button
     InvulPaneel *invulPaneel = nullptr; // the pane's fields, buttons and totals panel; the list display
+    // The View menu's commands; windows built elsewhere plug into it
+    // (koppelFilter, koppelPrinten, koppelRegelmatig, koppel).
+    WeergaveCommandos *weergave = nullptr;
     QToolButton *cmdHidePane = nullptr;
     QPixmap imgGradient;              // the colour scheme's gradient picture
     bool gradientAan = false;
@@ -213,7 +218,6 @@ private:
     bool vraagOmTeBewaren();
     LijstOmgeving lijstOmgeving();
     static void vink(QAction *const *items, int aantal, int index);
-    static int gevinkt(QAction *const *items, int aantal);
 
     ProgrammaStaat staat_;
     StartOpties opties_;
@@ -222,6 +226,7 @@ private:
     std::unique_ptr<QTemporaryDir> tempMap_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
+    Werkbalk *werkbalk_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
