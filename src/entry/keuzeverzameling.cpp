@@ -2,6 +2,7 @@
 
 #include "columns/btw.h"
 
+#include <QHash>
 #include <QSet>
 #include <cmath>
 
@@ -10,29 +11,34 @@ namespace ab {
 namespace {
 
 // The distinct texts of one column in order of first use. Equal texts of a
-// list read from a file share one string, so a text that is the same string
-// as the one before is known without hashing it.
+// list read from a file share one string; a shared string met before is
+// known by its address and length without hashing its characters.
 class Verzamelaar {
 public:
     explicit Verzamelaar(QStringList &uit) : uit_(uit) {}
 
     void voegToe(const QString &tekst)
     {
-        if (heeftVorige_ && tekst.constData() == vorige_.constData() && tekst.size() == vorige_.size())
-            return;
-        vorige_ = tekst;
-        heeftVorige_ = true;
-        if (gezien_.contains(tekst))
-            return;
-        gezien_.insert(tekst);
-        uit_.append(tekst);
+        const bool gedeeld = !tekst.isDetached();
+        if (gedeeld) {
+            const auto plek = adressen_.constFind(tekst.constData());
+            if (plek != adressen_.cend() && *plek == tekst.size())
+                return;
+        }
+        if (!gezien_.contains(tekst)) {
+            gezien_.insert(tekst);
+            uit_.append(tekst);
+        } else if (gedeeld) {
+            // A value that recurs. The list is not changed while it is read,
+            // so the address keeps these characters until the end.
+            adressen_.insert(tekst.constData(), tekst.size());
+        }
     }
 
 private:
     QStringList &uit_;
     QSet<QString> gezien_;
-    QString vorige_;
-    bool heeftVorige_ = false;
+    QHash<const QChar *, qsizetype> adressen_;
 };
 
 } // namespace

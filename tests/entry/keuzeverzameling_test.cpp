@@ -27,6 +27,16 @@ TEST(KeuzeVerzameling, DistinctValuesInOrderOfFirstUse)
     EXPECT_TRUE(v.extraLijst[2].isEmpty());
     EXPECT_TRUE(v.percentages.isEmpty()); // a standard list has none
 
+    // Strings that share their characters: copies of one string, and texts
+    // of different lengths at one address.
+    static const QChar tekens[] = {u'a', u'b', u'c'};
+    const QString ab = QString::fromRawData(tekens, 2), abc = QString::fromRawData(tekens, 3);
+    const QString x = QStringLiteral("x");
+    LijstDocument gedeeld = kolomLijst(false, taal);
+    for (const QString &sub : {ab, abc, x, ab, x, abc, QString(), x})
+        gedeeld.voegRekeningToe(rek(dag(2024, 1, 1), 1, sub, E));
+    EXPECT_EQ(VerzamelKeuzes(gedeeld, u'.').subcategorieen, QStringList({"ab", "abc", "x", ""}));
+
     // A list without entries offers nothing, not even the empty value.
     const KeuzeVerzameling leeg = VerzamelKeuzes(kolomLijst(false, taal), u'.');
     EXPECT_TRUE(leeg.subcategorieen.isEmpty());
