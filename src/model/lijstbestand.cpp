@@ -5,6 +5,7 @@
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "model/nieuwelijst.h"
+#include "model/oudeindeling.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
 #include "recurring/regelmatigopslag.h"
@@ -949,7 +950,7 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
         if (f.error() != QFileDevice::NoError)
             throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
         f.close();
-        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+        g = LeesLijstOfOudeBytes(std::move(bytes), bestand, omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
     } catch (const BestandFout &fout) {
         return mislukt(fout.omschrijving());
     } catch (const std::bad_alloc &) {

@@ -14,6 +14,8 @@
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
+#include "shell/frminvoegenextra.h"
+#include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -839,6 +841,7 @@ void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
 void Form1::leegPercentage() { invulPaneel->leegPercentage(); }
 void Form1::zetBedragVeld(bool zakelijk) { invulPaneel->zetBedragVeld(zakelijk); }
 void Form1::zetKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->zetKeuzeLijst(lijst, items); }
+void Form1::voegToeAanKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->voegToeAanKeuzeLijst(lijst, items); }
 void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentageToe(tekst); }
 void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }
 void Form1::ScrollNaarRij(int rij) { invulPaneel->ScrollNaarRij(rij); }
@@ -900,6 +903,7 @@ void Form1::verbindBestandMenu()
     using Commando = void (Form1::*)();
     const std::pair<QAction *, Commando> commandos[] = {
         {MMnieuw, &Form1::MMnieuw_Click},   {MMopen, &Form1::MMopen_Click},
+        {MMinvoeg, &Form1::MMinvoeg_Click},
         {MMsave, &Form1::MMsave_Click},     {MMsaveAs, &Form1::MMsaveAs_Click},
         {MMeigenschappen, &Form1::MMeigenschappen_Click},
     };
@@ -957,6 +961,19 @@ void Form1::MMopen_Click()
     if (pad.isEmpty())
         return;
     onderVal(*berichten_, staat_.L(117), [&] { openStartLijst(pad); });
+}
+
+void Form1::MMinvoeg_Click()
+{
+    LijstOmgeving omg = lijstOmgeving();
+    onderVal(*berichten_, staat_.L(23), [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
+}
+
+ExtraKolomKiezer &Form1::extraKolomKiezer()
+{
+    if (!extraKolomKiezer_)
+        extraKolomKiezer_ = new frmInvoegenExtra(staat_.taal, this);
+    return *extraKolomKiezer_;
 }
 
 void Form1::MMrecent_Click(int index)

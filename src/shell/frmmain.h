@@ -27,6 +27,7 @@ class QToolButton;
 
 namespace ab {
 
+class ExtraKolomKiezer;
 class frmEigenschappen;
 class frmNieuw;
 class Grid;
@@ -80,6 +81,7 @@ public:
     void leegPercentage() override;
     void zetBedragVeld(bool zakelijk) override;
     void zetKeuzeLijst(int lijst, const QStringList &items) override;
+    void voegToeAanKeuzeLijst(int lijst, const QStringList &items) override;
     void VoegPercentageToe(const QString &tekst) override;
     void RB_NaInvoegen() override;
     void ScrollNaarRij(int rij) override;
@@ -105,6 +107,7 @@ public:
     // --- File menu, shutdown and the date watcher ---
     void MMnieuw_Click();
     void MMopen_Click();
+    void MMinvoeg_Click();
     void MMsave_Click();
     void MMsaveAs_Click();
     void MMrecent_Click(int index);
@@ -129,6 +132,8 @@ public:
     // unless a test gave one).
     WachtwoordVrager &wachtwoordVrager();
     void zetWachtwoordVrager(WachtwoordVrager *vrager) { wachtwoordVrager_ = vrager; }
+    // The extra-column choice of an insert (created on first use).
+    ExtraKolomKiezer &extraKolomKiezer();
 
     // The path the command line names: one pair of surrounding double quotes
     // removed (only from a text of two characters or more); "" for none.
@@ -222,6 +227,7 @@ private:
     std::unique_ptr<QTemporaryDir> tempMap_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
+    ExtraKolomKiezer *extraKolomKiezer_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
