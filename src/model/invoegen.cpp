@@ -1,9 +1,12 @@
 #include "model/invoegen.h"
 
 #include "model/bedrag.h"
+#include "platform/geheugen.h"
 #include "platform/twips.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace ab {
 
@@ -14,13 +17,43 @@ constexpr int nieuweKolomPixels = 119;
 bool isBedragCode(int code) { return code >= kExtraBedrag1 && code <= kExtraBedrag3; }
 bool isLijstCode(int code) { return code >= kExtraLijst1 && code <= kExtraLijst3; }
 
-// Room for n values in v.
+// Room for n values of v. When v lacks it, a new block is taken now (with
+// the large-page hint before anything is written into it) and v's values
+// move across in verhuis, which needs no more memory. leeg: v's values are
+// dropped instead.
 template <typename V>
-void maakRuimte(V &v, qsizetype n)
-{
-    if (n > v.capacity())
-        v.reserve(n);
-}
+class Ruimte {
+public:
+    Ruimte(V &v, qsizetype n, bool leeg = false) : v_(v), leeg_(leeg)
+    {
+        if (!leeg && n <= v.capacity() && v.isDetached())
+            return;
+        nieuw_.reserve(n);
+        GrotePaginasVoorRuimte(nieuw_);
+        groter_ = true;
+    }
+    void verhuis()
+    {
+        if (!groter_)
+            return;
+        if (leeg_) {
+            // nothing carried over
+        } else if (v_.isDetached()) {
+            for (auto &x : v_)
+                nieuw_.append(std::move(x));
+        } else {
+            for (const auto &x : std::as_const(v_))
+                nieuw_.append(x);
+        }
+        v_ = std::move(nieuw_);
+    }
+
+private:
+    V &v_;
+    V nieuw_;
+    bool leeg_;
+    bool groter_ = false;
+};
 
 } // namespace
 
@@ -168,22 +201,33 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
             voegExtraKolomToe(kolommen, code, naam);
 
     // All the room first.
-    doc.rekeningen.reserve(oud + n);
-    doc.regelmatig.reserve(doc.regelmatig.size() + in.regelmatig.size());
+    Ruimte rekeningen(doc.rekeningen, oud + n);
+    Ruimte regelmatig(doc.regelmatig, doc.regelmatig.size() + in.regelmatig.size());
+    std::array<std::optional<Ruimte<QVector<Bedrag>>>, 3> bedragen;
+    std::array<std::optional<Ruimte<QVector<QString>>>, 3> lijsten, teksten;
     for (int k = 0; k < 3; ++k) {
-        const auto ruimte = [&](int code, auto &v) {
+        const auto ruimte = [&](int code, auto &v, auto &r) {
             if (!kolommen.kolomBestaat[size_t(code)])
                 return;
-            if (!doc.kolommen.kolomBestaat[size_t(code)])
-                v.resize(0); // a new column starts empty
-            maakRuimte(v, oud + n);
+            // A new column starts empty: what the array of a column that
+            // did not exist holds is no value of the list.
+            r.emplace(v, oud + n, !doc.kolommen.kolomBestaat[size_t(code)]);
         };
-        ruimte(kExtraBedrag1 + k, doc.rekExtraBedrag[size_t(k)]);
-        ruimte(kExtraLijst1 + k, doc.rekExtraLijst[size_t(k)]);
-        ruimte(kExtraTekst1 + k, doc.rekExtraTekst[size_t(k)]);
+        ruimte(kExtraBedrag1 + k, doc.rekExtraBedrag[size_t(k)], bedragen[size_t(k)]);
+        ruimte(kExtraLijst1 + k, doc.rekExtraLijst[size_t(k)], lijsten[size_t(k)]);
+        ruimte(kExtraTekst1 + k, doc.rekExtraTekst[size_t(k)], teksten[size_t(k)]);
     }
 
     // Then the changes, which need no more memory.
+    rekeningen.verhuis();
+    regelmatig.verhuis();
+    for (int k = 0; k < 3; ++k) {
+        for (auto *r : {&lijsten[size_t(k)], &teksten[size_t(k)]})
+            if (*r)
+                (*r)->verhuis();
+        if (bedragen[size_t(k)])
+            bedragen[size_t(k)]->verhuis();
+    }
     for (const auto &[code, naam] : routing.nieuweKolommen) {
         if (isLijstCode(code) && !doc.kolommen.kolomBestaat[size_t(code)])
             doc.filter.filterExtraLijst[size_t(code - kExtraLijst1)] = doc.filter.filterAlles;
@@ -191,7 +235,9 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
     doc.kolommen = std::move(kolommen);
 
     for (int k = 0; k < 3; ++k) {
-        const auto voegToe = [&](int code, auto &v, auto waarde) {
+        // The values of file column b (its array in bronnen) after the open
+        // list's own; taken over where the inserted list holds them alone.
+        const auto voegToe = [&](int code, auto &v, auto &bronnen, int eerste) {
             if (!doc.kolommen.kolomBestaat[size_t(code)])
                 return;
             v.resize(oud);
@@ -200,15 +246,20 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
                 v.resize(oud + n);
                 return;
             }
-            for (qsizetype e = 0; e < n; ++e)
-                v.append(waarde(b, qint32(e)));
+            auto &w = bronnen[size_t(b - eerste)];
+            const qsizetype m = std::min(n, w.size());
+            if (w.isDetached()) {
+                for (qsizetype e = 0; e < m; ++e)
+                    v.append(std::move(w[e]));
+            } else {
+                for (qsizetype e = 0; e < m; ++e)
+                    v.append(std::as_const(w)[e]);
+            }
+            v.resize(oud + n); // a file array shorter than its entries: empty values
         };
-        voegToe(kExtraBedrag1 + k, doc.rekExtraBedrag[size_t(k)],
-                [&](int b, qint32 e) { return in.extraBedrag(b - kExtraBedrag1, e); });
-        voegToe(kExtraLijst1 + k, doc.rekExtraLijst[size_t(k)],
-                [&](int b, qint32 e) { return in.extraLijst(b - kExtraLijst1, e); });
-        voegToe(kExtraTekst1 + k, doc.rekExtraTekst[size_t(k)],
-                [&](int b, qint32 e) { return in.extraTekst(b - kExtraTekst1, e); });
+        voegToe(kExtraBedrag1 + k, doc.rekExtraBedrag[size_t(k)], in.rekExtraBedrag, kExtraBedrag1);
+        voegToe(kExtraLijst1 + k, doc.rekExtraLijst[size_t(k)], in.rekExtraLijst, kExtraLijst1);
+        voegToe(kExtraTekst1 + k, doc.rekExtraTekst[size_t(k)], in.rekExtraTekst, kExtraTekst1);
     }
 
     for (Rekening &r : in.rekeningen) {

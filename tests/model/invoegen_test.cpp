@@ -166,7 +166,14 @@ TEST(VoegLijstSamen, EntriesTemplatesAndExtraValuesFollowTheRouting)
     routing.doel[3] = kExtraLijst1;
     doc.filter.filterExtraLijst[0] = "stale"; // the new list column starts without a criterion
 
+    // Copies sharing the data of either list are not touched.
+    const LijstDocument openKopie = doc;
+    const LijstDocument inKopie = in;
     VoegLijstSamen(doc, std::move(in), routing);
+    EXPECT_EQ(openKopie.aantalRekeningen(), 2);
+    EXPECT_EQ(openKopie.extraLijst(1, 0), "open");
+    EXPECT_EQ(inKopie.rekeningen[0].rekOmschrijving, "in 0");
+    EXPECT_EQ(inKopie.extraLijst(0, 2), "v2");
 
     ASSERT_EQ(doc.aantalRekeningen(), 5);
     EXPECT_EQ(doc.rekeningen[1].rekBedragExcl, 81); // the open list's own stay
