@@ -111,14 +111,14 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tijden[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
+                tijden[r.run_name.function_name] = r.GetAdjustedRealTime(); // the median when repeated
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto a = tijden.find("BM_Invoegen/real_time");
-        const auto b = tijden.find("BM_OpenenResultaat/real_time");
+        const auto a = tijden.find("BM_Invoegen");
+        const auto b = tijden.find("BM_OpenenResultaat");
         if (a != tijden.end() && b != tijden.end() && b->second > 0)
             std::printf("BM_Invoegen / BM_OpenenResultaat = %.2f\n", a->second / b->second);
     }
