@@ -78,8 +78,10 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
         return weiger(5);
 
     GelezenLijst g;
+    bool gelezen = false; // past reading the file, into taking it apart
     try {
         QByteArray bytes = leesBestand(bestand);
+        gelezen = true;
         const OudeIndeling indeling = IsHuidigeIndeling(bytes) ? OudeIndeling::Geen : TestOudeIndeling(bytes);
         if (indeling == OudeIndeling::Geen && !IsHuidigeIndeling(bytes))
             return weiger(5);
@@ -97,7 +99,11 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
             g = LeesLijstBytes(std::move(bytes), doc, taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
         }
     } catch (const BestandFout &fout) {
-        return mislukt(fout.omschrijving());
+        if (!gelezen)
+            return mislukt(fout.omschrijving());
+        return mislukt(QStringLiteral("This file is damaged, or it is not a list of this program. It cannot be "
+                                      "inserted.\n\nDetails: %1")
+                           .arg(fout.omschrijving()));
     } catch (const std::bad_alloc &) {
         return mislukt(QStringLiteral("%1 is too large to be inserted.").arg(QDir::toNativeSeparators(bestand)));
     }
