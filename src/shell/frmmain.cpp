@@ -14,7 +14,9 @@
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
+#include "reports/printvoorbeeld.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_pictogrammen.h"
 
 #include <QApplication>
@@ -111,6 +113,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+Afdrukken &Form1::afdrukken()
+{
+    if (!afdrukken_)
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+    return *afdrukken_;
+}
 
 // ---------------------------------------------------------------- design
 
@@ -1137,7 +1146,7 @@ void Form1::Form_Unload()
 
     // 5. The preview's page images, from number 0 up to the first one missing.
     for (int n = 0;; ++n) {
-        const QString pad = staat_.tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n);
+        const QString pad = staat_.tempMap + PaginaAfbeeldingNaam(n);
         if (BestandBestaat(pad).isEmpty() || !QFile::remove(pad))
             break;
     }
