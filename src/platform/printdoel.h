@@ -126,7 +126,7 @@ private:
     int scaleMode_ = vbTwips;
     double xPt_ = 0, yPt_ = 0;
     PrintLetter letter_;
-    bool transparant_ = false;
+    bool transparant_ = true; // as a printer starts
     quint32 voorKleur_ = 0;
 };
 

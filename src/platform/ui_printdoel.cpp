@@ -76,19 +76,22 @@ QFont QtTekenDoel::qFont(const PrintLetter &letter)
     return f;
 }
 
-void QtTekenDoel::teken(QPainter &p, const TekenOpdracht &o, double f)
+void QtTekenDoel::Tekenaar::teken(const TekenOpdracht &o)
 {
     if (!o.beeld.isNull()) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRectF(o.x * f, o.y * f, o.b * f, o.h * f), o.beeld);
+        p_.setRenderHint(QPainter::SmoothPixmapTransform);
+        p_.drawImage(QRectF(o.x * f_, o.y * f_, o.b * f_, o.h * f_), o.beeld);
         return;
     }
-    p.setFont(qFont(o.letter));
-    p.setPen(QColor(int(o.kleur & 255), int(o.kleur >> 8 & 255), int(o.kleur >> 16 & 255)));
-    p.setBackgroundMode(o.transparant ? Qt::TransparentMode : Qt::OpaqueMode);
-    p.setBackground(Qt::white);
-    const QFontMetricsF maat(p.font(), p.device());
-    p.drawText(QPointF(o.x * f, o.y * f + maat.ascent()), o.tekst);
+    if (letter_ != o.letter) {
+        letter_ = o.letter;
+        p_.setFont(qFont(o.letter));
+        stijging_ = QFontMetricsF(p_.font(), p_.device()).ascent();
+    }
+    p_.setPen(QColor(int(o.kleur & 255), int(o.kleur >> 8 & 255), int(o.kleur >> 16 & 255)));
+    p_.setBackgroundMode(o.transparant ? Qt::TransparentMode : Qt::OpaqueMode);
+    p_.setBackground(Qt::white);
+    p_.drawText(QPointF(o.x * f_, o.y * f_ + stijging_), o.tekst);
 }
 
 void QtTekenDoel::tekenTekst(double xPt, double yPt, const QString &tekst)
@@ -214,7 +217,7 @@ void QPrinterDoel::EndDoc()
     QPainter p;
     if (!p.begin(printer_.get()))
         throw PrintFout(QStringLiteral("The printout could not be started on %1.").arg(naam));
-    const double f = pixelsPerPunt();
+    Tekenaar tekenaar(p, pixelsPerPunt());
     for (size_t i = 0; i < paginas.size(); ++i) {
         if (i > 0 && !printer_->newPage()) {
             printer_->abort();
@@ -222,7 +225,7 @@ void QPrinterDoel::EndDoc()
             throw PrintFout(QStringLiteral("The printout on %1 could not go on to a new page.").arg(naam));
         }
         for (const TekenOpdracht &o : paginas[i])
-            teken(p, o, f);
+            tekenaar.teken(o);
         paginas[i] = {}; // a drawn page is not needed again
     }
     if (!p.end())
@@ -300,9 +303,11 @@ void VoorbeeldCanvas::EindeVoorbeeldPagina()
 
 void VoorbeeldCanvas::voerUit(TekenOpdracht opdracht)
 {
-    if (!painter_.isActive())
+    if (!painter_.isActive()) {
         painter_.begin(&beeld_);
-    teken(painter_, opdracht, pixelsPerPunt());
+        tekenaar_.emplace(painter_, pixelsPerPunt());
+    }
+    tekenaar_->teken(opdracht);
 }
 
 // ---------------------------------------------------------------- shell

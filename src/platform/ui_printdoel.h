@@ -45,8 +45,19 @@ public:
     int meetDpi() const { return meetDpi_; }
     // The font of a print letter; sizes are points of the device drawn on.
     static QFont qFont(const PrintLetter &letter);
-    // Draws one call on a painter whose device has pixelsPerPunt pixels a point.
-    static void teken(QPainter &p, const TekenOpdracht &o, double pixelsPerPunt);
+    // Draws calls on a painter whose device has pixelsPerPunt pixels a
+    // point; the font is set only when it changes.
+    class Tekenaar {
+    public:
+        Tekenaar(QPainter &p, double pixelsPerPunt) : p_(p), f_(pixelsPerPunt) {}
+        void teken(const TekenOpdracht &o);
+
+    private:
+        QPainter &p_;
+        double f_;
+        std::optional<PrintLetter> letter_;
+        double stijging_ = 0; // the font's ascent, device pixels
+    };
 
 protected:
     explicit QtTekenDoel(int meetDpi);
@@ -139,6 +150,7 @@ private:
     double breedte_ = reservePaginaBreedte, hoogte_ = reservePaginaHoogte;
     QImage beeld_;
     QPainter painter_;
+    std::optional<Tekenaar> tekenaar_; // while the painter is active
 };
 
 // Opens a file of our own with the desktop's program for its type; false

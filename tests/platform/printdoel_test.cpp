@@ -54,14 +54,15 @@ TEST(PrintTarget, ScaleUnitsAndTheTextPosition)
     doel.setFontSize(8);
     doel.setFontBold(true);
     doel.setForeColor(RGB(0, 128, 0));
-    doel.SetBkMode(achtergrondTransparant);
+    EXPECT_TRUE(doel.FontTransparent());
+    doel.SetBkMode(achtergrondDekkend);
     doel.Print("abc");
     // The text went where the position was; the position went to the next line.
     const PrintOpname &o = doel.opnamen.back();
     EXPECT_EQ(o.x, 21);
     EXPECT_EQ(o.y, 72);
     EXPECT_TRUE(o.letter.vet);
-    EXPECT_TRUE(o.transparant);
+    EXPECT_FALSE(o.transparant);
     EXPECT_EQ(o.kleur, 0x008000u);
     EXPECT_EQ(doel.CurrentX(), 0);
     EXPECT_EQ(doel.CurrentY(), 72 + 10);
