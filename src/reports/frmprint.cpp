@@ -145,11 +145,11 @@ void frmPrint::vulPrinterLijst()
     cmbPrinter->setCurrentIndex(KiesPrinterIndex(namen, onthouden, standaardPrinter));
 }
 
-void frmPrint::ShowPrintDialog(const QString &titel, const QString &subtitel, qint16 modus_)
+void frmPrint::ShowPrintDialog(const QString &titel, const QString &subtitel, qint16 nieuweModus)
 {
     vulVeld(txtTitel, titel, printTitelMax);
     vulVeld(txtSubtitel, subtitel, printSubtitelMax);
-    modus = modus_;
+    modus = nieuweModus;
     vulPrinterLijst();
     if (PrintBron *b = bron())
         b->verbergVenster();
