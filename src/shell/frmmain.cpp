@@ -15,9 +15,11 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
 #include "shell/frminvoegenextra.h"
 #include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -118,6 +120,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+Afdrukken &Form1::afdrukken()
+{
+    if (!afdrukken_)
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+    return *afdrukken_;
+}
 
 // ---------------------------------------------------------------- design
 
@@ -1176,7 +1185,7 @@ void Form1::Form_Unload()
 
     // 5. The preview's page images, from number 0 up to the first one missing.
     for (int n = 0;; ++n) {
-        const QString pad = staat_.tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n);
+        const QString pad = staat_.tempMap + PaginaAfbeeldingNaam(n);
         if (BestandBestaat(pad).isEmpty() || !QFile::remove(pad))
             break;
     }
