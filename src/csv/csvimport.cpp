@@ -1,8 +1,13 @@
 #include "csv/csvimport.h"
 
 #include "model/binair.h"
+#include "platform/geheugen.h"
 
+#include <QDir>
 #include <QFile>
+#include <algorithm>
+#include <limits>
+#include <new>
 
 namespace ab {
 
@@ -11,7 +16,17 @@ QByteArray LeesCSVBestand(const QString &pad)
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly))
         throw BestandFout(f.errorString());
-    QByteArray bytes = f.readAll();
+    // The whole file in one block, read into place.
+    QByteArray bytes;
+    const qint64 grootte = f.size();
+    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
+        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        const qint64 gelezen = f.read(bytes.data(), grootte);
+        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+    }
+    if (f.error() == QFileDevice::NoError && !f.atEnd())
+        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
     if (f.error() != QFileDevice::NoError)
         throw BestandFout(f.errorString());
     return bytes;
@@ -30,8 +45,15 @@ void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen,
     csvFout = L_(csvFoutAlgemeen);
     zetBedragLabels();
 
-    const QByteArray bytes = LeesCSVBestand(pad);
-    if (!BepaalScheidingsteken(bytes) || !LeesCSVVelden(bytes)) {
+    bool gelezen = false;
+    try {
+        const QByteArray bytes = LeesCSVBestand(pad);
+        gelezen = BepaalScheidingsteken(bytes) && LeesCSVVelden(bytes);
+    } catch (const std::bad_alloc &) {
+        WisCSVArrays();
+        throw BestandFout(QStringLiteral("%1 is too large to be read.").arg(QDir::toNativeSeparators(pad)));
+    }
+    if (!gelezen) {
         StopCSV();
         return;
     }

@@ -2,9 +2,13 @@
 
 #include "model/ansi.h"
 #include "model/binair.h"
+#include "platform/geheugen.h"
 
-#include <array>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ab {
 
@@ -19,12 +23,33 @@ const unsigned char *begin(const QByteArray &bytes)
     return reinterpret_cast<const unsigned char *>(bytes.constData());
 }
 
+// The first byte from p on that is one of a, b, c or (when given) e; n when
+// none is. Sixteen bytes at a time where the processor offers it.
+qint64 zoek(const unsigned char *d, qint64 p, qint64 n, unsigned char a, unsigned char b, unsigned char c,
+            int e = -1)
+{
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(char(a)), vb = _mm_set1_epi8(char(b)), vc = _mm_set1_epi8(char(c));
+    const __m128i ve = _mm_set1_epi8(char(e < 0 ? a : e));
+    while (p + 16 <= n) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + p));
+        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(x, vc), _mm_cmpeq_epi8(x, ve)));
+        const int treffers = _mm_movemask_epi8(m);
+        if (treffers != 0)
+            return p + __builtin_ctz(unsigned(treffers));
+        p += 16;
+    }
+#endif
+    while (p < n && d[p] != a && d[p] != b && d[p] != c && int(d[p]) != e)
+        ++p;
+    return p;
+}
+
 // Where the line that starts at p ends (its first CR or LF, or n).
 qint64 regelEinde(const unsigned char *d, qint64 p, qint64 n)
 {
-    while (p < n && d[p] != cr && d[p] != lf)
-        ++p;
-    return p;
+    return zoek(d, p, n, cr, lf, lf);
 }
 
 // Past the line end at p: CR LF counts as one, any other CR or LF alone.
@@ -85,6 +110,17 @@ Poging probeer(const unsigned char *d, qint64 n, unsigned char sep)
     return uit;
 }
 
+// The lines of the file, counted up to at most max.
+qint64 telRegels(const unsigned char *d, qint64 n, qint64 max)
+{
+    qint64 p = 0, aantal = 0;
+    while (p < n && aantal < max) {
+        p = naRegelEinde(d, regelEinde(d, p, n), n);
+        ++aantal;
+    }
+    return aantal;
+}
+
 } // namespace
 
 CsvScheiding BepaalScheidingsteken(const QByteArray &bytes)
@@ -109,18 +145,6 @@ CsvScheiding BepaalScheidingsteken(const QByteArray &bytes)
     return uit;
 }
 
-qint64 TelRegels(const QByteArray &bytes, qint64 max)
-{
-    const unsigned char *d = begin(bytes);
-    const qint64 n = bytes.size();
-    qint64 p = 0, aantal = 0;
-    while (p < n && aantal < max) {
-        p = naRegelEinde(d, regelEinde(d, p, n), n);
-        ++aantal;
-    }
-    return aantal;
-}
-
 int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel)
 {
     if (scheiding.fout != csvGeenFout)
@@ -129,18 +153,12 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
         return csvFoutTeVeelKolommen;
     if (scheiding.kolommen < csvMinKolommen)
         return csvFoutTeWeinigKolommen;
-    if (TelRegels(bytes, csvMinRegels) < csvMinRegels)
-        return csvFoutTeWeinigRegels;
-
     const unsigned char *d = begin(bytes);
     const qint64 n = bytes.size();
+    if (telRegels(d, n, csvMinRegels) < csvMinRegels)
+        return csvFoutTeWeinigRegels;
     const int K = int(scheiding.kolommen);
     const auto sep = static_cast<unsigned char>(scheiding.teken);
-
-    // The bytes that end an unquoted field: the separator, a line end, and a
-    // quote (which there is out of place).
-    std::array<bool, 256> stop{};
-    stop[sep] = stop[cr] = stop[lf] = stop[quote] = true;
 
     QList<qint64> rijBegin;
     QList<quint32> veldEinde;
@@ -158,6 +176,8 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
         const qint64 schatting = std::min(geschat, n / K + 1);
         rijBegin.reserve(qsizetype(schatting));
         veldEinde.reserve(qsizetype(schatting * K));
+        GrotePaginasVoorRuimte(rijBegin);
+        GrotePaginasVoorRuimte(veldEinde);
     }
 
     qint64 p = 0;
@@ -175,8 +195,7 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
             if (p < n && d[p] == quote) {
                 ++p;
                 for (;;) {
-                    while (p < n && d[p] != quote && d[p] != cr && d[p] != lf)
-                        ++p;
+                    p = zoek(d, p, n, quote, cr, lf);
                     if (p == n || d[p] != quote)
                         return csvFoutOpenQuote;
                     if (p + 1 < n && d[p + 1] == quote) {
@@ -189,8 +208,9 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
                     break;
                 }
             } else {
-                while (p < n && !stop[d[p]])
-                    ++p;
+                // An unquoted field ends at the separator or the line end; a
+                // quote in it is out of place.
+                p = zoek(d, p, n, sep, cr, lf, quote);
                 if (p < n && d[p] == quote)
                     return csvFoutVorm; // a quote after the start of a field
             }

@@ -50,9 +50,6 @@ struct CsvScheiding {
 // with csvFoutVorm (an empty first line among them).
 CsvScheiding BepaalScheidingsteken(const QByteArray &bytes);
 
-// Lines as the file's line reader counts them, up to at most max.
-qint64 TelRegels(const QByteArray &bytes, qint64 max);
-
 class CsvTabel {
 public:
     qint32 rijen() const { return rijen_; }
