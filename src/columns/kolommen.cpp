@@ -3,7 +3,9 @@
 #include "platform/grid.h"
 #include "platform/twips.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ab {
 
@@ -13,7 +15,12 @@ constexpr int P = twipsPerPixel;
 
 void zetStandaardBreedtes(KolomModel &k, bool zakelijk, qint32 rasterBreedte, int scrollbalkPixels)
 {
+    // A grid without room of its own (not laid out yet, or squeezed away)
+    // gives no reference width: the widths are then taken for a grid of the
+    // usual width and scaled once the grid has room.
     k.kolomRuimte = rasterBreedte - k.nummering * nummerKolomBreedte;
+    if (k.kolomRuimte <= 0)
+        k.kolomRuimte = standaardRasterBreedte;
     for (int c : {kDatum, kCategorie, kPercentage})
         k.kolomBreedte[size_t(c)] = 73 * P;
     for (int c : {kBedrag, kBedragUit, kExcl, kExclUit, kBTW})
@@ -29,6 +36,11 @@ void zetStandaardBreedtes(KolomModel &k, bool zakelijk, qint32 rasterBreedte, in
         k.kolomBreedte[kSubcategorie] = qint32(deelHalfEven<qint64>(rest, 3));
         k.kolomBreedte[kOmschrijving] = qint32(rest - k.kolomBreedte[kSubcategorie]);
     }
+}
+
+qint64 vrijeBreedte(const KolomModel &k, const Grid &Lijst)
+{
+    return qint64(Lijst.Width()) - qint64(Lijst.ColWidth(0)) * k.nummering;
 }
 
 void onthoudGrid(KolomModel &k, const Grid &Lijst)
@@ -120,7 +132,7 @@ void StandaardKolommen(LijstDocument &doc, const Taaltabel &taal)
     KolomModel &k = doc.kolommen;
     // The real grid width is known only to the grid; the widths are taken
     // for the last width seen and fitted again by ZetKolomKoppen.
-    const qint32 breedte = k.rasterBreedte > 0 ? k.rasterBreedte : 9000;
+    const qint32 breedte = k.rasterBreedte > 0 ? k.rasterBreedte : standaardRasterBreedte;
     zetStandaardBreedtes(k, doc.eigenschappen.zakelijk, breedte, k.scrollbalkPixels);
     k.breedtesVoorlopig = true;
 }
@@ -142,6 +154,7 @@ void ZetKolomKoppen(LijstDocument &doc, Grid &Lijst)
         k.breedtesVoorlopig = false;
     }
     onthoudGrid(k, Lijst);
+    k.rasterGeknepen = false; // the grid gets the model's widths as they are
     Lijst.setCols(k.aantalKolommen + k.nummering);
     if (k.nummering == 1) {
         Lijst.setTextMatrix(0, 0, QStringLiteral("#"));
@@ -160,28 +173,110 @@ void ZetKolomKoppen(LijstDocument &doc, Grid &Lijst)
 void LeesKolomBreedtes(KolomModel &k, const Grid &Lijst)
 {
     onthoudGrid(k, Lijst);
+    // A grid without room, or one that shows the columns squeezed to
+    // nothing, holds no widths worth keeping: the model keeps its own, so
+    // that the columns come back as they were once the grid has room again.
+    const qint64 vrij = vrijeBreedte(k, Lijst);
+    if (vrij <= 0 || k.rasterGeknepen)
+        return;
     for (int c = 0; c < aantalKolomCodes; ++c) {
         if (k.kolomPositie[size_t(c)] >= 0)
             k.kolomBreedte[size_t(c)] = Lijst.ColWidth(k.kolomPositie[size_t(c)] + k.nummering);
     }
-    k.kolomRuimte = Lijst.Width() - Lijst.ColWidth(0) * k.nummering;
+    k.kolomRuimte = qint32(std::min<qint64>(vrij, std::numeric_limits<qint32>::max()));
     k.breedtesVoorlopig = false;
 }
 
 void SchaalKolomBreedtes(KolomModel &k, Grid &Lijst)
 {
-    const qint64 vrij = qint64(Lijst.Width()) - qint64(Lijst.ColWidth(0)) * k.nummering;
-    // A reference width of 0 or less (only a damaged list file brings one)
-    // cannot be scaled from: the grid keeps its widths and is read back.
+    const qint64 vrij = vrijeBreedte(k, Lijst);
+    if (vrij <= 0) {
+        onthoudGrid(k, Lijst); // nothing to fit the columns into
+        return;
+    }
+    // A reference width of 0 or less cannot be scaled from: the grid keeps
+    // its widths and is read back.
     if (k.kolomRuimte > 0) {
+        bool geknepen = false;
         for (int c = 0; c < aantalKolomCodes; ++c) {
             if (k.kolomPositie[size_t(c)] < 0)
                 continue;
-            const qint64 w = deelHalfEven<qint64>(vrij * k.kolomBreedte[size_t(c)], k.kolomRuimte);
-            Lijst.setColWidth(k.kolomPositie[size_t(c)] + k.nummering, int(w));
+            const int g = k.kolomPositie[size_t(c)] + k.nummering;
+            Lijst.setColWidth(g, int(deelHalfEven<qint64>(vrij * k.kolomBreedte[size_t(c)], k.kolomRuimte)));
+            geknepen = geknepen || (k.kolomBreedte[size_t(c)] > 0 && Lijst.ColWidth(g) <= 0);
+        }
+        k.rasterGeknepen = geknepen;
+        if (geknepen) {
+            onthoudGrid(k, Lijst);
+            return;
         }
     }
     LeesKolomBreedtes(k, Lijst);
+}
+
+bool BreedtesBruikbaar(const KolomModel &k)
+{
+    if (k.kolomRuimte <= 0)
+        return false;
+    for (int c = 0; c < aantalKolomCodes; ++c) {
+        if (k.kolomBestaat[size_t(c)] && k.kolomPositie[size_t(c)] >= 0 && k.kolomBreedte[size_t(c)] > 0)
+            return true;
+    }
+    return false;
+}
+
+void StandaardBreedtes(LijstDocument &doc)
+{
+    KolomModel &k = doc.kolommen;
+    const qint32 breedte = k.rasterBreedte > 0 ? k.rasterBreedte : standaardRasterBreedte;
+    zetStandaardBreedtes(k, doc.eigenschappen.zakelijk, breedte, k.scrollbalkPixels);
+    for (int c = kExtraBedrag1; c < aantalKolomCodes; ++c) {
+        if (k.kolomBestaat[size_t(c)])
+            k.kolomBreedte[size_t(c)] = extraKolomBreedte;
+    }
+    k.breedtesVoorlopig = true;
+}
+
+bool KolomIndelingKlopt(const KolomModel &k, bool zakelijk)
+{
+    for (int c = 0; c <= kPercentage; ++c) {
+        if (k.kolomBestaat[size_t(c)] != (zakelijk || c <= kBedragUit))
+            return false;
+    }
+    if (!k.kolommenApart
+        && (k.kolomPositie[kBedragUit] != k.kolomPositie[kBedrag] || k.kolomPositie[kExclUit] != k.kolomPositie[kExcl]))
+        return false;
+    if (k.aantalKolommen < 1 || k.aantalKolommen > aantalKolomCodes)
+        return false;
+    std::array<bool, aantalKolomCodes> bezet{};
+    for (int c = 0; c < aantalKolomCodes; ++c) {
+        const int p = k.kolomPositie[size_t(c)];
+        if (p < 0)
+            continue;
+        if (!k.kolomBestaat[size_t(c)] || p >= k.aantalKolommen)
+            return false;
+        if (!k.kolommenApart && (c == kBedragUit || c == kExclUit))
+            continue; // the twin shares its partner's column
+        if (bezet[size_t(p)])
+            return false;
+        bezet[size_t(p)] = true;
+    }
+    return std::all_of(bezet.begin(), bezet.begin() + k.aantalKolommen, [](bool b) { return b; });
+}
+
+void HerstelKolomIndeling(LijstDocument &doc, const Taaltabel &taal)
+{
+    KolomModel &k = doc.kolommen;
+    const KolomModel oud = k;
+    standaardModel(doc, taal);
+    for (int c = kExtraBedrag1; c < aantalKolomCodes; ++c) {
+        if (!oud.kolomBestaat[size_t(c)])
+            continue;
+        k.kolomBestaat[size_t(c)] = true;
+        k.kolomPositie[size_t(c)] = k.aantalKolommen;
+        ++k.aantalKolommen;
+    }
+    StandaardBreedtes(doc);
 }
 
 } // namespace ab

@@ -7,6 +7,7 @@
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
+#include "platform/schijf.h"
 #include "recurring/regelmatigopslag.h"
 
 #include <QDate>
@@ -649,6 +650,9 @@ void schrijfBestandHeel(const QString &pad, const LijstDocument &doc, const Taal
                  });
     if (!bestand.commit())
         throw mislukt(bestand);
+    // The rename is durable only with the folder's entry on the disk. The new
+    // file is in place either way, so a failure here is not a failed save.
+    MapVastleggen(QFileInfo(pad).absolutePath());
 }
 
 } // namespace
@@ -746,9 +750,11 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
                 d.systeemNamen[i] = leesCode(l, data, "a name of a category or of VAT");
         }
         // 10-14: columns
+        // The fields' own ranges are checked here; whether the columns fit
+        // together is looked at once the list's kind is known (field 19).
         k.aantalKolommen = l.leesInteger();
-        if (k.aantalKolommen < 1 || k.aantalKolommen > aantalKolomCodes)
-            fout(QStringLiteral("The file is damaged: its number of shown columns (%1) lies outside 1 to %2.")
+        if (k.aantalKolommen < 0 || k.aantalKolommen > aantalKolomCodes)
+            fout(QStringLiteral("The file is damaged: its number of shown columns (%1) lies outside 0 to %2.")
                      .arg(k.aantalKolommen)
                      .arg(aantalKolomCodes));
         k.kolomRuimte = l.leesLong();
@@ -762,11 +768,11 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
             const size_t c = size_t(code);
             k.kolomBestaat[c] = l.leesVlag();
             k.kolomPositie[c] = l.leesInteger();
-            if (k.kolomPositie[c] < -1 || k.kolomPositie[c] >= k.aantalKolommen)
+            if (k.kolomPositie[c] < -1 || k.kolomPositie[c] >= aantalKolomCodes)
                 fout(QStringLiteral("The file is damaged: the position (%1) of column %2 lies outside -1 to %3.")
                          .arg(k.kolomPositie[c])
                          .arg(code)
-                         .arg(k.aantalKolommen - 1));
+                         .arg(aantalKolomCodes - 1));
             if (code > kPercentage || !standaardTitels)
                 k.kolomTitel[c] = leesCode(l, data, "a column title");
             k.kolomBreedte[c] = l.leesLong();
@@ -796,6 +802,21 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     if (versie < 3) {
         d.systeemNamen = standaardSysteemNamen(taal);
         StandaardKolommen(d, taal);
+    } else {
+        // A column that does not exist is not shown, whatever its stored
+        // position. A layout whose shown columns do not make one grid would
+        // open unusable: it becomes the default layout (the extra columns and
+        // their values stay). Widths that cannot be scaled (all 0, or no
+        // reference width) become the default widths.
+        for (int code = 0; code < aantalKolomCodes; ++code)
+            if (!k.kolomBestaat[size_t(code)])
+                k.kolomPositie[size_t(code)] = -1;
+        if (!KolomIndelingKlopt(k, e.zakelijk)) {
+            HerstelKolomIndeling(d, taal);
+            g.kolommenHersteld = true;
+        } else if (!BreedtesBruikbaar(k)) {
+            StandaardBreedtes(d);
+        }
     }
 
     // 20-21: value lists
@@ -813,14 +834,15 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     if (n > 0) {
         // The extra columns come column by column before the entries, straight
         // into the document's arrays; equal texts share one value. Every
-        // array gets exactly its room first and each value is written once.
+        // array gets its room first (with some to spare for new entries) and
+        // each value is written once.
         TekstDeler deler(data);
         for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
             if (!k.kolomBestaat[size_t(code)])
                 continue;
             if (code <= kExtraBedrag3) {
                 QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-                v.reserve(n);
+                v.reserve(LijstDocument::ruimteVoor(n));
                 GrotePaginasVoorRuimte(v);
                 for (qint64 i = 0; i < n; ++i)
                     v.append(l.leesCurrency());
@@ -828,13 +850,13 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
                 const size_t j = size_t(code - kExtraLijst1);
                 const QStringList &lijst = g.lijsten.extraLijst[j];
                 QVector<QString> &v = d.rekExtraLijst[j];
-                v.reserve(n);
+                v.reserve(LijstDocument::ruimteVoor(n));
                 GrotePaginasVoorRuimte(v);
                 for (qint64 i = 0; i < n; ++i)
                     v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
             } else {
                 QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-                v.reserve(n);
+                v.reserve(LijstDocument::ruimteVoor(n));
                 GrotePaginasVoorRuimte(v);
                 for (qint64 i = 0; i < n; ++i)
                     v.append(deler.lees(l, "a text of an extra column"));
@@ -843,7 +865,7 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
         const QStringList &subs = g.lijsten.subcategorieen;
         PercentageVerzamelaar percentages(decimaalTeken);
         QVector<Rekening> &rek = d.rekeningen;
-        rek.reserve(n);
+        rek.reserve(LijstDocument::ruimteVoor(n));
         GrotePaginasVoorRuimte(rek);
         for (qint64 i = 0; i < n; ++i) {
             Rekening &r = rek.emplace_back();
@@ -910,6 +932,29 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     return g;
 }
 
+namespace {
+
+QString teGroot(const QString &bestand)
+{
+    return QStringLiteral("%1 is too large to be opened.").arg(QDir::toNativeSeparators(bestand));
+}
+
+// What the reader found wrong, after a plain word on what it means.
+QString beschadigd(const QString &detail)
+{
+    return QStringLiteral("This file is damaged, or it is not a list of this program. It cannot be opened.\n\n"
+                          "Details: %1")
+        .arg(detail);
+}
+
+QString kolommenHersteldBericht()
+{
+    return QStringLiteral("The column layout stored in this list is damaged. The list is shown with the standard "
+                          "columns; its entries are unchanged. Save the list to keep this layout.");
+}
+
+} // namespace
+
 OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord)
 {
     OpenResultaat uit;
@@ -930,13 +975,12 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     if (!info.exists() || !info.isFile())
         return weiger(5);
 
-    GelezenLijst g;
+    QByteArray bytes;
     try {
         QFile f(bestand);
         if (!f.open(QIODevice::ReadOnly))
             throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
         // The whole file in one block, read into place.
-        QByteArray bytes;
         const qint64 grootte = f.size();
         if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
             bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
@@ -949,11 +993,18 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
         if (f.error() != QFileDevice::NoError)
             throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
         f.close();
-        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
     } catch (const BestandFout &fout) {
         return mislukt(fout.omschrijving());
     } catch (const std::bad_alloc &) {
-        return mislukt(QStringLiteral("%1 is too large to be opened.").arg(QDir::toNativeSeparators(bestand)));
+        return mislukt(teGroot(bestand));
+    }
+    GelezenLijst g;
+    try {
+        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+    } catch (const BestandFout &fout) {
+        return mislukt(beschadigd(fout.omschrijving()));
+    } catch (const std::bad_alloc &) {
+        return mislukt(teGroot(bestand));
     }
 
     switch (g.soort) {
@@ -994,6 +1045,11 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     v.VoegToeAanRecent(bestand, doc.eigenschappen.lijstBeschrijving);
     doc.eigenschappen.lijstGewijzigd = false;
     v.zetInvulVeldenGoed();
+    if (g.kolommenHersteld) {
+        // The list in memory differs from its file now: saving keeps the repair.
+        doc.eigenschappen.lijstGewijzigd = true;
+        omg.berichten.MsgBox(kolommenHersteldBericht(), vbExclamation | vbOKOnly, bestand);
+    }
 
     v.focusOpLijst();
     v.VoegRegelmatigeBetalingenIn();

@@ -11,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace ab {
@@ -36,12 +37,27 @@ public:
     void koppel(int vanRij, const qint32 *rekeningen, int aantal);
     void voegRijenIn(int rij, int aantal);
     void verwijderRij(int rij);
+    void schuifRekeningenNa(qint32 rekening) { opslag_.schuifRekeningenNa(rekening); }
     void vernieuw();
     void zetKleuren(const QColor &cel, const QColor &tekst);
 
 private:
     GridOpslag opslag_;
     QColor celKleur_, tekstKleur_;
+};
+
+// The heading row: a heading wider than its column is cut at its end with an
+// ellipsis, whatever the column's alignment.
+class GridKop : public QHeaderView {
+    Q_OBJECT
+
+public:
+    explicit GridKop(QWidget *parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
+    // The text drawn in the heading of a column.
+    QString getoondeTekst(int kolom) const;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *optie, int kolom) const override;
 };
 
 // The nine colours of the grid (a colour scheme sets them).
@@ -94,6 +110,7 @@ public:
     qint32 RijRekening(int rij) const override;
     void VoegRijenIn(int rij, int aantal) override;
     void VerwijderRij(int rij) override;
+    void VerwijderRekeningRij(int rij, qint32 rekening) override;
     void Vernieuw() override;
 
     void zetKleuren(const GridKleuren &kleuren);

@@ -14,8 +14,10 @@
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
+#include "platform/ui_toetsenbord.h"
 #include "shell/csvcommandos.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
 #include <QApplication>
@@ -97,12 +99,15 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     }
     setWindowTitle(QStringLiteral(" "));
     maakMenus();
+    F10OpentMenu(this);
+    knoppenOpEnter(QCoreApplication::instance());
     maakToolbar();
     maakStatusbalk();
     maakVlak();
     csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
         staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
+    new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -359,6 +364,9 @@ void Form1::Form_Load()
     s.opmaak.datumFormaat = ins.datumFormaat;
     vink(MMbedrag.data(), int(MMbedrag.size()), ins.bedragItem);
     vink(MMnummering.data(), int(MMnummering.size()), ins.nummeringItem);
+    // Amounts take the ticked format from now on, also in a list opened below.
+    const int bedragItem = gevinkt(MMbedrag.data(), int(MMbedrag.size()));
+    s.opmaak.bedragFormaat = bedragItem < 0 ? 3 : bedragItem;
     pasPlaatsingToe();
 
     // 12. Recent files.
@@ -447,7 +455,7 @@ void Form1::bouwSchemaMenu()
 
 void Form1::pasPlaatsingToe()
 {
-    const Instellingen &ins = staat_.instellingen;
+    const Instellingen ins = staat_.instellingen;
     if (!ins.plaatsingGelezen)
         return;
     const float l = ins.vensterLinks, b = ins.vensterBoven, w = ins.vensterBreedte, h = ins.vensterHoogte;
@@ -457,12 +465,21 @@ void Form1::pasPlaatsingToe()
             && std::fabs(l) < 1e7f && std::fabs(b) < 1e7f) {
             const QRect plaats(qRound(l / twipsPerPixel), qRound(b / twipsPerPixel), qRound(w / twipsPerPixel),
                                qRound(h / twipsPerPixel));
-            bool zichtbaar = false;
+            QList<QRect> schermen;
             for (const QScreen *scherm : QGuiApplication::screens())
-                zichtbaar = zichtbaar || scherm->geometry().intersects(plaats);
-            if (zichtbaar) {
-                resize(plaats.size());
-                move(plaats.topLeft());
+                schermen << scherm->availableGeometry();
+            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen)) {
+                resize(op->size());
+                move(op->topLeft());
+                // What no screen can show is not kept either: the settings
+                // file gets the fitted placement back.
+                if (*op != plaats) {
+                    Instellingen &bewaard = staat_.instellingen;
+                    bewaard.vensterLinks = float(naarTwips(op->x()));
+                    bewaard.vensterBoven = float(naarTwips(op->y()));
+                    bewaard.vensterBreedte = float(naarTwips(op->width()));
+                    bewaard.vensterHoogte = float(naarTwips(op->height()));
+                }
             } else if (const QScreen *scherm = QGuiApplication::primaryScreen()) {
                 // A placement off every screen: the window keeps its size, centred.
                 QRect r = frameGeometry();
@@ -532,6 +549,8 @@ void Form1::zetTeksten()
     zet(MMinfo, 64);
     MMegg->setText(QStringLiteral("Behind the scenes"));
     zet(MMwebsite2, 65);
+    // The scheme items' texts are the names of their files.
+    zetToegangstoetsen(menuBar(), {MMkleurMenu});
     zetVandaagTooltip(L(200));
     for (int j = 0; j < iconenPerSchema; ++j)
         Toolbar1Knop[size_t(commandoKnoppen[j])]->setToolTip(L(knopTeksten[j]));
@@ -787,6 +806,9 @@ void Form1::MMbedrag_Click(int index)
     staat_.opmaak.bedragFormaat = index;
     if (Lijst)
         Lijst->Vernieuw();
+    // The totals panel shows its amounts in the same format.
+    if (invulPaneel)
+        invulPaneel->ToonCijfertjes();
 }
 
 void Form1::MMnummering_Click(int index)

@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -535,9 +538,10 @@ TEST(LijstBestand, DamagedColumnsAndTemplatesAreRefused)
     LijstDocument doc = volleLijst();
     struct Geval { const char *naam; void (*maak)(LijstDocument &); };
     const Geval gevallen[] = {
-        {"position beyond the shown columns", [](LijstDocument &d) { d.kolommen.kolomPositie[kExtraTekst2] = 11; }},
         {"position below -1", [](LijstDocument &d) { d.kolommen.kolomPositie[kDatum] = -2; }},
-        {"no shown column", [](LijstDocument &d) { d.kolommen.aantalKolommen = 0; }},
+        {"position beyond every column", [](LijstDocument &d) { d.kolommen.kolomPositie[kExtraTekst2] = 19; }},
+        {"negative column count", [](LijstDocument &d) { d.kolommen.aantalKolommen = -1; }},
+        {"column count beyond every column", [](LijstDocument &d) { d.kolommen.aantalKolommen = 20; }},
         {"negative width", [](LijstDocument &d) { d.kolommen.kolomBreedte[kBTW] = -1; }},
         {"huge width", [](LijstDocument &d) { d.kolommen.kolomBreedte[kExtraTekst3] = 2000000000; }},
         {"interval unit 4", [](LijstDocument &d) { d.regelmatig[0].regIntervalSoort = 4; }},
@@ -565,6 +569,76 @@ TEST(LijstBestand, DamagedColumnsAndTemplatesAreRefused)
     ASSERT_GT(sorteer, 0);
     b[sorteer + 1] = 17;
     EXPECT_THROW(lees(b), BestandFout);
+}
+
+TEST(LijstBestand, AColumnLayoutThatDoesNotFitBecomesTheDefaultOneWithAllData)
+{
+    const LijstDocument doc = volleLijst(); // business, extra columns 10, 13, 15, 17 at positions 7 to 10
+    struct Geval { const char *naam; void (*maak)(KolomModel &); };
+    const Geval gevallen[] = {
+        {"two columns at one position", [](KolomModel &k) { k.kolomPositie[kCategorie] = 0; }},
+        {"a gap: more columns counted than shown", [](KolomModel &k) { k.aantalKolommen = 12; }},
+        {"a position beyond the count", [](KolomModel &k) { k.kolomPositie[kExtraTekst2] = 11; }},
+        {"no column shown", [](KolomModel &k) { k.aantalKolommen = 0; }},
+        {"twins apart while shared", [](KolomModel &k) { k.kolomPositie[kExclUit] = 6; }},
+        {"the date column missing", [](KolomModel &k) { k.kolomBestaat[kDatum] = false; }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        LijstDocument d = doc;
+        g.maak(d.kolommen);
+        const GelezenLijst gelezen = lees(LijstNaarBytes(d, taal, opslagDatum, 0));
+        EXPECT_TRUE(gelezen.kolommenHersteld);
+        const KolomModel &k = gelezen.doc.kolommen;
+        EXPECT_TRUE(KolomIndelingKlopt(k, true));
+        EXPECT_EQ(k.aantalKolommen, 11);
+        const std::array<qint16, aantalKolomCodes> posities{0, 1, 2, 3, 4, 4, 5, 5, 6, -1, 7, -1, -1, 8, -1, 9, -1, 10, -1};
+        EXPECT_EQ(k.kolomPositie, posities);
+        EXPECT_EQ(k.kolomTitel[kExtraLijst3], "Extra 2");
+        EXPECT_TRUE(BreedtesBruikbaar(k));
+        // Everything else, the entries' extra values included, as stored.
+        LijstDocument verwacht = doc;
+        verwacht.kolommen = k;
+        verwachtZelfdeLijst(gelezen.doc, verwacht);
+    }
+
+    // A column that does not exist is not shown, whatever position it kept.
+    LijstDocument d = doc;
+    d.kolommen.kolomPositie[kExtraBedrag2] = 3;
+    const GelezenLijst gelezen = lees(LijstNaarBytes(d, taal, opslagDatum, 0));
+    EXPECT_FALSE(gelezen.kolommenHersteld);
+    verwachtZelfdeLijst(gelezen.doc, doc);
+    EXPECT_FALSE(lees(LijstNaarBytes(doc, taal, opslagDatum, 0)).kolommenHersteld);
+}
+
+TEST(LijstBestand, WidthsThatCannotBeScaledOpenAsTheDefaults)
+{
+    const LijstDocument doc = volleLijst();
+    struct Geval { const char *naam; void (*maak)(KolomModel &); bool standaard; };
+    const Geval gevallen[] = {
+        {"every width 0", [](KolomModel &k) { k.kolomBreedte.fill(0); }, true},
+        {"reference width 0", [](KolomModel &k) { k.kolomRuimte = 0; }, true},
+        {"only a hidden column 0 wide", [](KolomModel &k) { k.kolomBreedte[kPercentage] = 0; }, false},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        LijstDocument d = doc;
+        g.maak(d.kolommen);
+        const GelezenLijst gelezen = lees(LijstNaarBytes(d, taal, opslagDatum, 0));
+        const KolomModel &k = gelezen.doc.kolommen;
+        EXPECT_FALSE(gelezen.kolommenHersteld);
+        EXPECT_EQ(k.kolomPositie, doc.kolommen.kolomPositie);
+        EXPECT_TRUE(BreedtesBruikbaar(k));
+        if (g.standaard) {
+            EXPECT_TRUE(k.breedtesVoorlopig); // fitted to the grid when shown
+            EXPECT_EQ(k.kolomBreedte[kDatum], 73 * 15);
+            EXPECT_EQ(k.kolomBreedte[kBTW], 119 * 15);
+            EXPECT_EQ(k.kolomBreedte[kExtraLijst1], 119 * 15);
+        } else {
+            EXPECT_EQ(k.kolomBreedte, d.kolommen.kolomBreedte);
+            EXPECT_EQ(k.kolomRuimte, d.kolommen.kolomRuimte);
+        }
+    }
 }
 
 TEST(Wachtwoord, VerifierIsDecidedByTheTagAndChecked)
@@ -608,6 +682,41 @@ TEST(Wachtwoord, VerifierIsDecidedByTheTagAndChecked)
 }
 
 // ---------------------------------------------------------------- open and save
+
+namespace {
+
+// The folders synced to the disk while a test watches, each with the size the
+// watched file had at that moment (-1: absent).
+struct MapSyncs {
+    bool aan = false;
+    QByteArray bestand;
+    QVector<QPair<QString, qint64>> gezien;
+};
+
+MapSyncs &mapSyncs()
+{
+    static MapSyncs m;
+    return m;
+}
+
+} // namespace
+
+// Every fsync of this test program passes here on its way to the system.
+extern "C" int fsync(int fd)
+{
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(dlsym(RTLD_NEXT, "fsync"));
+    MapSyncs &m = mapSyncs();
+    struct stat st;
+    if (m.aan && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        char map[4096];
+        const ssize_t n = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), map, sizeof map);
+        struct stat b;
+        m.gezien.append({QString::fromLocal8Bit(map, n > 0 ? n : 0),
+                         stat(m.bestand.constData(), &b) == 0 ? qint64(b.st_size) : -1});
+    }
+    return echt(fd);
+}
 
 namespace {
 
@@ -805,4 +914,74 @@ TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
     EXPECT_EQ(vrager.gevraagd, 1);
     verwachtZelfdeLijst(doc, beschermd);
     EXPECT_EQ(venster.oproepen.count("VoegRegelmatigeBetalingenIn"), 1);
+}
+
+TEST_F(BestandProef, ARepairedColumnLayoutIsAnnouncedAndSavedOnRequest)
+{
+    LijstDocument kapot = volleLijst();
+    kapot.regelmatig.clear();
+    kapot.kolommen.kolomPositie[kCategorie] = 0; // on top of the date
+    schrijf(pad("lagen.kbxg"), LijstNaarBytes(kapot, taal, opslagDatum, 0));
+
+    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(berichten.getoond[0].titel, pad("lagen.kbxg"));
+    EXPECT_EQ(berichten.getoond[0].stijl, vbExclamation | vbOKOnly);
+    EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd); // the file still holds the damage
+    EXPECT_TRUE(KolomIndelingKlopt(doc.kolommen, true));
+    EXPECT_EQ(doc.aantalRekeningen(), kapot.aantalRekeningen());
+
+    ASSERT_TRUE(LijstOpslaan(omg));
+    const KolomModel hersteld = doc.kolommen;
+    berichten.getoond.clear();
+    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+    EXPECT_EQ(doc.kolommen.kolomPositie, hersteld.kolomPositie);
+}
+
+TEST_F(BestandProef, ADamagedFileSaysSoInPlainWordsBeforeTheDetail)
+{
+    const QString inleiding = "This file is damaged, or it is not a list of this program.";
+    LijstDocument kapot = lijst(false);
+    kapot.kolommen.kolomBreedte[kDatum] = -1;
+    schrijf(pad("afgebroken.kbxg"), LijstNaarBytes(volleLijst(), taal, opslagDatum, 0).left(300));
+    schrijf(pad("waarde.kbxg"), LijstNaarBytes(kapot, taal, opslagDatum, 0));
+    struct Geval { QString pad; QString detail; };
+    const Geval gevallen[] = {
+        {pad("afgebroken.kbxg"), "The file ends unexpectedly"},
+        {pad("waarde.kbxg"), "the width (-1) of column 0"},
+    };
+    for (const Geval &g : gevallen) {
+        berichten.getoond.clear();
+        EXPECT_EQ(OpenLijst(omg, g.pad, true).uitkomst, OpenResultaat::Uitkomst::Mislukt);
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        const QString prompt = berichten.getoond[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(inleiding)) << prompt.toStdString();
+        EXPECT_GT(prompt.indexOf(g.detail), prompt.indexOf(inleiding)) << prompt.toStdString();
+        EXPECT_EQ(berichten.getoond[0].titel, "L117");
+    }
+    // A file that cannot be read at all is not called damaged.
+    berichten.getoond.clear();
+    OpenLijst(omg, pad("geen/map/x.kbxg"), true);
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_FALSE(berichten.getoond[0].prompt.contains("damaged"));
+}
+
+TEST_F(BestandProef, AfterTheRenameTheFolderReachesTheDisk)
+{
+    const QString p = pad("lijst.kbxg");
+    schrijf(p, "the old file");
+    doc.eigenschappen.lijstBestand = p;
+    MapSyncs &m = mapSyncs();
+    m.gezien.clear();
+    m.bestand = QFile::encodeName(p);
+    m.aan = true;
+    const bool opgeslagen = LijstOpslaan(omg);
+    m.aan = false;
+    ASSERT_TRUE(opgeslagen);
+    const qint64 nieuw = inhoud(p).size();
+    ASSERT_NE(nieuw, 12);
+    EXPECT_TRUE(m.gezien.contains(qMakePair(QFileInfo(map.path()).canonicalFilePath(), nieuw)))
+        << m.gezien.size() << " folder syncs";
 }
