@@ -15,8 +15,10 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
 #include "shell/csvcommandos.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -119,6 +121,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+Afdrukken &Form1::afdrukken()
+{
+    if (!afdrukken_)
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+    return *afdrukken_;
+}
 
 // ---------------------------------------------------------------- design
 
@@ -1173,7 +1182,7 @@ void Form1::Form_Unload()
 
     // 5. The preview's page images, from number 0 up to the first one missing.
     for (int n = 0;; ++n) {
-        const QString pad = staat_.tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n);
+        const QString pad = staat_.tempMap + PaginaAfbeeldingNaam(n);
         if (BestandBestaat(pad).isEmpty() || !QFile::remove(pad))
             break;
     }
