@@ -3,6 +3,7 @@
 #include "entry/kalenderdatum.h"
 #include "platform/twips.h"
 
+#include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QEvent>
@@ -36,10 +37,18 @@ frmKalender::frmKalender(QWidget *eigenaar)
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(16, 14));
-    Picture1->setGeometry(grootte.width() - 18, 0, 16, 14);
+    Picture1->setFixedSize(16, 14);
     Picture1->setCursor(Qt::PointingHandCursor);
-    Picture1->raise();
     Picture1->installEventFilter(this);
+    // In the calendar's heading, after its next-month arrow; where that
+    // heading cannot be found, over the calendar's top right corner.
+    auto *kop = Cal->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"));
+    if (auto *rij = kop ? qobject_cast<QBoxLayout *>(kop->layout()) : nullptr) {
+        rij->addWidget(Picture1);
+    } else {
+        Picture1->move(grootte.width() - 18, 0);
+        Picture1->raise();
+    }
 
     // Escape must reach the window whichever part of the calendar has the focus.
     for (QWidget *w : Cal->findChildren<QWidget *>())
@@ -80,7 +89,6 @@ void frmKalender::plaatsOnder(QWidget *knop)
 void frmKalender::toon()
 {
     show();
-    raise();
     activateWindow();
 }
 
