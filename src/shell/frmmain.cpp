@@ -15,7 +15,10 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
+#include "shell/csvcommandos.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
@@ -104,6 +107,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakToolbar();
     maakStatusbalk();
     maakVlak();
+    csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
+        staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
@@ -119,6 +124,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+Afdrukken &Form1::afdrukken()
+{
+    if (!afdrukken_)
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+    return *afdrukken_;
+}
 
 // ---------------------------------------------------------------- design
 
@@ -930,6 +942,17 @@ void Form1::verbindBestandMenu()
         MMrecent[size_t(i)]->setEnabled(true);
         connect(MMrecent[size_t(i)], &QAction::triggered, this, [this, i] { MMrecent_Click(i); });
     }
+    MMsaveCSV->setEnabled(true);
+    connect(MMsaveCSV, &QAction::triggered, this, [this] { csv_->MMsaveCSV_Click(); });
+    connect(MMopenCSV, &QAction::triggered, this, [this] { csv_->MMopenCSV_Click(); });
+    connect(MMvoeginCSV, &QAction::triggered, this, [this] { csv_->MMvoeginCSV_Click(); });
+}
+
+void Form1::zetCsvKoppelStap(CsvKoppelStap *stap)
+{
+    csv_->zetKoppelStap(stap);
+    MMopenCSV->setEnabled(csv_->kanImporteren());
+    MMvoeginCSV->setEnabled(csv_->kanImporteren());
 }
 
 LijstOmgeving Form1::lijstOmgeving()
@@ -1156,7 +1179,7 @@ void Form1::Form_Unload()
 
     // 5. The preview's page images, from number 0 up to the first one missing.
     for (int n = 0;; ++n) {
-        const QString pad = staat_.tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n);
+        const QString pad = staat_.tempMap + PaginaAfbeeldingNaam(n);
         if (BestandBestaat(pad).isEmpty() || !QFile::remove(pad))
             break;
     }

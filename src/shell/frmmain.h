@@ -27,6 +27,9 @@ class QToolButton;
 
 namespace ab {
 
+class Afdrukken;
+class CsvCommandos;
+class CsvKoppelStap;
 class FilterCommandos;
 class frmEigenschappen;
 class frmNieuw;
@@ -62,6 +65,8 @@ public:
     ProgrammaStaat &staat() { return staat_; }
     const ProgrammaStaat &staat() const { return staat_; }
     Berichten &berichten() { return *berichten_; }
+    // The print commands: printers, current printer and print dialog.
+    Afdrukken &afdrukken();
 
     // --- services for the list code ---
     void ToonLijst(bool nieuw) override;
@@ -110,6 +115,10 @@ public:
     void MMsaveAs_Click();
     void MMrecent_Click(int index);
     void MMeigenschappen_Click();
+    // The CSV commands of the File menu; the import items are enabled once a
+    // mapping step is given.
+    CsvCommandos &csvCommandos() { return *csv_; }
+    void zetCsvKoppelStap(CsvKoppelStap *stap);
     // Closing: the question about unsaved changes; cancel set non-zero keeps
     // the program running. Then the settings written and the rest closed.
     void Form_QueryUnload(int &cancel);
@@ -222,12 +231,14 @@ private:
     std::unique_ptr<Berichten> eigenBerichten_;
     Berichten *berichten_ = nullptr;
     std::unique_ptr<QTemporaryDir> tempMap_;
+    std::unique_ptr<Afdrukken> afdrukken_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
+    std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;
 };
