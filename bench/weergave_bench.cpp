@@ -100,7 +100,7 @@ struct Venster {
             a = item();
         for (auto &a : m.MMsort)
             a = item();
-        for (QAction **a : {&m.MMtoenemend, &m.MMafnemend, &m.MMvernieuw, &m.MMfilter, &m.MMafdrukken,
+        for (QAction **a : {&m.MMtoenemend, &m.MMafnemend, &m.MMvernieuw, &m.MMafdrukken,
                             &m.MMregelmatig, &m.MMoverzicht, &m.MMgegroepeerd})
             *a = item();
         commandos = std::make_unique<WeergaveCommandos>(staat, grid, venster, vlak, berichten, m, nullptr);

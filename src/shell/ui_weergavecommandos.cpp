@@ -49,7 +49,6 @@ WeergaveCommandos::WeergaveCommandos(ProgrammaStaat &staat, Grid &Lijst, Hoofdve
     // The sort items carry the current column titles whenever they can be seen.
     connect(menu_.MMweergave, &QMenu::aboutToShow, this, [this] { ZetSorteerMenu(); });
     // The plugged-in windows answer their items from then on.
-    connect(menu_.MMfilter, &QAction::triggered, this, [this] { MMfilter_Click(); });
     connect(menu_.MMafdrukken, &QAction::triggered, this, [this] { MMafdrukken_Click(); });
     connect(menu_.MMregelmatig, &QAction::triggered, this, [this] { MMregelmatig_Click(); });
     volgVinkjes();
@@ -189,12 +188,6 @@ void WeergaveCommandos::MMvernieuw_Click()
 
 // ---------------------------------------------------------------- windows
 
-void WeergaveCommandos::MMfilter_Click()
-{
-    if (toonFilter_)
-        toonFilter_();
-}
-
 void WeergaveCommandos::MMafdrukken_Click()
 {
     if (!toonPrintDialoog_)
@@ -213,12 +206,6 @@ void WeergaveCommandos::MMregelmatig_Click()
         return;
     toonRegelmatig_();
     venster_.VoegRegelmatigeBetalingenIn();
-}
-
-void WeergaveCommandos::koppelFilter(std::function<void()> toonFilter)
-{
-    toonFilter_ = std::move(toonFilter);
-    menu_.MMfilter->setEnabled(bool(toonFilter_));
 }
 
 void WeergaveCommandos::koppelPrinten(std::function<bool()> printerAanwezig, PrintDialoog toonPrintDialoog)

@@ -1,9 +1,9 @@
 #pragma once
 // The View menu's commands: amount format, numbering, sort key and
 // direction with the sort menu that follows the open list's columns, and
-// refresh; and the entry points of the windows the View, File, Advanced and
-// Overview menus open (filter, print, recurring payments, overview, grouped
-// list). A window that does not exist yet leaves its item disabled; the code
+// refresh; and the entry points of the windows the File, Advanced and
+// Overview menus open (print, recurring payments, overview, grouped list).
+// A window that does not exist yet leaves its item disabled; the code
 // that builds the window plugs it in with one of the koppel… calls, which
 // enables the item and its toolbar button.
 //
@@ -35,7 +35,7 @@ struct WeergaveMenu {
     std::array<QAction *, 3> MMnummering{};
     std::array<QAction *, 17> MMsort{};
     QAction *MMtoenemend = nullptr, *MMafnemend = nullptr;
-    QAction *MMvernieuw = nullptr, *MMfilter = nullptr, *MMafdrukken = nullptr;
+    QAction *MMvernieuw = nullptr, *MMafdrukken = nullptr;
     QAction *MMregelmatig = nullptr, *MMoverzicht = nullptr, *MMgegroepeerd = nullptr;
 };
 
@@ -67,7 +67,6 @@ public:
     // The entry pane's choice lists rebuilt from every entry, then the grid.
     void MMvernieuw_Click();
     // The plugged-in windows (nothing happens while there is none).
-    void MMfilter_Click();
     void MMafdrukken_Click();
     void MMregelmatig_Click();
 
@@ -78,8 +77,6 @@ public:
     void volgVinkjes();
 
     // --- plugging in the windows ---
-    // The filter dialog; it applies the filter and rebuilds the grid itself.
-    void koppelFilter(std::function<void()> toonFilter);
     // Printing the list: printerAanwezig says whether there is a printer (and
     // tells the user when not); toonPrintDialoog gets the title (the list's
     // description), the subtitle describing the filter, and mode 0 (the list).
@@ -108,7 +105,6 @@ private:
     Berichten &berichten_;
     WeergaveMenu menu_;
     QLocale locale_;
-    std::function<void()> toonFilter_;
     std::function<bool()> printerAanwezig_;
     PrintDialoog toonPrintDialoog_;
     std::function<void()> toonRegelmatig_;

@@ -9,6 +9,7 @@
 #include "model/frmwizard.h"
 #include "model/nieuwelijst.h"
 #include "platform/grid.h"
+#include "shell/frmfilter.h"
 #include "shell/ui_weergavecommandos.h"
 #include "support/gescripte_berichten.h"
 
@@ -388,6 +389,11 @@ TEST(Toolbar, EveryButtonOnce)
             ASSERT_EQ(t.berichten.dialoogTitels.size(), dialogen + 1);
             EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(116));
             break;
+        case 3:
+            klik(k);
+            ASSERT_EQ(t.berichten.dialoogTitels.size(), dialogen + 1);
+            EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(110));
+            break;
         case 4: // a list never saved asks for a name
             klik(k);
             ASSERT_EQ(t.berichten.dialoogTitels.size(), dialogen + 1);
@@ -409,6 +415,18 @@ TEST(Toolbar, EveryButtonOnce)
             klik(k);
             EXPECT_TRUE(v.invulPaneel->txtSubcategorie->lijst().items().contains("fruit"));
             break;
+        case 12: {
+            bool filter = false;
+            Modaal m([&] {
+                auto *d = v.findChild<frmFilter *>();
+                filter = d && d->isVisible();
+                if (d)
+                    d->Command2->click();
+            });
+            klik(k);
+            EXPECT_TRUE(filter);
+            break;
+        }
         case 13: {
             // The sort menu pops up just below the button, its items up to date.
             t.doc().kolommen.kolomTitel[kOmschrijving] = QStringLiteral("What");
@@ -421,8 +439,8 @@ TEST(Toolbar, EveryButtonOnce)
             break;
         }
         default:
-            // Separators; insert, print, filter, overview and grouped list,
-            // whose windows are not there: nothing happens.
+            // Separators; print, overview and grouped list, whose windows
+            // are not there: nothing happens.
             EXPECT_TRUE(v.Toolbar1Knop[size_t(k)]->isSeparator() || !v.Toolbar1Knop[size_t(k)]->isEnabled());
             v.Toolbar1_ButtonClick(v.Toolbar1Knop[size_t(k)]);
             EXPECT_EQ(t.berichten.dialoogTitels.size(), dialogen);
@@ -438,16 +456,7 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     Programma p;
     Proef t(p);
     Form1 &v = *t.v;
-    ASSERT_FALSE(v.Toolbar1Knop[12]->isEnabled());
     ASSERT_FALSE(v.Toolbar1Knop[8]->isEnabled());
-
-    int filter = 0;
-    v.weergave->koppelFilter([&] { ++filter; });
-    EXPECT_TRUE(v.MMfilter->isEnabled());
-    EXPECT_TRUE(v.Toolbar1Knop[12]->isEnabled());
-    v.Toolbar1Knop[12]->trigger();
-    v.MMfilter->trigger();
-    EXPECT_EQ(filter, 2);
 
     bool printer = false;
     QStringList afgedrukt;
