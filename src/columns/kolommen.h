@@ -1,15 +1,11 @@
 #pragma once
 // The column model's operations: defaults, titles, headings, and keeping the
 // stored widths (twips) and the grid's real column widths in step.
-#include "columns/kolommodel.h"
-#include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/standaardkolommen.h"
 
 namespace ab {
 
 class Grid;
-
-inline constexpr int nummerKolomBreedte = 375; // twips of the numbering column
 
 // Codes 4 to 12: the amount columns (the VAT percentage included).
 bool IsBedragKolom(int kolom);
@@ -17,17 +13,8 @@ bool IsBedragKolom(int kolom);
 // The grid heading of a column: the title, for amounts with the currency.
 QString getKolomKop(const LijstDocument &doc, int kolom);
 
-// The default title of code 0..9 for the list's kind and its words.
-QString StandaardTitel(const LijstDocument &doc, const Taaltabel &taal, int kolom);
-
-// Resets the model for the list's kind. Without a grid the widths are taken
-// for the grid width last seen and fitted to the real grid by the next
-// ZetKolomKoppen.
-void StandaardKolommen(LijstDocument &doc, const Taaltabel &taal);
+// Resets the model for the list's kind, the widths fitted to this grid.
 void StandaardKolommen(LijstDocument &doc, const Taaltabel &taal, const Grid &Lijst);
-
-bool ZijnStandaardTitels(const LijstDocument &doc, const Taaltabel &taal);
-void ZetStandaardTitels(LijstDocument &doc, const Taaltabel &taal);
 
 // Column count, heading row, widths and alignments of the grid from the model.
 void ZetKolomKoppen(LijstDocument &doc, Grid &Lijst);

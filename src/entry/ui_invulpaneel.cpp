@@ -1,6 +1,6 @@
 #include "entry/ui_invulpaneel.h"
 
-#include "columns/btw.h"
+#include "model/btw.h"
 #include "columns/filter.h"
 #include "columns/rijen.h"
 #include "entry/btwberekening.h"

@@ -1,13 +1,13 @@
 #include "model/lijstbestand.h"
 
-#include "columns/btw.h"
-#include "columns/kolommen.h"
+#include "model/btw.h"
+#include "model/standaardkolommen.h"
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
-#include "recurring/regelmatigopslag.h"
+#include "model/regelmatigopslag.h"
 
 #include <QDate>
 #include <QDir>

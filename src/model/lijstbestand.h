@@ -3,11 +3,11 @@
 // atomic replace of the file) and opened as a whole (bytes -> a fresh
 // document, which replaces the open list only when the file was read to its
 // end without fault).
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/hoofdvenster.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QByteArray>
 #include <QStringList>

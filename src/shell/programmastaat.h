@@ -3,10 +3,10 @@
 // table, the open list, the folders, the display formats and the flags the
 // windows share. One value, owned by the main window and passed by reference.
 #include "entry/totalen.h"
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/lijst.h"
 #include "shell/instellingen.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "model/frmwizard.h"
+#include "shell/frmwizard.h"
 #include "model/wachtwoord.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "model/ansi.h"
 #include "model/binair.h"
-#include "model/frmwachtwoord.h"
+#include "shell/frmwachtwoord.h"
 #include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "model/frmeigenschappen.h"
+#include "shell/frmeigenschappen.h"
 #include "model/wachtwoord.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // starts it afresh.
 #include "model/lijstbestand.h"
 #include "platform/berichten.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 
