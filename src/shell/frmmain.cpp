@@ -9,7 +9,7 @@
 #include "shell/frmeigenschappen.h"
 #include "shell/frmwachtwoord.h"
 #include "shell/frmwizard.h"
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 #include "model/nieuwelijst.h"
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"

@@ -2,7 +2,7 @@
 // The password prompt: asks the password of a protected list file before the
 // file is opened or inserted. Created on first use and kept; every vraagHet
 // starts it afresh.
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 #include "platform/berichten.h"
 #include "model/taal.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/binair.h"
 #include "model/bestandstypen.h"
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 #include "model/nieuwelijst.h"
 #include "platform/twips.h"
 #include "shell/instellingen.h"

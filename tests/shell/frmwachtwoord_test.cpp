@@ -1,7 +1,7 @@
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "shell/frmwachtwoord.h"
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
 #include "model/opnemer.h"
