@@ -216,7 +216,7 @@ QString decodeerTekst(const QString &tekst)
     return ansiNaarTekst(decodeerBytes(tekstNaarAnsi(tekst)));
 }
 
-QString BestandBestaat(const QString &pad)
+QString BestaandeBestandsnaam(const QString &pad)
 {
     if (pad.isEmpty())
         return {};
@@ -226,7 +226,7 @@ QString BestandBestaat(const QString &pad)
     return info.fileName();
 }
 
-QString BestandBestaatPatroon(const QString &patroon)
+QString BestaandeBestandsnaamPatroon(const QString &patroon)
 {
     if (patroon.isEmpty())
         return {};

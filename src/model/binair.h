@@ -106,9 +106,9 @@ QString decodeerTekst(const QString &tekst);
 
 // The file name (without folder) of the ordinary, non-hidden file that pad
 // names exactly; the empty text when there is none or on any error.
-QString BestandBestaat(const QString &pad);
+QString BestaandeBestandsnaam(const QString &pad);
 // The same for a pattern with "*" and "?" in its last element: the first
 // matching file. Only for the program's own patterns.
-QString BestandBestaatPatroon(const QString &patroon);
+QString BestaandeBestandsnaamPatroon(const QString &patroon);
 
 } // namespace ab

@@ -311,33 +311,33 @@ void Form1::Form_Load()
     geladen_ = true;
     ProgrammaStaat &s = staat_;
 
-    // 1. The program folder.
+    // The program folder.
     QString map = opties_.programmaMap.isEmpty() ? QCoreApplication::applicationDirPath() : opties_.programmaMap;
     if (!map.endsWith(u'/'))
         map += u'/';
     s.programmaMap = map;
 
-    // 2. The temporary folder: a private folder of this run inside the system's.
+    // The temporary folder: a private folder of this run inside the system's.
     tempMap_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/accountbook-XXXXXX"));
     s.tempMap = (tempMap_->isValid() ? tempMap_->path() : QDir::tempPath()) + u'/';
 
-    // 3. The language table.
+    // The language table.
     s.taal.taalNummer = 0;
     LaadTaal(s.programmaMap, s.taal);
 
-    // 4. The locale's decimal character (and date separator).
+    // The locale's decimal character (and date separator).
     const Opmaak systeem = systeemOpmaak();
     s.opmaak.decimaalTeken = systeem.decimaalTeken;
     s.opmaak.datumScheiding = systeem.datumScheiding;
 
-    // 5. The entry pane's captions, its fields hidden until a list exists.
+    // The entry pane's captions, its fields hidden until a list exists.
     ToonInvulVelden(false);
 
     // 6, 7. The filter's any-value text is part of FilterToestand.
     s.introGetoond = false;
     s.lijst.kolommen.aantalKolommen = 1;
 
-    // 8. File types.
+    // File types.
     if (opties_.registreren) {
         const QString programma =
             opties_.programmaPad.isEmpty() ? QCoreApplication::applicationFilePath() : opties_.programmaPad;
@@ -348,7 +348,7 @@ void Form1::Form_Load()
     // 9, 10. The scheme menu and the toolbar's icons.
     bouwSchemaMenu();
 
-    // 11. The settings.
+    // The settings.
     s.instellingenMap = kiesInstellingenMap(s.programmaMap);
     s.instellingen = leesInstellingen(s.instellingenMap, s.programmaMap, s.taal);
     Instellingen &ins = s.instellingen;
@@ -358,15 +358,15 @@ void Form1::Form_Load()
     vink(MMnummering.data(), int(MMnummering.size()), ins.nummeringItem);
     pasPlaatsingToe();
 
-    // 12. Recent files.
+    // Recent files.
     ZetRecentMenu();
 
-    // 13. Date format.
+    // Date format.
     for (int i = 0; i < 3; ++i)
         MMdateFormat[size_t(i)]->setChecked(s.opmaak.datumFormaat == i);
     ZetAlleDatumVelden();
 
-    // 14. Colour scheme: the last visible item whose caption is the saved name.
+    // Colour scheme: the last visible item whose caption is the saved name.
     int schema = 0;
     for (int i = 1; i <= maxSchemas; ++i) {
         if (MMkleur[size_t(i)]->isVisible() && MMkleur[size_t(i)]->text() == ins.kleurSchema)
@@ -374,16 +374,16 @@ void Form1::Form_Load()
     }
     MMkleur_Click(schema);
 
-    // 15. Lock state.
+    // Lock state.
     imgLocker_Click(s.slotStand);
 
-    // 16. The pane button.
+    // The pane button.
     zetHidePanePlaatje(QStringLiteral("right.gif"), false);
 
-    // 17. Captions, tooltips and panels.
+    // Captions, tooltips and panels.
     zetTeksten();
 
-    // 18. Show the window.
+    // Show the window.
     show();
 
     // 19, 20. The start list: a new, unchanged list of the default kind.
@@ -391,14 +391,14 @@ void Form1::Form_Load()
                 ins.standaardZakelijk, ins.standaardValuta, s.taal, *this);
     s.lijst.eigenschappen.lijstGewijzigd = false;
 
-    // 21. The list named on the command line.
+    // The list named on the command line.
     const QString pad = opdrachtRegelPad(opties_.argumenten);
     if (!pad.isEmpty()) {
-        const QString lang = getLongPathName(pad);
+        const QString lang = absoluutPad(pad);
         openStartLijst(lang.isEmpty() ? pad : lang);
     }
 
-    // 22. The saved amount format and numbering, applied to the list now shown.
+    // The saved amount format and numbering, applied to the list now shown.
     for (int i = 0; i < int(MMbedrag.size()); ++i) {
         if (MMbedrag[size_t(i)]->isChecked()) {
             MMbedrag[size_t(i)]->setChecked(false);
@@ -412,7 +412,7 @@ void Form1::Form_Load()
         }
     }
 
-    // 23. The date watcher.
+    // The date watcher.
     Timer1->start();
 }
 
@@ -612,14 +612,14 @@ void Form1::Form_Resize()
 {
     if (!vlak_ || inResize_)
         return;
-    // 1. A minimised window is left as it is.
+    // A minimised window is left as it is.
     if (windowState() & Qt::WindowMinimized)
         return;
     const QScopedValueRollback<bool> terug(inResize_, true);
-    // 2. The minimum width.
+    // The minimum width.
     if (width() < naarPixels(minimumBreedte))
         resize(naarPixels(minimumBreedte), height());
-    // 3. The normal placement, kept for the settings file.
+    // The normal placement, kept for the settings file.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         legPlaatsingVast();
 
@@ -629,24 +629,24 @@ void Form1::Form_Resize()
     const int pane = std::min(breedte, int(std::lround(pctRekenBreedte / double(twipsPerPixel))));
     pctReken->setGeometry(breedte - pane, 0, pane, hoogte);
 
-    // 6. Widths the user dragged go into the column model first.
+    // Widths the user dragged go into the column model first.
     LeesKolomBreedtes();
     // 7, 8. The grid fills the rest (never a negative size).
     LijstVenster->setGeometry(0, 0, std::max(0, pctReken->x()), hoogte);
-    // 9. Every shown column keeps its share of the new width.
+    // Every shown column keeps its share of the new width.
     SchaalKolomBreedtes(staat_.lijst.kolommen, *Lijst);
 
     // 10 - 12. Panel 2 of the status bar stretches by its layout; the pane repaints its background.
     pctReken->update();
 
-    // 13. The totals panel near the bottom of the pane.
+    // The totals panel near the bottom of the pane.
     if (pctCijfertjes && cmdNieuw) {
         const int top = cijfertjesTop(naarTwips(pctReken->height()), naarTwips(pctCijfertjes->height()),
                                       naarTwips(cmdNieuw->y() + cmdNieuw->height()));
         pctCijfertjes->move(pctCijfertjes->x(), int(std::lround(top / double(twipsPerPixel))));
     }
 
-    // 14. The pane button at the pane's lower left corner, or left of the collapsed strip.
+    // The pane button at the pane's lower left corner, or left of the collapsed strip.
     const int knop = cmdHidePane->width();
     const int links = pctReken->width() > knop ? pctReken->x() : pctReken->x() - knop;
     cmdHidePane->move(links, pctReken->y() + pctReken->height() - cmdHidePane->height());
@@ -1023,29 +1023,17 @@ void Form1::MMeigenschappen_Click()
 
 // ---------------------------------------------------------------- recent files
 
+RecenteBestanden Form1::recenteBestanden()
+{
+    return RecenteBestanden(staat_.instellingen.recentBestand, staat_.instellingen.recentNaam,
+                            [](const QString &pad) { return !BestaandeBestandsnaam(pad).isEmpty(); });
+}
+
 void Form1::ZetRecentMenu()
 {
-    auto &pad = staat_.instellingen.recentBestand;
-    auto &naam = staat_.instellingen.recentNaam;
-    // Four passes; a removed slot is filled from below and the scan goes on
-    // with the next slot.
-    for (int keer = 0; keer < 4; ++keer) {
-        for (int s = 0; s < aantalRecent; ++s) {
-            bool weg = pad[size_t(s)].isEmpty() || BestandBestaat(pad[size_t(s)]).isEmpty();
-            const QString groot = pad[size_t(s)].toUpper();
-            for (int t = 0; t < s && !weg; ++t)
-                weg = pad[size_t(t)].toUpper() == groot;
-            if (!weg)
-                continue;
-            for (int k = s; k + 1 < aantalRecent; ++k) {
-                pad[size_t(k)] = pad[size_t(k + 1)];
-                naam[size_t(k)] = naam[size_t(k + 1)];
-            }
-            pad[aantalRecent - 1].clear();
-            naam[aantalRecent - 1].clear();
-        }
-    }
-
+    recenteBestanden().ruimOp();
+    const auto &pad = staat_.instellingen.recentBestand;
+    const auto &naam = staat_.instellingen.recentNaam;
     for (int s = 0; s < aantalRecent; ++s) {
         QAction *item = MMrecent[size_t(s)];
         item->setText(QStringLiteral("&%1 ").arg(s + 1) + letterlijkInMenu(naam[size_t(s)]) + QStringLiteral(" (")
@@ -1057,23 +1045,8 @@ void Form1::ZetRecentMenu()
 
 void Form1::VoegToeAanRecent(const QString &nieuwPad, const QString &beschrijving)
 {
-    auto &pad = staat_.instellingen.recentBestand;
-    auto &naam = staat_.instellingen.recentNaam;
-    const QString reservePad = pad[aantalRecent - 1];
-    const QString reserveNaam = naam[aantalRecent - 1];
-    for (int k = aantalRecent - 1; k > 0; --k) {
-        pad[size_t(k)] = pad[size_t(k - 1)];
-        naam[size_t(k)] = naam[size_t(k - 1)];
-    }
-    pad[0] = nieuwPad;
-    naam[0] = beschrijving;
+    recenteBestanden().voegToe(nieuwPad, beschrijving);
     ZetRecentMenu();
-    // A path that was listed already left a place free: the one pushed out comes back.
-    if (pad[aantalRecent - 1].isEmpty()) {
-        pad[aantalRecent - 1] = reservePad;
-        naam[aantalRecent - 1] = reserveNaam;
-        ZetRecentMenu();
-    }
 }
 
 // ---------------------------------------------------------------- shutdown
@@ -1119,26 +1092,26 @@ void Form1::Form_Unload()
     // 1, 2. The settings, with the last normal placement.
     const bool bewaard = instellingenBewaren();
 
-    // 3. The settings files of older versions; kept while the new file could
+    // The settings files of older versions; kept while the new file could
     // not be written, since they then still hold the settings.
     if (bewaard) {
         for (const char *oud : {"valuta.cfg", "tax.cfg", "ighad.ini", "recent.cfg", "display.ini", "lang.ini"}) {
             const QString pad = staat_.programmaMap + QLatin1String(oud);
-            if (!BestandBestaat(pad).isEmpty())
+            if (!BestaandeBestandsnaam(pad).isEmpty())
                 QFile::remove(pad);
         }
     }
 
-    // 4. The other windows of the program.
+    // The other windows of the program.
     for (QWidget *w : findChildren<QWidget *>()) {
         if (w->isWindow() && w->isVisible())
             w->close();
     }
 
-    // 5. The preview's page images, from number 0 up to the first one missing.
+    // The preview's page images, from number 0 up to the first one missing.
     for (int n = 0;; ++n) {
         const QString pad = staat_.tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n);
-        if (BestandBestaat(pad).isEmpty() || !QFile::remove(pad))
+        if (BestaandeBestandsnaam(pad).isEmpty() || !QFile::remove(pad))
             break;
     }
 }

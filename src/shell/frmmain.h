@@ -5,6 +5,7 @@
 #include "platform/berichten.h"
 #include "recurring/regelmatig.h"
 #include "shell/programmastaat.h"
+#include "shell/recentbestanden.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -212,6 +213,7 @@ private:
     void verbindBestandMenu();
     bool vraagOmTeBewaren();
     LijstOmgeving lijstOmgeving();
+    RecenteBestanden recenteBestanden();
     static void vink(QAction *const *items, int aantal, int index);
     static int gevinkt(QAction *const *items, int aantal);
 

@@ -393,7 +393,7 @@ TEST(VerwijderRekening, PositionKeptInsideTheRebuiltGrid)
     EXPECT_EQ(v.grid.RowSel(), 3);
     EXPECT_EQ(v.grid.TopRow(), 3);
 
-    // The spec'd cases: the row after stays selected; the last row's predecessor.
+    // Deleting a row: the row after it is selected; after the last row, the one before.
     Weergave w;
     w.vul(5);
     w.w->ToonLijst(true);
