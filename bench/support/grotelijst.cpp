@@ -5,6 +5,7 @@
 #include "columns/sorteren.h"
 #include "platform/vergelijker.h"
 
+#include <functional>
 #include <map>
 #include <random>
 
@@ -21,9 +22,29 @@ const char *const woorden[] = {
 };
 constexpr int aantalWoorden = int(sizeof(woorden) / sizeof(woorden[0]));
 
+// A description as a bank statement gives it: a kind of payment, a payee,
+// a reference and often a date, 20 to 40 characters; nearly every one differs.
+QString bankOmschrijving(int volgnummer, const std::function<int(int)> &kies)
+{
+    static const char *const soorten[] = {"SEPA", "PIN", "iDEAL", "Incasso", "Overboeking", "Betaalverzoek"};
+    QString t = QString::fromUtf8(soorten[kies(int(std::size(soorten)))]) + u' ' +
+                QString::fromUtf8(woorden[kies(aantalWoorden)]);
+    if (kies(2) == 0)
+        t += u' ' + QString::fromUtf8(woorden[kies(aantalWoorden)]);
+    t += QStringLiteral(" ref %1").arg(volgnummer * 7919LL % 100000000LL + 1000, 8, 10, QLatin1Char('0'));
+    if (kies(2) == 0)
+        t += QStringLiteral(" %1-%2").arg(kies(28) + 1, 2, 10, QLatin1Char('0')).arg(kies(12) + 1, 2, 10, QLatin1Char('0'));
+    while (t.size() < 20)
+        t += QString::number(kies(10));
+    if (t.size() > 40)
+        t.truncate(40);
+    return t;
+}
+
 } // namespace
 
-LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantalSubcategorieen, unsigned seed)
+LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantalSubcategorieen, unsigned seed,
+                             BenchTeksten teksten)
 {
     std::mt19937_64 gen(seed);
     auto kies = [&](int tot) { return int(gen() % unsigned(std::max(tot, 1))); };
@@ -66,14 +87,25 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
     const QStringList lijstWaarden = {"contant", "pin", "creditcard", "overschrijving", "incasso", "iDEAL"};
     static constexpr int tarieven[] = {0, 6, 9, 19, 21, 21, 21};
 
+    const bool realistisch = teksten == BenchTeksten::Realistisch;
+    const std::function<int(int)> kiesF = kies;
+    const auto omschrijving = [&](int i) {
+        // Realistic: one in seven recurs (rent, salary, subscriptions), the rest are distinct.
+        if (realistisch)
+            return kies(7) == 0 ? zinnen[kies(200)] : bankOmschrijving(i, kiesF);
+        return zinnen[kies(int(zinnen.size()))];
+    };
+
     const Datum begin = *datumUitJMD(2004, 1, 1);
     doc.zetAantalRekeningen(n);
     for (int i = 0; i < n; ++i) {
         Rekening &r = doc.rekeningen[i];
-        r.rekDatum = begin + kies(7305) + (kies(4) == 0 ? kies(1440) / 1440.0 : 0.0);
+        // Realistic: entered roughly in date order, a few days out of step.
+        const int dag = realistisch ? int(qint64(i) * 7305 / std::max(n, 1)) + kies(4) : kies(7305);
+        r.rekDatum = begin + dag + (kies(4) == 0 ? kies(1440) / 1440.0 : 0.0);
         r.rekCategorie = quint8(kies(5) == 0 ? 0 : 1);
         r.rekSubcategorie = subcategorieen[kies(int(subcategorieen.size()))];
-        r.rekOmschrijving = zinnen[kies(int(zinnen.size()))];
+        r.rekOmschrijving = omschrijving(i);
         r.rekBedrag = Bedrag(kies(2000000)) * 100; // up to 20,000.00
         if (zakelijk && kies(10) != 0) {
             const int t = tarieven[kies(int(std::size(tarieven)))];
@@ -85,7 +117,7 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
             if (k.kolomBestaat[size_t(kExtraLijst1 + x)])
                 doc.rekExtraLijst[size_t(x)][i] = lijstWaarden[kies(int(lijstWaarden.size()))];
             if (k.kolomBestaat[size_t(kExtraTekst1 + x)])
-                doc.rekExtraTekst[size_t(x)][i] = zinnen[kies(int(zinnen.size()))];
+                doc.rekExtraTekst[size_t(x)][i] = omschrijving(i);
         }
     }
     doc.sorteer.sorteerItem = 0;
@@ -93,13 +125,19 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
     return doc;
 }
 
-const LijstDocument &gedeeldeGroteLijst(int n)
+const LijstDocument &gedeeldeGroteLijst(int n, BenchTeksten teksten)
 {
-    static std::map<int, LijstDocument> lijsten;
-    auto it = lijsten.find(n);
+    static std::map<std::pair<int, BenchTeksten>, LijstDocument> lijsten;
+    const auto sleutel = std::make_pair(n, teksten);
+    auto it = lijsten.find(sleutel);
     if (it == lijsten.end())
-        it = lijsten.emplace(n, maakGroteLijst(n, true, 3, 200, 20240601)).first;
+        it = lijsten.emplace(sleutel, maakGroteLijst(n, true, 3, 200, 20240601, teksten)).first;
     return it->second;
+}
+
+const char *naamVan(BenchTeksten teksten)
+{
+    return teksten == BenchTeksten::Realistisch ? "realistic" : "phrases";
 }
 
 const QLocale &benchLocale()

@@ -9,19 +9,30 @@
 
 namespace ab {
 
+// What the descriptions (and extra texts) of a generated list look like.
+enum class BenchTeksten {
+    Zinnen,      // a few thousand phrases, entries in no date order
+    Realistisch, // as a bank history: about 85% of the descriptions distinct
+                 // (references, dates, names; 20 to 40 characters), the
+                 // rest recurring ones, entries roughly in date order
+};
+
 // n entries over twenty years (some with a time of day), income and
 // expenses, aantalSubcategorieen subcategories (names that also differ in
-// case and punctuation), descriptions from a few thousand phrases, amounts
-// with cents. zakelijk: a business list with amounts excl. VAT at common
+// case and punctuation), descriptions as teksten says, amounts with cents. zakelijk: a business list with amounts excl. VAT at common
 // rates (some entries without). extraKolommen 0..9: that many extra columns,
 // created in the order amount, list, text, amount, list, text, ...
 // The column model is the default of the kind plus those columns; the
 // filter is off; the order is by date, ascending.
-LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantalSubcategorieen, unsigned seed);
+LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantalSubcategorieen, unsigned seed,
+                             BenchTeksten teksten = BenchTeksten::Zinnen);
 
 // The business list of n entries (three extra columns, 200 subcategories)
-// that the ordering and display benchmarks share; made once per size.
-const LijstDocument &gedeeldeGroteLijst(int n);
+// that the ordering and display benchmarks share; made once per size and kind.
+const LijstDocument &gedeeldeGroteLijst(int n, BenchTeksten teksten = BenchTeksten::Zinnen);
+
+// The name of a kind of texts for benchmark labels: "phrases" or "realistic".
+const char *naamVan(BenchTeksten teksten);
 
 // The locale the benchmarks order texts by, the same on every machine.
 const QLocale &benchLocale();

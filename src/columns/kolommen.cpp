@@ -2,11 +2,18 @@
 
 #include "platform/grid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ab {
 
 namespace {
+
+qint64 vrijeBreedte(const KolomModel &k, const Grid &Lijst)
+{
+    return qint64(Lijst.Width()) - qint64(Lijst.ColWidth(0)) * k.nummering;
+}
 
 void onthoudGrid(KolomModel &k, const Grid &Lijst)
 {
@@ -59,6 +66,7 @@ void ZetKolomKoppen(LijstDocument &doc, Grid &Lijst)
         k.breedtesVoorlopig = false;
     }
     onthoudGrid(k, Lijst);
+    k.rasterGeknepen = false; // the grid gets the model's widths as they are
     Lijst.setCols(k.aantalKolommen + k.nummering);
     if (k.nummering == 1) {
         Lijst.setTextMatrix(0, 0, QStringLiteral("#"));
@@ -77,25 +85,42 @@ void ZetKolomKoppen(LijstDocument &doc, Grid &Lijst)
 void LeesKolomBreedtes(KolomModel &k, const Grid &Lijst)
 {
     onthoudGrid(k, Lijst);
+    // A grid without room, or one that shows the columns squeezed to
+    // nothing, holds no widths worth keeping: the model keeps its own, so
+    // that the columns come back as they were once the grid has room again.
+    const qint64 vrij = vrijeBreedte(k, Lijst);
+    if (vrij <= 0 || k.rasterGeknepen)
+        return;
     for (int c = 0; c < aantalKolomCodes; ++c) {
         if (k.kolomPositie[size_t(c)] >= 0)
             k.kolomBreedte[size_t(c)] = Lijst.ColWidth(k.kolomPositie[size_t(c)] + k.nummering);
     }
-    k.kolomRuimte = Lijst.Width() - Lijst.ColWidth(0) * k.nummering;
+    k.kolomRuimte = qint32(std::min<qint64>(vrij, std::numeric_limits<qint32>::max()));
     k.breedtesVoorlopig = false;
 }
 
 void SchaalKolomBreedtes(KolomModel &k, Grid &Lijst)
 {
-    const qint64 vrij = qint64(Lijst.Width()) - qint64(Lijst.ColWidth(0)) * k.nummering;
-    // A reference width of 0 or less (only a damaged list file brings one)
-    // cannot be scaled from: the grid keeps its widths and is read back.
+    const qint64 vrij = vrijeBreedte(k, Lijst);
+    if (vrij <= 0) {
+        onthoudGrid(k, Lijst); // nothing to fit the columns into
+        return;
+    }
+    // A reference width of 0 or less cannot be scaled from: the grid keeps
+    // its widths and is read back.
     if (k.kolomRuimte > 0) {
+        bool geknepen = false;
         for (int c = 0; c < aantalKolomCodes; ++c) {
             if (k.kolomPositie[size_t(c)] < 0)
                 continue;
-            const qint64 w = deelHalfEven<qint64>(vrij * k.kolomBreedte[size_t(c)], k.kolomRuimte);
-            Lijst.setColWidth(k.kolomPositie[size_t(c)] + k.nummering, int(w));
+            const int g = k.kolomPositie[size_t(c)] + k.nummering;
+            Lijst.setColWidth(g, int(deelHalfEven<qint64>(vrij * k.kolomBreedte[size_t(c)], k.kolomRuimte)));
+            geknepen = geknepen || (k.kolomBreedte[size_t(c)] > 0 && Lijst.ColWidth(g) <= 0);
+        }
+        k.rasterGeknepen = geknepen;
+        if (geknepen) {
+            onthoudGrid(k, Lijst);
+            return;
         }
     }
     LeesKolomBreedtes(k, Lijst);

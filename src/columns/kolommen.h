@@ -1,5 +1,5 @@
 #pragma once
-// The column model's operations: defaults, titles, headings, and keeping the
+// The column model's operations on the grid: headings, and keeping the
 // stored widths (twips) and the grid's real column widths in step.
 #include "model/standaardkolommen.h"
 
@@ -21,6 +21,8 @@ void ZetKolomKoppen(LijstDocument &doc, Grid &Lijst);
 // kolomBreedte of every shown column from the grid; kolomRuimte = free width.
 void LeesKolomBreedtes(KolomModel &kolommen, const Grid &Lijst);
 // Fits the shown columns to the grid's current free width, then reads them back.
+// A grid without free width, or one so narrow that a column would vanish,
+// leaves the model's widths as they are.
 void SchaalKolomBreedtes(KolomModel &kolommen, Grid &Lijst);
 
 // The grid column of a column code (position + nummering), -1 when not shown.

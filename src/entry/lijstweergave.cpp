@@ -4,6 +4,7 @@
 #include "columns/rijen.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ab {
 
@@ -201,7 +202,48 @@ qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
 
 void LijstWeergave::VerwijderRekening(qint32 e)
 {
+    if (e < 0 || e >= doc_.aantalRekeningen())
+        return;
+    SorteerToestand &s = doc_.sorteer;
+    QVector<qint32> &kaart = s.rijNaarRekening;
+    const int getoond = std::min<int>(s.sortAantal, int(kaart.size()) - 1);
+    int rij = Lijst_.RowSel();
+    if (rij < 1 || rij > getoond || kaart[rij] != e) {
+        rij = int(std::find(kaart.cbegin() + 1, kaart.cbegin() + 1 + std::max(getoond, 0), e) - kaart.cbegin());
+        if (rij > getoond)
+            rij = -1;
+    }
+    if (rij < 1 || rij >= Lijst_.Rows() || Lijst_.RijRekening(rij) != e) {
+        // Not in the grid as the row map says: rebuilt as a whole.
+        doc_.verwijderRekening(e);
+        ToonLijst(false);
+        return;
+    }
+
+    // Its amounts leave the totals of all and of the shown entries. A total
+    // held at an end of the amount range is not a true sum: then all are summed anew.
+    bool optellen = false;
+    const bool uit = IsUitgave(doc_.rekeningen[e].rekCategorie);
+    for (int groep = 0; groep < aantalTotaalGroepen && !optellen; ++groep) {
+        if (!GroepTelt(doc_, groep))
+            continue;
+        for (const int slot : {slotAlle(groep, uit), slotGetoond(groep, uit)}) {
+            const Bedrag t = totalen_.totalen[size_t(slot)];
+            optellen |= t == std::numeric_limits<Bedrag>::max() || t == std::numeric_limits<Bedrag>::min();
+        }
+        const Bedrag v = GroepBedrag(doc_, e, groep);
+        optellen = optellen || v == std::numeric_limits<Bedrag>::min() || !PasTotaalAan(totalen_, groep, uit, -v);
+    }
+
     doc_.verwijderRekening(e);
+    kaart.remove(rij);
+    --s.sortAantal;
+    for (qint32 &k : kaart)
+        k -= qint32(k > e);
+    Lijst_.VerwijderRekeningRij(rij, e);
+    if (optellen)
+        BerekenTotalen(doc_, totalen_);
+    vlak_.ToonCijfertjes();
 }
 
 void LijstWeergave::HerstelPositie(int r0, int t0)

@@ -66,9 +66,12 @@ public:
     // when none is selected. Returns its index.
     qint32 NieuweRekening(bool inkomstenGekozen, Datum nu);
     // Removes entry e from the list; the later entries move down one place.
+    // Its row leaves the grid and its amounts the totals, and the totals
+    // panel is redrawn: the grid shows what a full rebuild would show,
+    // without ordering the list again.
     void VerwijderRekening(qint32 e);
-    // After a rebuild following a delete: selects row r0 (the last row when
-    // r0 is beyond it) and gives the grid top row t0, both kept inside the grid.
+    // After a delete: selects row r0 (the last row when r0 is beyond it) and
+    // gives the grid top row t0, both kept inside the grid.
     void HerstelPositie(int r0, int t0);
 
 private:

@@ -1099,7 +1099,6 @@ void InvulPaneel::cmdWis_Click()
     if (berichten_.MsgBox(L(91), vbOKCancel | vbDefaultButton2, L(87)) == vbCancel)
         return;
     weergave_->VerwijderRekening(e);
-    weergave_->ToonLijst(false);
     weergave_->HerstelPositie(r0, t0);
     Lijst_SelChange();
     doc().eigenschappen.lijstGewijzigd = true;

@@ -30,11 +30,14 @@ struct KolomModel {
     QVector<qint16> printKolomBreedte;
 
     // Not part of the list: the grid as the column operations last saw it
-    // (Width in twips, scroll bar in pixels; 0 = not seen yet), and whether
-    // the default widths still wait for the grid's real width.
+    // (Width in twips, scroll bar in pixels; 0 = not seen yet), whether the
+    // default widths still wait for the grid's real width, and whether the
+    // grid is too narrow to show the widths (some column squeezed to nothing),
+    // so that its widths are not read back until it is wide enough again.
     qint32 rasterBreedte = 0;
     qint16 scrollbalkPixels = 17;
     bool breedtesVoorlopig = false;
+    bool rasterGeknepen = false;
 
     KolomModel() { kolomPositie.fill(-1); }
 };

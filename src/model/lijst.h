@@ -25,6 +25,16 @@ struct Rekening {
     Bedrag rekBedragExcl = 0;     // excl. VAT (business lists)
 };
 
+} // namespace ab
+
+// An entry can be moved in memory as bytes (its texts are relocatable), so a
+// growing list is reallocated in place by the system instead of being copied
+// entry by entry: the first entry added to a long list just opened costs no
+// more than one added to a short one.
+Q_DECLARE_TYPEINFO(ab::Rekening, Q_RELOCATABLE_TYPE);
+
+namespace ab {
+
 // A list password, decided by its tag, never by its text.
 struct Wachtwoord {
     enum class Soort { Geen, Getypt, Controle, OudPlat };
@@ -112,6 +122,10 @@ struct LijstDocument {
     RapportInstellingen rapport;
 
     qint32 aantalRekeningen() const { return qint32(rekeningen.size()); }
+    // The room to reserve for a list of n entries read from a file: a quarter
+    // more, so that the entries a user adds next do not move the whole list.
+    // Room never written to costs address space only, no memory.
+    static qsizetype ruimteVoor(qsizetype n) { return n + n / 4 + 64; }
     qint32 aantalRegelmatig() const { return qint32(regelmatig.size()); }
 
     // Extra value k (0..2) of entry e.

@@ -640,9 +640,11 @@ void leesKolommen(Lezing &z)
 {
     BinLezer &l = z.l;
     KolomModel &k = z.d.kolommen;
+    // The fields' own ranges are checked here; whether the columns fit
+    // together is looked at once the list's kind is known (see herstelIndeling).
     k.aantalKolommen = l.leesInteger();
-    if (k.aantalKolommen < 1 || k.aantalKolommen > aantalKolomCodes)
-        fout(QStringLiteral("The file is damaged: its number of shown columns (%1) lies outside 1 to %2.")
+    if (k.aantalKolommen < 0 || k.aantalKolommen > aantalKolomCodes)
+        fout(QStringLiteral("The file is damaged: its number of shown columns (%1) lies outside 0 to %2.")
                  .arg(k.aantalKolommen)
                  .arg(aantalKolomCodes));
     k.kolomRuimte = l.leesLong();
@@ -656,11 +658,11 @@ void leesKolommen(Lezing &z)
         const size_t c = size_t(code);
         k.kolomBestaat[c] = l.leesVlag();
         k.kolomPositie[c] = l.leesInteger();
-        if (k.kolomPositie[c] < -1 || k.kolomPositie[c] >= k.aantalKolommen)
+        if (k.kolomPositie[c] < -1 || k.kolomPositie[c] >= aantalKolomCodes)
             fout(QStringLiteral("The file is damaged: the position (%1) of column %2 lies outside -1 to %3.")
                      .arg(k.kolomPositie[c])
                      .arg(code)
-                     .arg(k.aantalKolommen - 1));
+                     .arg(aantalKolomCodes - 1));
         if (code > kPercentage || !standaardTitels)
             k.kolomTitel[c] = z.code("a column title");
         k.kolomBreedte[c] = l.leesLong();
@@ -698,6 +700,25 @@ void leesLijstInrichting(Lezing &z)
         d.regelmatig.append(leesRegelmatig(l, z.data));
 }
 
+// Once the kind is known: a column that does not exist is not shown,
+// whatever its stored position. A layout whose shown columns do not make one
+// grid would open unusable: it becomes the default layout (the extra columns
+// and their values stay). Widths that cannot be scaled (all 0, or no
+// reference width) become the default widths.
+void herstelIndeling(Lezing &z)
+{
+    KolomModel &k = z.d.kolommen;
+    for (int code = 0; code < aantalKolomCodes; ++code)
+        if (!k.kolomBestaat[size_t(code)])
+            k.kolomPositie[size_t(code)] = -1;
+    if (!KolomIndelingKlopt(k, z.d.eigenschappen.zakelijk)) {
+        HerstelKolomIndeling(z.d, z.taal);
+        z.g.kolommenHersteld = true;
+    } else if (!BreedtesBruikbaar(k)) {
+        StandaardBreedtes(z.d);
+    }
+}
+
 void leesWaardeLijsten(Lezing &z)
 {
     z.g.lijsten.subcategorieen = leesWaardeLijst(z.l, z.data, "the number of subcategories");
@@ -707,8 +728,9 @@ void leesWaardeLijsten(Lezing &z)
 }
 
 // The extra columns come column by column before the entries, straight into
-// the document's arrays; equal texts share one value. Every array gets
-// exactly its room first and each value is written once.
+// the document's arrays; equal texts share one value. Every array gets its
+// room first (with some to spare for new entries) and each value is written
+// once.
 void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
 {
     BinLezer &l = z.l;
@@ -718,7 +740,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
             continue;
         if (code <= kExtraBedrag3) {
             QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-            v.reserve(n);
+            v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
             for (qint64 i = 0; i < n; ++i)
                 v.append(l.leesCurrency());
@@ -726,13 +748,13 @@ void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
             const size_t j = size_t(code - kExtraLijst1);
             const QStringList &lijst = z.g.lijsten.extraLijst[j];
             QVector<QString> &v = d.rekExtraLijst[j];
-            v.reserve(n);
+            v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
             for (qint64 i = 0; i < n; ++i)
                 v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
         } else {
             QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-            v.reserve(n);
+            v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
             for (qint64 i = 0; i < n; ++i)
                 v.append(deler.lees(l, "a text of an extra column"));
@@ -759,7 +781,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     const QStringList &subs = z.g.lijsten.subcategorieen;
     PercentageVerzamelaar percentages(decimaalTeken);
     QVector<Rekening> &rek = d.rekeningen;
-    rek.reserve(n);
+    rek.reserve(LijstDocument::ruimteVoor(n));
     GrotePaginasVoorRuimte(rek);
     for (qint64 i = 0; i < n; ++i) {
         Rekening &r = rek.emplace_back();
@@ -883,6 +905,8 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     if (g.versie < 3) {
         d.systeemNamen = standaardSysteemNamen(taal);
         StandaardKolommen(d, taal);
+    } else {
+        herstelIndeling(z);
     }
 
     leesWaardeLijsten(z);

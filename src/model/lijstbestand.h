@@ -44,6 +44,7 @@ struct GelezenLijst {
     QStringList percentages;    // distinct VAT percentage texts of the entries
     Datum opslagDatum = 0;
     int versie = 0;
+    bool kolommenHersteld = false; // the stored column layout was unusable: the default one is used
 };
 
 // Reads list-file bytes of versions 0..5. What the file does not hold

@@ -2,6 +2,8 @@
 
 #include "platform/twips.h"
 
+#include <algorithm>
+
 namespace ab {
 
 namespace {
@@ -10,7 +12,12 @@ constexpr int P = twipsPerPixel;
 
 void zetStandaardBreedtes(KolomModel &k, bool zakelijk, qint32 rasterBreedte, int scrollbalkPixels)
 {
+    // A grid without room of its own (not laid out yet, or squeezed away)
+    // gives no reference width: the widths are then taken for a grid of the
+    // usual width and scaled once the grid has room.
     k.kolomRuimte = rasterBreedte - k.nummering * nummerKolomBreedte;
+    if (k.kolomRuimte <= 0)
+        k.kolomRuimte = standaardRasterBreedte;
     for (int c : {kDatum, kCategorie, kPercentage})
         k.kolomBreedte[size_t(c)] = 73 * P;
     for (int c : {kBedrag, kBedragUit, kExcl, kExclUit, kBTW})
@@ -83,9 +90,74 @@ void StandaardKolommen(LijstDocument &doc, const Taaltabel &taal)
     KolomModel &k = doc.kolommen;
     // The real grid width is known only to the grid; the widths are taken
     // for the last width seen and fitted again by ZetKolomKoppen.
-    const qint32 breedte = k.rasterBreedte > 0 ? k.rasterBreedte : 9000;
+    const qint32 breedte = k.rasterBreedte > 0 ? k.rasterBreedte : standaardRasterBreedte;
     zetStandaardBreedtes(k, doc.eigenschappen.zakelijk, breedte, k.scrollbalkPixels);
     k.breedtesVoorlopig = true;
+}
+
+bool BreedtesBruikbaar(const KolomModel &k)
+{
+    if (k.kolomRuimte <= 0)
+        return false;
+    for (int c = 0; c < aantalKolomCodes; ++c) {
+        if (k.kolomBestaat[size_t(c)] && k.kolomPositie[size_t(c)] >= 0 && k.kolomBreedte[size_t(c)] > 0)
+            return true;
+    }
+    return false;
+}
+
+void StandaardBreedtes(LijstDocument &doc)
+{
+    KolomModel &k = doc.kolommen;
+    const qint32 breedte = k.rasterBreedte > 0 ? k.rasterBreedte : standaardRasterBreedte;
+    zetStandaardBreedtes(k, doc.eigenschappen.zakelijk, breedte, k.scrollbalkPixels);
+    for (int c = kExtraBedrag1; c < aantalKolomCodes; ++c) {
+        if (k.kolomBestaat[size_t(c)])
+            k.kolomBreedte[size_t(c)] = extraKolomBreedte;
+    }
+    k.breedtesVoorlopig = true;
+}
+
+bool KolomIndelingKlopt(const KolomModel &k, bool zakelijk)
+{
+    for (int c = 0; c <= kPercentage; ++c) {
+        if (k.kolomBestaat[size_t(c)] != (zakelijk || c <= kBedragUit))
+            return false;
+    }
+    if (!k.kolommenApart
+        && (k.kolomPositie[kBedragUit] != k.kolomPositie[kBedrag] || k.kolomPositie[kExclUit] != k.kolomPositie[kExcl]))
+        return false;
+    if (k.aantalKolommen < 1 || k.aantalKolommen > aantalKolomCodes)
+        return false;
+    std::array<bool, aantalKolomCodes> bezet{};
+    for (int c = 0; c < aantalKolomCodes; ++c) {
+        const int p = k.kolomPositie[size_t(c)];
+        if (p < 0)
+            continue;
+        if (!k.kolomBestaat[size_t(c)] || p >= k.aantalKolommen)
+            return false;
+        if (!k.kolommenApart && (c == kBedragUit || c == kExclUit))
+            continue; // the twin shares its partner's column
+        if (bezet[size_t(p)])
+            return false;
+        bezet[size_t(p)] = true;
+    }
+    return std::all_of(bezet.begin(), bezet.begin() + k.aantalKolommen, [](bool b) { return b; });
+}
+
+void HerstelKolomIndeling(LijstDocument &doc, const Taaltabel &taal)
+{
+    KolomModel &k = doc.kolommen;
+    const KolomModel oud = k;
+    StandaardKolomModel(doc, taal);
+    for (int c = kExtraBedrag1; c < aantalKolomCodes; ++c) {
+        if (!oud.kolomBestaat[size_t(c)])
+            continue;
+        k.kolomBestaat[size_t(c)] = true;
+        k.kolomPositie[size_t(c)] = k.aantalKolommen;
+        ++k.aantalKolommen;
+    }
+    StandaardBreedtes(doc);
 }
 
 } // namespace ab

@@ -24,6 +24,13 @@ public:
     // filter uses the "description|pattern|description|pattern" form.
     virtual QString OpenBestand(const QString &titel, const QString &filter, const QString &beginPad) = 0;
     virtual QString SaveBestand(const QString &titel, const QString &filter, const QString &beginPad) = 0;
+    // Asks for one line of text under prompt, the field starting with
+    // standaard; the text typed, or the empty text when cancelled. Without an
+    // implementation it answers as Cancel.
+    virtual QString InputBox(const QString & /*prompt*/, const QString & /*titel*/, const QString & /*standaard*/)
+    {
+        return {};
+    }
 };
 
 } // namespace ab

@@ -58,4 +58,11 @@ void GeheugenGrid::VerwijderRij(int rij)
     houdBinnen();
 }
 
+void GeheugenGrid::VerwijderRekeningRij(int rij, qint32 rekening)
+{
+    opslag_.verwijderRij(rij);
+    opslag_.schuifRekeningenNa(rekening);
+    houdBinnen();
+}
+
 } // namespace ab

@@ -54,6 +54,7 @@ public:
     qint32 RijRekening(int rij) const override { return opslag_.rekening(rij); }
     void VoegRijenIn(int rij, int aantal) override { opslag_.voegRijenIn(rij, aantal); }
     void VerwijderRij(int rij) override;
+    void VerwijderRekeningRij(int rij, qint32 rekening) override;
     void Vernieuw() override {}
 
 private:

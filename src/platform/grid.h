@@ -97,6 +97,10 @@ public:
     void VoegRijIn(int rij) { VoegRijenIn(rij, 1); }
     // Row rij (1 .. Rows() - 1) is removed; later rows move up.
     virtual void VerwijderRij(int rij) = 0;
+    // Row rij is removed with the entry it shows, rekening: later rows move
+    // up, and every row bound to a later entry is bound to the entry before
+    // it, as the entries after a removed one move down one place.
+    virtual void VerwijderRekeningRij(int rij, qint32 rekening) = 0;
     // The produced texts may have changed (formats, entries): show them anew.
     virtual void Vernieuw() = 0;
 };

@@ -114,4 +114,10 @@ void GridOpslag::verwijderRij(int rij)
     rijen_.erase(rijen_.begin() + rij);
 }
 
+void GridOpslag::schuifRekeningenNa(qint32 rekening)
+{
+    for (Rij &r : rijen_)
+        r.rekening -= qint32(r.rekening > rekening);
+}
+
 } // namespace ab

@@ -59,6 +59,8 @@ public:
     qint32 rekening(int rij) const;
     void voegRijenIn(int rij, int aantal);
     void verwijderRij(int rij);
+    // Rows bound to an entry after rekening are bound to the one before it.
+    void schuifRekeningenNa(qint32 rekening);
 
     bool bestaat(int rij, int kolom) const { return rij >= 0 && rij < rijen() && kolom >= 0 && kolom < kolommen_; }
 

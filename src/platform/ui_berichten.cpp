@@ -1,8 +1,13 @@
 #include "platform/ui_berichten.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QVBoxLayout>
 
 namespace ab {
 
@@ -68,6 +73,26 @@ QString QtBerichten::SaveBestand(const QString &titel, const QString &filter, co
     // The program asks about overwriting itself.
     return QFileDialog::getSaveFileName(eigenaar, titel, beginPad, qtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtBerichten::InputBox(const QString &prompt, const QString &titel, const QString &standaard)
+{
+    // Its own small dialog, so that the prompt is shown as plain text.
+    QDialog dialoog(eigenaar);
+    dialoog.setWindowTitle(titel);
+    dialoog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto *uitleg = new QLabel(prompt, &dialoog);
+    uitleg->setTextFormat(Qt::PlainText);
+    uitleg->setWordWrap(true);
+    auto *veld = new QLineEdit(standaard, &dialoog);
+    auto *knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialoog);
+    QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
+    QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+    auto *opbouw = new QVBoxLayout(&dialoog);
+    opbouw->addWidget(uitleg);
+    opbouw->addWidget(veld);
+    opbouw->addWidget(knoppen);
+    return dialoog.exec() == QDialog::Accepted ? veld->text() : QString();
 }
 
 } // namespace ab

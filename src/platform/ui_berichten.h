@@ -12,6 +12,7 @@ public:
     int MsgBox(const QString &prompt, int stijl, const QString &titel) override;
     QString OpenBestand(const QString &titel, const QString &filter, const QString &beginPad) override;
     QString SaveBestand(const QString &titel, const QString &filter, const QString &beginPad) override;
+    QString InputBox(const QString &prompt, const QString &titel, const QString &standaard) override;
     void zetEigenaar(QWidget *w) { eigenaar = w; }
 
 private:

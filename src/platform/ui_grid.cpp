@@ -342,6 +342,16 @@ void UiGrid::VerwijderRij(int rij)
     houdBinnen();
 }
 
+void UiGrid::VerwijderRekeningRij(int rij, qint32 rekening)
+{
+    bezig_ = true;
+    model_->verwijderRij(rij);
+    // The rows keep their texts: they are produced from the entries when shown.
+    model_->schuifRekeningenNa(rekening);
+    bezig_ = false;
+    houdBinnen();
+}
+
 void UiGrid::Vernieuw() { model_->vernieuw(); }
 
 void UiGrid::houdBinnen()

@@ -36,6 +36,7 @@ public:
     void koppel(int vanRij, const qint32 *rekeningen, int aantal);
     void voegRijenIn(int rij, int aantal);
     void verwijderRij(int rij);
+    void schuifRekeningenNa(qint32 rekening) { opslag_.schuifRekeningenNa(rekening); }
     void vernieuw();
     void zetKleuren(const QColor &cel, const QColor &tekst);
 
@@ -94,6 +95,7 @@ public:
     qint32 RijRekening(int rij) const override;
     void VoegRijenIn(int rij, int aantal) override;
     void VerwijderRij(int rij) override;
+    void VerwijderRekeningRij(int rij, qint32 rekening) override;
     void Vernieuw() override;
 
     void zetKleuren(const GridKleuren &kleuren);

@@ -1,5 +1,6 @@
 #include "recurring/regelmatig.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ab {
@@ -110,6 +111,44 @@ void scrollNaarNieuweRij(RegelmatigOmgeving &o)
     o.venster.ScrollNaarRij(o.doc.sorteer.oplopend ? o.grid.RowSel() : 0);
 }
 
+QString nogMeer(qint64 aantal)
+{
+    return QStringLiteral("\r\n... and %1 more").arg(aantal);
+}
+
+// Asks whether a run that would insert more than regelmatigVraagGrens
+// payments may go ahead, naming the templates and their counts. True when
+// the run is small enough not to ask, or when the user answers Yes.
+bool magGroteRunDoor(RegelmatigOmgeving &o, const QDate &vandaag)
+{
+    const QVector<VerwachteBetalingen> verwacht = TelVerwachteBetalingen(o.doc, vandaag, regelmatigVraagGrens);
+    qint64 totaal = 0;
+    bool meer = false;
+    for (const VerwachteBetalingen &v : verwacht) {
+        totaal += v.meer ? regelmatigVraagGrens : v.aantal;
+        meer = meer || v.meer;
+    }
+    if (totaal <= regelmatigVraagGrens && !meer)
+        return true;
+
+    QString vraag = (meer ? QStringLiteral("Adding the due recurring payments would insert more than %1 entries into this list:")
+                          : QStringLiteral("Adding the due recurring payments would insert %1 entries into this list:"))
+                        .arg(totaal)
+        + QStringLiteral("\r\n");
+    const qsizetype getoond = std::min<qsizetype>(verwacht.size(), regelmatigBerichtRegels);
+    for (qsizetype i = 0; i < getoond; ++i) {
+        const VerwachteBetalingen &v = verwacht[i];
+        const RegelmatigeBetaling &t = o.doc.regelmatig.at(v.k);
+        vraag += QStringLiteral("\r\n") + t.regNaam + QStringLiteral(" (") + FormatDatum(t.regDatum, o.opmaak)
+            + QStringLiteral("): ")
+            + (v.meer ? QStringLiteral("more than %1").arg(regelmatigVraagGrens) : QString::number(v.aantal));
+    }
+    if (verwacht.size() > getoond)
+        vraag += nogMeer(verwacht.size() - getoond) + QStringLiteral(" templates");
+    vraag += QStringLiteral("\r\n\r\nInsert them now? With No, nothing is inserted and the recurring payments keep their dates.");
+    return o.berichten.MsgBox(vraag, vbYesNo + vbQuestion + vbDefaultButton2, o.taal.L(174)) == vbYes;
+}
+
 } // namespace
 
 Klok systeemKlok()
@@ -178,6 +217,38 @@ std::optional<JMD> VolgendeDatum(int soort, int nr, int dag, int maand, int jaar
     return JMD{jaar, maand, dag};
 }
 
+QVector<VerwachteBetalingen> TelVerwachteBetalingen(const LijstDocument &doc, const QDate &vandaag, int grens)
+{
+    const qint32 sleutelVandaag = datumSleutel(vandaag.year(), vandaag.month(), vandaag.day());
+    QVector<VerwachteBetalingen> uit;
+    for (int k = 0; k < doc.aantalRegelmatig(); ++k) {
+        const RegelmatigeBetaling &t = doc.regelmatig.at(k);
+        if (!KanVooruit(t))
+            continue;
+        VerwachteBetalingen v{k, 0, false};
+        JMD d = *jmdUitDatum(t.regDatum);
+        bool eindeRun = false;
+        while (datumSleutel(d.jaar, d.maand, d.dag) <= sleutelVandaag) {
+            if (v.aantal > grens) {
+                v.meer = true;
+                break;
+            }
+            const auto volgende = VolgendeDatum(t.regIntervalSoort, t.regIntervalNr, d.dag, d.maand, d.jaar);
+            if (!volgende) {
+                eindeRun = true; // the run stops here without an entry for this date
+                break;
+            }
+            ++v.aantal;
+            d = *volgende;
+        }
+        if (v.aantal > 0)
+            uit.append(v);
+        if (eindeRun)
+            break;
+    }
+    return uit;
+}
+
 bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel &taal,
                       int k, int dag, int maand, int jaar)
 {
@@ -210,6 +281,8 @@ int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
 
     const QDate vandaag = o.klok().date();
     const qint32 sleutelVandaag = datumSleutel(vandaag.year(), vandaag.month(), vandaag.day());
+    if (!magGroteRunDoor(o, vandaag))
+        return 0;
     const int laatste = doc.aantalRegelmatig() - 1;
     QVector<qint32> nieuw;
     QString regels;
@@ -232,14 +305,17 @@ int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
                 break;
             }
             nieuw.append(voegRekeningToe(o, k, vervalt));
-            regels += QStringLiteral("\r\n") + doc.regelmatig.at(k).regNaam + QStringLiteral(" (")
-                + FormatDatum(vervalt, o.opmaak) + u')';
+            if (nieuw.size() <= regelmatigBerichtRegels)
+                regels += QStringLiteral("\r\n") + doc.regelmatig.at(k).regNaam + QStringLiteral(" (")
+                    + FormatDatum(vervalt, o.opmaak) + u')';
         }
     }
 
     const int aantal = int(nieuw.size());
     if (aantal == 0)
         return 0;
+    if (aantal > regelmatigBerichtRegels)
+        regels += nogMeer(aantal - regelmatigBerichtRegels);
     plaatsRijen(o, nieuw);
     scrollNaarNieuweRij(o);
     doc.eigenschappen.lijstGewijzigd = true;

@@ -65,12 +65,35 @@ bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel 
 // of the new entry. Does not mark the list as changed.
 qint32 VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum);
 
+// A run that would insert more payments than this asks the user first.
+constexpr int regelmatigVraagGrens = 1000;
+// A message of the run names at most this many payments or templates (a
+// screenful) and then says how many more there are.
+constexpr int regelmatigBerichtRegels = 25;
+
+// How many payments the run would insert from one template.
+struct VerwachteBetalingen {
+    int k = 0;          // the template
+    int aantal = 0;     // at most grens + 1
+    bool meer = false;  // counting stopped at grens + 1: there are more than grens
+};
+
+// Counts, changing nothing, what a run on the day vandaag would insert from
+// each template: the templates with at least one due payment, in index order.
+// A template is counted up to grens + 1 payments, so a template far in the
+// past with a short interval is counted quickly. Counting ends where the run
+// would end (a next date that cannot be computed).
+QVector<VerwachteBetalingen> TelVerwachteBetalingen(const LijstDocument &doc, const QDate &vandaag, int grens);
+
 // The due-payment run: every template whose next date is today or earlier
 // yields one entry per due period, oldest first, and moves on by its
-// interval each time. When anything was inserted the list is marked as
-// changed, RB_NaInvoegen refreshes the display, and one message (L(322) for
-// a single payment, else L(323), one line per payment) tells what was
-// inserted. Returns the number of inserted payments.
+// interval each time. When the run would insert more than
+// regelmatigVraagGrens payments it first asks, naming the templates and how
+// many each would insert; No leaves the templates and the list as they were.
+// When anything was inserted the list is marked as changed, RB_NaInvoegen
+// refreshes the display, and one message (L(322) for a single payment, else
+// L(323), one line per payment up to a screenful, then how many more) tells
+// what was inserted. Returns the number of inserted payments.
 int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o);
 
 } // namespace ab

@@ -14,7 +14,9 @@
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
+#include "platform/ui_toetsenbord.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
 #include <QApplication>
@@ -96,10 +98,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     }
     setWindowTitle(QStringLiteral(" "));
     maakMenus();
+    F10OpentMenu(this);
+    knoppenOpEnter(QCoreApplication::instance());
     maakToolbar();
     maakStatusbalk();
     maakVlak();
     verbindBestandMenu();
+    new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -444,7 +449,7 @@ void Form1::bouwSchemaMenu()
 
 void Form1::pasPlaatsingToe()
 {
-    const Instellingen &ins = staat_.instellingen;
+    const Instellingen ins = staat_.instellingen;
     if (!ins.plaatsingGelezen)
         return;
     const float l = ins.vensterLinks, b = ins.vensterBoven, w = ins.vensterBreedte, h = ins.vensterHoogte;
@@ -454,12 +459,21 @@ void Form1::pasPlaatsingToe()
             && std::fabs(l) < 1e7f && std::fabs(b) < 1e7f) {
             const QRect plaats(qRound(l / twipsPerPixel), qRound(b / twipsPerPixel), qRound(w / twipsPerPixel),
                                qRound(h / twipsPerPixel));
-            bool zichtbaar = false;
+            QList<QRect> schermen;
             for (const QScreen *scherm : QGuiApplication::screens())
-                zichtbaar = zichtbaar || scherm->geometry().intersects(plaats);
-            if (zichtbaar) {
-                resize(plaats.size());
-                move(plaats.topLeft());
+                schermen << scherm->availableGeometry();
+            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen)) {
+                resize(op->size());
+                move(op->topLeft());
+                // What no screen can show is not kept either: the settings
+                // file gets the fitted placement back.
+                if (*op != plaats) {
+                    Instellingen &bewaard = staat_.instellingen;
+                    bewaard.vensterLinks = float(naarTwips(op->x()));
+                    bewaard.vensterBoven = float(naarTwips(op->y()));
+                    bewaard.vensterBreedte = float(naarTwips(op->width()));
+                    bewaard.vensterHoogte = float(naarTwips(op->height()));
+                }
             } else if (const QScreen *scherm = QGuiApplication::primaryScreen()) {
                 // A placement off every screen: the window keeps its size, centred.
                 QRect r = frameGeometry();
@@ -529,6 +543,8 @@ void Form1::zetTeksten()
     zet(MMinfo, 64);
     MMegg->setText(QStringLiteral("Behind the scenes"));
     zet(MMwebsite2, 65);
+    // The scheme items' texts are the names of their files.
+    zetToegangstoetsen(menuBar(), {MMkleurMenu});
     zetVandaagTooltip(L(200));
     for (int j = 0; j < iconenPerSchema; ++j)
         Toolbar1Knop[size_t(commandoKnoppen[j])]->setToolTip(L(knopTeksten[j]));

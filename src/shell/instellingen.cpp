@@ -2,6 +2,7 @@
 
 #include "model/ansi.h"
 #include "model/binair.h"
+#include "platform/schijf.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -317,7 +319,30 @@ bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins)
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit())
+        return false;
+    MapVastleggen(instellingenMap); // the renamed file's entry onto the disk too
+    return true;
+}
+
+std::optional<QRect> plaatsingOpScherm(const QRect &plaats, const QList<QRect> &schermen)
+{
+    const QRect *beste = nullptr;
+    qint64 besteOpp = 0;
+    for (const QRect &s : schermen) {
+        const QRect samen = s.intersected(plaats);
+        const qint64 opp = qint64(samen.width()) * samen.height();
+        if (!samen.isEmpty() && opp > besteOpp) {
+            beste = &s;
+            besteOpp = opp;
+        }
+    }
+    if (!beste)
+        return std::nullopt;
+    QRect r(plaats.topLeft(), plaats.size().boundedTo(beste->size()));
+    r.moveLeft(std::clamp(r.left(), beste->left(), beste->right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), beste->top(), beste->bottom() + 1 - r.height()));
+    return r;
 }
 
 QString kiesInstellingenMap(const QString &programmaMap)

@@ -5,6 +5,8 @@
 #include "model/taal.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -69,6 +71,11 @@ QByteArray schrijfInstellingenBytes(const Instellingen &ins);
 // Writes "zooi.cfg" into instellingenMap. The old file is replaced only when
 // the new one is complete. Returns false (and leaves the old file) on failure.
 bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins);
+
+// The main window's saved normal placement (pixels) fitted to the screens'
+// available areas (schermen): on the area it overlaps most, no larger than
+// that area and moved inside it. Nothing when it overlaps no area.
+std::optional<QRect> plaatsingOpScherm(const QRect &plaats, const QList<QRect> &schermen);
 
 // The folder of the settings file: the program folder when the user can write
 // there, otherwise the per-user configuration folder (created when needed).

@@ -3,6 +3,7 @@
 #include "model/binair.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
+#include "platform/schijf.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,9 @@ public:
     {
         if (!bestand.commit())
             throw mislukt();
+        // The rename is durable only with the folder's entry on the disk. The new
+        // file is in place either way, so a failure here is not a failed save.
+        MapVastleggen(QFileInfo(pad).absolutePath());
     }
 
 private:
@@ -69,6 +73,25 @@ QByteArray leesBestand(const QString &bestand)
     return bytes;
 }
 
+QString teGroot(const QString &bestand)
+{
+    return QStringLiteral("%1 is too large to be opened.").arg(QDir::toNativeSeparators(bestand));
+}
+
+// What the reader found wrong, after a plain word on what it means.
+QString beschadigd(const QString &detail)
+{
+    return QStringLiteral("This file is damaged, or it is not a list of this program. It cannot be opened.\n\n"
+                          "Details: %1")
+        .arg(detail);
+}
+
+QString kolommenHersteldBericht()
+{
+    return QStringLiteral("The column layout stored in this list is damaged. The list is shown with the standard "
+                          "columns; its entries are unchanged. Save the list to keep this layout.");
+}
+
 // The list that was read becomes the open list and the main window shows it.
 void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &bestand)
 {
@@ -96,6 +119,11 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
     v.VoegToeAanRecent(bestand, doc.eigenschappen.lijstBeschrijving);
     doc.eigenschappen.lijstGewijzigd = false;
     v.zetInvulVeldenGoed();
+    if (g.kolommenHersteld) {
+        // The list in memory differs from its file now: saving keeps the repair.
+        doc.eigenschappen.lijstGewijzigd = true;
+        omg.berichten.MsgBox(kolommenHersteldBericht(), vbExclamation | vbOKOnly, bestand);
+    }
 
     v.focusOpLijst();
     v.VoegRegelmatigeBetalingenIn();
@@ -170,14 +198,21 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     if (!info.exists() || !info.isFile())
         return weiger(5);
 
-    GelezenLijst g;
+    QByteArray bytes;
     try {
-        QByteArray bytes = leesBestand(bestand);
-        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+        bytes = leesBestand(bestand);
     } catch (const BestandFout &fout) {
         return mislukt(fout.omschrijving());
     } catch (const std::bad_alloc &) {
-        return mislukt(QStringLiteral("%1 is too large to be opened.").arg(QDir::toNativeSeparators(bestand)));
+        return mislukt(teGroot(bestand));
+    }
+    GelezenLijst g;
+    try {
+        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+    } catch (const BestandFout &fout) {
+        return mislukt(beschadigd(fout.omschrijving()));
+    } catch (const std::bad_alloc &) {
+        return mislukt(teGroot(bestand));
     }
 
     switch (g.soort) {

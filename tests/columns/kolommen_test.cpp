@@ -217,3 +217,105 @@ TEST_F(KolomProef, ADamagedReferenceWidthIsNotDividedBy)
     EXPECT_EQ(doc.kolommen.kolomRuimte, 9000);
     EXPECT_EQ(doc.kolommen.kolomBreedte[kOmschrijving], 3113);
 }
+
+TEST_F(KolomProef, AGridWithoutRoomNeverLosesTheWidths)
+{
+    // Squeezed to nothing, narrower than the numbering column, or so narrow
+    // that every column rounds to nothing: after reading back (as before a
+    // save or a resize) and widening again, the columns are as they were.
+    struct Geval { const char *naam; int breedte; int nummering; };
+    const Geval gevallen[] = {{"no width", 0, 0}, {"below the numbering column", 200, 1}, {"one twip", 1, 0}};
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        grid = GeheugenGrid();
+        grid.zetGrootte(9000, 3000);
+        LijstDocument doc = lijst(false, g.nummering);
+        KolomModel &k = doc.kolommen;
+        ZetKolomKoppen(doc, grid);
+        if (g.nummering)
+            grid.setColWidth(0, nummerKolomBreedte);
+        SchaalKolomBreedtes(k, grid);
+        const auto breedtes = k.kolomBreedte;
+        const qint32 ruimte = k.kolomRuimte;
+
+        grid.zetGrootte(g.breedte, 3000);
+        SchaalKolomBreedtes(k, grid);
+        LeesKolomBreedtes(k, grid);
+        EXPECT_EQ(k.kolomRuimte, ruimte);
+        EXPECT_EQ(k.kolomBreedte, breedtes);
+
+        grid.zetGrootte(9000, 3000);
+        LeesKolomBreedtes(k, grid); // the resize reads before the grid grows
+        SchaalKolomBreedtes(k, grid);
+        EXPECT_EQ(k.kolomRuimte, ruimte);
+        EXPECT_EQ(k.kolomBreedte, breedtes);
+        EXPECT_EQ(grid.ColWidth(g.nummering + 3), breedtes[kOmschrijving]);
+    }
+}
+
+TEST_F(KolomProef, DefaultsOnAGridWithoutRoomKeepAPositiveReferenceWidth)
+{
+    grid.zetGrootte(0, 3000);
+    LijstDocument doc = lijst(false, 1);
+    EXPECT_EQ(doc.kolommen.kolomRuimte, standaardRasterBreedte);
+    LijstDocument voorlopig = kolomLijst(true, taal);
+    ZetKolomKoppen(voorlopig, grid);
+    EXPECT_GT(voorlopig.kolommen.kolomRuimte, 0);
+    EXPECT_TRUE(BreedtesBruikbaar(voorlopig.kolommen));
+}
+
+TEST_F(KolomProef, ColumnLayoutConsistency)
+{
+    struct Geval { const char *naam; bool zakelijk; void (*maak)(KolomModel &); bool klopt; };
+    const Geval gevallen[] = {
+        {"standard defaults", false, [](KolomModel &) {}, true},
+        {"business defaults", true, [](KolomModel &) {}, true},
+        {"separate amounts", false, [](KolomModel &k) { k.kolommenApart = true; k.kolomPositie[kBedragUit] = 5; k.aantalKolommen = 6; }, true},
+        {"a hidden column, count lowered", false, [](KolomModel &k) { k.kolomPositie[kSubcategorie] = -1; k.kolomPositie[kOmschrijving] = 2; k.kolomPositie[kBedrag] = k.kolomPositie[kBedragUit] = 3; k.aantalKolommen = 4; }, true},
+        {"two columns at one position", false, [](KolomModel &k) { k.kolomPositie[kCategorie] = 0; }, false},
+        {"a gap in the positions", false, [](KolomModel &k) { k.aantalKolommen = 6; }, false},
+        {"a position beyond the count", false, [](KolomModel &k) { k.aantalKolommen = 4; }, false},
+        {"no column shown", false, [](KolomModel &k) { k.aantalKolommen = 0; k.kolomPositie.fill(-1); }, false},
+        {"twins apart while shared", true, [](KolomModel &k) { k.kolomPositie[kExclUit] = 6; }, false},
+        {"a column that does not exist placed", false, [](KolomModel &k) { k.kolomPositie[kExtraTekst1] = 5; k.aantalKolommen = 6; }, false},
+        {"a fixed column missing", true, [](KolomModel &k) { k.kolomBestaat[kPercentage] = false; }, false},
+        {"a business column in a standard list", false, [](KolomModel &k) { k.kolomBestaat[kBTW] = true; }, false},
+    };
+    for (const Geval &g : gevallen) {
+        LijstDocument doc = lijst(g.zakelijk);
+        g.maak(doc.kolommen);
+        EXPECT_EQ(KolomIndelingKlopt(doc.kolommen, g.zakelijk), g.klopt) << g.naam;
+    }
+}
+
+TEST_F(KolomProef, RepairGivesTheDefaultLayoutAndKeepsTheExtraColumns)
+{
+    LijstDocument doc = lijst(true);
+    KolomModel &k = doc.kolommen;
+    for (int c : {kExtraTekst1, kExtraBedrag2}) {
+        k.kolomBestaat[size_t(c)] = true;
+        k.kolomTitel[size_t(c)] = QStringLiteral("Extra %1").arg(c);
+        k.kolomBreedte[size_t(c)] = 0;
+    }
+    k.kolomPositie[kExtraTekst1] = 0; // on top of the date
+    k.kolomTitel[kDatum] = "When";
+    k.kolommenApart = true;
+    k.kolomBreedte.fill(0);
+    k.kolomRuimte = 0;
+    HerstelKolomIndeling(doc, taal);
+
+    EXPECT_TRUE(KolomIndelingKlopt(k, true));
+    EXPECT_FALSE(k.kolommenApart);
+    EXPECT_EQ(k.aantalKolommen, 9);
+    EXPECT_EQ(k.kolomPositie[kDatum], 0);
+    EXPECT_EQ(k.kolomPositie[kExtraBedrag2], 7); // in code order after the fixed columns
+    EXPECT_EQ(k.kolomPositie[kExtraTekst1], 8);
+    EXPECT_EQ(k.kolomTitel[kDatum], "L25");
+    EXPECT_EQ(k.kolomTitel[kExtraTekst1], QStringLiteral("Extra %1").arg(kExtraTekst1));
+    // Default widths, fitted to the grid by the heading row.
+    ZetKolomKoppen(doc, grid);
+    auto verwacht = lijst(true).kolommen.kolomBreedte;
+    verwacht[kExtraBedrag2] = verwacht[kExtraTekst1] = extraKolomBreedte;
+    EXPECT_EQ(k.kolomBreedte, verwacht);
+    EXPECT_TRUE(BreedtesBruikbaar(k));
+}

@@ -416,3 +416,79 @@ TEST(VerwijderRekening, PositionKeptInsideTheRebuiltGrid)
     EXPECT_EQ(x.grid.RowSel(), 0);
     EXPECT_EQ(x.w->getHuidigeRekening(), -1);
 }
+
+namespace {
+
+// What the grid shows: per row its entry and its cells, and the totals.
+struct Beeld {
+    QVector<qint32> rekeningen;
+    QStringList cellen;
+    std::array<Bedrag, 20> totalen;
+    qint32 sortAantal;
+    bool operator==(const Beeld &) const = default;
+};
+
+Beeld beeldVan(const Weergave &v)
+{
+    Beeld b{{}, {}, v.totalen.totalen, v.doc.sorteer.sortAantal};
+    for (int r = 1; r < v.grid.Rows(); ++r) {
+        b.rekeningen << v.grid.RijRekening(r) << v.rijRekening(r);
+        for (int c = 0; c < v.grid.Cols(); ++c)
+            b.cellen << v.grid.TextMatrix(r, c);
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(VerwijderRekening, GridAndTotalsAsAFullRebuildShowsThem)
+{
+    struct Geval {
+        const char *naam;
+        bool oplopend;
+        bool filter;
+        int sorteerItem;
+        int rij; // the selected row, from the top (-1: the last)
+    };
+    for (const Geval &g : {Geval{"first row", true, false, 0, 1}, Geval{"middle", true, false, 0, 5},
+                           Geval{"last row", true, false, 0, -1}, Geval{"descending", false, false, 0, 3},
+                           Geval{"under a filter", true, true, 0, 2}, Geval{"by description", true, false, 2, 4}}) {
+        Weergave v(true);
+        v.doc.zetKolomBestaat(kExtraBedrag1, true);
+        v.vul(12);
+        for (int i = 0; i < 12; ++i)
+            v.doc.extraBedragPlek(0, i) = (i * 3 % 7) * E;
+        v.doc.sorteer.oplopend = g.oplopend;
+        v.doc.sorteer.sorteerItem = g.sorteerItem;
+        if (g.filter)
+            v.doc.filter.filterVan = dag(2024, 1, 5);
+        v.w->ToonLijst(true);
+        const int rij = g.rij < 0 ? v.grid.Rows() - 1 : g.rij;
+        v.grid.setRow(rij);
+        const qint32 e = v.w->getHuidigeRekening();
+        ASSERT_GE(e, 0) << g.naam;
+        const int rijenVoor = v.grid.Rows();
+
+        v.w->VerwijderRekening(e);
+        const Beeld na = beeldVan(v);
+        EXPECT_EQ(v.doc.aantalRekeningen(), 11) << g.naam;
+        EXPECT_EQ(v.grid.Rows(), rijenVoor - 1) << g.naam;
+        EXPECT_EQ(v.vlak.oproepen.last(), "ToonCijfertjes") << g.naam;
+
+        v.w->ToonLijst(false);
+        EXPECT_EQ(na, beeldVan(v)) << g.naam;
+    }
+}
+
+TEST(VerwijderRekening, TotalsHeldAtTheRangeEndAreSummedAnew)
+{
+    Weergave v;
+    const Bedrag groot = std::numeric_limits<Bedrag>::max() / 2;
+    for (int i = 0; i < 3; ++i)
+        v.doc.rekeningen.append(rek(dag(2024, 1, 1) + i, 0, {}, groot));
+    v.w->ToonLijst(true);
+    ASSERT_EQ(v.totalen.totalen[0], std::numeric_limits<Bedrag>::max());
+    v.w->VerwijderRekening(v.w->getHuidigeRekening());
+    EXPECT_EQ(v.totalen.totalen[0], 2 * groot);
+    EXPECT_EQ(v.totalen.totalen[1], 2 * groot);
+}

@@ -305,9 +305,10 @@ TEST(LijstBestand, DamagedColumnsAndTemplatesAreRefused)
     LijstDocument doc = volleLijst();
     struct Geval { const char *naam; void (*maak)(LijstDocument &); };
     const Geval gevallen[] = {
-        {"position beyond the shown columns", [](LijstDocument &d) { d.kolommen.kolomPositie[kExtraTekst2] = 11; }},
         {"position below -1", [](LijstDocument &d) { d.kolommen.kolomPositie[kDatum] = -2; }},
-        {"no shown column", [](LijstDocument &d) { d.kolommen.aantalKolommen = 0; }},
+        {"position beyond every column", [](LijstDocument &d) { d.kolommen.kolomPositie[kExtraTekst2] = 19; }},
+        {"negative column count", [](LijstDocument &d) { d.kolommen.aantalKolommen = -1; }},
+        {"column count beyond every column", [](LijstDocument &d) { d.kolommen.aantalKolommen = 20; }},
         {"negative width", [](LijstDocument &d) { d.kolommen.kolomBreedte[kBTW] = -1; }},
         {"huge width", [](LijstDocument &d) { d.kolommen.kolomBreedte[kExtraTekst3] = 2000000000; }},
         {"interval unit 4", [](LijstDocument &d) { d.regelmatig[0].regIntervalSoort = 4; }},
@@ -335,6 +336,76 @@ TEST(LijstBestand, DamagedColumnsAndTemplatesAreRefused)
     ASSERT_GT(sorteer, 0);
     b[sorteer + 1] = 17;
     EXPECT_THROW(lees(b), BestandFout);
+}
+
+TEST(LijstBestand, AColumnLayoutThatDoesNotFitBecomesTheDefaultOneWithAllData)
+{
+    const LijstDocument doc = volleLijst(); // business, extra columns 10, 13, 15, 17 at positions 7 to 10
+    struct Geval { const char *naam; void (*maak)(KolomModel &); };
+    const Geval gevallen[] = {
+        {"two columns at one position", [](KolomModel &k) { k.kolomPositie[kCategorie] = 0; }},
+        {"a gap: more columns counted than shown", [](KolomModel &k) { k.aantalKolommen = 12; }},
+        {"a position beyond the count", [](KolomModel &k) { k.kolomPositie[kExtraTekst2] = 11; }},
+        {"no column shown", [](KolomModel &k) { k.aantalKolommen = 0; }},
+        {"twins apart while shared", [](KolomModel &k) { k.kolomPositie[kExclUit] = 6; }},
+        {"the date column missing", [](KolomModel &k) { k.kolomBestaat[kDatum] = false; }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        LijstDocument d = doc;
+        g.maak(d.kolommen);
+        const GelezenLijst gelezen = lees(LijstNaarBytes(d, taal, opslagDatum, 0));
+        EXPECT_TRUE(gelezen.kolommenHersteld);
+        const KolomModel &k = gelezen.doc.kolommen;
+        EXPECT_TRUE(KolomIndelingKlopt(k, true));
+        EXPECT_EQ(k.aantalKolommen, 11);
+        const std::array<qint16, aantalKolomCodes> posities{0, 1, 2, 3, 4, 4, 5, 5, 6, -1, 7, -1, -1, 8, -1, 9, -1, 10, -1};
+        EXPECT_EQ(k.kolomPositie, posities);
+        EXPECT_EQ(k.kolomTitel[kExtraLijst3], "Extra 2");
+        EXPECT_TRUE(BreedtesBruikbaar(k));
+        // Everything else, the entries' extra values included, as stored.
+        LijstDocument verwacht = doc;
+        verwacht.kolommen = k;
+        verwachtZelfdeLijst(gelezen.doc, verwacht);
+    }
+
+    // A column that does not exist is not shown, whatever position it kept.
+    LijstDocument d = doc;
+    d.kolommen.kolomPositie[kExtraBedrag2] = 3;
+    const GelezenLijst gelezen = lees(LijstNaarBytes(d, taal, opslagDatum, 0));
+    EXPECT_FALSE(gelezen.kolommenHersteld);
+    verwachtZelfdeLijst(gelezen.doc, doc);
+    EXPECT_FALSE(lees(LijstNaarBytes(doc, taal, opslagDatum, 0)).kolommenHersteld);
+}
+
+TEST(LijstBestand, WidthsThatCannotBeScaledOpenAsTheDefaults)
+{
+    const LijstDocument doc = volleLijst();
+    struct Geval { const char *naam; void (*maak)(KolomModel &); bool standaard; };
+    const Geval gevallen[] = {
+        {"every width 0", [](KolomModel &k) { k.kolomBreedte.fill(0); }, true},
+        {"reference width 0", [](KolomModel &k) { k.kolomRuimte = 0; }, true},
+        {"only a hidden column 0 wide", [](KolomModel &k) { k.kolomBreedte[kPercentage] = 0; }, false},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        LijstDocument d = doc;
+        g.maak(d.kolommen);
+        const GelezenLijst gelezen = lees(LijstNaarBytes(d, taal, opslagDatum, 0));
+        const KolomModel &k = gelezen.doc.kolommen;
+        EXPECT_FALSE(gelezen.kolommenHersteld);
+        EXPECT_EQ(k.kolomPositie, doc.kolommen.kolomPositie);
+        EXPECT_TRUE(BreedtesBruikbaar(k));
+        if (g.standaard) {
+            EXPECT_TRUE(k.breedtesVoorlopig); // fitted to the grid when shown
+            EXPECT_EQ(k.kolomBreedte[kDatum], 73 * 15);
+            EXPECT_EQ(k.kolomBreedte[kBTW], 119 * 15);
+            EXPECT_EQ(k.kolomBreedte[kExtraLijst1], 119 * 15);
+        } else {
+            EXPECT_EQ(k.kolomBreedte, d.kolommen.kolomBreedte);
+            EXPECT_EQ(k.kolomRuimte, d.kolommen.kolomRuimte);
+        }
+    }
 }
 
 TEST(Wachtwoord, VerifierIsDecidedByTheTagAndChecked)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -22,11 +23,16 @@ public:
         QString titel;
     };
     std::vector<Getoond> getoond;
+    std::deque<int> antwoorden; // answers in order; OK when none is left
 
     int MsgBox(const QString &prompt, int stijl, const QString &titel) override
     {
         getoond.push_back({prompt, stijl, titel});
-        return vbOK;
+        if (antwoorden.empty())
+            return vbOK;
+        const int a = antwoorden.front();
+        antwoorden.pop_front();
+        return a;
     }
     QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
     QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
@@ -446,4 +452,103 @@ TEST(DuePaymentRun, SavingKeepsTheAdvancedDates)
     s.berichten.getoond.clear();
     EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0);
     EXPECT_TRUE(s.berichten.getoond.empty());
+}
+
+TEST(DuePaymentCount, CountsPerTemplateUpToTheLimitWithoutChangingAnything)
+{
+    Opstelling s;
+    s.doc.regelmatig = {sjabloon("rent", dag(2008, 3, 15), 2, 1),
+                        sjabloon("tomorrow", dag(2008, 5, 21), 0, 1),
+                        sjabloon("broken", dag(2008, 5, 1), 0, 0),
+                        sjabloon("ancient", dag(100, 1, 1), 0, 1),
+                        sjabloon("exact", dag(2008, 5, 20) - 9, 0, 1)};
+    const QVector<VerwachteBetalingen> v = TelVerwachteBetalingen(s.doc, QDate(2008, 5, 20), 10);
+    ASSERT_EQ(v.size(), 3);
+    EXPECT_EQ(v[0].k, 0);
+    EXPECT_EQ(v[0].aantal, 3);
+    EXPECT_FALSE(v[0].meer);
+    EXPECT_EQ(v[1].k, 3); // counted only up to the limit + 1
+    EXPECT_EQ(v[1].aantal, 11);
+    EXPECT_TRUE(v[1].meer);
+    EXPECT_EQ(v[2].k, 4); // 10 days: exactly the limit
+    EXPECT_EQ(v[2].aantal, 10);
+    EXPECT_FALSE(v[2].meer);
+    EXPECT_EQ(s.doc.regelmatig[3].regDatum, dag(100, 1, 1));
+    EXPECT_EQ(s.doc.aantalRekeningen(), 0);
+
+    // Counting ends where the run would end: at a next date that cannot be computed.
+    s.doc.regelmatig = {sjabloon("first", dag(9999, 12, 1), 1, 2), sjabloon("later", dag(9999, 12, 31), 0, 1)};
+    const QVector<VerwachteBetalingen> eind = TelVerwachteBetalingen(s.doc, QDate(9999, 12, 31), 10);
+    ASSERT_EQ(eind.size(), 1);
+    EXPECT_EQ(eind[0].aantal, 2);
+}
+
+TEST(DuePaymentRun, MoreThanTheLimitAsksFirstAndNoLeavesEverythingAsItWas)
+{
+    struct Geval {
+        const char *wat;
+        QVector<RegelmatigeBetaling> sjablonen;
+        QString regels;
+    };
+    const Geval gevallen[] = {
+        {"one template just over", {sjabloon("daily", dag(2008, 5, 20) - regelmatigVraagGrens, 0, 1)},
+         "1001 entries into this list:\r\n\r\ndaily (24/08/2005): 1001\r\n"},
+        {"two together", {sjabloon("a", dag(2008, 5, 20) - 599, 0, 1), sjabloon("b", dag(2008, 5, 20) - 400, 0, 1)},
+         "1001 entries into this list:\r\n\r\na (29/09/2006): 600\r\nb (16/04/2007): 401\r\n"},
+        {"dated in the year 100", {sjabloon("rent", dag(2008, 4, 20), 2, 1), sjabloon("flipped", dag(100, 1, 1), 0, 1)},
+         "more than 1002 entries into this list:\r\n\r\nrent (20/04/2008): 2\r\nflipped (01/01/0100): more than 1000\r\n"},
+    };
+    for (const Geval &g : gevallen) {
+        Opstelling s(2);
+        s.doc.regelmatig = g.sjablonen;
+        s.berichten.antwoorden = {vbNo};
+        EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0) << g.wat;
+        ASSERT_EQ(s.berichten.getoond.size(), 1u) << g.wat;
+        const auto &vraag = s.berichten.getoond[0];
+        EXPECT_TRUE(vraag.prompt.contains(g.regels)) << g.wat << ": " << vraag.prompt.toStdString();
+        EXPECT_EQ(vraag.stijl, vbYesNo + vbQuestion + vbDefaultButton2) << g.wat;
+        EXPECT_EQ(vraag.titel, "Recurring payments");
+        for (int k = 0; k < g.sjablonen.size(); ++k)
+            EXPECT_EQ(s.doc.regelmatig[k].regDatum, g.sjablonen[k].regDatum) << g.wat;
+        EXPECT_EQ(s.doc.aantalRekeningen(), 2) << g.wat;
+        EXPECT_EQ(s.rijen(), QStringList({"old0", "old1"})) << g.wat;
+        EXPECT_EQ(s.totalen.totalen, (std::array<Bedrag, 20>{})) << g.wat;
+        EXPECT_FALSE(s.doc.eigenschappen.lijstGewijzigd) << g.wat;
+        EXPECT_TRUE(s.venster.oproepen.isEmpty()) << g.wat;
+    }
+}
+
+TEST(DuePaymentRun, UpToTheLimitRunsWithoutAskingAndYesRunsTheWholeRun)
+{
+    Opstelling stil;
+    stil.doc.regelmatig = {sjabloon("daily", dag(2008, 5, 20) - (regelmatigVraagGrens - 1), 0, 1)};
+    EXPECT_EQ(VoegRegelmatigeBetalingenIn(stil.o), regelmatigVraagGrens);
+    ASSERT_EQ(stil.berichten.getoond.size(), 1u);
+    EXPECT_EQ(stil.berichten.getoond[0].stijl, vbOKOnly + vbInformation);
+
+    Opstelling ja;
+    ja.doc.regelmatig = {sjabloon("daily", dag(2008, 5, 20) - regelmatigVraagGrens, 0, 1)};
+    ja.berichten.antwoorden = {vbYes};
+    EXPECT_EQ(VoegRegelmatigeBetalingenIn(ja.o), regelmatigVraagGrens + 1);
+    EXPECT_EQ(ja.doc.regelmatig[0].regDatum, dag(2008, 5, 21));
+    ASSERT_EQ(ja.berichten.getoond.size(), 2u);
+    EXPECT_EQ(ja.berichten.getoond[1].stijl, vbOKOnly + vbInformation);
+}
+
+TEST(DuePaymentRun, TheSummaryNamesAScreenfulOfPaymentsAndCountsTheRest)
+{
+    for (int extra : {0, 1, 40}) {
+        Opstelling s;
+        s.doc.regelmatig = {sjabloon("daily", dag(2008, 5, 20) - (regelmatigBerichtRegels - 1 + extra), 0, 1)};
+        EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), regelmatigBerichtRegels + extra);
+        ASSERT_EQ(s.berichten.getoond.size(), 1u);
+        const QStringList regels = s.berichten.getoond[0].prompt.split(QStringLiteral("\r\n"));
+        // Heading, empty line, the payments, and one line for the rest.
+        ASSERT_EQ(regels.size(), 2 + regelmatigBerichtRegels + (extra > 0 ? 1 : 0)) << extra;
+        EXPECT_EQ(regels[2], "daily (" + FormatDatum(dag(2008, 5, 20) - (regelmatigBerichtRegels - 1 + extra), s.opmaak) + ")");
+        if (extra > 0)
+            EXPECT_EQ(regels.last(), QStringLiteral("... and %1 more").arg(extra)) << extra;
+        else
+            EXPECT_EQ(regels.last(), "daily (20/05/2008)");
+    }
 }

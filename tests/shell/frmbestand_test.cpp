@@ -7,6 +7,7 @@
 #include "shell/frmwizard.h"
 #include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
+#include "platform/ui_grid.h"
 #include "recurring/regelmatig.h"
 #include "shell/instellingen.h"
 #include "support/gescripte_berichten.h"
@@ -321,6 +322,40 @@ TEST(FileCommands, SaveAndSaveAs)
     EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(24));
 }
 
+TEST(FileCommands, AGridSqueezedToNothingKeepsItsColumnsThroughSaveAndReopen)
+{
+    Programma p;
+    Proef t(p);
+    t.v->resize(1100, 720);
+    t.v->show();
+    auto *grid = t.v->findChild<UiGrid *>(QStringLiteral("Lijst"));
+    auto *vlak = t.v->findChild<QWidget *>(QStringLiteral("vlak"));
+    ASSERT_TRUE(grid && vlak);
+    const QSize ruim = vlak->size();
+    QVector<int> breedtes;
+    for (int g = 0; g < grid->Cols(); ++g)
+        breedtes << grid->ColWidth(g);
+    ASSERT_GT(grid->Cols(), 4);
+
+    // A window manager that ignores the minimum width leaves less room than the pane needs.
+    vlak->resize(200, ruim.height());
+    ASSERT_EQ(grid->width(), 0);
+    const QString pad = p.lijst(QStringLiteral("smal.kbxg"));
+    t.gewijzigdMetPad(pad);
+    t.v->MMsave->trigger();
+    ASSERT_FALSE(t.e().lijstGewijzigd);
+
+    // Opened again, and the room given back: every column as it was.
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    ASSERT_EQ(t.e().lijstBestand, pad);
+    vlak->resize(ruim);
+    ASSERT_EQ(grid->Cols(), breedtes.size());
+    for (int g = 0; g < grid->Cols(); ++g)
+        EXPECT_EQ(grid->ColWidth(g), breedtes[g]) << g;
+    EXPECT_TRUE(t.berichten.getoond.empty());
+}
+
 TEST(FileCommands, RecentFilesAcrossARestart)
 {
     Programma p;
@@ -597,4 +632,36 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
     EXPECT_EQ(t.s().lijst.aantalRekeningen(), 4);
     EXPECT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.s().lijst.regelmatig[0].regDatum, uitQDate(QDate(2024, 5, 15)));
+}
+
+TEST(DateWatcher, OpeningAListWithARunawayTemplateAsksAndNoKeepsTheList)
+{
+    Programma p;
+    const QString pad = p.lijst(QStringLiteral("old.kbxg"));
+    {
+        Taaltabel taal;
+        ASSERT_TRUE(LaadTaal(p.programma.path() + u'/', taal));
+        LijstDocument doc;
+        bool zakelijk = false;
+        QString valuta;
+        HoofdvensterDiensten geenVenster;
+        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
+                    geenVenster);
+        RegelmatigToevoegen(doc, taal, QDateTime(QDate(100, 1, 1), QTime(0, 0)));
+        doc.regelmatig[0].regNaam = QStringLiteral("Daily");
+        doc.regelmatig[0].regIntervalSoort = 0; // every day since the year 100
+        schrijf(pad, LijstNaarBytes(doc, taal, 45000, 0));
+    }
+
+    Proef t(p, [] { return QDateTime(QDate(2024, 4, 20), QTime(9, 0)); });
+    t.berichten.paden = {pad};
+    t.berichten.antwoorden = {vbNo};
+    t.v->MMopen->trigger();
+    const LijstDocument &doc = t.s().lijst;
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNo + vbQuestion + vbDefaultButton2);
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.contains(QStringLiteral("Daily (01/01/0100): more than 1000")));
+    EXPECT_EQ(doc.aantalRekeningen(), 0);
+    EXPECT_EQ(doc.regelmatig[0].regDatum, uitQDateTime(QDateTime(QDate(100, 1, 1), QTime(0, 0))));
+    EXPECT_FALSE(t.e().lijstGewijzigd);
 }

@@ -4,15 +4,25 @@
 #include "model/bestandstypen.h"
 #include "shell/lijstwerk.h"
 #include "model/nieuwelijst.h"
+#include "entry/ui_invulpaneel.h"
+#include "platform/toegangstoetsen.h"
 #include "platform/twips.h"
 #include "shell/instellingen.h"
 #include "support/gescripte_berichten.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -107,12 +117,12 @@ TEST(Form1, FirstStartOnAFreshMachine)
     EXPECT_TRUE(QFileInfo(s.tempMap).isDir());
     EXPECT_EQ(s.instellingenMap, p.map());
 
-    // English menus from the language table.
-    EXPECT_EQ(v->MMbestand->title(), QStringLiteral("File"));
-    EXPECT_EQ(v->MMweergave->title(), QStringLiteral("View"));
-    EXPECT_EQ(v->MMafsluiten->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(v->MMsort[16]->text(), s.L(343));
-    EXPECT_EQ(v->MMdateFormat[2]->text(), s.L(344));
+    // English menus from the language table, with access keys.
+    EXPECT_EQ(v->MMbestand->title(), QStringLiteral("&File"));
+    EXPECT_EQ(v->MMweergave->title(), QStringLiteral("&View"));
+    EXPECT_EQ(v->MMafsluiten->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(v->MMsort[16]->text(), u'&' + s.L(343));
+    EXPECT_EQ(v->MMdateFormat[2]->text(), u'&' + s.L(344));
     const QString dec(s.opmaak.decimaalTeken);
     EXPECT_EQ(v->MMbedrag[0]->text(), "12345" + dec + "00");
     EXPECT_EQ(v->MMbedrag[1]->text(), "12 345" + dec + "00");
@@ -237,6 +247,35 @@ TEST(Form1, SavedWindowStateAndPlacement)
     }
 }
 
+TEST(Form1, APlacementLargerThanTheScreenIsFittedAndWrittenBackFitted)
+{
+    Programma p;
+    Instellingen ins;
+    ins.vensterLinks = 300;
+    ins.vensterBoven = 300;
+    ins.vensterBreedte = 9.9e6f;
+    ins.vensterHoogte = 9.9e6f;
+    ins.vensterStand = 2; // maximised: the placement is not taken from the window again
+    p.schrijf(QStringLiteral("zooi.cfg"), schrijfInstellingenBytes(ins));
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+
+    ASSERT_TRUE(v->instellingenBewaren());
+    QFile f(p.pad(QStringLiteral("zooi.cfg")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    Instellingen terug;
+    leesInstellingenBytes(f.readAll(), v->staat().taal, terug);
+    EXPECT_EQ(terug.vensterStand, qint16(2));
+    EXPECT_LE(terug.vensterBreedte, float(naarTwips(scherm.width())));
+    EXPECT_LE(terug.vensterHoogte, float(naarTwips(scherm.height())));
+    EXPECT_GT(terug.vensterBreedte, 0.f);
+
+    v->setWindowState(Qt::WindowNoState);
+    EXPECT_LE(v->width(), scherm.width());
+    EXPECT_LE(v->height(), scherm.height());
+}
+
 TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
 {
     Programma p(false); // no arrow pictures
@@ -334,6 +373,63 @@ TEST(Form1, CommandLinePath)
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(Form1::opdrachtRegelPad(g.argumenten), g.pad) << g.argumenten.join(u'|').toStdString();
+}
+
+TEST(Form1, MenusAndButtonsWorkFromTheKeyboard)
+{
+    Programma p;
+    GescripteBerichten berichten;
+    auto v = start(p, berichten);
+    QApplication::setActiveWindow(v.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+
+    // Every menu caption has an access key of its own within its menu.
+    std::function<void(const QList<QAction *> &, const QString &)> toetsenVan = [&](const QList<QAction *> &acties,
+                                                                                   const QString &waar) {
+        QSet<QChar> gezien;
+        for (QAction *a : acties) {
+            if (!a->isVisible() || a->isSeparator())
+                continue;
+            const QChar toets = toegangstoets(a->text());
+            EXPECT_FALSE(toets.isNull()) << waar.toStdString() << ": " << a->text().toStdString();
+            EXPECT_FALSE(gezien.contains(toets)) << waar.toStdString() << ": " << a->text().toStdString();
+            gezien.insert(toets);
+            if (a->menu() && a->menu() != v->MMkleurMenu && a->menu() != v->MMbedragMenu)
+                toetsenVan(a->menu()->actions(), a->text());
+        }
+    };
+    toetsenVan(v->menuBar()->actions(), QStringLiteral("menu bar"));
+    EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(46)); // scheme names stay as they are
+
+    // Alt with the key opens that menu; F10 opens the first.
+    auto *grid = dynamic_cast<QWidget *>(v->Lijst);
+    ASSERT_NE(grid, nullptr);
+    const QChar weergave = toegangstoets(v->MMweergave->title());
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key(weergave.toUpper().unicode()), Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), v->MMweergave);
+    v->MMweergave->close();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), v->MMbestand);
+    v->MMbestand->close();
+
+    // Enter on a focused button of the window and of the entry pane.
+    v->cmdHidePane->setFocus();
+    QTest::keyClick(v->cmdHidePane, Qt::Key_Return);
+    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteDicht);
+    QTest::keyClick(v->cmdHidePane, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteOpen);
+    InvulPaneel *paneel = v->findChild<InvulPaneel *>();
+    ASSERT_NE(paneel, nullptr);
+    auto *vandaag = paneel->findChild<QPushButton *>(QStringLiteral("cmdVandaag"));
+    ASSERT_NE(vandaag, nullptr);
+    v->zetKlok([] { return QDateTime(QDate(2031, 7, 4), QTime(10, 0)); });
+    paneel->txtJaar->setText(QStringLiteral("2000"));
+    vandaag->setEnabled(true);
+    vandaag->setFocus();
+    QTest::keyClick(vandaag, Qt::Key_Return);
+    EXPECT_EQ(paneel->txtJaar->text(), QStringLiteral("2031"));
 }
 
 TEST(Form1, PaneCollapsesAndOpens)

@@ -1,3 +1,4 @@
+#include "columns/kolommen.h"
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "shell/frmwachtwoord.h"
@@ -94,6 +95,7 @@ TEST(frmWachtwoord, ProtectedListOpensOnceAfterTheRightPassword)
     {
         // A list of an older release that kept its password as text.
         LijstDocument bron;
+        StandaardKolommen(bron, taal);
         bron.rekeningen.resize(2);
         bron.eigenschappen.lijstBeschrijving = "Protected";
         QByteArray b = LijstNaarBytes(bron, taal, 45000, 0);

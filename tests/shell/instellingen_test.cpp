@@ -470,3 +470,22 @@ TEST(Instellingen, SavingAndTheSettingsFolder)
     EXPECT_TRUE(gekozen.endsWith(u'/'));
     EXPECT_TRUE(QFileInfo(gekozen).isDir());
 }
+
+TEST(Instellingen, PlacementIsFittedToTheScreenItStandsOn)
+{
+    const QList<QRect> schermen = {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    struct Geval { const char *naam; QRect plaats; std::optional<QRect> verwacht; };
+    const Geval gevallen[] = {
+        {"fits: as it is", QRect(20, 30, 800, 600), QRect(20, 30, 800, 600)},
+        {"on the second screen", QRect(2000, 10, 800, 600), QRect(2000, 10, 800, 600)},
+        {"huge: the whole area", QRect(20, 20, 660000, 660000), QRect(0, 0, 1920, 1040)},
+        {"too wide for the second screen", QRect(2000, 0, 5000, 500), QRect(1920, 0, 1280, 500)},
+        {"over the right edge: moved in", QRect(1500, 900, 800, 600), QRect(1120, 440, 800, 600)},
+        {"above the top: moved down", QRect(100, -300, 800, 600), QRect(100, 0, 800, 600)},
+        {"mostly on the second screen", QRect(1800, 100, 800, 600), QRect(1920, 100, 800, 600)},
+        {"off every screen", QRect(900000, 900000, 800, 600), std::nullopt},
+    };
+    for (const Geval &g : gevallen)
+        EXPECT_EQ(plaatsingOpScherm(g.plaats, schermen), g.verwacht) << g.naam;
+    EXPECT_EQ(plaatsingOpScherm(QRect(0, 0, 10, 10), {}), std::nullopt);
+}

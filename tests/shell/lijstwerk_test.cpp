@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -20,6 +23,41 @@ using namespace ab;
 using namespace ab::lijsthulp;
 
 // ---------------------------------------------------------------- open and save
+
+namespace {
+
+// The folders synced to the disk while a test watches, each with the size the
+// watched file had at that moment (-1: absent).
+struct MapSyncs {
+    bool aan = false;
+    QByteArray bestand;
+    QVector<QPair<QString, qint64>> gezien;
+};
+
+MapSyncs &mapSyncs()
+{
+    static MapSyncs m;
+    return m;
+}
+
+} // namespace
+
+// Every fsync of this test program passes here on its way to the system.
+extern "C" int fsync(int fd)
+{
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(dlsym(RTLD_NEXT, "fsync"));
+    MapSyncs &m = mapSyncs();
+    struct stat st;
+    if (m.aan && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        char map[4096];
+        const ssize_t n = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), map, sizeof map);
+        struct stat b;
+        m.gezien.append({QString::fromLocal8Bit(map, n > 0 ? n : 0),
+                         stat(m.bestand.constData(), &b) == 0 ? qint64(b.st_size) : -1});
+    }
+    return echt(fd);
+}
 
 namespace {
 
@@ -231,3 +269,72 @@ TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
     EXPECT_EQ(venster.oproepen.count("VoegRegelmatigeBetalingenIn"), 1);
 }
 
+TEST_F(BestandProef, ARepairedColumnLayoutIsAnnouncedAndSavedOnRequest)
+{
+    LijstDocument kapot = volleLijst();
+    kapot.regelmatig.clear();
+    kapot.kolommen.kolomPositie[kCategorie] = 0; // on top of the date
+    schrijf(pad("lagen.kbxg"), LijstNaarBytes(kapot, taal, opslagDatum, 0));
+
+    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(berichten.getoond[0].titel, pad("lagen.kbxg"));
+    EXPECT_EQ(berichten.getoond[0].stijl, vbExclamation | vbOKOnly);
+    EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd); // the file still holds the damage
+    EXPECT_TRUE(KolomIndelingKlopt(doc.kolommen, true));
+    EXPECT_EQ(doc.aantalRekeningen(), kapot.aantalRekeningen());
+
+    ASSERT_TRUE(LijstOpslaan(omg));
+    const KolomModel hersteld = doc.kolommen;
+    berichten.getoond.clear();
+    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+    EXPECT_EQ(doc.kolommen.kolomPositie, hersteld.kolomPositie);
+}
+
+TEST_F(BestandProef, ADamagedFileSaysSoInPlainWordsBeforeTheDetail)
+{
+    const QString inleiding = "This file is damaged, or it is not a list of this program.";
+    LijstDocument kapot = lijst(false);
+    kapot.kolommen.kolomBreedte[kDatum] = -1;
+    schrijf(pad("afgebroken.kbxg"), LijstNaarBytes(volleLijst(), taal, opslagDatum, 0).left(300));
+    schrijf(pad("waarde.kbxg"), LijstNaarBytes(kapot, taal, opslagDatum, 0));
+    struct Geval { QString pad; QString detail; };
+    const Geval gevallen[] = {
+        {pad("afgebroken.kbxg"), "The file ends unexpectedly"},
+        {pad("waarde.kbxg"), "the width (-1) of column 0"},
+    };
+    for (const Geval &g : gevallen) {
+        berichten.getoond.clear();
+        EXPECT_EQ(OpenLijst(omg, g.pad, true).uitkomst, OpenResultaat::Uitkomst::Mislukt);
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        const QString prompt = berichten.getoond[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(inleiding)) << prompt.toStdString();
+        EXPECT_GT(prompt.indexOf(g.detail), prompt.indexOf(inleiding)) << prompt.toStdString();
+        EXPECT_EQ(berichten.getoond[0].titel, "L117");
+    }
+    // A file that cannot be read at all is not called damaged.
+    berichten.getoond.clear();
+    OpenLijst(omg, pad("geen/map/x.kbxg"), true);
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_FALSE(berichten.getoond[0].prompt.contains("damaged"));
+}
+
+TEST_F(BestandProef, AfterTheRenameTheFolderReachesTheDisk)
+{
+    const QString p = pad("lijst.kbxg");
+    schrijf(p, "the old file");
+    doc.eigenschappen.lijstBestand = p;
+    MapSyncs &m = mapSyncs();
+    m.gezien.clear();
+    m.bestand = QFile::encodeName(p);
+    m.aan = true;
+    const bool opgeslagen = LijstOpslaan(omg);
+    m.aan = false;
+    ASSERT_TRUE(opgeslagen);
+    const qint64 nieuw = inhoud(p).size();
+    ASSERT_NE(nieuw, 12);
+    EXPECT_TRUE(m.gezien.contains(qMakePair(QFileInfo(map.path()).canonicalFilePath(), nieuw)))
+        << m.gezien.size() << " folder syncs";
+}

@@ -20,6 +20,8 @@ public:
     std::vector<Getoond> getoond;   // every message box shown
     QStringList dialoogTitels;      // every file dialog shown
     QStringList dialoogBeginPaden;  // the name each file dialog started with
+    std::deque<QString> invoer;     // answers to input boxes, in order (default: cancel)
+    std::vector<Getoond> gevraagd;  // every input box shown (its style unused)
 
     int MsgBox(const QString &prompt, int stijl, const QString &titel) override
     {
@@ -41,6 +43,16 @@ public:
     QString SaveBestand(const QString &titel, const QString &, const QString &begin) override
     {
         return volgend(titel, begin);
+    }
+
+    QString InputBox(const QString &prompt, const QString &titel, const QString &) override
+    {
+        gevraagd.push_back({prompt, 0, titel});
+        if (invoer.empty())
+            return {};
+        QString t = invoer.front();
+        invoer.pop_front();
+        return t;
     }
 
 private:

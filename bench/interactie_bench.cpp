@@ -1,0 +1,176 @@
+// What a user does to a shown list, on 10,000 and on 1,000,000 entries: a
+// new entry right after the list was opened, deleting the selected entry,
+// selecting another row, editing an amount. The small list is the baseline
+// of the large one in the same run; both kinds of generated texts are
+// measured. The list is made by reading the bytes of its list file, as an
+// open makes it, so the arrays have the room an opened list has.
+#include "columns/rijen.h"
+#include "entry/lijstweergave.h"
+#include "model/lijstbestand.h"
+#include "platform/geheugengrid.h"
+#include "support/grotelijst.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <map>
+
+using namespace ab;
+
+namespace {
+
+constexpr int klein = 10000;
+constexpr int groot = 1000000;
+
+BenchTeksten tekstenVan(int64_t i) { return i ? BenchTeksten::Realistisch : BenchTeksten::Zinnen; }
+
+// The bytes of the list file of a generated list, made once.
+const QByteArray &lijstBytes(int n, BenchTeksten teksten)
+{
+    static std::map<std::pair<int, BenchTeksten>, QByteArray> bytes;
+    const auto sleutel = std::make_pair(n, teksten);
+    auto it = bytes.find(sleutel);
+    if (it == bytes.end())
+        it = bytes.emplace(sleutel, LijstNaarBytes(gedeeldeGroteLijst(n, teksten), Taaltabel{}, 45000, 0)).first;
+    return it->second;
+}
+
+class StilVlak : public WeergaveVlak {};
+
+// A list just opened and shown in a grid, as the main window holds it, with
+// an entry about a third down selected.
+struct Getoond {
+    LijstDocument doc;
+    LopendeTotalen totalen;
+    GeheugenGrid grid;
+    Opmaak opmaak;
+    RijOpmaak rijOpmaak;
+    StilVlak vlak;
+    LijstWeergave w;
+
+    Getoond(int n, BenchTeksten teksten)
+        : w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
+    {
+        grid.zetGrootte(9000, 6000);
+        heropen(n, teksten);
+    }
+
+    void heropen(int n, BenchTeksten teksten)
+    {
+        doc = LeesLijstBytes(lijstBytes(n, teksten), LijstDocument{}, Taaltabel{}, false, u'.').doc;
+        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
+        w.ToonLijst(true);
+        w.SelecteerEnCentreer(grid.Rows() / 3);
+    }
+};
+
+// The first new entry after an open (the list's arrays as the open left them).
+void BM_Nieuw(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const BenchTeksten teksten = tekstenVan(state.range(1));
+    Getoond g(n, teksten);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(g.w.NieuweRekening(false, 45000));
+        state.PauseTiming();
+        g.heropen(n, teksten);
+        state.ResumeTiming();
+    }
+}
+
+// Deleting the selected entry, as the Delete button does after its question.
+void BM_Wis(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    Getoond g(n, tekstenVan(state.range(1)));
+    for (auto _ : state) {
+        const int r0 = g.grid.RowSel();
+        const int t0 = g.grid.TopRow();
+        const qint32 e = g.w.getHuidigeRekening();
+        if (e < 0) {
+            state.SkipWithError("no entry selected");
+            break;
+        }
+        g.w.VerwijderRekening(e);
+        g.w.HerstelPositie(r0, t0);
+        benchmark::DoNotOptimize(g.w.getHuidigeRekening());
+    }
+}
+
+// Selecting another row: the lookup of its entry and the scrolling.
+void BM_Selecteer(benchmark::State &state)
+{
+    Getoond g(int(state.range(0)), tekstenVan(state.range(1)));
+    const int rijen = g.grid.Rows();
+    int rij = 1;
+    for (auto _ : state) {
+        rij = (rij * 7919 + 13) % (rijen - 1) + 1;
+        g.grid.setRow(rij);
+        g.w.HoudRijZichtbaar();
+        benchmark::DoNotOptimize(g.w.getHuidigeRekening());
+    }
+}
+
+// An edited amount: the totals corrected by the difference, the row rewritten.
+void BM_Bewerk(benchmark::State &state)
+{
+    Getoond g(int(state.range(0)), tekstenVan(state.range(1)));
+    const qint32 e = g.w.getHuidigeRekening();
+    Bedrag b = 0;
+    for (auto _ : state) {
+        Rekening &r = g.doc.rekeningen[e];
+        const Bedrag nieuw = (++b % 1000) * bedragEenheid;
+        PasTotaalAan(g.totalen, groepIncl, IsUitgave(r.rekCategorie), nieuw - r.rekBedrag);
+        r.rekBedrag = nieuw;
+        ZetRekeningInRij(g.grid, g.grid.RowSel(), e);
+        benchmark::DoNotOptimize(g.grid.TextMatrix(g.grid.RowSel(), 4));
+    }
+}
+
+void grootten(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"entries", "realistic"});
+    for (int teksten : {0, 1})
+        for (int n : {klein, groot})
+            b->Args({n, teksten});
+    b->Unit(benchmark::kMicrosecond)->UseRealTime();
+}
+
+BENCHMARK(BM_Nieuw)->Apply(grootten)->Iterations(5);
+BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(20);
+BENCHMARK(BM_Selecteer)->Apply(grootten);
+BENCHMARK(BM_Bewerk)->Apply(grootten);
+
+class VerhoudingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tijden;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    }
+    double verhouding(const std::string &wat, int teksten) const
+    {
+        const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
+        const auto a = tijden.find(arg(groot)), b = tijden.find(arg(klein));
+        return a != tijden.end() && b != tijden.end() && b->second > 0 ? a->second / b->second : 0.0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
+    for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
+        std::printf("  %-14s %30.2f %10.2f\n", wat, r.verhouding(wat, 0), r.verhouding(wat, 1));
+    benchmark::Shutdown();
+    return 0;
+}

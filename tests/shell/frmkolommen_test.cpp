@@ -1,0 +1,259 @@
+// The Advanced menu's columns and names dialogs, driven as a user would:
+// the grid, the entry pane and the totals follow at once, and the changes
+// survive saving and opening the list again.
+#include "shell/frmmain.h"
+
+#include "columns/frmkolommen.h"
+#include "columns/kolommen.h"
+#include "entry/ui_cijfertjes.h"
+#include "entry/ui_invulpaneel.h"
+#include "model/nieuwelijst.h"
+#include "platform/grid.h"
+#include "shell/frmsysteemnamen.h"
+#include "support/gescripte_berichten.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+struct Programma {
+    Programma()
+    {
+        const QDir bin(QStringLiteral(AB_BIN_DIR));
+        for (const char *n : {"lang0.dat", "left.gif", "right.gif", "up.gif", "down.gif"})
+            QFile::copy(bin.filePath(QLatin1String(n)), QDir(programma.path()).filePath(QLatin1String(n)));
+    }
+    StartOpties opties() const
+    {
+        StartOpties o;
+        o.programmaMap = programma.path();
+        o.registreren = false;
+        return o;
+    }
+    QTemporaryDir programma, lijsten;
+};
+
+// While a command shows a modal window, gebruiker acts in it.
+class Modaal {
+public:
+    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
+        timer_.start(0);
+    }
+
+private:
+    std::function<void()> gebruiker_;
+    QTimer timer_;
+};
+
+void typ(QLineEdit *veld, const QString &tekst)
+{
+    veld->selectAll();
+    QTest::keyClicks(veld, tekst);
+}
+
+struct Proef {
+    explicit Proef(Programma &p) : p(p)
+    {
+        v = std::make_unique<Form1>(p.opties(), &berichten);
+        v->Form_Load();
+        bool zakelijk = true;
+        QString valuta;
+        nieuweLijst(doc(), 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal, *v);
+    }
+    LijstDocument &doc() { return v->staat().lijst; }
+    const QString &L(int k) { return v->staat().L(k); }
+    InvulPaneel &paneel() { return *v->invulPaneel; }
+    QString kop(int code) { return v->Lijst->TextMatrix(0, gridKolom(doc().kolommen, code)); }
+    bool inTotalen(const QString &label)
+    {
+        for (const CijferRegel &r : paneel().pctCijfertjes->regels())
+            if (r.label == label)
+                return true;
+        return false;
+    }
+
+    Programma &p;
+    GescripteBerichten berichten;
+    std::unique_ptr<Form1> v;
+};
+
+} // namespace
+
+TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
+{
+    Programma p;
+    Proef t(p);
+    ASSERT_TRUE(t.v->MMkolommen->isEnabled());
+    ASSERT_TRUE(t.v->MMsysteemnamen->isEnabled());
+    t.doc().eigenschappen.lijstGewijzigd = false;
+
+    // Columns: rename the amount column, add a text column and name it, add
+    // an amount column and delete it again.
+    t.berichten.invoer = {t.L(308)};
+    bool getoond = false;
+    {
+        Modaal m([&] {
+            auto *d = t.v->findChild<frmKolommen *>();
+            ASSERT_TRUE(d && d->isVisible());
+            getoond = true;
+            EXPECT_EQ(d->ListZichtbaar->count(), 7);
+            EXPECT_EQ(d->ListVerborgen->count(), 1);
+            EXPECT_FALSE(d->cmdUp->isEnabled());
+            d->ListZichtbaar->setCurrentRow(4);
+            EXPECT_EQ(d->Frame1->title(), t.L(312) + " \"" + t.doc().kolommen.kolomTitel[kBedrag] + "\"");
+            typ(d->txtTitel, "Paid");
+            EXPECT_EQ(d->ListZichtbaar->item(4)->text(), "Paid");
+
+            d->cmdNieuweKolom[2]->click();
+            EXPECT_EQ(d->ListZichtbaar->count(), 8);
+            EXPECT_EQ(d->txtTitel->text(), t.L(301) + " (" + t.L(304) + ")");
+            typ(d->txtTitel, "Notes");
+
+            d->cmdNieuweKolom[0]->click();
+            EXPECT_TRUE(d->cmdDelete->isEnabled());
+            d->cmdDelete->click();
+            EXPECT_EQ(d->ListZichtbaar->count(), 8);
+            EXPECT_EQ(d->ListZichtbaar->item(7)->text(), "Notes");
+            d->cmdOK->click();
+        });
+        t.v->MMkolommen->trigger();
+    }
+    ASSERT_TRUE(getoond);
+    ASSERT_EQ(t.berichten.gevraagd.size(), 1u);
+    EXPECT_EQ(t.berichten.gevraagd[0].prompt, t.L(307));
+    EXPECT_TRUE(t.berichten.getoond.empty());
+    const KolomModel &km = t.doc().kolommen;
+    EXPECT_FALSE(km.kolomBestaat[kExtraBedrag1]);
+    EXPECT_EQ(km.aantalKolommen, 8);
+    EXPECT_TRUE(t.doc().eigenschappen.lijstGewijzigd);
+    EXPECT_EQ(t.v->Lijst->Cols(), 8 + km.nummering);
+    EXPECT_EQ(t.kop(kBedrag), "Paid (EUR)");
+    EXPECT_EQ(t.kop(kExtraTekst1), "Notes");
+    EXPECT_EQ(gridKolom(km, kExtraTekst1), 7 + km.nummering);
+    // The shown columns, the new one included, share the grid's free width.
+    int breedte = 0;
+    for (int g = km.nummering; g < t.v->Lijst->Cols(); ++g)
+        breedte += t.v->Lijst->ColWidth(g);
+    EXPECT_NEAR(breedte, t.v->Lijst->Width() - km.nummering * t.v->Lijst->ColWidth(0), 8 * 15);
+    EXPECT_GT(t.v->Lijst->ColWidth(gridKolom(km, kExtraTekst1)), 0);
+    EXPECT_EQ(t.paneel().lblBedrag->text(), "Paid");
+    EXPECT_EQ(t.paneel().lblExtraTekst[0]->text(), "Notes");
+    EXPECT_TRUE(t.paneel().txtExtraTekst[0]->isVisibleTo(&t.paneel()));
+    EXPECT_FALSE(t.paneel().txtExtraBedrag[0]->isVisibleTo(&t.paneel()));
+
+    // Names: a new VAT word, and a stored word longer than a field takes.
+    const QString lang = QStringLiteral("including value added tax");
+    t.doc().systeemNamen[naamInclusief] = lang;
+    {
+        Modaal m([&] {
+            auto *d = t.v->findChild<frmSysteemNamen *>();
+            ASSERT_TRUE(d && d->isVisible());
+            EXPECT_EQ(d->Text1[3]->text(), lang);
+            EXPECT_EQ(d->Text1[9]->text(), t.doc().systeemNamen[naamBTW]);
+            typ(d->Text1[9], "GST");
+            typ(d->Text1[2], "gst");
+            d->cmdOK->click();
+        });
+        t.v->MMsysteemnamen->trigger();
+    }
+    EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
+    EXPECT_EQ(t.doc().systeemNamen[naamInclusief], lang);
+    EXPECT_EQ(t.kop(kBTW), "GST (EUR)");
+    EXPECT_EQ(t.paneel().lblBTW->text(), "GST");
+    EXPECT_TRUE(t.inTotalen("gst:"));
+
+    // Cancel leaves the words as they were.
+    {
+        Modaal m([&] {
+            auto *d = t.v->findChild<frmSysteemNamen *>();
+            ASSERT_TRUE(d && d->isVisible());
+            typ(d->Text1[9], "Tax");
+            d->cmdCancel->click();
+        });
+        t.v->MMsysteemnamen->trigger();
+    }
+    EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
+    EXPECT_EQ(t.v->findChildren<frmSysteemNamen *>().size(), 1);
+
+    // Saved and opened again.
+    const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("shop.kbxr"));
+    t.doc().eigenschappen.lijstBestand = pad;
+    t.v->MMsave->trigger();
+    ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
+    bool zakelijk = false;
+    QString valuta;
+    nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                t.v->staat().taal, *t.v);
+    t.doc().eigenschappen.lijstGewijzigd = false;
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
+    EXPECT_EQ(km.kolomTitel[kBedrag], "Paid");
+    EXPECT_TRUE(km.kolomBestaat[kExtraTekst1]);
+    EXPECT_FALSE(km.kolomBestaat[kExtraBedrag1]);
+    EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
+    EXPECT_EQ(t.doc().systeemNamen[naamInclusief], lang);
+    EXPECT_EQ(t.kop(kExtraTekst1), "Notes");
+    EXPECT_EQ(t.kop(kBTW), "GST (EUR)");
+    EXPECT_EQ(t.paneel().lblExtraTekst[0]->text(), "Notes");
+}
+
+TEST(AdvancedDialogs, ClosingTheColumnsDialogActsAsOk)
+{
+    Programma p;
+    Proef t(p);
+    int stappen = 0;
+    {
+        Modaal m([&] {
+            auto *d = t.v->findChild<frmKolommen *>();
+            ASSERT_TRUE(d && d->isVisible());
+            // Every column to the hidden list: closing is refused with a message.
+            while (d->ListZichtbaar->count() > 0) {
+                d->ListZichtbaar->setCurrentRow(0);
+                d->cmdMoveIt->click();
+            }
+            d->close();
+            ++stappen;
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_EQ(t.berichten.getoond.size(), 1u);
+            EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(297));
+            EXPECT_EQ(t.berichten.getoond[0].titel, t.L(298));
+            // The description back: closing now applies the dialog.
+            const auto gevonden = d->ListVerborgen->findItems(t.doc().kolommen.kolomTitel[kOmschrijving],
+                                                              Qt::MatchExactly);
+            const int i = gevonden.isEmpty() ? -1 : d->ListVerborgen->row(gevonden[0]);
+            ASSERT_GE(i, 0);
+            d->ListVerborgen->setCurrentRow(i);
+            d->cmdMoveIt->click();
+            d->close();
+            ++stappen;
+        });
+        t.v->MMkolommen->trigger();
+    }
+    EXPECT_EQ(stappen, 2);
+    const KolomModel &km = t.doc().kolommen;
+    EXPECT_EQ(km.aantalKolommen, 1);
+    EXPECT_EQ(km.kolomPositie[kOmschrijving], 0);
+    EXPECT_EQ(t.v->Lijst->Cols(), 1 + km.nummering);
+    EXPECT_EQ(t.kop(kOmschrijving), km.kolomTitel[kOmschrijving]);
+}
