@@ -1,6 +1,7 @@
 #pragma once
 // Lists for the list-file tests: small documents of each kind, a full one
 // with every kind of value, and a comparison of two documents.
+#include "model/ansi.h"
 #include "model/lijstbestand.h"
 #include "model/binair.h"
 #include "model/nieuwelijst.h"
