@@ -61,10 +61,58 @@ QString CijfertjesPaneel::waardeTekst(int i) const
     return waarden_.value(i);
 }
 
+QVector<CijfertjesPaneel::Plek> CijfertjesPaneel::indeling(int breedte) const
+{
+    const QFontMetrics fm(font());
+    const int h = regelHoogte();
+    const int tussen = fm.horizontalAdvance(u' ');
+    QVector<Plek> plekken;
+    int y = marge;
+    for (int i = 0; i < regels_.size(); ++i) {
+        const CijferRegel &r = regels_[i];
+        Plek plek;
+        plek.boven = y;
+        y += h;
+        if (r.soort != CijferRegel::Leeg) {
+            int x = marge;
+            if (!r.onder.isEmpty())
+                x += fm.horizontalAdvance(r.onder + u' ');
+            plek.label = QRect(x, plek.boven, std::min(fm.horizontalAdvance(r.label), std::max(breedte - marge - x, 1)), h);
+            if (r.soort == CijferRegel::Waarde) {
+                // The value ends at the right margin, on the label's line
+                // when both fit there, else on a line of its own below it.
+                const int vb = fm.horizontalAdvance(waarden_[i]);
+                int vy = plek.boven;
+                if (x + fm.horizontalAdvance(r.label) + tussen > breedte - marge - vb) {
+                    vy = y;
+                    y += h;
+                }
+                plek.waarde = QRect(breedte - marge - vb, vy, vb, h);
+            }
+        }
+        plekken << plek;
+    }
+    plekken << Plek{y, {}, {}};
+    return plekken;
+}
+
+QRect CijfertjesPaneel::labelVlak(int i) const
+{
+    const QRect binnen = contentsRect();
+    return indeling(binnen.width()).value(i).label.translated(binnen.topLeft());
+}
+
+QRect CijfertjesPaneel::waardeVlak(int i) const
+{
+    const QRect binnen = contentsRect();
+    return indeling(binnen.width()).value(i).waarde.translated(binnen.topLeft());
+}
+
 int CijfertjesPaneel::benodigdeHoogte() const
 {
     // Top margin, the lines, a bottom margin and four pixels, inside the border.
-    return 2 * frameWidth() + marge + int(regels_.size()) * regelHoogte() + marge + 4;
+    const int f = frameWidth();
+    return 2 * f + indeling(width() - 2 * f).last().boven + marge + 4;
 }
 
 void CijfertjesPaneel::teken(QPainter &p, const QRect &binnen) const
@@ -72,23 +120,18 @@ void CijfertjesPaneel::teken(QPainter &p, const QRect &binnen) const
     p.setFont(font());
     p.setPen(palette().color(QPalette::Text));
     const QFontMetrics fm(font());
-    const int h = regelHoogte();
-    int y = binnen.top() + marge;
-    for (int i = 0; i < regels_.size(); ++i, y += h) {
+    const QVector<Plek> plekken = indeling(binnen.width());
+    constexpr int stand = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    for (int i = 0; i < regels_.size(); ++i) {
         const CijferRegel &r = regels_[i];
+        const Plek &plek = plekken[i];
         if (r.soort == CijferRegel::Leeg)
             continue;
-        int x = binnen.left() + marge;
-        if (!r.onder.isEmpty())
-            x += fm.horizontalAdvance(r.onder + u' ');
-        const QRect regel(x, y, std::max(binnen.right() - x, 1), h);
-        p.drawText(regel, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, r.label);
-        if (r.soort == CijferRegel::Waarde) {
-            // The value ends at the right margin, on the label's line.
-            const QString &v = waarden_[i];
-            const int vx = binnen.right() + 1 - marge - fm.horizontalAdvance(v);
-            p.drawText(QRect(vx, y, fm.horizontalAdvance(v) + 1, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, v);
-        }
+        // A label wider than the panel ends in an ellipsis rather than being cut.
+        const QRect label = plek.label.translated(binnen.topLeft());
+        p.drawText(label.adjusted(0, 0, 1, 0), stand, fm.elidedText(r.label, Qt::ElideRight, label.width() + 1));
+        if (r.soort == CijferRegel::Waarde)
+            p.drawText(plek.waarde.translated(binnen.topLeft()).adjusted(0, 0, 1, 0), stand, waarden_[i]);
     }
 }
 

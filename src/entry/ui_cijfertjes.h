@@ -24,6 +24,10 @@ public:
     QString waardeTekst(int i) const;
     // Height in pixels of all lines with their margins and the border.
     int benodigdeHoogte() const;
+    // Where line i's label and value are drawn, in the panel's coordinates
+    // (an empty rectangle where the line has none).
+    QRect labelVlak(int i) const;
+    QRect waardeVlak(int i) const;
     // The whole panel as a picture, also the part the pane cuts off.
     QPixmap beeld() const;
 
@@ -34,6 +38,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A line's place inside the border: its top, label and value.
+    struct Plek {
+        int boven = 0;
+        QRect label, waarde;
+    };
+    // The places of all lines in a width of breedte pixels, then one more
+    // whose top is where the lines end.
+    QVector<Plek> indeling(int breedte) const;
     void teken(QPainter &p, const QRect &binnen) const;
     int regelHoogte() const;
 

@@ -6,7 +6,9 @@
 #include "entry/btwberekening.h"
 #include "entry/cijfertjes.h"
 #include "entry/ui_cijfertjes.h"
+#include "model/ansi.h"
 #include "platform/twips.h"
+#include "platform/ui_invoer.h"
 
 #include <QAbstractItemView>
 #include <QDate>
@@ -82,6 +84,13 @@ QPixmap slotPlaatje(bool dicht)
     p.drawEllipse(QRectF(14, 19, 4, 4));
     p.drawRect(QRectF(15.2, 21, 1.6, 5));
     return pm;
+}
+
+// a blended with b by the fraction deel of b.
+QColor mengKleur(const QColor &a, const QColor &b, double deel)
+{
+    auto m = [deel](int x, int y) { return int(std::lround(x + (y - x) * deel)); };
+    return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()));
 }
 
 // A tooltip that shows its text as it stands, also where it looks like markup.
@@ -214,7 +223,8 @@ void InvulPaneel::maakVelden()
     auto veld = [this](const char *naam, int links, int boven, int breedte, int maxLengte) {
         auto *v = new QLineEdit(this);
         v->setObjectName(QLatin1String(naam));
-        v->setMaxLength(maxLengte);
+        // The length bounds typing; a value the program shows is never cut.
+        begrensInvoer(v, maxLengte, ansiBaar);
         plaats(v, links, boven, breedte, 315);
         v->installEventFilter(this);
         return v;
@@ -222,6 +232,7 @@ void InvulPaneel::maakVelden()
     auto keuze = [this](const char *naam, int links, int boven, int breedte) {
         auto *k = new KeuzeVeld(this);
         k->setObjectName(QLatin1String(naam));
+        begrensInvoer(k, 0, ansiBaar);
         plaats(k, links, boven, breedte, 315);
         k->lineEdit()->installEventFilter(this);
         return k;
@@ -562,6 +573,7 @@ void InvulPaneel::leegPercentage()
 {
     txtPercentage->leeg();
     zetBezig(txtPercentage, QString());
+    percentageGeweigerd_ = false;
 }
 
 // ---------------------------------------------------------------- selection
@@ -582,7 +594,9 @@ void InvulPaneel::Lijst_SelChange()
         if (!txtExtraLijst[size_t(k)]->StaatInLijst(t))
             txtExtraLijst[size_t(k)]->voegToe(t);
     }
-    VoegPercentageToe(txtPercentage->currentText());
+    // A percentage the entry refused was never stored: it is not offered.
+    if (!percentageGeweigerd_)
+        VoegPercentageToe(txtPercentage->currentText());
 
     g.setCol(0);
     g.setColSel(g.Cols() - 1);
@@ -612,12 +626,16 @@ void InvulPaneel::Lijst_SelChange()
         const auto v = bedragMin(r.rekBedrag, r.rekBedragExcl);
         if (v && *v == 0) {
             txtBTW->clear();
-            if (r.rekBedragExcl != 0)
+            if (r.rekBedragExcl != 0) {
                 txtPercentage->setEditText(QStringLiteral("0%"));
+                percentageGeweigerd_ = false;
+            }
         } else {
             txtBTW->setText(v ? FormatBedrag(*v, true, o) : QString());
-            if (r.rekBedragExcl != 0)
+            if (r.rekBedragExcl != 0) {
                 txtPercentage->setEditText(BtwPercentageTekst(r.rekBedrag, r.rekBedragExcl, o.decimaalTeken));
+                percentageGeweigerd_ = false;
+            }
         }
     }
     const KolomModel &km = doc().kolommen;
@@ -687,19 +705,30 @@ void InvulPaneel::TekstOpCategorieButtons()
         QImage plaatje;
         plaatje.load(staat_.programmaMap + QStringLiteral("Colour schemes/") + categorieKnopPlaatje[size_t(i)]);
         const QSize maat = knop->iconSize();
-        QPixmap pm(maat);
-        pm.fill(achter);
-        QPainter p(&pm);
-        p.setFont(lettertype);
-        const int vrij = maat.width() - plaatje.width() - fm.horizontalAdvance(woord);
-        const int x = vrij / 2;
-        const int y = (maat.height() - plaatje.height()) / 2;
-        if (!plaatje.isNull())
-            p.drawImage(x, y, plaatje);
-        p.setPen(categorieTekstKleur[size_t(i)]);
-        p.drawText(QPoint(x + plaatje.width(), (maat.height() - fm.height()) / 2 + fm.ascent()), woord);
-        p.end();
-        knop->setIcon(QIcon(pm));
+        // The picture covers the button, so the chosen one carries its own
+        // mark: a background tinted with the selection colour and a frame.
+        const QColor merk = knop->palette().color(QPalette::Highlight);
+        QIcon icoon;
+        for (const bool gekozen : {false, true}) {
+            QPixmap pm(maat);
+            pm.fill(gekozen ? mengKleur(achter, merk, 0.4) : achter);
+            QPainter p(&pm);
+            if (gekozen) {
+                p.setPen(QPen(merk, 3));
+                p.drawRect(QRectF(1.5, 1.5, maat.width() - 3, maat.height() - 3));
+            }
+            p.setFont(lettertype);
+            const int vrij = maat.width() - plaatje.width() - fm.horizontalAdvance(woord);
+            const int x = vrij / 2;
+            const int y = (maat.height() - plaatje.height()) / 2;
+            if (!plaatje.isNull())
+                p.drawImage(x, y, plaatje);
+            p.setPen(categorieTekstKleur[size_t(i)]);
+            p.drawText(QPoint(x + plaatje.width(), (maat.height() - fm.height()) / 2 + fm.ascent()), woord);
+            p.end();
+            icoon.addPixmap(pm, QIcon::Normal, gekozen ? QIcon::On : QIcon::Off);
+        }
+        knop->setIcon(icoon);
     }
 }
 
@@ -751,6 +780,8 @@ bool InvulPaneel::slaBedragOp(qint32 e, int groep, Bedrag nieuw, bool btw, bool 
     }
 
     // Everything fits: totals, store, the dependent fields.
+    const bool gewijzigd = incl != r.rekBedrag || excl != r.rekBedragExcl
+                           || (groep >= groepExtra1 && nieuw != GroepBedrag(doc(), e, groep));
     staat_.totalen = t;
     if (groep >= groepExtra1)
         doc().extraBedragPlek(groep - groepExtra1, e) = nieuw;
@@ -760,15 +791,18 @@ bool InvulPaneel::slaBedragOp(qint32 e, int groep, Bedrag nieuw, bool btw, bool 
         const QScopedValueRollback<bool> terug(staat_.bezig, true);
         if (u.zetBtw)
             txtBTW->setText(u.btwTekst);
-        if (u.zetPercentage)
+        if (u.zetPercentage) {
             txtPercentage->setEditText(u.percentageTekst);
+            percentageGeweigerd_ = false;
+        }
         if (u.zetExcl)
             txtExcl->setText(u.bedragTekst);
         if (u.zetIncl)
             txtBedrag->setText(u.bedragTekst);
     }
     ToonCijfertjes();
-    naWijziging(e);
+    if (gewijzigd)
+        naWijziging(e);
     return true;
 }
 
@@ -862,18 +896,22 @@ void InvulPaneel::txtPercentage_Change()
     if (staat_.slotStand == 2)
         return;
     normaal(txtPercentage);
+    percentageGeweigerd_ = false;
     if (staat_.bezig || !zakelijk())
         return;
     Bedrag p = 0;
     if (!LeesPercentage(txtPercentage->currentText(), p, decimaal())) {
         fout(txtPercentage);
+        percentageGeweigerd_ = true;
         return;
     }
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    if (!slaBedragOp(e, -1, 0, true, false))
+    if (!slaBedragOp(e, -1, 0, true, false)) {
         fout(txtPercentage);
+        percentageGeweigerd_ = true;
+    }
 }
 
 void InvulPaneel::txtPercentage_Click(int index)
@@ -934,7 +972,7 @@ void InvulPaneel::txtDag_Change()
         return;
     }
     const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
+    if (e == -1 || doc().rekeningen[e].rekDatum == *datum)
         return;
     doc().rekeningen[e].rekDatum = *datum;
     naWijziging(e);
@@ -993,8 +1031,10 @@ void InvulPaneel::keuzeChange(int k)
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    keuzeWaarde(e, k) = veld->text();
-    naWijziging(e);
+    if (keuzeWaarde(e, k) != veld->text()) {
+        keuzeWaarde(e, k) = veld->text();
+        naWijziging(e);
+    }
     vorige = int(veld->text().size() - veld->selectedText().size());
 }
 
@@ -1012,8 +1052,12 @@ void InvulPaneel::keuzeClick(int k, int index)
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    keuzeWaarde(e, k) = item;
-    naWijziging(e);
+    // The combo box also reports its own item as chosen when the focus leaves
+    // a field that already holds it: only a different value is stored.
+    if (keuzeWaarde(e, k) != item) {
+        keuzeWaarde(e, k) = item;
+        naWijziging(e);
+    }
     vorigeLengte[size_t(k)] = int(item.size());
 }
 
@@ -1029,7 +1073,10 @@ void InvulPaneel::txtExtraTekst_Change(int i)
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    doc().extraTekstPlek(i, e) = txtExtraTekst[size_t(i)]->text();
+    QString &plek = doc().extraTekstPlek(i, e);
+    if (plek == txtExtraTekst[size_t(i)]->text())
+        return;
+    plek = txtExtraTekst[size_t(i)]->text();
     naWijziging(e);
 }
 
@@ -1038,7 +1085,7 @@ void InvulPaneel::txtOmschrijving_Change()
     if (staat_.bezig)
         return;
     const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
+    if (e == -1 || doc().rekeningen[e].rekOmschrijving == txtOmschrijving->text())
         return;
     doc().rekeningen[e].rekOmschrijving = txtOmschrijving->text();
     naWijziging(e);

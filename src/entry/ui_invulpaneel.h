@@ -201,6 +201,8 @@ private:
     HoofdvensterDiensten &venster_;
     std::unique_ptr<LijstWeergave> weergave_;
     frmCijfertjes *popup_ = nullptr;
+    // The percentage field holds a text the entry refused (shown in red).
+    bool percentageGeweigerd_ = false;
 };
 
 } // namespace ab

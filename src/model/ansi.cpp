@@ -43,6 +43,11 @@ char ansiByte(QChar c)
     return '?';
 }
 
+bool ansiBaar(QChar c)
+{
+    return c == u'?' || ansiByte(c) != '?';
+}
+
 QByteArray tekstNaarAnsi(const QString &tekst)
 {
     QByteArray uit(tekst.size(), Qt::Uninitialized);

@@ -13,5 +13,7 @@ QString ansiNaarTekst(const char *data, qsizetype lengte);
 // A character that Windows-1252 cannot represent becomes "?".
 QByteArray tekstNaarAnsi(const QString &tekst);
 char ansiByte(QChar c); // "?" when not representable
+// Whether a list file can store the character as it is.
+bool ansiBaar(QChar c);
 
 } // namespace ab

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 namespace ab {
@@ -174,10 +175,34 @@ void GridModel::zetKleuren(const QColor &cel, const QColor &tekst)
     vernieuw();
 }
 
+// ---------------------------------------------------------------- heading
+
+void GridKop::initStyleOptionForIndex(QStyleOptionHeader *optie, int kolom) const
+{
+    QHeaderView::initStyleOptionForIndex(optie, kolom);
+    // A text too wide for its label area would be clipped on the side away
+    // from its alignment ("nount incl. VAT"): shorten it at its end first.
+    const QRect oud = optie->rect;
+    optie->rect = QRect(0, 0, sectionSize(kolom), height());
+    const int ruimte = style()->subElementRect(QStyle::SE_HeaderLabel, optie, this).width();
+    optie->rect = oud;
+    if (optie->fontMetrics.horizontalAdvance(optie->text) > ruimte)
+        optie->text = optie->fontMetrics.elidedText(optie->text, Qt::ElideRight, std::max(ruimte, 0));
+}
+
+QString GridKop::getoondeTekst(int kolom) const
+{
+    QStyleOptionHeader optie;
+    initStyleOption(&optie);
+    initStyleOptionForIndex(&optie, kolom);
+    return optie.text;
+}
+
 // ---------------------------------------------------------------- view
 
 UiGrid::UiGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this))
 {
+    setHorizontalHeader(new GridKop(this));
     setModel(model_);
     // The column widths are laid out for a compact 8-point font; a larger
     // desktop font would cut dates and amounts in the default widths.

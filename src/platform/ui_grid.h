@@ -11,6 +11,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace ab {
@@ -43,6 +44,20 @@ public:
 private:
     GridOpslag opslag_;
     QColor celKleur_, tekstKleur_;
+};
+
+// The heading row: a heading wider than its column is cut at its end with an
+// ellipsis, whatever the column's alignment.
+class GridKop : public QHeaderView {
+    Q_OBJECT
+
+public:
+    explicit GridKop(QWidget *parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
+    // The text drawn in the heading of a column.
+    QString getoondeTekst(int kolom) const;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *optie, int kolom) const override;
 };
 
 // The nine colours of the grid (a colour scheme sets them).

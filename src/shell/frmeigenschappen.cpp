@@ -1,6 +1,8 @@
 #include "shell/frmeigenschappen.h"
 
+#include "model/ansi.h"
 #include "platform/twips.h"
+#include "platform/ui_invoer.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -135,8 +137,42 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
-    setFixedWidth(naarPixels(5415));
+    // The list stores its description and currency as Windows-1252.
+    begrensInvoer(txtBeschrijving, 0, ansiBaar);
+    begrensInvoer(txtValuta, 0, ansiBaar);
+
+    zetBreedtes();
     Check1_Click();
+}
+
+void frmEigenschappen::zetBreedtes()
+{
+    // Each label column is as wide as designed, or as its widest text needs
+    // in this font; the fields beside it move right and the dialog grows.
+    auto nodig = [](std::initializer_list<QLabel *> labels, int ontwerp) {
+        int b = naarPixels(ontwerp);
+        for (QLabel *l : labels)
+            b = std::max(b, l->sizeHint().width());
+        return b;
+    };
+    const int marge = naarPixels(120);
+    const int veldX = marge + nodig({Label1, Label2, lblBeginsaldo, lblBeginsaldo2}, 1860) + naarPixels(60);
+    const int frameVeldX = nodig({Label3, Label4, Label5}, 2520) + naarPixels(120);
+    frameBreedte_ = std::max(frameVeldX + naarPixels(2535), Check1->sizeHint().width());
+    const int breedte = std::max({naarPixels(5415), veldX + naarPixels(3255) + marge, marge + frameBreedte_ + marge});
+    frameBreedte_ = breedte - 2 * marge;
+
+    for (QLabel *l : {Label1, Label2, lblBeginsaldo, lblBeginsaldo2})
+        l->resize(veldX - naarPixels(60) - marge, l->height());
+    for (QLineEdit *v : {txtBeschrijving, txtValuta, txtBeginsaldo, txtBeginsaldo2})
+        v->move(veldX, v->y());
+    cmdValuta->move(veldX + naarPixels(3240 - 2040), cmdValuta->y());
+    for (QLabel *l : {Label3, Label4, Label5})
+        l->resize(frameVeldX - naarPixels(120), l->height());
+    for (QLineEdit *v : {txtOudWachtwoord, txtNieuwWachtwoord, txtNieuwWachtwoord2})
+        v->setGeometry(frameVeldX, v->y(), frameBreedte_ - frameVeldX, v->height());
+    Check1->resize(frameBreedte_, Check1->height());
+    setFixedWidth(breedte);
 }
 
 void frmEigenschappen::vulVeld(QLineEdit *veld, const QString &tekst, int maxLengte)
@@ -155,7 +191,8 @@ void frmEigenschappen::vulEigenschappen()
     lblBeginsaldo2->setText(taal_.L(100) + QLatin1Char(' ') + doc_.systeemNamen[naamExcl]);
     lblBeginsaldo2->setVisible(e.zakelijk);
     txtBeginsaldo2->setVisible(e.zakelijk);
-    zet(Check1, 120, e.zakelijk ? 1680 : 1320, 5175, check1Hoogte);
+    Check1->move(Check1->x(), naarPixels(e.zakelijk ? 1680 : 1320));
+    zetBreedtes();
     beginsaldoGevuld_ = BeginsaldoTekst(e.beginsaldo, opmaak_);
     beginsaldo2Gevuld_ = BeginsaldoTekst(e.beginsaldoExcl, opmaak_);
     vulVeld(txtBeginsaldo, beginsaldoGevuld_, eigenschappenBeginsaldoMax);
@@ -176,7 +213,7 @@ void frmEigenschappen::plaatsWachtwoordFrame()
 {
     const int check1Top = naarTwips(Check1->y());
     const int frameTop = check1Top + 480;
-    zet(FrameWachtwoord, 120, frameTop, 5175, frameHoogte);
+    FrameWachtwoord->setGeometry(naarPixels(120), naarPixels(frameTop), frameBreedte_, naarPixels(frameHoogte));
     int okTop;
     if (Check1->isChecked()) {
         FrameWachtwoord->setVisible(true);
@@ -187,6 +224,7 @@ void frmEigenschappen::plaatsWachtwoordFrame()
     }
     zet(cmdOK, 120, okTop, 2535, knopHoogte);
     zet(cmdCancel, 2760, okTop, 2535, knopHoogte);
+    cmdCancel->move(width() - naarPixels(120) - cmdCancel->width(), cmdCancel->y());
     setFixedHeight(naarPixels(okTop + knopHoogte + 120));
 }
 

@@ -62,6 +62,7 @@ protected:
 
 private:
     void plaatsWachtwoordFrame();
+    void zetBreedtes();
     static void vulVeld(QLineEdit *veld, const QString &tekst, int maxLengte);
 
     LijstDocument &doc_;
@@ -70,6 +71,7 @@ private:
     HoofdvensterDiensten &venster_;
     Berichten &berichten_;
     QString beginsaldoGevuld_, beginsaldo2Gevuld_;
+    int frameBreedte_ = 0; // pixels
 };
 
 } // namespace ab

@@ -361,6 +361,9 @@ void Form1::Form_Load()
     s.opmaak.datumFormaat = ins.datumFormaat;
     vink(MMbedrag.data(), int(MMbedrag.size()), ins.bedragItem);
     vink(MMnummering.data(), int(MMnummering.size()), ins.nummeringItem);
+    // Amounts take the ticked format from now on, also in a list opened below.
+    const int bedragItem = gevinkt(MMbedrag.data(), int(MMbedrag.size()));
+    s.opmaak.bedragFormaat = bedragItem < 0 ? 3 : bedragItem;
     pasPlaatsingToe();
 
     // Recent files.
@@ -800,6 +803,9 @@ void Form1::MMbedrag_Click(int index)
     staat_.opmaak.bedragFormaat = index;
     if (Lijst)
         Lijst->Vernieuw();
+    // The totals panel shows its amounts in the same format.
+    if (invulPaneel)
+        invulPaneel->ToonCijfertjes();
 }
 
 void Form1::MMnummering_Click(int index)

@@ -1,8 +1,10 @@
 #include "shell/frmwizard.h"
 
 #include "model/eigenschappen.h"
+#include "model/ansi.h"
 #include "model/nieuwelijst.h"
 #include "platform/twips.h"
+#include "platform/ui_invoer.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -83,6 +85,8 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     zet(Label1, 0, 0, frameBreedte, 375);
     txtBeschrijving = new QLineEdit(Frame1[1]);
     txtBeschrijving->setMaxLength(beschrijvingMax);
+    // The list stores its description and currency as Windows-1252.
+    begrensInvoer(txtBeschrijving, 0, ansiBaar);
     zet(txtBeschrijving, 0, 480, frameBreedte, veldHoogte);
     Label3 = label(Frame1[1], taal_.L(205));
     zet(Label3, 0, 960, frameBreedte, 600);
@@ -95,6 +99,7 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     txtValuta->setInsertPolicy(QComboBox::NoInsert);
     txtValuta->addItems({QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("¥")});
     txtValuta->lineEdit()->setMaxLength(valutaVeldMax);
+    begrensInvoer(txtValuta, 0, ansiBaar);
     zet(txtValuta, 0, 480, 2055, veldHoogte);
     Label5 = label(Frame1[2], taal_.L(207));
     zet(Label5, 0, 960, frameBreedte, 600);

@@ -29,7 +29,9 @@ TEST(Ansi, CodePageTable)
         if (g.byte != '?') {
             EXPECT_EQ(ansiNaarTekst(QByteArray(1, char(g.byte))), QString(QChar(g.teken)));
         }
+        EXPECT_EQ(ansiBaar(QChar(g.teken)), g.byte != '?') << int(g.teken);
     }
+    EXPECT_TRUE(ansiBaar(u'?'));
 }
 
 TEST(Binair, ValuesAreLittleEndianAndRoundTrip)

@@ -131,3 +131,24 @@ TEST_F(UiGridProef, AMillionRowsStoreNoText)
     grid.setRows(1);
     EXPECT_EQ(grid.gridModel()->rowCount(), 0);
 }
+
+TEST_F(UiGridProef, HeadingsTooWideAreCutAtTheirEnd)
+{
+    grid.setCols(3);
+    grid.setRows(2);
+    const QString kop = QStringLiteral("Amount incl. VAT");
+    auto *koppen = qobject_cast<GridKop *>(grid.horizontalHeader());
+    ASSERT_NE(koppen, nullptr);
+    for (int kolom = 0; kolom < 3; ++kolom) {
+        grid.setTextMatrix(0, kolom, kop);
+        grid.setColAlignment(kolom, kolom == 0 ? uitlijnLinksMidden : kolom == 1 ? uitlijnMiddenMidden : uitlijnRechtsMidden);
+        grid.setColWidth(kolom, 600); // 40 pixels
+        const QString getoond = koppen->getoondeTekst(kolom);
+        EXPECT_TRUE(getoond.endsWith(QChar(0x2026))) << kolom;
+        EXPECT_TRUE(kop.startsWith(getoond.chopped(1))) << kolom;
+        EXPECT_LE(koppen->fontMetrics().horizontalAdvance(getoond), 40);
+        // With room enough the heading is shown whole.
+        grid.setColWidth(kolom, 3000);
+        EXPECT_EQ(koppen->getoondeTekst(kolom), kop);
+    }
+}

@@ -345,3 +345,43 @@ TEST_F(EigenschappenProef, EnterIsOkAndEscapeCancels)
     });
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "Via Enter");
 }
+
+TEST_F(EigenschappenProef, LabelsGetTheRoomTheirTextsNeed)
+{
+    taal.taalTeksten[100] = "Opening balance";
+    doc.systeemNamen[naamExcl] = "excl. VAT";
+    doc.eigenschappen.zakelijk = true;
+    toon([&] {
+        dialoog.Check1->click();
+        ASSERT_EQ(dialoog.lblBeginsaldo2->text(), "Opening balance excl. VAT");
+        const std::pair<QLabel *, QWidget *> paren[] = {
+            {dialoog.Label1, dialoog.txtBeschrijving},     {dialoog.Label2, dialoog.txtValuta},
+            {dialoog.lblBeginsaldo, dialoog.txtBeginsaldo}, {dialoog.lblBeginsaldo2, dialoog.txtBeginsaldo2},
+            {dialoog.Label3, dialoog.txtOudWachtwoord},     {dialoog.Label4, dialoog.txtNieuwWachtwoord},
+            {dialoog.Label5, dialoog.txtNieuwWachtwoord2},
+        };
+        for (const auto &[label, veld] : paren) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+            EXPECT_LE(label->geometry().right(), veld->geometry().left());
+            EXPECT_LE(veld->mapTo(&dialoog, QPoint(veld->width(), 0)).x(), dialoog.width());
+        }
+        EXPECT_LE(dialoog.cmdValuta->geometry().right(), dialoog.width());
+        EXPECT_LE(dialoog.txtValuta->geometry().right(), dialoog.cmdValuta->geometry().left());
+        EXPECT_GE(dialoog.Check1->width(), dialoog.Check1->sizeHint().width());
+        EXPECT_LE(dialoog.cmdCancel->geometry().right(), dialoog.width());
+    });
+}
+
+TEST_F(EigenschappenProef, DescriptionTakesOnlyWhatAListFileCanStore)
+{
+    toon([&] {
+        dialoog.txtBeschrijving->setFocus();
+        dialoog.txtBeschrijving->selectAll();
+        for (const QChar c : QStringLiteral("Caf\u00E9 \u65E5\u20AC"))
+            QTest::sendKeyEvent(QTest::Click, dialoog.txtBeschrijving, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        EXPECT_EQ(dialoog.txtBeschrijving->text(), QStringLiteral("Caf\u00E9 \u20AC"));
+        ok();
+    });
+    EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, QStringLiteral("Caf\u00E9 \u20AC"));
+}

@@ -1,5 +1,8 @@
 #include "shell/frmmain.h"
 
+#include "entry/ui_cijfertjes.h"
+#include "entry/ui_invulpaneel.h"
+
 #include "model/binair.h"
 #include "model/bestandstypen.h"
 #include "shell/lijstwerk.h"
@@ -559,4 +562,41 @@ TEST(Form1, CommandLineOpensTheList)
     EXPECT_EQ(berichten.getoond.size(), 1u);
     EXPECT_EQ(v->staat().lijst.eigenschappen.lijstBestand, QString());
     EXPECT_EQ(v->staat().lijst.eigenschappen.lijstBeschrijving, v->staat().L(12));
+}
+
+TEST(Form1, TotalsPanelTakesTheAmountFormat)
+{
+    // Without settings the grouped format is ticked; the list comes from the command line.
+    Programma p;
+    Taaltabel taal;
+    ASSERT_TRUE(LaadTaal(p.map(), taal));
+    LijstDocument doc;
+    bool zakelijk = false;
+    QString valuta;
+    HoofdvensterDiensten geenVenster;
+    nieuweLijst(doc, 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
+                geenVenster);
+    Rekening r;
+    r.rekDatum = 45000;
+    r.rekBedrag = 2500 * bedragEenheid;
+    doc.rekeningen.push_back(r);
+    const QString pad = p.pad(QStringLiteral("home.kbxg"));
+    p.schrijf(QStringLiteral("home.kbxg"), LijstNaarBytes(doc, taal, 45100, 0));
+
+    GescripteBerichten berichten;
+    auto v = start(p, berichten, {pad});
+    ASSERT_EQ(v->staat().lijst.aantalRekeningen(), 1);
+    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
+    auto inkomsten = [&v] {
+        const CijfertjesPaneel *c = v->invulPaneel->pctCijfertjes;
+        for (int i = 0; i < c->regels().size(); ++i) {
+            if (c->regels()[i].soort == CijferRegel::Waarde && c->regels()[i].waarde == 2500 * bedragEenheid)
+                return c->waardeTekst(i);
+        }
+        return QString();
+    };
+    EXPECT_EQ(inkomsten(), QStringLiteral("2 500.00"));
+    // Another format: the panel follows at once, as the grid does.
+    v->MMbedrag_Click(0);
+    EXPECT_EQ(inkomsten(), QStringLiteral("2500.00"));
 }
