@@ -13,6 +13,10 @@ the check, and so does a file of the domain library (any file not named frm*
 or ui_*) that includes a window header of ours or a Qt Gui, Widgets or
 PrintSupport header. The Qt include folders given on the command line tell
 which class headers belong to those modules.
+
+It also fails when a source file under src/ is missing from the explicit
+source lists of CMakeLists.txt, or is listed in the wrong library (window
+files, named frm* or ui_*, in AB_UI_SOURCES; the rest in AB_CORE_SOURCES).
 """
 import os
 import re
@@ -69,6 +73,15 @@ def bestanden(root):
                     yield pad, rel, laag, n
 
 
+def lijst_in_cmake(root, naam):
+    with open(os.path.join(root, 'CMakeLists.txt'), encoding='utf-8') as f:
+        tekst = f.read()
+    m = re.search(r'set\(' + naam + r'\s(.*?)\)', tekst, re.S)
+    if not m:
+        return set()
+    return {r.strip() for r in m.group(1).splitlines() if r.strip() and not r.strip().startswith('#')}
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -98,12 +111,26 @@ def main():
                         fouten.append(f'{rel}:{nr}: domain file includes the window header "{doel}"')
                 elif not is_venster(naam) and laag != 'app' and doel in gui:
                     fouten.append(f'{rel}:{nr}: domain file includes the Gui/Widgets header <{doel}>')
+    kern = lijst_in_cmake(root, 'AB_CORE_SOURCES')
+    vensters = lijst_in_cmake(root, 'AB_UI_SOURCES')
+    for pad, rel, laag, naam in bestanden(root):
+        if laag == 'app':
+            continue
+        rel = rel.replace(os.sep, '/')
+        juist, fout_ = (vensters, kern) if is_venster(naam) else (kern, vensters)
+        if rel not in juist:
+            lijst = 'AB_UI_SOURCES' if is_venster(naam) else 'AB_CORE_SOURCES'
+            waar = ' (it stands in the other list)' if rel in fout_ else ''
+            fouten.append(f'{rel}: not in {lijst} of CMakeLists.txt{waar}')
+    for rel in sorted(kern | vensters):
+        if not os.path.exists(os.path.join(root, rel)):
+            fouten.append(f'CMakeLists.txt lists {rel}, which does not exist')
     for f in fouten:
         print(f)
     if fouten:
-        print(f'{len(fouten)} include arrow(s) against the layers')
+        print(f'{len(fouten)} problem(s) with the layers or the source lists')
         return 1
-    print('include arrows follow the layers')
+    print('include arrows follow the layers; every source file is listed')
     return 0
 
 
