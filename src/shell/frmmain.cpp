@@ -16,7 +16,9 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -79,6 +81,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+Afdrukken &Form1::afdrukken()
+{
+    if (!afdrukken_)
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+    return *afdrukken_;
+}
 
 // ---------------------------------------------------------------- layout
 

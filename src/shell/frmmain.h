@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace ab {
 
+class Afdrukken;
 class frmEigenschappen;
 class frmNieuw;
 class Grid;
@@ -62,6 +63,8 @@ public:
     ProgrammaStaat &staat() { return staat_; }
     const ProgrammaStaat &staat() const { return staat_; }
     Berichten &berichten() { return *berichten_; }
+    // The print commands: printers, current printer and print dialog.
+    Afdrukken &afdrukken();
 
     // --- services for the list code ---
     void ToonLijst(bool nieuw) override;
@@ -222,6 +225,7 @@ private:
     std::unique_ptr<Berichten> eigenBerichten_;
     Berichten *berichten_ = nullptr;
     std::unique_ptr<QTemporaryDir> tempMap_;
+    std::unique_ptr<Afdrukken> afdrukken_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
     bool geladen_ = false;

@@ -17,7 +17,9 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -298,7 +300,7 @@ void Form1::Form_Unload()
 
     // The preview's page images, from number 0 up to the first one missing.
     for (int n = 0;; ++n) {
-        const QString pad = staat_.tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n);
+        const QString pad = staat_.tempMap + PaginaAfbeeldingNaam(n);
         if (BestaandeBestandsnaam(pad).isEmpty() || !QFile::remove(pad))
             break;
     }

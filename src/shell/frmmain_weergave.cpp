@@ -18,7 +18,9 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
