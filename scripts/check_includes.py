@@ -32,11 +32,7 @@ LAGEN = {
     'app': 6,
 }
 # Arrows that still run upward, each with the change that removes it.
-UITZONDERINGEN = {
-    # The entry pane takes the whole program state until it is split into
-    # its editing rules and the widgets that show them.
-    ('src/entry/ui_invulpaneel.h', 'shell/programmastaat.h'),
-}
+UITZONDERINGEN = set()
 VENSTER_MODULES = ('QtGui', 'QtWidgets', 'QtPrintSupport', 'QtOpenGL', 'QtOpenGLWidgets')
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

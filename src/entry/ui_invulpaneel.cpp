@@ -67,7 +67,7 @@ void KeuzeVeld::leeg()
 
 // ---------------------------------------------------------------- design
 
-InvulPaneel::InvulPaneel(ProgrammaStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+InvulPaneel::InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
                          QWidget *parent)
     : QWidget(parent), staat_(staat), Lijst_(Lijst), berichten_(berichten), venster_(venster)
 {
