@@ -157,6 +157,14 @@ void InvulPaneel::zetKeuzeLijst(int lijst, const QStringList &items)
         txtExtraLijst[size_t(lijst)]->zetItems(items);
 }
 
+void InvulPaneel::voegToeAanKeuzeLijst(int lijst, const QStringList &items)
+{
+    KeuzeVeld *veld = lijst == -1 ? txtSubcategorie : lijst >= 0 && lijst < 3 ? txtExtraLijst[size_t(lijst)] : nullptr;
+    // One sort of all items keeps the order one insertion at a time would give.
+    if (veld && !items.isEmpty())
+        veld->zetItems(veld->lijst().items() + items);
+}
+
 void InvulPaneel::leegKeuzeLijsten()
 {
     txtSubcategorie->leeg();

@@ -17,6 +17,9 @@
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
 #include "reports/printvoorbeeld.h"
+#include "shell/csvcommandos.h"
+#include "shell/frminvoegenextra.h"
+#include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
@@ -68,6 +71,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakToolbar();
     maakStatusbalk();
     maakVlak();
+    csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
+        staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     // The date watcher, started by Form_Load.
@@ -231,6 +236,7 @@ void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
 void Form1::leegPercentage() { invulPaneel->leegPercentage(); }
 void Form1::zetBedragVeld(bool zakelijk) { invulPaneel->zetBedragVeld(zakelijk); }
 void Form1::zetKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->zetKeuzeLijst(lijst, items); }
+void Form1::voegToeAanKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->voegToeAanKeuzeLijst(lijst, items); }
 void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentageToe(tekst); }
 void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }
 void Form1::ScrollNaarRij(int rij) { invulPaneel->ScrollNaarRij(rij); }

@@ -29,6 +29,9 @@ class QToolButton;
 namespace ab {
 
 class Afdrukken;
+class CsvCommandos;
+class CsvKoppelStap;
+class ExtraKolomKiezer;
 class frmEigenschappen;
 class frmNieuw;
 class Grid;
@@ -84,6 +87,7 @@ public:
     void leegPercentage() override;
     void zetBedragVeld(bool zakelijk) override;
     void zetKeuzeLijst(int lijst, const QStringList &items) override;
+    void voegToeAanKeuzeLijst(int lijst, const QStringList &items) override;
     void VoegPercentageToe(const QString &tekst) override;
     void RB_NaInvoegen() override;
     void ScrollNaarRij(int rij) override;
@@ -109,10 +113,15 @@ public:
     // --- File menu, shutdown and the date watcher ---
     void MMnieuw_Click();
     void MMopen_Click();
+    void MMinvoeg_Click();
     void MMsave_Click();
     void MMsaveAs_Click();
     void MMrecent_Click(int index);
     void MMeigenschappen_Click();
+    // The CSV commands of the File menu; the import items are enabled once a
+    // mapping step is given.
+    CsvCommandos &csvCommandos() { return *csv_; }
+    void zetCsvKoppelStap(CsvKoppelStap *stap);
     // Closing: the question about unsaved changes; cancel set non-zero keeps
     // the program running. Then the settings written and the rest closed.
     void Form_QueryUnload(int &cancel);
@@ -133,6 +142,8 @@ public:
     // unless a test gave one).
     WachtwoordVrager &wachtwoordVrager();
     void zetWachtwoordVrager(WachtwoordVrager *vrager) { wachtwoordVrager_ = vrager; }
+    // The extra-column choice of an insert (created on first use).
+    ExtraKolomKiezer &extraKolomKiezer();
 
     // The path the command line names: one pair of surrounding double quotes
     // removed (only from a text of two characters or more); "" for none.
@@ -228,10 +239,12 @@ private:
     std::unique_ptr<Afdrukken> afdrukken_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
+    ExtraKolomKiezer *extraKolomKiezer_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
+    std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;
 };

@@ -18,6 +18,9 @@
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
 #include "reports/printvoorbeeld.h"
+#include "shell/csvcommandos.h"
+#include "shell/frminvoegenextra.h"
+#include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
@@ -90,6 +93,7 @@ void Form1::verbindBestandMenu()
     using Commando = void (Form1::*)();
     const std::pair<QAction *, Commando> commandos[] = {
         {MMnieuw, &Form1::MMnieuw_Click},   {MMopen, &Form1::MMopen_Click},
+        {MMinvoeg, &Form1::MMinvoeg_Click},
         {MMsave, &Form1::MMsave_Click},     {MMsaveAs, &Form1::MMsaveAs_Click},
         {MMeigenschappen, &Form1::MMeigenschappen_Click},
     };
@@ -101,6 +105,17 @@ void Form1::verbindBestandMenu()
         MMrecent[size_t(i)]->setEnabled(true);
         connect(MMrecent[size_t(i)], &QAction::triggered, this, [this, i] { MMrecent_Click(i); });
     }
+    MMsaveCSV->setEnabled(true);
+    connect(MMsaveCSV, &QAction::triggered, this, [this] { csv_->MMsaveCSV_Click(); });
+    connect(MMopenCSV, &QAction::triggered, this, [this] { csv_->MMopenCSV_Click(); });
+    connect(MMvoeginCSV, &QAction::triggered, this, [this] { csv_->MMvoeginCSV_Click(); });
+}
+
+void Form1::zetCsvKoppelStap(CsvKoppelStap *stap)
+{
+    csv_->zetKoppelStap(stap);
+    MMopenCSV->setEnabled(csv_->kanImporteren());
+    MMvoeginCSV->setEnabled(csv_->kanImporteren());
 }
 
 LijstOmgeving Form1::lijstOmgeving()
@@ -147,6 +162,19 @@ void Form1::MMopen_Click()
     if (pad.isEmpty())
         return;
     onderVal(*berichten_, staat_.L(117), [&] { openStartLijst(pad); });
+}
+
+void Form1::MMinvoeg_Click()
+{
+    LijstOmgeving omg = lijstOmgeving();
+    onderVal(*berichten_, staat_.L(23), [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
+}
+
+ExtraKolomKiezer &Form1::extraKolomKiezer()
+{
+    if (!extraKolomKiezer_)
+        extraKolomKiezer_ = new frmInvoegenExtra(staat_.taal, this);
+    return *extraKolomKiezer_;
 }
 
 void Form1::MMrecent_Click(int index)

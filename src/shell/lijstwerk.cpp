@@ -1,6 +1,7 @@
 #include "shell/lijstwerk.h"
 
 #include "model/binair.h"
+#include "model/oudeindeling.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
 #include "platform/schijf.h"
@@ -208,7 +209,8 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     }
     GelezenLijst g;
     try {
-        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+        g = LeesLijstOfOudeBytes(std::move(bytes), bestand, omg.doc, omg.taal, vraagWachtwoord,
+                                 omg.opmaak.decimaalTeken);
     } catch (const BestandFout &fout) {
         return mislukt(beschadigd(fout.omschrijving()));
     } catch (const std::bad_alloc &) {

@@ -489,7 +489,7 @@ TEST(Form1, ToolbarDispatchesByTooltip)
     v->MMfilter->setEnabled(true);
     QObject::connect(v->MMfilter, &QAction::triggered, [&] { ++filter; });
     EXPECT_TRUE(v->Toolbar1Knop[2]->isEnabled()); // follows its menu item
-    EXPECT_FALSE(v->Toolbar1Knop[3]->isEnabled()); // insert list: not yet
+    EXPECT_TRUE(v->Toolbar1Knop[3]->isEnabled()); // insert list, like its menu item
 
     v->Toolbar1Knop[2]->trigger();
     EXPECT_EQ(open, 1);
