@@ -202,6 +202,7 @@ void InvulPaneel::maakVelden()
     connect(txtMaand, &QLineEdit::textChanged, this, [this] { txtMaand_Change(); });
     connect(txtJaar, &QLineEdit::textChanged, this, [this] { txtJaar_Change(); });
     connect(cmdVandaag, &QPushButton::clicked, this, [this] { cmdVandaag_Click(); });
+    connect(cmdPickDate, &QPushButton::clicked, this, [this] { cmdPickDate_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(optCategorie[size_t(i)], &QToolButton::clicked, this, [this, i] { optCategorie_Click(i); });
     connect(txtSubcategorie, &QComboBox::editTextChanged, this, [this] { txtSubcategorie_Change(); });

@@ -118,6 +118,7 @@ public:
 
     // --- date, category, texts and lists ---
     void txtDag_Change();
+    void cmdPickDate_Click(); // the calendar pop-up
     void txtMaand_Change() { txtDag_Change(); }
     void txtJaar_Change() { txtDag_Change(); }
     void optCategorie_Click(int index);

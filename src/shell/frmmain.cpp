@@ -22,6 +22,7 @@
 #include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"
+#include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -75,6 +76,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
         staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
+    filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
+                                          {DaterPaneel1, DaterPaneel2}, this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -241,13 +244,7 @@ void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentag
 void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }
 void Form1::ScrollNaarRij(int rij) { invulPaneel->ScrollNaarRij(rij); }
 
-void Form1::ZetAlleDatumVelden()
-{
-    // The date boxes themselves come with the entry pane; a format outside
-    // 0..2 counts as day-month-year.
-    if (staat_.opmaak.datumFormaat < 0 || staat_.opmaak.datumFormaat > 2)
-        staat_.opmaak.datumFormaat = 0;
-}
+void Form1::ZetAlleDatumVelden() { filterCommandos->ZetAlleDatumVelden(); }
 
 void Form1::zetStatusTekst(const QString &tekst)
 {

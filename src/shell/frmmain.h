@@ -32,6 +32,7 @@ class Afdrukken;
 class CsvCommandos;
 class CsvKoppelStap;
 class ExtraKolomKiezer;
+class FilterCommandos;
 class frmEigenschappen;
 class frmNieuw;
 class Grid;
@@ -98,7 +99,7 @@ public:
     void ToonInvulVelden(bool zichtbaar);
     // Drops missing, empty and repeated recent files and rebuilds their menu items.
     void ZetRecentMenu();
-    void ZetAlleDatumVelden();      // for now: a date format outside 0..2 becomes 0
+    void ZetAlleDatumVelden();      // every set of date boxes in the date format's order
     void toonIntro();               // shows frmIntro modally
     void zetVandaagTooltip(const QString &tekst); // cmdVandaag's tooltip
 
@@ -196,6 +197,7 @@ public:
     QWidget *pctCijfertjes = nullptr; // the totals panel (inside the pane)
     QWidget *cmdNieuw = nullptr;      // the pane's New button
     InvulPaneel *invulPaneel = nullptr; // the pane's fields, buttons and totals panel; the list display
+    FilterCommandos *filterCommandos = nullptr; // View > Filter and the date formats
     QToolButton *cmdHidePane = nullptr;
     QPixmap imgGradient;              // the colour scheme's gradient picture
     bool gradientAan = false;
