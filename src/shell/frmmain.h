@@ -31,6 +31,7 @@ class frmEigenschappen;
 class frmNieuw;
 class Grid;
 class InvulPaneel;
+class SchemaCommandos;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -205,8 +206,6 @@ private:
     void bouwSchemaMenu();
     void pasPlaatsingToe();
     void zetHidePanePlaatje(const QString &bestand, bool naarLinks);
-    void tekenKnopPlaatje(QToolButton *knop, const QString &tekst, const QString &plaatje, const QColor &kleur,
-                          int knopTekstY);
     void legPlaatsingVast();
     void openStartLijst(const QString &pad);
     void verbindBestandMenu();
@@ -222,6 +221,7 @@ private:
     std::unique_ptr<QTemporaryDir> tempMap_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
+    SchemaCommandos *schemaCommandos_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;

@@ -6,6 +6,7 @@
 #include "entry/waarden.h"
 #include "model/lijst.h"
 #include "shell/instellingen.h"
+#include "shell/kleurschema.h"
 #include "shell/taal.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ struct ProgrammaStaat {
     Taaltabel taal;
     LijstDocument lijst;
     LopendeTotalen totalen;
+    // The active colour scheme's values; the report windows take their grid
+    // colours, diagram background and bar colours from it.
+    KleurSchema schema;
 
     QString programmaMap;     // the program's folder, ending in "/"
     QString tempMap;          // the program's own temporary folder, ending in "/"
