@@ -72,8 +72,10 @@ SchemaCommandos::SchemaCommandos(Form1 &venster, ProgrammaStaat &staat, Berichte
     : QObject(&venster), venster_(venster), staat_(staat), berichten_(berichten)
 {
     setObjectName(QStringLiteral("schemaCommandos"));
-    for (size_t i = 0; i < venster_.MMkleur.size(); ++i)
+    for (size_t i = 0; i < venster_.MMkleur.size(); ++i) {
+        venster_.MMkleur[i]->setEnabled(true);
         connect(venster_.MMkleur[i], &QAction::triggered, this, [this, i] { MMkleur_Click(int(i)); });
+    }
 }
 
 QString SchemaCommandos::schemaPad(const QString &naam) const
