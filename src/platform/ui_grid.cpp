@@ -482,6 +482,7 @@ void UiGrid::zetPalet()
                    kleuren_.ForeColorSel.isValid() ? kleuren_.ForeColorSel : standaard.color(QPalette::HighlightedText));
     }
     setPalette(p);
+    viewport()->setPalette(p); // the area beyond the cells, also under a style sheet
 }
 
 } // namespace ab

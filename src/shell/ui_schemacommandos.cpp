@@ -125,11 +125,9 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
     auto k = [&](SchemaKleur c) { return naarQColor(c, systeem); };
     staat_.schema = s;
 
-    // The grid; the user's system colours are the grid's own.
     if (auto *grid = qobject_cast<UiGrid *>(venster_.LijstVenster)) {
-        auto g = [&](SchemaKleur c) { return isSysteemKleur(c) ? QColor() : k(c); };
-        grid->zetKleuren({g(s.BackColor), g(s.BackColorBkg), g(s.BackColorFixed), g(s.BackColorSel), g(s.ForeColor),
-                          g(s.ForeColorFixed), g(s.ForeColorSel), g(s.GridColor), g(s.GridColorFixed)});
+        grid->zetKleuren({k(s.BackColor), k(s.BackColorBkg), k(s.BackColorFixed), k(s.BackColorSel), k(s.ForeColor),
+                          k(s.ForeColorFixed), k(s.ForeColorSel), k(s.GridColor), k(s.GridColorFixed)});
     }
 
     // The entry pane: its colour, with the gradient picture tiled over it.
