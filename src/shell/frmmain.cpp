@@ -24,6 +24,7 @@
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
+#include "shell/ui_schemacommandos.h"
 #include "shell/ui_weergavecommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -80,6 +81,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
                                      this);
     auto *kolomCommandos = new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     kolomCommandos->zetVernieuw([this] { weergave->MMvernieuw_Click(); });
+    schemaCommandos_ = new SchemaCommandos(*this, staat_, *berichten_);
     filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
     // The date watcher, started by Form_Load.

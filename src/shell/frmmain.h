@@ -39,6 +39,7 @@ class Grid;
 class InvulPaneel;
 class WeergaveCommandos;
 class Werkbalk;
+class SchemaCommandos;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -227,8 +228,6 @@ private:
     void bouwSchemaMenu();
     void pasPlaatsingToe();
     void zetHidePanePlaatje(const QString &bestand, bool naarLinks);
-    void tekenKnopPlaatje(QToolButton *knop, const QString &tekst, const QString &plaatje, const QColor &kleur,
-                          int knopTekstY);
     void legPlaatsingVast();
     void openStartLijst(const QString &pad);
     void verbindBestandMenu();
@@ -246,6 +245,7 @@ private:
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
     Werkbalk *werkbalk_ = nullptr;
+    SchemaCommandos *schemaCommandos_ = nullptr;
     ExtraKolomKiezer *extraKolomKiezer_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;

@@ -5,6 +5,7 @@
 // the entry pane sees only its PaneelStaat part.
 #include "entry/paneelstaat.h"
 #include "shell/instellingen.h"
+#include "shell/kleurschema.h"
 
 #include <QString>
 
@@ -16,6 +17,9 @@ struct ProgrammaStaat : PaneelStaat {
     // slotStand and the check marks of the View menu; the main window copies
     // them back into the settings before they are written.
     Instellingen instellingen;
+    // The active colour scheme's values; the report windows take their grid
+    // colours, diagram background and bar colours from it.
+    KleurSchema schema;
 
     QString tempMap;          // the program's own temporary folder, ending in "/"
     QString instellingenMap;  // where "zooi.cfg" is read and written, ending in "/"
