@@ -17,6 +17,7 @@
 #include "platform/ui_toetsenbord.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_kolomcommandos.h"
+#include "shell/ui_overzichtcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakVlak();
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
+    overzicht_ = new OverzichtCommandos(staat_, *Lijst, [this] { return klok_().date(); }, MMoverzicht, this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -1188,6 +1190,15 @@ void Form1::VoegRegelmatigeBetalingenIn()
 {
     RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *Lijst, *this, *berichten_, staat_.taal, staat_.opmaak, klok_};
     ab::VoegRegelmatigeBetalingenIn(omg);
+}
+
+} // namespace ab
+
+namespace ab {
+
+void Form1::overzichtZetPerList()
+{
+    overzicht_->ZetPerList();
 }
 
 } // namespace ab

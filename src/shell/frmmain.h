@@ -31,6 +31,7 @@ class frmEigenschappen;
 class frmNieuw;
 class Grid;
 class InvulPaneel;
+class OverzichtCommandos;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -84,6 +85,7 @@ public:
     void RB_NaInvoegen() override;
     void ScrollNaarRij(int rij) override;
     void VoegRegelmatigeBetalingenIn() override;
+    void overzichtZetPerList() override;
 
     // --- start-up steps; the date fields and the intro screen are empty
     // until their work comes ---
@@ -226,6 +228,7 @@ private:
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
+    OverzichtCommandos *overzicht_ = nullptr; // the overview command (MMoverzicht_Click)
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;
 };

@@ -5,6 +5,7 @@
 #include "entry/totalen.h"
 #include "entry/waarden.h"
 #include "model/lijst.h"
+#include "reports/diagramkleuren.h"
 #include "shell/instellingen.h"
 #include "shell/taal.h"
 
@@ -27,6 +28,7 @@ struct ProgrammaStaat {
     QString instellingenMap;  // where "zooi.cfg" is read and written, ending in "/"
 
     Opmaak opmaak;            // amount and date format, decimal character
+    DiagramKleuren diagramKleuren; // the overview's bar colours and background, by the colour scheme
     qint16 slotStand = 2;     // lock state of the entry pane, 0..2
     bool bezig = false;       // set while code fills the entry pane
     bool introGetoond = false;
