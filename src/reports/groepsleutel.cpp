@@ -38,7 +38,8 @@ const QString &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, 
     return doc.rekeningen[e].rekSubcategorie;
 }
 
-std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e, Qt::DayOfWeek eersteDag)
+std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e, Qt::DayOfWeek eersteDag,
+                                 qint32 sleutel)
 {
     const Rekening &r = doc.rekeningen[e];
     if (keuze.soort == GroepSoort::Overig)
@@ -51,36 +52,46 @@ std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keu
             return std::nullopt;
         return qint64(p);
     }
-    if (!datumGeldig(r.rekDatum))
+    if (sleutel == 0) // not a valid date
         return std::nullopt;
-    const qint64 dag = datumDag(r.rekDatum);
     switch (keuze.soort) {
     case GroepSoort::Dag:
-        return dag;
+        return sleutel;
+    case GroepSoort::Maand:
+        return qint64(sleutel / 416) * 100 + (sleutel % 416) / 32;
+    case GroepSoort::Jaar:
+        return sleutel / 416;
     case GroepSoort::Weekdag:
-        return dagInWeek(dag, eersteDag);
+        return dagInWeek(datumDag(r.rekDatum), eersteDag);
     case GroepSoort::Week: {
+        const qint64 dag = datumDag(r.rekDatum);
         const qint64 begin = dag - (dagInWeek(dag, eersteDag) - 1);
         if (begin < qint64(datumMin) || begin + 6 > qint64(datumMax))
             return std::nullopt;
         return begin;
     }
-    case GroepSoort::Maand: {
-        const JMD d = jmdVan(dag);
-        return qint64(d.jaar) * 100 + d.maand;
-    }
-    case GroepSoort::Jaar:
-        return jmdVan(dag).jaar;
     default:
         return std::nullopt;
+    }
+}
+
+int DichteIndex(GroepSoort soort, qint64 getal)
+{
+    switch (soort) {
+    case GroepSoort::Weekdag: return int(getal);
+    case GroepSoort::Jaar: return int(getal);
+    case GroepSoort::Maand: return int(getal / 100) * 12 + int(getal % 100) - 1;
+    default: return -1;
     }
 }
 
 Groep GroepUitGetal(const GroepOmgeving &o, const GroepKeuze &keuze, qint64 getal)
 {
     switch (keuze.soort) {
-    case GroepSoort::Dag:
-        return {FormatDatum(Datum(getal), o.opmaak), dagVolgorde(jmdVan(getal))};
+    case GroepSoort::Dag: {
+        const JMD d{int(getal / 416), int(getal % 416) / 32, int(getal % 32)};
+        return {FormatDatum(*datumUitJMD(d.jaar, d.maand, d.dag), o.opmaak), dagVolgorde(d)};
+    }
     case GroepSoort::Weekdag: {
         const int qtDag = (int(o.locale.eersteDag) - 1 + int(getal) - 1) % 7 + 1;
         return {o.locale.locale.standaloneDayName(qtDag, QLocale::LongFormat), qint32(getal)};

@@ -23,8 +23,14 @@ inline constexpr qint64 geenPercentage = std::numeric_limits<qint64>::min();
 const QString &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 rekening);
 
 // The key of a number kind; empty when the group cannot be computed.
+// datumSleutel is the date key of the entry's date (snelleDatumSleutel).
 std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 rekening,
-                                 Qt::DayOfWeek eersteDag);
+                                 Qt::DayOfWeek eersteDag, qint32 datumSleutel);
+
+// For the kinds with few possible keys (weekday, month, year): the key as an
+// index 0 .. aantalDichteGroepen - 1; -1 for the other kinds.
+inline constexpr int aantalDichteGroepen = 10000 * 12;
+int DichteIndex(GroepSoort soort, qint64 getal);
 
 // The group of a key that GroepGetal gave.
 Groep GroepUitGetal(const GroepOmgeving &omgeving, const GroepKeuze &keuze, qint64 getal);

@@ -38,7 +38,7 @@ public:
             return;
         if (v_.categorie < 2 && r.rekCategorie != v_.categorie)
             return;
-        const int g = groep(e);
+        const int g = groep(e, d);
         if (g < 0)
             return;
         const auto a = KolomBedrag(o_.doc, v_.watBTW, e);
@@ -76,7 +76,7 @@ public:
 private:
     // The index of entry e's group, made when it is new; -1 when its group
     // cannot be computed.
-    int groep(qint32 e)
+    int groep(qint32 e, qint32 datumSleutel)
     {
         if (opTekst_) {
             const QString &tekst = GroepTekstVan(o_.doc, keuze_, e);
@@ -87,16 +87,28 @@ private:
             teksten_.insert(tekst, int(groepen.size() - 1));
             return int(groepen.size() - 1);
         }
-        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag);
+        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag, datumSleutel);
         if (!getal)
             return -1;
-        const auto it = getallen_.constFind(*getal);
-        if (it != getallen_.constEnd())
+        const int dicht = DichteIndex(keuze_.soort, *getal);
+        int *plek = nullptr;
+        if (dicht >= 0 && dicht < aantalDichteGroepen) {
+            if (dicht_.empty())
+                dicht_.assign(aantalDichteGroepen, -1);
+            plek = &dicht_[size_t(dicht)];
+            if (*plek >= 0)
+                return *plek;
+        } else if (const auto it = getallen_.constFind(*getal); it != getallen_.constEnd()) {
             return *it;
+        }
         const Groep g = GroepUitGetal(o_, keuze_, *getal);
         groepen.push_back({g.tekst, 0, g.volgorde});
-        getallen_.insert(*getal, int(groepen.size() - 1));
-        return int(groepen.size() - 1);
+        const int index = int(groepen.size() - 1);
+        if (plek)
+            *plek = index;
+        else
+            getallen_.insert(*getal, index);
+        return index;
     }
 
     const GroepOmgeving &o_;
@@ -106,6 +118,7 @@ private:
     const qint32 van_, tot_;
     QHash<QString, int> teksten_;
     QHash<qint64, int> getallen_;
+    std::vector<int> dicht_; // weekday, month and year groups by index
 };
 
 // One colour component of bar i (0-based) of n: the first colour for the
