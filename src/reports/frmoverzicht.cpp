@@ -145,6 +145,7 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     OZT->setObjectName(QStringLiteral("OZT"));
     OZT->setModel(model_);
     OZT->verticalHeader()->hide();
+    OZT->verticalHeader()->setDefaultSectionSize(OZT->fontMetrics().height() + 6);
     OZT->setSelectionMode(QAbstractItemView::NoSelection);
     OZT->setEditTriggers(QAbstractItemView::NoEditTriggers);
     OZT->setWordWrap(false);

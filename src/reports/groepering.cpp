@@ -1,6 +1,5 @@
 #include "reports/groepering.h"
 
-#include "columns/datumsleutel.h"
 #include "reports/groepsleutel.h"
 
 #include <limits>
@@ -50,8 +49,7 @@ std::optional<Groep> GroepNaam(const GroepOmgeving &omgeving, int soort, qint32 
     const GroepKeuze keuze = GroepKeuzeVan(omgeving.doc, soort);
     if (GroepOpTekst(keuze.soort))
         return Groep{GroepTekstVan(omgeving.doc, keuze, rekening), -1};
-    const auto getal = GroepGetal(omgeving.doc, keuze, rekening, omgeving.locale.eersteDag,
-                                  snelleDatumSleutel(omgeving.doc.rekeningen[rekening].rekDatum));
+    const auto getal = GroepGetal(omgeving.doc, keuze, rekening, omgeving.locale.eersteDag);
     if (!getal)
         return std::nullopt;
     return GroepUitGetal(omgeving, keuze, *getal);

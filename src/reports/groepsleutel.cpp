@@ -38,8 +38,7 @@ const QString &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, 
     return doc.rekeningen[e].rekSubcategorie;
 }
 
-std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e, Qt::DayOfWeek eersteDag,
-                                 qint32 sleutel)
+std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e, Qt::DayOfWeek eersteDag)
 {
     const Rekening &r = doc.rekeningen[e];
     if (keuze.soort == GroepSoort::Overig)
@@ -52,6 +51,7 @@ std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keu
             return std::nullopt;
         return qint64(p);
     }
+    const qint32 sleutel = snelleDatumSleutel(r.rekDatum);
     if (sleutel == 0) // not a valid date
         return std::nullopt;
     switch (keuze.soort) {

@@ -23,9 +23,8 @@ inline constexpr qint64 geenPercentage = std::numeric_limits<qint64>::min();
 const QString &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 rekening);
 
 // The key of a number kind; empty when the group cannot be computed.
-// datumSleutel is the date key of the entry's date (snelleDatumSleutel).
 std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 rekening,
-                                 Qt::DayOfWeek eersteDag, qint32 datumSleutel);
+                                 Qt::DayOfWeek eersteDag);
 
 // For the kinds with few possible keys (weekday, month, year): the key as an
 // index 0 .. aantalDichteGroepen - 1; -1 for the other kinds.

@@ -1,6 +1,5 @@
 #include "reports/overzicht.h"
 
-#include "columns/datumsleutel.h"
 #include "reports/groepsleutel.h"
 
 #include <QHash>
@@ -26,19 +25,20 @@ class Verzamelaar {
 public:
     Verzamelaar(const GroepOmgeving &o, const OverzichtVraag &v)
         : o_(o), v_(v), keuze_(GroepKeuzeVan(o.doc, v.per)), opTekst_(GroepOpTekst(keuze_.soort)),
-          van_(snelleDatumSleutel(v.periode->first)), tot_(snelleDatumSleutel(v.periode->second))
+          van_(std::trunc(v.periode->first)), tot_(std::trunc(v.periode->second))
     {
     }
 
     void voegToe(qint32 e)
     {
         const Rekening &r = o_.doc.rekeningen[e];
-        const qint32 d = snelleDatumSleutel(r.rekDatum);
-        if (d < van_ || d > tot_)
+        // The period by whole days; a date that is not a number lies outside.
+        const double d = std::trunc(r.rekDatum);
+        if (!(d >= van_ && d <= tot_))
             return;
         if (v_.categorie < 2 && r.rekCategorie != v_.categorie)
             return;
-        const int g = groep(e, d);
+        const int g = groep(e);
         if (g < 0)
             return;
         const auto a = KolomBedrag(o_.doc, v_.watBTW, e);
@@ -76,18 +76,28 @@ public:
 private:
     // The index of entry e's group, made when it is new; -1 when its group
     // cannot be computed.
-    int groep(qint32 e, qint32 datumSleutel)
+    int groep(qint32 e)
     {
         if (opTekst_) {
+            // Entries share the storage of equal texts, so the storage's
+            // address finds most groups without hashing the text.
             const QString &tekst = GroepTekstVan(o_.doc, keuze_, e);
-            const auto it = teksten_.constFind(tekst);
-            if (it != teksten_.constEnd())
-                return *it;
-            groepen.push_back({tekst, 0, -1});
-            teksten_.insert(tekst, int(groepen.size() - 1));
-            return int(groepen.size() - 1);
+            const void *adres = tekst.constData();
+            Vak &vak = vakken_[(quintptr(adres) >> 4) % vakken_.size()];
+            if (vak.adres == adres && vak.lengte == tekst.size())
+                return vak.groep;
+            int index;
+            if (const auto it = teksten_.constFind(tekst); it != teksten_.constEnd()) {
+                index = *it;
+            } else {
+                groepen.push_back({tekst, 0, -1});
+                index = int(groepen.size() - 1);
+                teksten_.insert(tekst, index);
+            }
+            vak = {adres, tekst.size(), index};
+            return index;
         }
-        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag, datumSleutel);
+        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag);
         if (!getal)
             return -1;
         const int dicht = DichteIndex(keuze_.soort, *getal);
@@ -115,8 +125,15 @@ private:
     const OverzichtVraag &v_;
     const GroepKeuze keuze_;
     const bool opTekst_;
-    const qint32 van_, tot_;
+    const double van_, tot_;
     QHash<QString, int> teksten_;
+    // The text groups last found by the address of the text's storage.
+    struct Vak {
+        const void *adres = nullptr;
+        qsizetype lengte = 0;
+        int groep = -1;
+    };
+    std::array<Vak, 1024> vakken_{};
     QHash<qint64, int> getallen_;
     std::vector<int> dicht_; // weekday, month and year groups by index
 };
@@ -259,7 +276,10 @@ void MaakPercentagesEnDiagram(OverzichtTabel &t, const Opmaak &opmaak, const Tek
     }
     t.totaal = totaal;
     t.cellen.push_back({});
-    t.cellen.push_back({L(122), FormatBedrag(totaal, false, opmaak), QStringLiteral(" 100,0 %")});
+    // The total's share is written with the decimal character of the other
+    // shares, whatever the locale.
+    t.cellen.push_back({L(122), FormatBedrag(totaal, false, opmaak),
+                        QStringLiteral(" 100") + opmaak.decimaalTeken + QStringLiteral("0 %")});
 }
 
 QString OverzichtOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak &opmaak, const QString &categorie,

@@ -88,7 +88,8 @@ OverzichtTabel MaakOverzicht(const GroepOmgeving &omgeving, const OverzichtVraag
 void SorteerOpGrootte(QVector<OverzichtGroep> &groepen);
 
 // The last step of a build: percentages, money format, empty row and total
-// row, and the bars.
+// row (its share " 100,0 %" with the locale's decimal character), and the
+// bars.
 void MaakPercentagesEnDiagram(OverzichtTabel &tabel, const Opmaak &opmaak, const Teksten &L,
                               const DiagramKleuren &kleuren);
 

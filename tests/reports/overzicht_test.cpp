@@ -106,6 +106,9 @@ TEST(Overview, EmptyAndInvalidPeriods)
     EXPECT_TRUE(t.groepen.isEmpty());
     EXPECT_TRUE(t.staven.isEmpty());
     EXPECT_EQ(t.cellen[2], (Rij{"L122", "0,00", " 100,0 %"}));
+    // The total's share takes the decimal character of the other shares.
+    f.opmaak.decimaalTeken = u'.';
+    EXPECT_EQ(f.maak().cellen[2][2], " 100.0 %");
 
     // A first day after the last holds nothing either.
     f.vraag.periode = std::pair{dag(2024, 12, 31), dag(2024, 1, 1)};
