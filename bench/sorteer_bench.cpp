@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 #include <numeric>
 
@@ -107,6 +108,57 @@ void BM_StdSort(benchmark::State &state)
 BENCHMARK(BM_SorteerLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_StdSort)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The first ordering after an open: a work area of its own on fresh memory
+// (main has every large block come fresh from the system, so that pages are
+// first touched inside the measurement on both sides), by date or amount, on
+// both kinds of generated texts.
+void BM_EersteSortering(benchmark::State &state)
+{
+    LijstDocument doc = gedeeldeGroteLijst(aantal, BenchTeksten(state.range(1)));
+    doc.sorteer.sorteerItem = sorteerItem[state.range(0)];
+    const CollatorVergelijker vergelijker(locale());
+    for (auto _ : state) {
+        SorteerWerk werk;
+        SorteerLijst(doc, werk, vergelijker);
+        benchmark::DoNotOptimize(doc.sorteer.rijNaarRekening.constData());
+        state.PauseTiming();
+        doc.sorteer.rijNaarRekening = {};
+        werk = SorteerWerk{};
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::string(naam[state.range(0)]) + ", " + naamVan(BenchTeksten(state.range(1))));
+}
+
+// Its baseline: std::sort of the same keys, made beforehand, copied into fresh memory.
+void BM_StdSortVers(benchmark::State &state)
+{
+    const LijstDocument &doc = gedeeldeGroteLijst(aantal, BenchTeksten(state.range(1)));
+    const bool opDatumSleutel = state.range(0) == opDatum;
+    std::vector<std::pair<qint64, qint32>> sleutels(static_cast<size_t>(aantal));
+    for (qint32 e = 0; e < aantal; ++e) {
+        const Rekening &r = doc.rekeningen[e];
+        const qint64 dk = snelleDatumSleutel(r.rekDatum);
+        sleutels[size_t(e)] = {opDatumSleutel ? dk : r.rekBedrag * 41600 + dk * 100, e};
+    }
+    for (auto _ : state) {
+        std::vector<std::pair<qint64, qint32>> werk(sleutels);
+        std::sort(werk.begin(), werk.end());
+        benchmark::DoNotOptimize(werk.data());
+    }
+    state.SetLabel(std::string(naam[state.range(0)]) + ", " + naamVan(BenchTeksten(state.range(1))));
+}
+
+void eersteSorteringen(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"key", "realistic"});
+    for (int teksten : {0, 1})
+        for (int sleutel : {int(opDatum), int(opBedrag)})
+            b->Args({sleutel, teksten});
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+}
+BENCHMARK(BM_EersteSortering)->Apply(eersteSorteringen);
+BENCHMARK(BM_StdSortVers)->Apply(eersteSorteringen);
+
 // Keeps the times to print SorteerLijst / std::sort per key at the end.
 class VerhoudingReporter : public benchmark::ConsoleReporter {
 public:
@@ -126,6 +178,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Every block of 128 KiB or more is mapped anew and given back when freed,
+    // so a measurement that allocates works on fresh pages every time.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     VerhoudingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nSorteerLijst / std::sort of the same keys (%d entries):\n", aantal);
@@ -135,6 +190,16 @@ int main(int argc, char **argv)
         const auto b = reporter.tijden.find("BM_StdSort/" + std::to_string(basis));
         if (a != reporter.tijden.end() && b != reporter.tijden.end())
             std::printf("  %-12s against %-28s %.2f\n", naam[ons], naam[basis], a->second / b->second);
+    }
+    std::printf("First ordering on fresh memory / std::sort of the same keys on fresh memory (target 3 or less):\n");
+    for (int teksten : {0, 1}) {
+        for (int sleutel : {int(opDatum), int(opBedrag)}) {
+            const std::string args = "/key:" + std::to_string(sleutel) + "/realistic:" + std::to_string(teksten);
+            const auto a = reporter.tijden.find("BM_EersteSortering" + args);
+            const auto b = reporter.tijden.find("BM_StdSortVers" + args);
+            if (a != reporter.tijden.end() && b != reporter.tijden.end())
+                std::printf("  %-8s %-10s %.2f\n", naam[sleutel], naamVan(BenchTeksten(teksten)), a->second / b->second);
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth imagemagick
+  poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

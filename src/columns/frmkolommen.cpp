@@ -1,6 +1,8 @@
 #include "columns/frmkolommen.h"
 
+#include "model/ansi.h"
 #include "platform/twips.h"
+#include "platform/ui_invoer.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -98,6 +100,7 @@ frmKolommen::frmKolommen(LijstDocument &doc, const Taaltabel &taal, Berichten &b
     lblTitel = label(Frame1, taal_.L(219) + u':');
     zet(lblTitel, 120, 720, 1215, 255);
     txtTitel = new QLineEdit(Frame1);
+    begrensInvoer(txtTitel, 0, ansiBaar); // only what a list file can hold
     zet(txtTitel, 1440, 660, 3495, 315);
     cmdDelete = new QPushButton(taal_.L(300), Frame1);
     cmdDelete->setAutoDefault(false);

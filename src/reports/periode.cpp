@@ -18,16 +18,6 @@ QDate BeginVanWeek(const QDate &datum, Qt::DayOfWeek eersteDag)
 
 namespace {
 
-JMD jmd(const QDate &d)
-{
-    return {d.year(), d.month(), d.day()};
-}
-
-Periode periodeVan(const QDate &van, const QDate &tot)
-{
-    return {jmd(van), jmd(tot)};
-}
-
 // The value of a box when its whole text reads as a number: an optional sign,
 // digits with at most one decimal point ("." or ","), an optional exponent,
 // blanks around it.
@@ -94,33 +84,9 @@ std::optional<JMD> datumVan(const PeriodeVakken &v, size_t k)
 
 std::optional<Periode> PeriodePreset(int index, const QDate &vandaag, Qt::DayOfWeek eersteDag)
 {
-    const int j = vandaag.year();
-    switch (index) {
-    case 0:
-        return Periode{{100, 1, 1}, {9999, 12, 31}};
-    case 1:
-        return Periode{{j, 1, 1}, {j, 12, 31}};
-    case 2:
-        return Periode{{j - 1, 1, 1}, {j - 1, 12, 31}};
-    case 3: {
-        const QDate eerste(j, vandaag.month(), 1);
-        return periodeVan(eerste, eerste.addDays(eerste.daysInMonth() - 1));
-    }
-    case 4: {
-        const QDate eerste = QDate(j, vandaag.month(), 1).addMonths(-1);
-        return periodeVan(eerste, eerste.addDays(eerste.daysInMonth() - 1));
-    }
-    case 5: {
-        const QDate begin = BeginVanWeek(vandaag, eersteDag);
-        return periodeVan(begin, begin.addDays(6));
-    }
-    case 6: {
-        const QDate begin = BeginVanWeek(vandaag, eersteDag).addDays(-7);
-        return periodeVan(begin, begin.addDays(6));
-    }
-    default:
+    if (index < 0 || index >= aantalPeriodePresets)
         return std::nullopt;
-    }
+    return DatumKeuzePeriode(index, vandaag, eersteDag);
 }
 
 PeriodeVakken VakkenVan(const Periode &p)

@@ -3,6 +3,7 @@
 // boxes that hold the first and the last day as day, month and year, and the
 // test whether those boxes form a valid period. Shared by the overview and
 // the grouped list.
+#include "columns/datumkeuze.h"
 #include "model/datum.h"
 
 #include <QDate>
@@ -24,14 +25,9 @@ QDate BeginVanWeek(const QDate &datum, Qt::DayOfWeek eersteDag);
 // last month, this week, last week.
 inline constexpr int aantalPeriodePresets = 7;
 
-struct Periode {
-    JMD van;
-    JMD tot;
-    bool operator==(const Periode &) const = default;
-};
-
-// The first and last day of preset index on day vandaag; empty for an index
-// outside 0..6 (a period of the user's own).
+// The first and last day of preset index on day vandaag (the presets of the
+// filter's date choice); empty for an index outside 0..6 (a period of the
+// user's own).
 std::optional<Periode> PeriodePreset(int index, const QDate &vandaag, Qt::DayOfWeek eersteDag);
 
 // The texts of the six boxes: index 0 the first day, index 1 the last.

@@ -15,7 +15,13 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
+#include "shell/csvcommandos.h"
+#include "shell/frminvoegenextra.h"
+#include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
+#include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_overzichtcommandos.h"
 #include "shell/ui_pictogrammen.h"
@@ -104,9 +110,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakToolbar();
     maakStatusbalk();
     maakVlak();
+    csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
+        staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     overzicht_ = new OverzichtCommandos(staat_, *Lijst, [this] { return klok_().date(); }, MMoverzicht, this);
+    filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
+                                          {DaterPaneel1, DaterPaneel2}, this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -118,6 +128,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
 }
 
 Form1::~Form1() = default;
+
+Afdrukken &Form1::afdrukken()
+{
+    if (!afdrukken_)
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+    return *afdrukken_;
+}
 
 // ---------------------------------------------------------------- design
 
@@ -863,17 +880,12 @@ void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
 void Form1::leegPercentage() { invulPaneel->leegPercentage(); }
 void Form1::zetBedragVeld(bool zakelijk) { invulPaneel->zetBedragVeld(zakelijk); }
 void Form1::zetKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->zetKeuzeLijst(lijst, items); }
+void Form1::voegToeAanKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->voegToeAanKeuzeLijst(lijst, items); }
 void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentageToe(tekst); }
 void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }
 void Form1::ScrollNaarRij(int rij) { invulPaneel->ScrollNaarRij(rij); }
 
-void Form1::ZetAlleDatumVelden()
-{
-    // The date boxes themselves come with the entry pane; a format outside
-    // 0..2 counts as day-month-year.
-    if (staat_.opmaak.datumFormaat < 0 || staat_.opmaak.datumFormaat > 2)
-        staat_.opmaak.datumFormaat = 0;
-}
+void Form1::ZetAlleDatumVelden() { filterCommandos->ZetAlleDatumVelden(); }
 
 void Form1::zetStatusTekst(const QString &tekst)
 {
@@ -924,6 +936,7 @@ void Form1::verbindBestandMenu()
     using Commando = void (Form1::*)();
     const std::pair<QAction *, Commando> commandos[] = {
         {MMnieuw, &Form1::MMnieuw_Click},   {MMopen, &Form1::MMopen_Click},
+        {MMinvoeg, &Form1::MMinvoeg_Click},
         {MMsave, &Form1::MMsave_Click},     {MMsaveAs, &Form1::MMsaveAs_Click},
         {MMeigenschappen, &Form1::MMeigenschappen_Click},
     };
@@ -935,6 +948,17 @@ void Form1::verbindBestandMenu()
         MMrecent[size_t(i)]->setEnabled(true);
         connect(MMrecent[size_t(i)], &QAction::triggered, this, [this, i] { MMrecent_Click(i); });
     }
+    MMsaveCSV->setEnabled(true);
+    connect(MMsaveCSV, &QAction::triggered, this, [this] { csv_->MMsaveCSV_Click(); });
+    connect(MMopenCSV, &QAction::triggered, this, [this] { csv_->MMopenCSV_Click(); });
+    connect(MMvoeginCSV, &QAction::triggered, this, [this] { csv_->MMvoeginCSV_Click(); });
+}
+
+void Form1::zetCsvKoppelStap(CsvKoppelStap *stap)
+{
+    csv_->zetKoppelStap(stap);
+    MMopenCSV->setEnabled(csv_->kanImporteren());
+    MMvoeginCSV->setEnabled(csv_->kanImporteren());
 }
 
 LijstOmgeving Form1::lijstOmgeving()
@@ -981,6 +1005,19 @@ void Form1::MMopen_Click()
     if (pad.isEmpty())
         return;
     onderVal(*berichten_, staat_.L(117), [&] { openStartLijst(pad); });
+}
+
+void Form1::MMinvoeg_Click()
+{
+    LijstOmgeving omg = lijstOmgeving();
+    onderVal(*berichten_, staat_.L(23), [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
+}
+
+ExtraKolomKiezer &Form1::extraKolomKiezer()
+{
+    if (!extraKolomKiezer_)
+        extraKolomKiezer_ = new frmInvoegenExtra(staat_.taal, this);
+    return *extraKolomKiezer_;
 }
 
 void Form1::MMrecent_Click(int index)
@@ -1161,7 +1198,7 @@ void Form1::Form_Unload()
 
     // 5. The preview's page images, from number 0 up to the first one missing.
     for (int n = 0;; ++n) {
-        const QString pad = staat_.tempMap + QStringLiteral("MNV Print Preview %1.bmp").arg(n);
+        const QString pad = staat_.tempMap + PaginaAfbeeldingNaam(n);
         if (BestandBestaat(pad).isEmpty() || !QFile::remove(pad))
             break;
     }

@@ -1,6 +1,8 @@
 #include "shell/frmsysteemnamen.h"
 
+#include "model/ansi.h"
 #include "platform/twips.h"
+#include "platform/ui_invoer.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -70,7 +72,8 @@ frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWid
     }
     for (int i = 0; i < aantalNaamVelden; ++i) {
         Text1[size_t(i)]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[size_t(i)]->setMaxLength(naamVeldMax);
+        // Typing stops at the limit; a longer stored word is still shown whole.
+        begrensInvoer(Text1[size_t(i)], naamVeldMax, ansiBaar);
         Text1[size_t(i)]->installEventFilter(this);
     }
     // Tab order: down the left column, then the right one.
@@ -96,10 +99,7 @@ void frmSysteemNamen::vulVelden()
 {
     const NaamVelden velden = NaamVeldenVan(doc_.systeemNamen);
     for (int i = 0; i < aantalNaamVelden; ++i) {
-        // The limit bounds typing only: a longer stored word is shown whole.
-        QLineEdit *veld = Text1[size_t(i)];
-        veld->setMaxLength(NaamVeldLimiet(velden[size_t(i)]));
-        veld->setText(velden[size_t(i)]);
+        Text1[size_t(i)]->setText(velden[size_t(i)]);
     }
 }
 

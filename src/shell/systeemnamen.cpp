@@ -12,11 +12,6 @@ NaamVelden NaamVeldenVan(const SysteemNamen &namen)
     return velden;
 }
 
-int NaamVeldLimiet(const QString &tekst)
-{
-    return std::max(naamVeldMax, int(tekst.size()));
-}
-
 void PasSysteemNamenToe(LijstDocument &doc, const Taaltabel &taal, const NaamVelden &velden)
 {
     const SysteemNamen oud = doc.systeemNamen;

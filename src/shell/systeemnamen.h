@@ -25,10 +25,6 @@ using NaamVelden = std::array<QString, aantalNaamVelden>;
 // The field texts for the list's current words.
 NaamVelden NaamVeldenVan(const SysteemNamen &namen);
 
-// The typing limit of a field filled with tekst: naamVeldMax, or the text's
-// own length when it is longer.
-int NaamVeldLimiet(const QString &tekst);
-
 // OK: the amount and VAT column titles that still carry the default forms
 // built from the old words follow the new words (titles the user typed stay),
 // then the field texts become the list's words, as typed; the list counts as

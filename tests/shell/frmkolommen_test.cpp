@@ -64,10 +64,12 @@ private:
     QTimer timer_;
 };
 
+// Types tekst over the field's text, a key per character (any character).
 void typ(QLineEdit *veld, const QString &tekst)
 {
     veld->selectAll();
-    QTest::keyClicks(veld, tekst);
+    for (QChar c : tekst)
+        QTest::sendKeyEvent(QTest::Click, veld, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 struct Proef {
@@ -121,7 +123,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             EXPECT_FALSE(d->cmdUp->isEnabled());
             d->ListZichtbaar->setCurrentRow(4);
             EXPECT_EQ(d->Frame1->title(), t.L(312) + " \"" + t.doc().kolommen.kolomTitel[kBedrag] + "\"");
-            typ(d->txtTitel, "Paid");
+            typ(d->txtTitel, QStringLiteral("Pa\u65E5id"));
             EXPECT_EQ(d->ListZichtbaar->item(4)->text(), "Paid");
 
             d->cmdNieuweKolom[2]->click();
@@ -172,6 +174,11 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             EXPECT_EQ(d->Text1[9]->text(), t.doc().systeemNamen[naamBTW]);
             typ(d->Text1[9], "GST");
             typ(d->Text1[2], "gst");
+            // Only what a list file can hold is taken, and typing stops at 20.
+            typ(d->Text1[0], QStringLiteral("In\u65E5come"));
+            EXPECT_EQ(d->Text1[0]->text(), "Income");
+            typ(d->Text1[1], QString(30, u'y'));
+            EXPECT_EQ(d->Text1[1]->text(), QString(20, u'y'));
             d->cmdOK->click();
         });
         t.v->MMsysteemnamen->trigger();

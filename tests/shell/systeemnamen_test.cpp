@@ -31,8 +31,6 @@ TEST(NamenDialoogRegels, FieldsMapToTheTenWords)
     PasSysteemNamenToe(doc, taal, nieuw);
     EXPECT_EQ(doc.systeemNamen[naamInkomstenKlein], "");
     EXPECT_EQ(doc.systeemNamen[naamUitgaven], QString(25, u'x'));
-    EXPECT_EQ(NaamVeldLimiet("short"), 20);
-    EXPECT_EQ(NaamVeldLimiet(QString(25, u'x')), 25);
 }
 
 TEST(NamenDialoogRegels, DefaultTitlesFollowTheNewWords)

@@ -1,0 +1,253 @@
+#include "reports/frmprint.h"
+
+#include "platform/ui_printdoel.h"
+#include "reports/frmprintpreview.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace ab {
+
+namespace {
+
+QLabel *label(const QString &tekst, QWidget *ouder)
+{
+    auto *l = new QLabel(tekst, ouder);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+// The limit bounds typing only: a longer text put in is shown whole.
+void vulVeld(QLineEdit *veld, const QString &tekst, int maxLengte)
+{
+    veld->setMaxLength(std::max(maxLengte, int(tekst.size())));
+    veld->setText(tekst);
+}
+
+} // namespace
+
+frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &berichten, const QString &tempMap,
+                   const bool &programmaSluit, QWidget *eigenaar)
+    : QDialog(eigenaar), printer_(printer), taal_(taal), berichten_(berichten), tempMap_(tempMap),
+      programmaSluit_(programmaSluit)
+{
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(taal_.L(71));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    maakPrinterDoel = [](const QString &naam) -> std::unique_ptr<PrintDoel> { return QPrinterDoel::printer(naam); };
+
+    Frame2 = new QGroupBox(taal_.L(217), this);
+    lblPrinter = label(taal_.L(217), Frame2);
+    cmbPrinter = new QComboBox(Frame2);
+    cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
+    cmbPrinter->setMinimumContentsLength(24);
+    lblOrient = label(taal_.L(222), Frame2);
+    OptStaand = new QRadioButton(taal_.L(223), Frame2);
+    OptStaand->setObjectName(QStringLiteral("OptStaand"));
+    OptLiggend = new QRadioButton(taal_.L(224), Frame2);
+    OptLiggend->setObjectName(QStringLiteral("OptLiggend"));
+    OptStaand->setChecked(true);
+    auto *printerVlak = new QGridLayout(Frame2);
+    printerVlak->addWidget(lblPrinter, 0, 0);
+    printerVlak->addWidget(cmbPrinter, 0, 1, 1, 2);
+    printerVlak->addWidget(lblOrient, 1, 0);
+    printerVlak->addWidget(OptStaand, 1, 1);
+    printerVlak->addWidget(OptLiggend, 1, 2);
+
+    Frame1 = new QGroupBox(taal_.L(218), this);
+    CheckFont8 = new QCheckBox(taal_.L(287), Frame1);
+    CheckFont8->setObjectName(QStringLiteral("CheckFont8"));
+    Check1 = new QCheckBox(taal_.L(221), Frame1);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(true);
+    lblTitel = label(taal_.L(219), Frame1);
+    txtTitel = new QLineEdit(Frame1);
+    txtTitel->setObjectName(QStringLiteral("txtTitel"));
+    txtTitel->setMaxLength(printTitelMax);
+    lblSubtitel = label(taal_.L(220), Frame1);
+    txtSubtitel = new QLineEdit(Frame1);
+    txtSubtitel->setObjectName(QStringLiteral("txtSubtitel"));
+    txtSubtitel->setMaxLength(printSubtitelMax);
+    txtTitel->installEventFilter(this);
+    txtSubtitel->installEventFilter(this);
+    auto *optieVlak = new QGridLayout(Frame1);
+    optieVlak->addWidget(CheckFont8, 0, 0, 1, 2);
+    optieVlak->addWidget(Check1, 1, 0, 1, 2);
+    optieVlak->addWidget(lblTitel, 2, 0);
+    optieVlak->addWidget(txtTitel, 2, 1);
+    optieVlak->addWidget(lblSubtitel, 3, 0);
+    optieVlak->addWidget(txtSubtitel, 3, 1);
+
+    cmdOK = new QPushButton(taal_.L(42), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdPreview = new QPushButton(taal_.L(225), this);
+    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
+    cmdPreview->setAutoDefault(false);
+    cmdCancel = new QPushButton(taal_.L(143), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(cmdOK);
+    knoppen->addWidget(cmdPreview);
+    knoppen->addWidget(cmdCancel);
+
+    auto *vlak = new QVBoxLayout(this);
+    vlak->addWidget(Frame2);
+    vlak->addWidget(Frame1);
+    vlak->addLayout(knoppen);
+
+    standaardPrinter = printer_.Huidige();
+}
+
+frmPrint::~frmPrint() = default;
+
+void frmPrint::zetBron(int modus, PrintBron *bron)
+{
+    if (modus >= 0 && modus < int(bronnen_.size()))
+        bronnen_[size_t(modus)] = bron;
+}
+
+PrintBron *frmPrint::bron() const
+{
+    return modus >= 0 && modus < int(bronnen_.size()) ? bronnen_[size_t(modus)] : nullptr;
+}
+
+frmPrintPreview &frmPrint::voorbeeld()
+{
+    if (!voorbeeld_)
+        voorbeeld_ = new frmPrintPreview(printer_, taal_, berichten_, tempMap_, programmaSluit_, this);
+    return *voorbeeld_;
+}
+
+void frmPrint::vulPrinterLijst()
+{
+    const QString onthouden = cmbPrinter->currentText();
+    const QStringList namen = printer_.printers().Namen();
+    cmbPrinter->clear();
+    cmbPrinter->addItems(namen);
+    cmbPrinter->setCurrentIndex(KiesPrinterIndex(namen, onthouden, standaardPrinter));
+}
+
+void frmPrint::ShowPrintDialog(const QString &titel, const QString &subtitel, qint16 nieuweModus)
+{
+    vulVeld(txtTitel, titel, printTitelMax);
+    vulVeld(txtSubtitel, subtitel, printSubtitelMax);
+    modus = nieuweModus;
+    vulPrinterLijst();
+    if (PrintBron *b = bron())
+        b->verbergVenster();
+    exec();
+}
+
+void frmPrint::tekenOp(PrintDoel &doel, bool voorbeeld)
+{
+    PrintBron *b = bron();
+    if (!b)
+        return;
+    const PrintGroottes g = Groottes(CheckFont8->isChecked());
+    try {
+        b->PrintLijst(doel, txtTitel->text(), txtSubtitel->text(), Check1->isChecked(), OptStaand->isChecked(),
+                      voorbeeld, g.sub, g.tekst, g.regel);
+    } catch (const PrintFout &fout) {
+        // A printout reports its own errors; one that slipped through is
+        // shown here rather than ending the program.
+        berichten_.MsgBox(fout.tekst(), vbCritical, taal_.L(1));
+    }
+    // A printout broken off by an error sends nothing; a preview keeps the
+    // pages made so far.
+    if (doel.DocumentOpen())
+        doel.Afbreken();
+}
+
+void frmPrint::toonVensterWeer()
+{
+    if (PrintBron *b = bron())
+        b->toonVensterWeer();
+}
+
+void frmPrint::cmdOK_Click()
+{
+    // The printer is taken by its name now: one that has gone since the list
+    // was filled is reported, and the dialog stays with the list refreshed.
+    const QString naam = cmbPrinter->currentText();
+    if (naam.isEmpty() || !printer_.printers().Namen().contains(naam)) {
+        berichten_.MsgBox(taal_.L(138), vbCritical, taal_.L(139));
+        vulPrinterLijst();
+        return;
+    }
+    hide();
+    printer_.Kies(naam);
+    printerDoel_.reset();
+    printerDoel_ = maakPrinterDoel(naam);
+    tekenOp(*printerDoel_, false);
+    toonVensterWeer();
+}
+
+void frmPrint::cmdPreview_Click()
+{
+    setCursor(Qt::WaitCursor);
+    setEnabled(false);
+    frmPrintPreview &v = voorbeeld();
+    v.VoorbereidVoorbeeld(OptStaand->isChecked());
+    tekenOp(*v.Picture2, true);
+    unsetCursor();
+    setEnabled(true);
+    v.ToonVoorbeeld();
+}
+
+void frmPrint::cmdCancel_Click()
+{
+    hide();
+    toonVensterWeer();
+}
+
+void frmPrint::reject()
+{
+    cmdCancel_Click();
+}
+
+void frmPrint::closeEvent(QCloseEvent *e)
+{
+    if (programmaSluit_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    cmdCancel_Click();
+}
+
+bool frmPrint::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        txtTitel->setFocus();
+    return QDialog::event(e);
+}
+
+bool frmPrint::eventFilter(QObject *object, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn && (object == txtTitel || object == txtSubtitel)) {
+        // After the click that gave the focus, so the click does not undo it.
+        auto *veld = static_cast<QLineEdit *>(object);
+        QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
+    }
+    return QDialog::eventFilter(object, e);
+}
+
+} // namespace ab

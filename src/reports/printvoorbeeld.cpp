@@ -1,0 +1,34 @@
+#include "reports/printvoorbeeld.h"
+
+namespace ab {
+
+namespace {
+
+// A whole number as the preview writes it: a blank before a number of 0 or more.
+QString metTeken(int n)
+{
+    return n >= 0 ? u' ' + QString::number(n) : QString::number(n);
+}
+
+} // namespace
+
+QString PaginaAfbeeldingNaam(int index)
+{
+    return QStringLiteral("MNV Print Preview") + metTeken(index) + QStringLiteral(".bmp");
+}
+
+void VoorbeeldStrook::begin(bool staand)
+{
+    staand_ = staand;
+    breedte_ = 1;
+    links_ = 0;
+}
+
+QString VoorbeeldStrook::caption(const QString &titel, const QString &pagina, const QString &van) const
+{
+    const int p = 1 - links_ / paginaStap();
+    const int c = breedte_ / paginaStap();
+    return titel + QStringLiteral(" (") + pagina + metTeken(p) + u' ' + van + metTeken(c) + u')';
+}
+
+} // namespace ab

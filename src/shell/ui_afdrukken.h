@@ -1,0 +1,43 @@
+#pragma once
+// The print commands of the main window: the desktop's printers, the current
+// printer and the print dialog, which is created on first use and kept.
+#include "platform/berichten.h"
+#include "platform/printers.h"
+#include "shell/programmastaat.h"
+
+#include <QPointer>
+#include <memory>
+
+class QWidget;
+
+namespace ab {
+
+class frmPrint;
+class PrintBron;
+
+class Afdrukken {
+public:
+    // printers: null takes the desktop's printers.
+    Afdrukken(QWidget *hoofdvenster, const ProgrammaStaat &staat, Berichten &berichten,
+              const Printers *printers = nullptr);
+    ~Afdrukken();
+
+    PrinterKeuze &printer() { return keuze_; }
+    // True when a printer is installed; otherwise the user is told.
+    bool PrinterAanwezig();
+    // The print dialog; the views registered so far are handed to it.
+    frmPrint &dialoog();
+    // The view mode 0, 1 or 2 prints.
+    void zetBron(int modus, PrintBron *bron);
+
+private:
+    QWidget *hoofdvenster_;
+    const ProgrammaStaat &staat_;
+    Berichten &berichten_;
+    std::unique_ptr<Printers> eigenPrinters_;
+    PrinterKeuze keuze_;
+    QPointer<frmPrint> dialoog_;
+    PrintBron *bronnen_[3] = {};
+};
+
+} // namespace ab

@@ -1,0 +1,306 @@
+// The print dialog and the preview, driven as a user would, with two fixed
+// printers, a recording printer target and a small three-page printout.
+#include "reports/frmprint.h"
+
+#include "model/opnemer.h"
+#include "platform/printopname.h"
+#include "reports/frmprintpreview.h"
+#include "support/gescripte_berichten.h"
+#include "support/proefprintout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+struct PrintProef : ::testing::Test {
+    Taaltabel taal = proefTaal();
+    GescripteBerichten berichten;
+    VastePrinters printers;
+    PrinterKeuze keuze{printers};
+    QTemporaryDir temp;
+    bool sluit = false;
+    ProefPrintout printout;
+    QStringList gemaakt; // the printers a target was made for
+    std::unique_ptr<frmPrint> dialoog;
+
+    PrintProef()
+    {
+        printers.namen = {"Office", "Attic"};
+        printers.standaard = "Office";
+        printers.maten["Office"] = {595, 842, 600};
+        printers.maten["Attic"] = {576, 756, 300};
+        dialoog = std::make_unique<frmPrint>(keuze, taal, berichten, temp.path() + '/', sluit);
+        dialoog->zetBron(0, &printout);
+        dialoog->maakPrinterDoel = [this](const QString &naam) {
+            gemaakt << naam;
+            return std::make_unique<OpnameDoel>();
+        };
+    }
+
+    // Shows the dialog; gebruiker acts while it is up. A dialog still shown
+    // afterwards is cancelled, so the test never hangs.
+    void toon(const std::function<void()> &gebruiker, const QString &titel = "Title", qint16 modus = 0)
+    {
+        QTimer::singleShot(0, dialoog.get(), [&] {
+            gebruiker();
+            if (dialoog->isVisible())
+                dialoog->cmdCancel->click();
+        });
+        dialoog->ShowPrintDialog(titel, "Sub", modus);
+        EXPECT_FALSE(dialoog->isVisible());
+    }
+
+    // Clicks Preview; bekijk acts in the preview, which is then closed.
+    void voorbeeld(const std::function<void(frmPrintPreview &)> &bekijk)
+    {
+        frmPrintPreview &v = dialoog->voorbeeld();
+        QTimer::singleShot(0, &v, [&] {
+            EXPECT_TRUE(v.isVisible());
+            bekijk(v);
+            if (v.isVisible())
+                v.cmdClose->click();
+        });
+        dialoog->cmdPreview->click();
+        EXPECT_FALSE(v.isVisible());
+    }
+
+    OpnameDoel *opname() { return dynamic_cast<OpnameDoel *>(dialoog->printerDoel()); }
+    QString pagina(int n) const { return temp.path() + '/' + PaginaAfbeeldingNaam(n); }
+};
+
+} // namespace
+
+TEST_F(PrintProef, FirstUseAndPrintingToAnotherPrinter)
+{
+    keuze.Kies("Attic"); // current when the dialog was made
+    dialoog = std::make_unique<frmPrint>(keuze, taal, berichten, temp.path() + '/', sluit);
+    dialoog->zetBron(0, &printout);
+    dialoog->maakPrinterDoel = [this](const QString &naam) {
+        gemaakt << naam;
+        return std::make_unique<OpnameDoel>();
+    };
+    keuze.Kies("Office");
+    EXPECT_EQ(dialoog->standaardPrinter, "Attic");
+
+    toon([&] {
+        EXPECT_EQ(dialoog->windowTitle(), "L71");
+        EXPECT_TRUE(dialoog->OptStaand->isChecked());
+        EXPECT_TRUE(dialoog->Check1->isChecked());
+        EXPECT_FALSE(dialoog->CheckFont8->isChecked());
+        EXPECT_EQ(dialoog->cmbPrinter->count(), 2);
+        EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Attic");
+        EXPECT_EQ(dialoog->txtTitel->text(), "Title");
+        EXPECT_EQ(dialoog->txtSubtitel->text(), "Sub");
+        EXPECT_EQ(printout.venster, QStringList{"verberg"});
+        dialoog->OptLiggend->click();
+        dialoog->CheckFont8->click();
+        dialoog->Check1->click();
+        dialoog->cmdOK->click();
+    });
+    ASSERT_EQ(printout.oproepen.size(), 1u);
+    const ProefPrintout::Oproep &o = printout.oproepen[0];
+    EXPECT_EQ(o.titel, "Title");
+    EXPECT_FALSE(o.groeneTitel);
+    EXPECT_FALSE(o.staand);
+    EXPECT_FALSE(o.voorbeeld);
+    EXPECT_EQ((std::array<int, 3>{o.grootteSub, o.grootteTekst, o.regel}), (std::array<int, 3>{10, 8, 11}));
+    EXPECT_EQ(gemaakt, QStringList{"Attic"});
+    EXPECT_EQ(keuze.Huidige(), "Attic");
+    EXPECT_EQ(opname()->regels(), QStringList({"Orientation 2", "Print 21,21 Arial 8: Page1", "NewPage",
+                                               "Print 21,21 Arial 8: Page2", "NewPage", "Print 21,21 Arial 8: Page3",
+                                               "EndDoc"}));
+    EXPECT_EQ(printout.venster, QStringList({"verberg", "toon"}));
+
+    // The options and the printer stay; a preview takes the page of the printer printed to.
+    toon([&] {
+        EXPECT_TRUE(dialoog->OptLiggend->isChecked());
+        EXPECT_TRUE(dialoog->CheckFont8->isChecked());
+        EXPECT_FALSE(dialoog->Check1->isChecked());
+        EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Attic");
+        dialoog->CheckFont8->click();
+        voorbeeld([&](frmPrintPreview &) {});
+        EXPECT_TRUE(dialoog->isVisible());
+        EXPECT_EQ(QImageReader(pagina(0)).size(), QSize(1008, 768)); // 756 x 576 points, landscape
+        EXPECT_EQ(printout.oproepen.back().grootteTekst, 10);
+        dialoog->cmdOK->click();
+    });
+    ASSERT_EQ(printout.oproepen.size(), 3u);
+    EXPECT_TRUE(printout.oproepen[1].voorbeeld);
+    EXPECT_FALSE(printout.oproepen[2].voorbeeld);
+    EXPECT_EQ((std::array<int, 3>{printout.oproepen[2].grootteSub, printout.oproepen[2].grootteTekst,
+                                  printout.oproepen[2].regel}),
+              (std::array<int, 3>{12, 10, 13}));
+    EXPECT_EQ(gemaakt, QStringList({"Attic", "Attic"}));
+}
+
+TEST_F(PrintProef, APrinterThatWentAway)
+{
+    toon([&] {
+        dialoog->cmbPrinter->setCurrentIndex(1);
+        dialoog->cmdCancel->click();
+    });
+    EXPECT_EQ(printout.venster, QStringList({"verberg", "toon"}));
+
+    // Chosen before and gone: the default, without a word.
+    printers.namen = {"Office", "Cellar"};
+    toon([&] { EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Office"); });
+    EXPECT_TRUE(berichten.getoond.empty());
+
+    // Gone between choosing and printing: told, and the dialog stays.
+    printers.namen = {"Office", "Attic"};
+    toon([&] {
+        dialoog->cmbPrinter->setCurrentIndex(1);
+        printers.namen = {"Office"};
+        dialoog->cmdOK->click();
+        EXPECT_TRUE(dialoog->isVisible());
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        EXPECT_EQ(berichten.getoond[0].prompt, "L138");
+        EXPECT_EQ(berichten.getoond[0].titel, "L139");
+        EXPECT_EQ(dialoog->cmbPrinter->count(), 1);
+        EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Office");
+    });
+    EXPECT_TRUE(printout.oproepen.empty());
+    EXPECT_TRUE(gemaakt.isEmpty());
+}
+
+TEST_F(PrintProef, CloseBoxAndEscapeAreCancel)
+{
+    toon([&] { dialoog->close(); });
+    toon([&] { QTest::keyClick(dialoog.get(), Qt::Key_Escape); });
+    EXPECT_EQ(printout.venster, QStringList({"verberg", "toon", "verberg", "toon"}));
+    EXPECT_TRUE(printout.oproepen.empty());
+}
+
+TEST_F(PrintProef, TypedTitlesAreLimitedButGivenOnesStayWhole)
+{
+    const QString lang(80, 'x');
+    toon([&] {
+        dialoog->txtTitel->clear();
+        QTest::keyClicks(dialoog->txtTitel, lang);
+        EXPECT_EQ(dialoog->txtTitel->text().size(), 69);
+        dialoog->txtSubtitel->clear();
+        QTest::keyClicks(dialoog->txtSubtitel, lang + lang);
+        EXPECT_EQ(dialoog->txtSubtitel->text().size(), 138);
+    });
+    toon([&] { EXPECT_EQ(dialoog->txtTitel->text(), lang); }, lang);
+}
+
+TEST_F(PrintProef, AFailedPrintoutSendsNothing)
+{
+    printout.stoptNaBlad1 = true;
+    toon([&] { dialoog->cmdOK->click(); });
+    EXPECT_EQ(opname()->oproepen(), QStringList({"Orientation", "Print", "Afbreken"}));
+
+    // A print error that reaches the dialog is shown, not fatal.
+    struct Fout : ProefPrintout {
+        void PrintLijst(PrintDoel &doel, const QString &, const QString &, bool, bool, bool, qint16, qint16,
+                        qint16) override
+        {
+            doel.Print("x");
+            throw PrintFout("broken");
+        }
+    } fout;
+    dialoog->zetBron(1, &fout);
+    toon([&] { dialoog->cmdOK->click(); }, "T", 1);
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(berichten.getoond[0].prompt, "broken");
+    EXPECT_EQ(berichten.getoond[0].stijl, vbCritical);
+    EXPECT_EQ(opname()->oproepen(), QStringList({"Print", "Afbreken"}));
+}
+
+TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
+{
+    QStringList geopend;
+    toon([&] {
+        dialoog->OptLiggend->click();
+        voorbeeld([&](frmPrintPreview &v) {
+            v.openBestand = [&](const QString &pad) {
+                geopend << pad;
+                return true;
+            };
+            for (int n = 0; n < 3; ++n)
+                EXPECT_EQ(QImageReader(pagina(n)).size(), QSize(1123, 793)) << n; // 842 x 595 points
+            EXPECT_EQ(QImageReader(pagina(0)).format(), "bmp");
+            EXPECT_FALSE(QFile::exists(pagina(3)));
+            EXPECT_EQ(v.Picture1->size(), QSize(495, 350));
+            EXPECT_EQ(v.pctPreview->geometry(), QRect(0, 0, 1485, 350));
+            EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 3)");
+            EXPECT_FALSE(v.cmdPrev->isEnabled());
+            v.cmdNext->click();
+            v.cmdNext->click();
+            EXPECT_EQ(v.pctPreview->x(), -990);
+            EXPECT_FALSE(v.cmdNext->isEnabled());
+            EXPECT_TRUE(v.cmdPrev->isEnabled());
+            EXPECT_EQ(v.windowTitle(), "L214 (L215 3 L216 3)");
+            // The page in view opens with the left button only.
+            QTest::mouseClick(v.pctPreview, Qt::RightButton, {}, QPoint(1000, 10));
+            EXPECT_TRUE(geopend.isEmpty());
+            QTest::mouseClick(v.pctPreview, Qt::LeftButton, {}, QPoint(1000, 10));
+            EXPECT_EQ(geopend, QStringList{pagina(2)});
+            // The thumbnail in view is the page's image, shrunk.
+            EXPECT_EQ(v.duimnagel(2).size(), QSize(495, 350));
+            v.openBestand = [](const QString &) { return false; };
+            QTest::mouseClick(v.pctPreview, Qt::LeftButton, {}, QPoint(1000, 10));
+            ASSERT_EQ(berichten.getoond.size(), 1u);
+            EXPECT_EQ(berichten.getoond[0].prompt, "L325");
+            EXPECT_EQ(berichten.getoond[0].titel, "L1");
+            EXPECT_TRUE(v.isVisible());
+        });
+        // Back in the dialog, which prints the same printout anew.
+        EXPECT_TRUE(dialoog->isVisible());
+        EXPECT_TRUE(dialoog->isEnabled());
+        dialoog->cmdOK->click();
+    });
+    ASSERT_EQ(printout.oproepen.size(), 2u);
+    EXPECT_TRUE(printout.oproepen[0].voorbeeld);
+    EXPECT_FALSE(printout.oproepen[1].voorbeeld);
+    EXPECT_EQ(opname()->oproepen().count("NewPage"), 2);
+}
+
+TEST_F(PrintProef, AShorterPreviewAfterALongerOne)
+{
+    printers.namen.clear(); // no printer: the reserve page
+    toon([&] {
+        printout.bladen = 1;
+        voorbeeld([&](frmPrintPreview &v) {
+            EXPECT_EQ(v.pctPreview->width(), 350);
+            EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 1)");
+            EXPECT_FALSE(v.cmdPrev->isEnabled());
+            EXPECT_FALSE(v.cmdNext->isEnabled());
+            EXPECT_EQ(QImageReader(pagina(0)).size(), QSize(793, 1123));
+        });
+        printout.bladen = 5;
+        voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(v.pctPreview->width(), 5 * 350); });
+        printout.bladen = 2;
+        voorbeeld([&](frmPrintPreview &v) {
+            EXPECT_EQ(v.pctPreview->width(), 2 * 350);
+            EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 2)");
+        });
+    });
+    for (int n = 0; n < 5; ++n)
+        EXPECT_TRUE(QFile::exists(pagina(n))) << n;
+}
+
+TEST_F(PrintProef, APageImageThatCannotBeWrittenEndsThePreview)
+{
+    dialoog = std::make_unique<frmPrint>(keuze, taal, berichten, temp.path() + "/missing/", sluit);
+    dialoog->zetBron(0, &printout);
+    toon([&] {
+        voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(v.pctPreview->width(), 1); });
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        EXPECT_TRUE(berichten.getoond[0].prompt.contains("MNV Print Preview 0.bmp"));
+    });
+}
