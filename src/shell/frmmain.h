@@ -40,6 +40,7 @@ class InvulPaneel;
 class WeergaveCommandos;
 class Werkbalk;
 class SchemaCommandos;
+class OverzichtCommandos;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -96,6 +97,7 @@ public:
     void RB_NaInvoegen() override;
     void ScrollNaarRij(int rij) override;
     void VoegRegelmatigeBetalingenIn() override;
+    void overzichtZetPerList() override;
 
     // --- start-up steps; the date fields and the intro screen are empty
     // until their work comes ---
@@ -251,6 +253,7 @@ private:
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
+    OverzichtCommandos *overzicht_ = nullptr; // the overview command (MMoverzicht_Click)
     std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;

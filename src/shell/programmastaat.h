@@ -4,6 +4,7 @@
 // windows share. One value, owned by the main window and passed by reference;
 // the entry pane sees only its PaneelStaat part.
 #include "entry/paneelstaat.h"
+#include "reports/diagramkleuren.h"
 #include "shell/instellingen.h"
 #include "shell/kleurschema.h"
 
@@ -25,6 +26,7 @@ struct ProgrammaStaat : PaneelStaat {
     QString instellingenMap;  // where "zooi.cfg" is read and written, ending in "/"
 
     qint16 nummeringItem = 0; // grid numbering: 0 none, 1 row numbers, 2 entry numbers
+    DiagramKleuren diagramKleuren; // the overview's bar colours and background, by the colour scheme
     bool introGetoond = false;
     bool programmaSluit = false; // the program is closing
 };
