@@ -107,6 +107,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakVlak();
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
+    afdrukken().zetHoofdlijst(*Lijst, MMafdrukken);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -122,7 +123,7 @@ Form1::~Form1() = default;
 Afdrukken &Form1::afdrukken()
 {
     if (!afdrukken_)
-        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_, opties_.printers);
     return *afdrukken_;
 }
 

@@ -2,7 +2,12 @@
 
 #include "platform/ui_printdoel.h"
 #include "reports/frmprint.h"
+#include "reports/lijstprint.h"
 #include "reports/printdialoog.h"
+#include "reports/printondertitel.h"
+
+#include <QAction>
+#include <QLocale>
 
 namespace ab {
 
@@ -15,7 +20,7 @@ std::unique_ptr<Printers> desktopPrinters(const Printers *gegeven)
 
 } // namespace
 
-Afdrukken::Afdrukken(QWidget *hoofdvenster, const ProgrammaStaat &staat, Berichten &berichten,
+Afdrukken::Afdrukken(QWidget *hoofdvenster, ProgrammaStaat &staat, Berichten &berichten,
                      const Printers *printers)
     : hoofdvenster_(hoofdvenster), staat_(staat), berichten_(berichten), eigenPrinters_(desktopPrinters(printers)),
       keuze_(printers ? *printers : *eigenPrinters_)
@@ -50,6 +55,28 @@ void Afdrukken::zetBron(int modus, PrintBron *bron)
     bronnen_[modus] = bron;
     if (dialoog_)
         dialoog_->zetBron(modus, bron);
+}
+
+void Afdrukken::zetHoofdlijst(Grid &Lijst, QAction *MMafdrukken)
+{
+    Lijst_ = &Lijst;
+    lijstPrintout_ = std::make_unique<LijstPrintout>(staat_.lijst, Lijst, staat_.taal, staat_.opmaak,
+                                                     staat_.programmaMap, berichten_);
+    zetBron(0, lijstPrintout_.get());
+    if (MMafdrukken) {
+        MMafdrukken->setEnabled(true);
+        QObject::connect(MMafdrukken, &QAction::triggered, hoofdvenster_ ? static_cast<QObject *>(hoofdvenster_) : MMafdrukken, [this] { MMafdrukken_Click(); });
+    }
+}
+
+void Afdrukken::MMafdrukken_Click()
+{
+    if (!Lijst_ || !PrinterAanwezig())
+        return;
+    const PrintOndertitel sub = MaakPrintOndertitel(staat_.lijst, *Lijst_, staat_.taal, QLocale());
+    if (sub.melding)
+        berichten_.MsgBox(staat_.L(147), vbInformation, staat_.L(280));
+    dialoog().ShowPrintDialog(staat_.lijst.eigenschappen.lijstBeschrijving, sub.tekst, 0);
 }
 
 } // namespace ab

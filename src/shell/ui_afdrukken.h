@@ -1,6 +1,7 @@
 #pragma once
 // The print commands of the main window: the desktop's printers, the current
-// printer and the print dialog, which is created on first use and kept.
+// printer, the print dialog (created on first use and kept) and File > Print,
+// which prints the main list through it.
 #include "platform/berichten.h"
 #include "platform/printers.h"
 #include "shell/programmastaat.h"
@@ -8,17 +9,20 @@
 #include <QPointer>
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace ab {
 
+class Grid;
+class LijstPrintout;
 class frmPrint;
 class PrintBron;
 
 class Afdrukken {
 public:
     // printers: null takes the desktop's printers.
-    Afdrukken(QWidget *hoofdvenster, const ProgrammaStaat &staat, Berichten &berichten,
+    Afdrukken(QWidget *hoofdvenster, ProgrammaStaat &staat, Berichten &berichten,
               const Printers *printers = nullptr);
     ~Afdrukken();
 
@@ -30,14 +34,23 @@ public:
     // The view mode 0, 1 or 2 prints.
     void zetBron(int modus, PrintBron *bron);
 
+    // The main list in Lijst becomes mode 0's printout, and MMafdrukken (the
+    // File menu's item, which the toolbar's print button triggers) prints it.
+    void zetHoofdlijst(Grid &Lijst, QAction *MMafdrukken);
+    // File > Print: the printer check, the subtitle that describes the
+    // filter, then the print dialog with the list's description as title.
+    void MMafdrukken_Click();
+
 private:
     QWidget *hoofdvenster_;
-    const ProgrammaStaat &staat_;
+    ProgrammaStaat &staat_;
     Berichten &berichten_;
     std::unique_ptr<Printers> eigenPrinters_;
     PrinterKeuze keuze_;
     QPointer<frmPrint> dialoog_;
     PrintBron *bronnen_[3] = {};
+    Grid *Lijst_ = nullptr;
+    std::unique_ptr<LijstPrintout> lijstPrintout_;
 };
 
 } // namespace ab
