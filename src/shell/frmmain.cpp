@@ -16,6 +16,7 @@
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
 #include "reports/printvoorbeeld.h"
+#include "shell/csvcommandos.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
@@ -105,6 +106,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakToolbar();
     maakStatusbalk();
     maakVlak();
+    csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
+        staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     afdrukken().zetHoofdlijst(*Lijst, MMafdrukken);
@@ -943,6 +946,17 @@ void Form1::verbindBestandMenu()
         MMrecent[size_t(i)]->setEnabled(true);
         connect(MMrecent[size_t(i)], &QAction::triggered, this, [this, i] { MMrecent_Click(i); });
     }
+    MMsaveCSV->setEnabled(true);
+    connect(MMsaveCSV, &QAction::triggered, this, [this] { csv_->MMsaveCSV_Click(); });
+    connect(MMopenCSV, &QAction::triggered, this, [this] { csv_->MMopenCSV_Click(); });
+    connect(MMvoeginCSV, &QAction::triggered, this, [this] { csv_->MMvoeginCSV_Click(); });
+}
+
+void Form1::zetCsvKoppelStap(CsvKoppelStap *stap)
+{
+    csv_->zetKoppelStap(stap);
+    MMopenCSV->setEnabled(csv_->kanImporteren());
+    MMvoeginCSV->setEnabled(csv_->kanImporteren());
 }
 
 LijstOmgeving Form1::lijstOmgeving()

@@ -28,6 +28,8 @@ class QToolButton;
 namespace ab {
 
 class Afdrukken;
+class CsvCommandos;
+class CsvKoppelStap;
 class Printers;
 class frmEigenschappen;
 class frmNieuw;
@@ -114,6 +116,10 @@ public:
     void MMsaveAs_Click();
     void MMrecent_Click(int index);
     void MMeigenschappen_Click();
+    // The CSV commands of the File menu; the import items are enabled once a
+    // mapping step is given.
+    CsvCommandos &csvCommandos() { return *csv_; }
+    void zetCsvKoppelStap(CsvKoppelStap *stap);
     // Closing: the question about unsaved changes; cancel set non-zero keeps
     // the program running. Then the settings written and the rest closed.
     void Form_QueryUnload(int &cancel);
@@ -232,6 +238,7 @@ private:
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
+    std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;
 };

@@ -1,0 +1,252 @@
+// Reading a CSV file of 1,000,000 lines (about 60 MB, a bank's export: date,
+// name with quotes and separators, account, amount, reference) into the
+// import's field table, against reading the same file in one call (also into
+// a block with the large-page hint the import uses); and exporting the shown grid of 1,000,000 generated entries as a CSV file,
+// against writing the same number of bytes in one call (plain, and through
+// QSaveFile, whose flush to disk the export shares). The ratios are printed
+// at the end.
+#include "columns/rijen.h"
+#include "csv/csvexport.h"
+#include "csv/csvimport.h"
+#include "entry/lijstweergave.h"
+#include "platform/geheugen.h"
+#include "platform/geheugengrid.h"
+#include "support/grotelijst.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <random>
+
+using namespace ab;
+
+namespace {
+
+constexpr int aantal = 1000000;
+
+class StilleBerichten : public Berichten {
+public:
+    int MsgBox(const QString &prompt, int, const QString &) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
+        return vbOK;
+    }
+    QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+// The mapping step that only checks what was read and ends the import.
+class TelStap : public CsvKoppelStap {
+public:
+    qint32 rijen = 0;
+    void ToonCSVForm(CsvImport &import) override
+    {
+        rijen = import.csvAantalRijen();
+        import.WisCSVArrays();
+    }
+};
+
+// A bank-style CSV file, the same on every machine.
+QByteArray maakBankCsv(int n)
+{
+    const char *const namen[] = {"Albert Heijn", "NS Reizigers", "Gemeente", "\"De Bakker\" B.V.", "Shell; Tank 12",
+                                 "Caf\xE9 Central", "Salaris", "Huur, woning", "Zorgverzekeraar", "Bol.com"};
+    std::mt19937 gen(20240501u);
+    QByteArray uit;
+    uit.reserve(qsizetype(n) * 62);
+    uit += "Datum;Naam;Tegenrekening;Bedrag (\x80);Mededeling\r\n";
+    for (int i = 1; i < n; ++i) {
+        const int dag = int(gen() % 28) + 1, maand = int(gen() % 12) + 1;
+        const QByteArray naam = namen[gen() % 10];
+        const bool quote = naam.contains('"') || naam.contains(';');
+        uit += QByteArray::number(dag).rightJustified(2, '0') + '-' + QByteArray::number(maand).rightJustified(2, '0')
+            + "-2024;";
+        uit += quote ? '"' + QByteArray(naam).replace("\"", "\"\"") + '"' : naam;
+        uit += ";NL" + QByteArray::number(10 + gen() % 90) + "BANK0" + QByteArray::number(100000 + gen() % 900000);
+        uit += ';' + QByteArray(gen() % 3 ? "-" : "") + QByteArray::number(gen() % 5000) + ','
+            + QByteArray::number(gen() % 100).rightJustified(2, '0');
+        uit += ";Ref " + QByteArray::number(i) + "\r\n";
+    }
+    return uit;
+}
+
+struct Proef {
+    QTemporaryDir map;
+    QString csvPad = map.filePath("bank.csv");
+    QString basisPad = map.filePath("basis.bin");
+    QString exportPad = map.filePath("export.csv");
+    qint64 csvGrootte = 0;
+    qint64 exportGrootte = 0;
+
+    // The shown list for the export.
+    LijstDocument doc = gedeeldeGroteLijst(aantal);
+    LopendeTotalen totalen;
+    GeheugenGrid grid;
+    Opmaak opmaak;
+    RijOpmaak rijOpmaak;
+    WeergaveVlak vlak;
+    LijstWeergave w{doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale())};
+
+    Proef()
+    {
+        const QByteArray csv = maakBankCsv(aantal);
+        csvGrootte = csv.size();
+        QFile f(csvPad);
+        f.open(QIODevice::WriteOnly);
+        f.write(csv);
+        f.close();
+
+        grid.zetGrootte(9000, 6000);
+        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
+        w.ToonLijst(true);
+        SchrijfCSV(exportPad, grid);
+        exportGrootte = QFileInfo(exportPad).size();
+    }
+};
+
+void BM_LeesCSV(benchmark::State &state, Proef &p)
+{
+    StilleBerichten berichten;
+    const LijstDocument leeg;
+    CsvImport import(leeg, [](int k) { return QString::number(k); }, berichten);
+    TelStap stap;
+    for (auto _ : state) {
+        import.LeesCSV(p.csvPad, QStringLiteral("bank.csv"), false, stap);
+        if (stap.rijen != aantal)
+            state.SkipWithError("not every line was read");
+    }
+    state.SetBytesProcessed(state.iterations() * p.csvGrootte);
+}
+
+void BM_LeesBasis(benchmark::State &state, Proef &p)
+{
+    for (auto _ : state) {
+        QFile f(p.csvPad);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * p.csvGrootte);
+}
+
+// The same bytes in one call into a block with the large-page hint the
+// import gives the file's block (see lijstbestand_bench).
+void BM_LeesBasisGroot(benchmark::State &state, Proef &p)
+{
+    for (auto _ : state) {
+        QFile f(p.csvPad);
+        f.open(QIODevice::ReadOnly);
+        QByteArray bytes(qsizetype(f.size()), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(f.read(bytes.data(), bytes.size()));
+    }
+    state.SetBytesProcessed(state.iterations() * p.csvGrootte);
+}
+
+void BM_SchrijfCSV(benchmark::State &state, Proef &p)
+{
+    for (auto _ : state)
+        SchrijfCSV(p.exportPad, p.grid);
+    state.SetBytesProcessed(state.iterations() * p.exportGrootte);
+}
+
+// Only the cell texts the export asks the grid for, none of them encoded or
+// written: the share of the export that the display's text production takes.
+void BM_CelTeksten(benchmark::State &state, Proef &p)
+{
+    for (auto _ : state) {
+        qsizetype lengte = 0;
+        for (int r = 0; r < p.grid.Rows(); ++r)
+            for (int c = 0; c < p.grid.Cols(); ++c)
+                lengte += p.grid.TextMatrix(r, c).size();
+        benchmark::DoNotOptimize(lengte);
+    }
+}
+
+void BM_SchrijfBasis(benchmark::State &state, Proef &p)
+{
+    const QByteArray bytes(p.exportGrootte, 'y');
+    for (auto _ : state) {
+        QFile f(p.basisPad);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        benchmark::DoNotOptimize(f.write(bytes));
+        f.close();
+    }
+    state.SetBytesProcessed(state.iterations() * p.exportGrootte);
+}
+
+void BM_SchrijfBasisVeilig(benchmark::State &state, Proef &p)
+{
+    const QByteArray bytes(p.exportGrootte, 'y');
+    for (auto _ : state) {
+        QSaveFile f(p.basisPad);
+        f.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(f.write(bytes));
+        f.commit();
+    }
+    state.SetBytesProcessed(state.iterations() * p.exportGrootte);
+}
+
+class VerhoudingReporter : public benchmark::ConsoleReporter {
+public:
+    explicit VerhoudingReporter(const Proef &p) : p(p) {}
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                tijden[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto verhouding = [&](const char *wat, const char *basis) {
+            const auto a = tijden.find(std::string(wat) + "/real_time");
+            const auto b = tijden.find(std::string(basis) + "/real_time");
+            if (a != tijden.end() && b != tijden.end() && b->second > 0)
+                std::printf("%s / %s = %.2f\n", wat, basis, a->second / b->second);
+        };
+        verhouding("BM_LeesCSV", "BM_LeesBasis");
+        verhouding("BM_LeesCSV", "BM_LeesBasisGroot");
+        verhouding("BM_SchrijfCSV", "BM_SchrijfBasis");
+        verhouding("BM_SchrijfCSV", "BM_SchrijfBasisVeilig");
+        verhouding("BM_CelTeksten", "BM_SchrijfCSV");
+        std::printf("CSV file read: %lld bytes; export: %lld bytes\n", static_cast<long long>(p.csvGrootte),
+                    static_cast<long long>(p.exportGrootte));
+    }
+
+private:
+    const Proef &p;
+    std::map<std::string, double> tijden;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Proef p;
+    const auto meld = [&p](const char *naam, void (*f)(benchmark::State &, Proef &)) {
+        benchmark::RegisterBenchmark(naam, [f, &p](benchmark::State &s) { f(s, p); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    };
+    meld("BM_LeesBasis", BM_LeesBasis);
+    meld("BM_LeesBasisGroot", BM_LeesBasisGroot);
+    meld("BM_LeesCSV", BM_LeesCSV);
+    meld("BM_SchrijfBasis", BM_SchrijfBasis);
+    meld("BM_SchrijfBasisVeilig", BM_SchrijfBasisVeilig);
+    meld("BM_SchrijfCSV", BM_SchrijfCSV);
+    meld("BM_CelTeksten", BM_CelTeksten);
+    VerhoudingReporter reporter(p);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

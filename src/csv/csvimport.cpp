@@ -1,0 +1,127 @@
+#include "csv/csvimport.h"
+
+#include "model/binair.h"
+#include "platform/geheugen.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <limits>
+#include <new>
+
+namespace ab {
+
+QByteArray LeesCSVBestand(const QString &pad)
+{
+    QFile f(pad);
+    if (!f.open(QIODevice::ReadOnly))
+        throw BestandFout(f.errorString());
+    // The whole file in one block, read into place.
+    QByteArray bytes;
+    const qint64 grootte = f.size();
+    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
+        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        const qint64 gelezen = f.read(bytes.data(), grootte);
+        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+    }
+    if (f.error() == QFileDevice::NoError && !f.atEnd())
+        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
+    if (f.error() != QFileDevice::NoError)
+        throw BestandFout(f.errorString());
+    return bytes;
+}
+
+CsvImport::CsvImport(const LijstDocument &lijst, CsvTekstBron L, Berichten &berichten)
+    : lijst_(lijst), L_(std::move(L)), berichten_(berichten)
+{
+}
+
+void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen, CsvKoppelStap &stap)
+{
+    csvBestand = pad;
+    csvTitel = titel;
+    csvInvoegen = invoegen;
+    csvFout = L_(csvFoutAlgemeen);
+    zetBedragLabels();
+
+    bool gelezen = false;
+    try {
+        const QByteArray bytes = LeesCSVBestand(pad);
+        gelezen = BepaalScheidingsteken(bytes) && LeesCSVVelden(bytes);
+    } catch (const std::bad_alloc &) {
+        WisCSVArrays();
+        throw BestandFout(QStringLiteral("%1 is too large to be read.").arg(QDir::toNativeSeparators(pad)));
+    }
+    if (!gelezen) {
+        StopCSV();
+        return;
+    }
+    stap.ToonCSVForm(*this);
+}
+
+void CsvImport::zetBedragLabels()
+{
+    const QString bedrag = L_(7), inkomsten = L_(98), uitgaven = L_(99), incl = L_(127), excl = L_(128);
+    csvBedragLabels = {QString(),
+                       bedrag,
+                       inkomsten,
+                       bedrag + u' ' + incl,
+                       inkomsten + u' ' + incl,
+                       uitgaven,
+                       uitgaven + u' ' + incl,
+                       bedrag + u' ' + excl,
+                       inkomsten + u' ' + excl};
+    if (!csvInvoegen)
+        return;
+    // Inserting: the rows that match the open list's layout take its own titles.
+    const auto &titel = lijst_.kolommen.kolomTitel;
+    const bool apart = lijst_.kolommen.kolommenApart;
+    if (lijst_.eigenschappen.zakelijk) {
+        if (apart) {
+            csvBedragLabels[4] = titel[kBedrag];
+            csvBedragLabels[6] = titel[kBedragUit];
+            csvBedragLabels[8] = titel[kExcl];
+        } else {
+            csvBedragLabels[3] = titel[kBedrag];
+            csvBedragLabels[7] = titel[kExcl];
+        }
+    } else if (apart) {
+        csvBedragLabels[2] = titel[kBedrag];
+        csvBedragLabels[5] = titel[kBedragUit];
+    } else {
+        csvBedragLabels[1] = titel[kBedrag];
+    }
+}
+
+bool CsvImport::BepaalScheidingsteken(const QByteArray &bytes)
+{
+    scheiding_ = ab::BepaalScheidingsteken(bytes);
+    if (scheiding_.fout == csvGeenFout)
+        return true;
+    csvFout = L_(scheiding_.fout);
+    return false;
+}
+
+bool CsvImport::LeesCSVVelden(const QByteArray &bytes)
+{
+    const int fout = ab::LeesCSVVelden(bytes, scheiding_, csvVelden);
+    if (fout == csvGeenFout)
+        return true;
+    csvFout = L_(fout);
+    return false;
+}
+
+void CsvImport::StopCSV()
+{
+    if (csvFout != QString(csvStilAfbreken))
+        berichten_.MsgBox(L_(csvFoutKop) + u'\n' + csvFout, vbCritical | vbOKOnly, csvBestand);
+    WisCSVArrays();
+}
+
+void CsvImport::WisCSVArrays()
+{
+    csvVelden = CsvTabel();
+}
+
+} // namespace ab

@@ -1,0 +1,86 @@
+#pragma once
+// The CSV file as the import reads it.
+//
+// Every byte is one Windows-1252 character; no byte-order mark is recognised.
+// A line ends at LF, at CR or at CR LF; a line end at the very end of the file
+// starts no further line. The separator is "," or ";", chosen from the first
+// line. A field may be enclosed in double quotes (only as its first
+// character); inside quotes the separator is an ordinary character and two
+// quotes stand for one. A field never spans lines. The first line decides the
+// number of columns (2 to 30); the file needs at least 3 lines; every line has
+// that many fields, except the last, which may have fewer or be empty and is
+// then dropped.
+//
+// The file is read into memory once and scanned once. The table keeps the
+// file's bytes and, per field, where it ends; a field's text is made when it is
+// asked for, so reading costs no string per field.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace ab {
+
+inline constexpr int csvMinKolommen = 2;
+inline constexpr int csvMaxKolommen = 30;
+inline constexpr int csvMinRegels = 3;
+
+// The faults of a CSV file, by the number of the language text that tells them.
+enum CsvFout : int {
+    csvGeenFout = 0,
+    csvFoutAlgemeen = 233,         // the general failure text of an import
+    csvFoutVorm = 235,             // unreadable first line, field counts differ, misplaced quote, empty line
+    csvFoutTeVeelKolommen = 236,   // more than 30 fields in the first line
+    csvFoutTeWeinigKolommen = 237, // fewer than 2 fields in the first line
+    csvFoutTeWeinigRegels = 238,   // fewer than 3 lines
+    csvFoutOpenQuote = 326,        // a line ends inside quotes
+};
+// The text above every fault message.
+inline constexpr int csvFoutKop = 234;
+
+// The outcome of the separator test on the first line.
+struct CsvScheiding {
+    int fout = csvGeenFout;
+    char teken = ',';
+    qint64 kolommen = 0; // fields of the first line with that separator
+};
+
+// The separator test: "," when the first line reads as two or more fields with
+// it, else ";" when it reads with that (even as one field). Fails with
+// csvFoutOpenQuote when the line read with ";" ends inside quotes, otherwise
+// with csvFoutVorm (an empty first line among them).
+CsvScheiding BepaalScheidingsteken(const QByteArray &bytes);
+
+class CsvTabel {
+public:
+    qint32 rijen() const { return rijen_; }
+    int kolommen() const { return kolommen_; }
+    char scheidingsteken() const { return scheidingsteken_; }
+
+    // The text of a field: enclosing quotes removed, doubled quotes single,
+    // Windows-1252 decoded. "" outside the table.
+    QString veld(qint32 rij, int kolom) const;
+    // The same as the file's bytes.
+    QByteArray veldBytes(qint32 rij, int kolom) const;
+
+private:
+    friend int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel);
+    bool grenzen(qint32 rij, int kolom, qint64 &begin, qint64 &einde, bool &omsloten) const;
+
+    QByteArray bytes_;
+    char scheidingsteken_ = ',';
+    int kolommen_ = 0;
+    qint32 rijen_ = 0;
+    QList<qint64> rijBegin_;   // where each row's line begins in bytes_
+    QList<quint32> veldEinde_; // rijen × kolommen: where each field ends, from its line's beginning
+};
+
+// Checks the limits (columns, then lines) and reads every line into tabel
+// with the separator found; csvGeenFout or the first fault. The table is
+// changed only on success. Throws BestandFout for a file beyond what the
+// table can index (more than 2^31 - 1 rows, a line of 4 GiB or more).
+int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel);
+
+// The separator test, then the fields.
+int LeesCSVBytes(const QByteArray &bytes, CsvTabel &tabel);
+
+} // namespace ab

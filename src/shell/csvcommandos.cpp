@@ -1,0 +1,97 @@
+#include "shell/csvcommandos.h"
+
+#include "columns/filter.h"
+#include "csv/csvexport.h"
+#include "model/binair.h"
+
+#include <QFileInfo>
+
+namespace ab {
+
+namespace {
+
+// A failure raised while the command works ends it with one critical box
+// under the command's error title.
+template <class Werk>
+void onderVal(Berichten &berichten, const QString &titel, Werk &&werk)
+{
+    try {
+        werk();
+    } catch (const BestandFout &f) {
+        berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, titel);
+    } catch (const std::exception &f) {
+        berichten.MsgBox(QString::fromLocal8Bit(f.what()), vbCritical | vbOKOnly, titel);
+    }
+}
+
+} // namespace
+
+CsvCommandos::CsvCommandos(Omgeving omgeving)
+    : omg_(std::move(omgeving)),
+      import_(omg_.staat.lijst, [&taal = omg_.staat.taal](int k) { return taal.L(k); }, omg_.berichten)
+{
+}
+
+void CsvCommandos::MMopenCSV_Click()
+{
+    if (!stap_ || !omg_.vraagOmTeBewaren())
+        return;
+    importeer(false, 20, 21);
+}
+
+void CsvCommandos::MMvoeginCSV_Click()
+{
+    if (!stap_)
+        return;
+    importeer(true, 22, 23);
+}
+
+void CsvCommandos::importeer(bool invoegen, int dialoogTitel, int foutTitel)
+{
+    const ProgrammaStaat &s = omg_.staat;
+    const QString filter = s.L(18) + QStringLiteral(" (*.csv)|*.csv|") + s.L(19) + QStringLiteral(" (*.*)|*.*");
+    const QString pad = omg_.berichten.OpenBestand(s.L(dialoogTitel), filter, QString());
+    if (pad.isEmpty())
+        return;
+    onderVal(omg_.berichten, s.L(foutTitel), [&] {
+        try {
+            import_.LeesCSV(pad, QFileInfo(pad).fileName(), invoegen, *stap_);
+        } catch (...) {
+            import_.WisCSVArrays();
+            throw;
+        }
+    });
+}
+
+void CsvCommandos::MMsaveCSV_Click()
+{
+    const ProgrammaStaat &s = omg_.staat;
+    Berichten &b = omg_.berichten;
+    if (IsFilterActief(s.lijst) && !LijstVoldoetAanFilter(s.lijst, omg_.Lijst))
+        b.MsgBox(s.L(148), vbInformation | vbOKOnly, s.L(280));
+
+    const QString filter = s.L(18) + QStringLiteral(" (*.csv)|*.csv");
+    QString beginNaam;
+    QString pad;
+    for (;;) {
+        pad = b.SaveBestand(s.L(103), filter, beginNaam);
+        if (pad.isEmpty())
+            return;
+        if (!QFileInfo::exists(pad))
+            break;
+        const int antwoord = b.MsgBox(s.L(104), vbYesNoCancel | vbQuestion, pad);
+        if (antwoord == vbYes)
+            break;
+        if (antwoord != vbNo)
+            return;
+        beginNaam = pad; // the dialog again, with the name just chosen
+    }
+
+    onderVal(b, s.L(105), [&] {
+        SchrijfCSV(pad, omg_.Lijst);
+        omg_.venster.zetStatusTekst(pad + u' ' + s.L(2) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm"))
+                                    + u'.');
+    });
+}
+
+} // namespace ab

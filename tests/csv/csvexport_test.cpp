@@ -1,0 +1,154 @@
+// The grid written as a CSV file: field encoding, lines, the read-back, and a
+// failed write that leaves the older file.
+#include "csv/csvexport.h"
+#include "csv/csvlezer.h"
+
+#include "model/binair.h"
+#include "platform/geheugengrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace ab;
+
+namespace {
+
+QByteArray lees(const QString &pad)
+{
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schrijf(const QString &pad, const QByteArray &inhoud)
+{
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhoud);
+}
+
+void vul(GeheugenGrid &g, const QList<QStringList> &rijen)
+{
+    g.setRows(int(rijen.size()));
+    g.setCols(int(rijen[0].size()));
+    for (int r = 0; r < rijen.size(); ++r)
+        for (int c = 0; c < rijen[r].size(); ++c)
+            g.setTextMatrix(r, c, rijen[r][c]);
+}
+
+} // namespace
+
+TEST(CsvExport, FieldEncoding)
+{
+    struct Geval {
+        QString tekst;
+        QByteArray veld;
+    };
+    const Geval gevallen[] = {
+        {"", ""},
+        {"plain text", "plain text"},
+        {";", ";"},                                  // a semicolon alone is not quoted
+        {" padded ", " padded "},
+        {"a,b", "\"a,b\""},
+        {"x\"y", "\"x\"\"y\""},
+        {"\"", "\"\"\"\""},
+        {"tab\there", "\"tab\there\""},
+        {"two\r\nlines", "\"two\r\nlines\""},
+        {QString(QChar(15)), "\"\x0F\""},
+        {QString(QChar(16)), "\x10"},                // 16 and up are written as they stand
+        {QStringLiteral("Amount (\u20AC)"), "\"Amount (\x80)\""},
+        {QStringLiteral("caf\u00E9"), "\"caf\xE9\""},
+        {QStringLiteral("\u4E2D"), "?"},              // not in Windows-1252
+        {"~\x7F", "~\x7F"},
+    };
+    for (const Geval &g : gevallen)
+        EXPECT_EQ(CSVVeld(g.tekst), g.veld) << g.tekst.toStdString();
+}
+
+TEST(CsvExport, EveryRowAndColumnWithCrLf)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath("uit.csv");
+    GeheugenGrid g;
+    vul(g, {{"", "Date", "Amount (\u20AC)"}, {"1", "01-02-2024", ""}, {"2", "a,b", "x\"y"}});
+    SchrijfCSV(pad, g);
+    EXPECT_EQ(lees(pad), QByteArray(",Date,\"Amount (\x80)\"\r\n1,01-02-2024,\r\n2,\"a,b\",\"x\"\"y\"\r\n"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"uit.csv"});
+
+    // A longer older file is replaced whole.
+    schrijf(pad, QByteArray(4000, 'o'));
+    GeheugenGrid klein;
+    vul(klein, {{"a", "b"}});
+    SchrijfCSV(pad, klein);
+    EXPECT_EQ(lees(pad), QByteArray("a,b\r\n"));
+}
+
+TEST(CsvExport, ReadBackGivesTheSameFields)
+{
+    const QList<QStringList> rijen = {
+        {"Date", "Description", "Amount (\u20AC)", "Note"},
+        {"01-02-2024", "Rent, May", "- 500.00", ""},
+        {"02-02-2024", "He said \"hi\"", "12.50", " spaced "},
+        {"03-02-2024", "caf\u00E9;bar", "\u20AC 3", "\"\""},
+        {"", "", "", ""},
+    };
+    GeheugenGrid g;
+    vul(g, rijen);
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath("terug.csv");
+    SchrijfCSV(pad, g);
+    CsvTabel t;
+    ASSERT_EQ(LeesCSVBytes(lees(pad), t), csvGeenFout);
+    EXPECT_EQ(t.scheidingsteken(), ',');
+    ASSERT_EQ(t.rijen(), rijen.size());
+    ASSERT_EQ(t.kolommen(), 4);
+    for (int r = 0; r < rijen.size(); ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(t.veld(r, c), rijen[r][c]) << r << "," << c;
+}
+
+TEST(CsvExport, FailedWriteLeavesTheOlderFile)
+{
+    QTemporaryDir map;
+    const QString pad = QDir(map.path()).filePath("oud.csv");
+    schrijf(pad, "the old file");
+    GeheugenGrid g;
+    g.setRows(20000);
+    g.setCols(3);
+    for (int r = 0; r < 20000; ++r)
+        g.setTextMatrix(r, 1, QStringLiteral("row %1").arg(r));
+
+    // The disk refuses the bytes part-way (a file-size limit stands in for a full disk).
+    struct rlimit oud;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oud), 0);
+    const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit klein = oud;
+    klein.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
+    QString fout;
+    try {
+        SchrijfCSV(pad, g);
+    } catch (const BestandFout &f) {
+        fout = f.omschrijving();
+    }
+    setrlimit(RLIMIT_FSIZE, &oud);
+    std::signal(SIGXFSZ, vorigSignaal);
+    EXPECT_FALSE(fout.isEmpty());
+    EXPECT_EQ(lees(pad), QByteArray("the old file"));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"oud.csv"});
+
+    // A folder that cannot be written to (for a user other than root).
+    ASSERT_TRUE(QFile::setPermissions(map.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile proef(QDir(map.path()).filePath("probe"));
+    const bool schrijfbaar = proef.open(QIODevice::WriteOnly);
+    if (schrijfbaar)
+        proef.remove();
+    else
+        EXPECT_THROW(SchrijfCSV(pad, g), BestandFout);
+    QFile::setPermissions(map.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(lees(pad), QByteArray("the old file"));
+}
