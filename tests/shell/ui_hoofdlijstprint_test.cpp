@@ -24,7 +24,9 @@ using namespace ab;
 TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
 {
     QTemporaryDir programma;
-    QFile::copy(QDir(QStringLiteral(AB_BIN_DIR)).filePath("lang0.dat"), programma.filePath("lang0.dat"));
+    // The green title is on at first: the banner picture is drawn too.
+    for (const char *n : {"lang0.dat", "afdruk.gif"})
+        QFile::copy(QDir(QStringLiteral(AB_BIN_DIR)).filePath(n), programma.filePath(n));
     VastePrinters printers;
     printers.namen = {"Office"};
     printers.standaard = "Office";
@@ -82,5 +84,6 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(QImageReader(map + PaginaAfbeeldingNaam(n)).size(), QSize(793, 1123)) << n;
     EXPECT_FALSE(QFile::exists(map + PaginaAfbeeldingNaam(3)));
-    EXPECT_TRUE(berichten.getoond.empty());
+    for (const auto &b : berichten.getoond)
+        ADD_FAILURE() << b.prompt.toStdString();
 }
