@@ -1,7 +1,8 @@
 // The main list printed to a PDF file: 10,000 generated entries against
 // ToonLijst of the same list plus the PDF of a one-page list, in the same
 // run; and the cost per page on 1,000 to 10,000 entries, which should stay
-// the same (the total linear in the entries). The ratios are printed at the end.
+// the same (the total linear in the entries). The ratios, of CPU time (all
+// the work is on one thread), are printed at the end.
 #include "entry/lijstweergave.h"
 #include "columns/rijen.h"
 #include "platform/berichten.h"
@@ -24,7 +25,7 @@ using namespace ab;
 namespace {
 
 constexpr int groot = 10000;
-constexpr int eenPagina = 45; // rows and totals block fill one A4 page
+constexpr int eenPagina = 25; // rows and the totals block on one A4 page
 
 class StilVlak : public WeergaveVlak {};
 
@@ -117,7 +118,7 @@ public:
             if (r.run_type != Run::RT_Iteration)
                 continue;
             const std::string naam = r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args);
-            tijden[naam] = r.GetAdjustedRealTime();
+            tijden[naam] = r.GetAdjustedCPUTime(); // one thread; the machine may be busy
             const auto p = r.counters.find("pages");
             if (p != r.counters.end())
                 paginas[naam] = p->second.value;
@@ -148,6 +149,8 @@ int main(int argc, char **argv)
     const double basis = r.tijd("BM_ToonLijst/10000") + r.tijd("BM_PdfEenPagina");
     std::printf("\nPDF of %d entries / (ToonLijst of them + PDF of one page): %.1f\n", groot,
                 basis > 0 ? r.tijd("BM_Pdf/10000") / basis : 0.0);
+    std::printf("cost per page against the PDF of one page: %.2f\n",
+                r.tijd("BM_PdfEenPagina") > 0 ? r.perPagina("BM_Pdf/10000") / r.tijd("BM_PdfEenPagina") : 0.0);
     std::printf("cost per page against 1,000 entries (about 1 expected):\n");
     for (const char *n : {"2500", "5000", "10000"}) {
         const double een = r.perPagina("BM_Pdf/1000");
