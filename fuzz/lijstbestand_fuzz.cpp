@@ -1,7 +1,10 @@
-// List-file reader on arbitrary bytes; a list it accepts is written and read
-// again, and written once more to the same bytes.
+// List-file reader (current and old layouts) on arbitrary bytes; a list it
+// accepts is written and read again, and written once more to the same bytes,
+// and merged into another list with each of its extra columns made new.
 #include "model/binair.h"
+#include "model/invoegen.h"
 #include "model/lijstbestand.h"
+#include "model/oudeindeling.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const ab::LijstDocument huidig;
     for (bool vraagWachtwoord : {true, false}) {
         try {
-            const ab::GelezenLijst g = ab::LeesLijstBytes(bytes, huidig, taal, vraagWachtwoord, u',');
+            ab::GelezenLijst g = ab::LeesLijstOfOudeBytes(bytes, QStringLiteral("/lists/fuzz.kbxg"), huidig, taal,
+                                                          vraagWachtwoord, u',');
             if (g.soort != ab::GelezenLijst::Soort::Lijst)
                 continue;
+            // An old list's plain password would be protected first; that is not what is tested here.
+            if (g.doc.eigenschappen.lijstWachtwoord.soort == ab::Wachtwoord::Soort::OudPlat)
+                g.doc.eigenschappen.lijstWachtwoord = {};
             const QByteArray opnieuw = ab::LijstNaarBytes(g.doc, taal, g.opslagDatum, 0);
             const ab::GelezenLijst h = ab::LeesLijstBytes(opnieuw, huidig, taal, false, u',');
             if (h.soort != ab::GelezenLijst::Soort::Lijst || h.doc.aantalRekeningen() != g.doc.aantalRekeningen())
@@ -25,6 +32,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // What was read is kept whole: written again, it gives the same bytes.
             if (ab::LijstNaarBytes(h.doc, taal, h.opslagDatum, 0) != opnieuw)
                 __builtin_trap();
+
+            // Merged into a list with one entry, every extra column of the file
+            // becomes a new column; every array then follows the entries.
+            ab::LijstDocument doel;
+            doel.voegRekeningToe(ab::Rekening{});
+            ab::InvoegRouting routing;
+            routing.kolommen = doel.kolommen;
+            ab::InvoegenExtra keuze(routing, taal);
+            for (int code = ab::kExtraBedrag1; code <= ab::kExtraTekst3; ++code) {
+                if (!h.doc.kolommen.kolomBestaat[size_t(code)])
+                    continue;
+                keuze.ShowForm(h.doc.kolommen.kolomTitel[size_t(code)], ab::kExtraBedrag1 + (code - ab::kExtraBedrag1) / 3 * 3);
+                keuze.cmdNieuweKolom_Click();
+                routing.doel[size_t(code - ab::kExtraBedrag1)] = keuze.invoegExtraKeuze;
+            }
+            ab::LijstDocument in = h.doc;
+            ab::VoegLijstSamen(doel, std::move(in), routing);
+            const qsizetype n = doel.rekeningen.size();
+            if (n != 1 + h.doc.rekeningen.size() || doel.regelmatig.size() != h.doc.regelmatig.size())
+                __builtin_trap();
+            for (int k = 0; k < 3; ++k) {
+                const auto lengte = [&](int code) { return doel.kolommen.kolomBestaat[size_t(code)] ? n : 0; };
+                if (doel.rekExtraBedrag[size_t(k)].size() != lengte(ab::kExtraBedrag1 + k)
+                    || doel.rekExtraLijst[size_t(k)].size() != lengte(ab::kExtraLijst1 + k)
+                    || doel.rekExtraTekst[size_t(k)].size() != lengte(ab::kExtraTekst1 + k))
+                    __builtin_trap();
+            }
         } catch (const ab::BestandFout &) {
         }
     }

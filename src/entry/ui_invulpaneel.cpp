@@ -324,6 +324,7 @@ void InvulPaneel::maakVelden()
     connect(txtMaand, &QLineEdit::textChanged, this, [this] { txtMaand_Change(); });
     connect(txtJaar, &QLineEdit::textChanged, this, [this] { txtJaar_Change(); });
     connect(cmdVandaag, &QPushButton::clicked, this, [this] { cmdVandaag_Click(); });
+    connect(cmdPickDate, &QPushButton::clicked, this, [this] { cmdPickDate_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(optCategorie[size_t(i)], &QToolButton::clicked, this, [this, i] { optCategorie_Click(i); });
     connect(txtSubcategorie, &QComboBox::editTextChanged, this, [this] { txtSubcategorie_Change(); });
@@ -560,6 +561,14 @@ void InvulPaneel::zetKeuzeLijst(int lijst, const QStringList &items)
         txtSubcategorie->zetItems(items);
     else if (lijst >= 0 && lijst < 3)
         txtExtraLijst[size_t(lijst)]->zetItems(items);
+}
+
+void InvulPaneel::voegToeAanKeuzeLijst(int lijst, const QStringList &items)
+{
+    KeuzeVeld *veld = lijst == -1 ? txtSubcategorie : lijst >= 0 && lijst < 3 ? txtExtraLijst[size_t(lijst)] : nullptr;
+    // One sort of all items keeps the order one insertion at a time would give.
+    if (veld && !items.isEmpty())
+        veld->zetItems(veld->lijst().items() + items);
 }
 
 void InvulPaneel::leegKeuzeLijsten()

@@ -87,6 +87,8 @@ public:
     void VoegPercentageToe(const QString &tekst);
     // lijst -1: subcategories, 0..2: extra lists 1..3.
     void zetKeuzeLijst(int lijst, const QStringList &items);
+    // Adds items at their sorted places, also beside equal ones.
+    void voegToeAanKeuzeLijst(int lijst, const QStringList &items);
     void leegKeuzeLijsten();
     void leegPercentage();
 
@@ -116,6 +118,7 @@ public:
 
     // --- date, category, texts and lists ---
     void txtDag_Change();
+    void cmdPickDate_Click(); // the calendar pop-up
     void txtMaand_Change() { txtDag_Change(); }
     void txtJaar_Change() { txtDag_Change(); }
     void optCategorie_Click(int index);

@@ -5,6 +5,7 @@
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "model/nieuwelijst.h"
+#include "model/oudeindeling.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
 #include "platform/schijf.h"
@@ -1000,7 +1001,8 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     }
     GelezenLijst g;
     try {
-        g = LeesLijstBytes(std::move(bytes), omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+        g = LeesLijstOfOudeBytes(std::move(bytes), bestand, omg.doc, omg.taal, vraagWachtwoord,
+                                 omg.opmaak.decimaalTeken);
     } catch (const BestandFout &fout) {
         return mislukt(beschadigd(fout.omschrijving()));
     } catch (const std::bad_alloc &) {

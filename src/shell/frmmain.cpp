@@ -17,8 +17,11 @@
 #include "platform/ui_toetsenbord.h"
 #include "reports/printvoorbeeld.h"
 #include "shell/csvcommandos.h"
+#include "shell/frminvoegenextra.h"
+#include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"
+#include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -110,6 +113,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
         staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
+    filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
+                                          {DaterPaneel1, DaterPaneel2}, this);
     afdrukken().zetHoofdlijst(*Lijst, MMafdrukken);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
@@ -874,17 +879,12 @@ void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
 void Form1::leegPercentage() { invulPaneel->leegPercentage(); }
 void Form1::zetBedragVeld(bool zakelijk) { invulPaneel->zetBedragVeld(zakelijk); }
 void Form1::zetKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->zetKeuzeLijst(lijst, items); }
+void Form1::voegToeAanKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->voegToeAanKeuzeLijst(lijst, items); }
 void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentageToe(tekst); }
 void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }
 void Form1::ScrollNaarRij(int rij) { invulPaneel->ScrollNaarRij(rij); }
 
-void Form1::ZetAlleDatumVelden()
-{
-    // The date boxes themselves come with the entry pane; a format outside
-    // 0..2 counts as day-month-year.
-    if (staat_.opmaak.datumFormaat < 0 || staat_.opmaak.datumFormaat > 2)
-        staat_.opmaak.datumFormaat = 0;
-}
+void Form1::ZetAlleDatumVelden() { filterCommandos->ZetAlleDatumVelden(); }
 
 void Form1::zetStatusTekst(const QString &tekst)
 {
@@ -935,6 +935,7 @@ void Form1::verbindBestandMenu()
     using Commando = void (Form1::*)();
     const std::pair<QAction *, Commando> commandos[] = {
         {MMnieuw, &Form1::MMnieuw_Click},   {MMopen, &Form1::MMopen_Click},
+        {MMinvoeg, &Form1::MMinvoeg_Click},
         {MMsave, &Form1::MMsave_Click},     {MMsaveAs, &Form1::MMsaveAs_Click},
         {MMeigenschappen, &Form1::MMeigenschappen_Click},
     };
@@ -1003,6 +1004,19 @@ void Form1::MMopen_Click()
     if (pad.isEmpty())
         return;
     onderVal(*berichten_, staat_.L(117), [&] { openStartLijst(pad); });
+}
+
+void Form1::MMinvoeg_Click()
+{
+    LijstOmgeving omg = lijstOmgeving();
+    onderVal(*berichten_, staat_.L(23), [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
+}
+
+ExtraKolomKiezer &Form1::extraKolomKiezer()
+{
+    if (!extraKolomKiezer_)
+        extraKolomKiezer_ = new frmInvoegenExtra(staat_.taal, this);
+    return *extraKolomKiezer_;
 }
 
 void Form1::MMrecent_Click(int index)

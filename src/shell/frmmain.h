@@ -30,6 +30,8 @@ namespace ab {
 class Afdrukken;
 class CsvCommandos;
 class CsvKoppelStap;
+class ExtraKolomKiezer;
+class FilterCommandos;
 class Printers;
 class frmEigenschappen;
 class frmNieuw;
@@ -87,6 +89,7 @@ public:
     void leegPercentage() override;
     void zetBedragVeld(bool zakelijk) override;
     void zetKeuzeLijst(int lijst, const QStringList &items) override;
+    void voegToeAanKeuzeLijst(int lijst, const QStringList &items) override;
     void VoegPercentageToe(const QString &tekst) override;
     void RB_NaInvoegen() override;
     void ScrollNaarRij(int rij) override;
@@ -97,7 +100,7 @@ public:
     void ToonInvulVelden(bool zichtbaar);
     // Drops missing, empty and repeated recent files and rebuilds their menu items.
     void ZetRecentMenu();
-    void ZetAlleDatumVelden();      // for now: a date format outside 0..2 becomes 0
+    void ZetAlleDatumVelden();      // every set of date boxes in the date format's order
     void toonIntro();               // shows frmIntro modally
     void zetVandaagTooltip(const QString &tekst); // cmdVandaag's tooltip
 
@@ -112,6 +115,7 @@ public:
     // --- File menu, shutdown and the date watcher ---
     void MMnieuw_Click();
     void MMopen_Click();
+    void MMinvoeg_Click();
     void MMsave_Click();
     void MMsaveAs_Click();
     void MMrecent_Click(int index);
@@ -140,6 +144,8 @@ public:
     // unless a test gave one).
     WachtwoordVrager &wachtwoordVrager();
     void zetWachtwoordVrager(WachtwoordVrager *vrager) { wachtwoordVrager_ = vrager; }
+    // The extra-column choice of an insert (created on first use).
+    ExtraKolomKiezer &extraKolomKiezer();
 
     // The path the command line names: one pair of surrounding double quotes
     // removed (only from a text of two characters or more); "" for none.
@@ -192,6 +198,7 @@ public:
     QWidget *pctCijfertjes = nullptr; // the totals panel (inside the pane)
     QWidget *cmdNieuw = nullptr;      // the pane's New button
     InvulPaneel *invulPaneel = nullptr; // the pane's fields, buttons and totals panel; the list display
+    FilterCommandos *filterCommandos = nullptr; // View > Filter and the date formats
     QToolButton *cmdHidePane = nullptr;
     QPixmap imgGradient;              // the colour scheme's gradient picture
     bool gradientAan = false;
@@ -234,6 +241,7 @@ private:
     std::unique_ptr<Afdrukken> afdrukken_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
+    ExtraKolomKiezer *extraKolomKiezer_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;

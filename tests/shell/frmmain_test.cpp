@@ -10,6 +10,7 @@
 #include "entry/ui_invulpaneel.h"
 #include "platform/toegangstoetsen.h"
 #include "platform/twips.h"
+#include "shell/frmfilter.h"
 #include "shell/instellingen.h"
 #include "support/gescripte_berichten.h"
 
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -489,12 +491,17 @@ TEST(Form1, ToolbarDispatchesByTooltip)
     v->MMfilter->setEnabled(true);
     QObject::connect(v->MMfilter, &QAction::triggered, [&] { ++filter; });
     EXPECT_TRUE(v->Toolbar1Knop[2]->isEnabled()); // follows its menu item
-    EXPECT_FALSE(v->Toolbar1Knop[3]->isEnabled()); // insert list: not yet
+    EXPECT_TRUE(v->Toolbar1Knop[3]->isEnabled()); // insert list, like its menu item
 
     v->Toolbar1Knop[2]->trigger();
     EXPECT_EQ(open, 1);
     // The tooltip decides, not the button's place.
     v->Toolbar1Knop[3]->setToolTip(v->staat().L(73));
+    // The filter command's dialog is closed again at once.
+    QTimer::singleShot(0, v.get(), [&] {
+        if (auto *d = v->findChild<frmFilter *>())
+            d->reject();
+    });
     v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
     EXPECT_EQ(filter, 1);
     v->Toolbar1Knop[3]->setToolTip(QStringLiteral("nothing"));

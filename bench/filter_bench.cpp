@@ -1,0 +1,114 @@
+// The filter dialog's OK on 1,000,000 generated entries: the typed dates
+// checked, the criteria stored and the grid rebuilt (ToonLijst: ordering
+// of the entries that pass, the running totals, the rows), with a date
+// range that keeps about half of the list. Against SorteerLijst of the whole
+// list by the same key in the same run; the ratios are printed at the end.
+#include "columns/datumkeuze.h"
+#include "columns/rijen.h"
+#include "columns/sorteren.h"
+#include "entry/lijstweergave.h"
+#include "platform/geheugengrid.h"
+#include "shell/filterdialoog.h"
+#include "support/grotelijst.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <map>
+
+using namespace ab;
+
+namespace {
+
+constexpr int aantal = 1000000;
+
+const char *const naam[] = {"by date", "by description"};
+const int sorteerItem[] = {0, 2};
+
+class StilVlak : public WeergaveVlak {};
+
+// A list shown in a grid without a filter, as before the dialog opens.
+struct Getoond {
+    LijstDocument doc;
+    LopendeTotalen totalen;
+    GeheugenGrid grid;
+    Opmaak opmaak;
+    RijOpmaak rijOpmaak;
+    StilVlak vlak;
+    LijstWeergave w;
+
+    explicit Getoond(int item)
+        : doc(gedeeldeGroteLijst(aantal)),
+          w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
+    {
+        doc.sorteer.sorteerItem = item;
+        doc.rekeningen.detach();
+        grid.zetGrootte(9000, 6000);
+        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
+        w.ToonLijst(true);
+    }
+};
+
+// The dialog's fields: the first ten of the list's twenty years, every
+// other criterion on "All".
+const DatumVeldTeksten velden = {{{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2004")},
+                                  {QStringLiteral("31"), QStringLiteral("12"), QStringLiteral("2013")}}};
+
+void BM_SorteerLijst(benchmark::State &state)
+{
+    meetSorteerLijst(state, gedeeldeGroteLijst(aantal), sorteerItem[state.range(0)]);
+    state.SetLabel(naam[state.range(0)]);
+}
+
+void BM_FilterOK(benchmark::State &state)
+{
+    Getoond g(sorteerItem[state.range(0)]);
+    const FilterWaarden waarden;
+    const FilterSelectie alles;
+    for (auto _ : state) {
+        const DatumControle c = ControleerDatums(velden);
+        PasPeriodeToe(g.doc.filter, c.periode);
+        PasSelectieToe(g.doc.filter, alles, waarden, u'.');
+        g.w.ToonLijst(false);
+        benchmark::DoNotOptimize(g.totalen.totalen.data());
+    }
+    state.counters["shown"] = double(g.grid.Rows() - 1) / aantal;
+    state.SetLabel(naam[state.range(0)]);
+}
+
+BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_FilterOK)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+class VerhoudingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tijden;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    }
+    double verhouding(const std::string &a, const std::string &b) const
+    {
+        const auto x = tijden.find(a), y = tijden.find(b);
+        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\nFilter OK (half kept) / SorteerLijst of the whole list (%d entries, target 1.5 or less):\n", aantal);
+    for (int i = 0; i < 2; ++i)
+        std::printf("  %-16s %.2f\n", naam[i],
+                    r.verhouding("BM_FilterOK/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i)));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The filter dialog: a date range (typed as two dates of three fields each,
+// or chosen from presets), the category, the subcategory, the VAT
+// percentage (business lists) and the three extra lists. Created once and
+// kept; ShowForm refills it from the criteria in force and the values the
+// entry pane offers, and shows it modally. OK checks the dates, stores the
+// criteria and has the grid rebuilt; Cancel, Escape and the close box store
+// nothing. The rules live in filterdialoog.h and datumkeuze.h.
+#include "model/hoofdvenster.h"
+#include "platform/berichten.h"
+#include "shell/filterdialoog.h"
+#include "shell/programmastaat.h"
+
+#include <QDate>
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ab {
+
+class frmFilter : public QDialog {
+    Q_OBJECT
+
+public:
+    // waarden: the entry pane's lists at this moment; venster: ToonLijst after OK.
+    frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDiensten &venster,
+              std::function<FilterWaarden()> waarden, QWidget *eigenaar = nullptr);
+
+    // Fills the dialog and shows it modally; returns when it is hidden again.
+    void ShowForm();
+    // The filling alone, as ShowForm does it before showing.
+    void vulVelden();
+
+    void cmbDatum_Click() { cmbDatum_Change(); }
+    void cmbDatum_Change();
+    void txtDag_Change();
+    void txtMaand_Change() { txtDag_Change(); }
+    void txtJaar_Change() { txtDag_Change(); }
+    void Command1_Click(); // OK
+    void Command2_Click(); // Cancel
+
+    // "Today" for the presets, and the first day of the week.
+    std::function<QDate()> vandaag = [] { return QDate::currentDate(); };
+    Qt::DayOfWeek eersteWeekdag;
+
+    // --- controls ---
+    QLabel *lblDatum = nullptr, *lblEn = nullptr, *lblCategorie = nullptr, *lblSubcategorie = nullptr,
+           *lblPercentage = nullptr;
+    QComboBox *cmbDatum = nullptr, *cmbCategorie = nullptr, *cmbSubcategorie = nullptr, *cmbPercentage = nullptr;
+    std::array<QLineEdit *, 2> txtDag{}, txtMaand{}, txtJaar{};
+    std::array<QLabel *, 3> lblExtraLijst{};
+    std::array<QComboBox *, 3> cmbExtraLijst{};
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *e) override;
+
+private:
+    DatumVeldTeksten datumTeksten() const;
+    void schrijfDatums(const DatumVeldTeksten &teksten);
+    void BepaalDatumKeuze();
+    QLineEdit *datumVeld(int datum, int veld) const;
+
+    ProgrammaStaat &staat_;
+    Berichten &berichten_;
+    HoofdvensterDiensten &venster_;
+    std::function<FilterWaarden()> bron_;
+    FilterWaarden waarden_; // as the dialog was filled
+};
+
+} // namespace ab

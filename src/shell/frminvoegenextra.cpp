@@ -1,0 +1,100 @@
+#include "shell/frminvoegenextra.h"
+
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace ab {
+
+namespace {
+
+constexpr int breedte = 4695;
+constexpr int knopBreedte = 4455;
+constexpr int knopHoogte = 375;
+
+void zet(QWidget *w, int links, int boven, int b, int h)
+{
+    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(b), naarPixels(h));
+}
+
+} // namespace
+
+frmInvoegenExtra::frmInvoegenExtra(const Taaltabel &taal, QWidget *eigenaar) : QDialog(eigenaar), taal_(taal)
+{
+    setObjectName(QStringLiteral("frmInvoegenExtra"));
+    setWindowTitle(taal_.L(296));
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    lblUitleg = new QLabel(this);
+    lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
+    lblUitleg->setTextFormat(Qt::PlainText); // carries a title from the inserted file
+    lblUitleg->setWordWrap(true);
+    zet(lblUitleg, 120, 120, knopBreedte, 735);
+    cmdNieuweKolom = new QPushButton(taal_.L(95), this);
+    cmdNieuweKolom->setObjectName(QStringLiteral("cmdNieuweKolom"));
+    zet(cmdNieuweKolom, 120, 960, knopBreedte, knopHoogte);
+    cmdNegeren = new QPushButton(taal_.L(94), this);
+    cmdNegeren->setObjectName(QStringLiteral("cmdNegeren"));
+    zet(cmdNegeren, 120, 1440, knopBreedte, knopHoogte);
+    for (int k = 0; k < 3; ++k) {
+        auto *knop = new QPushButton(this);
+        knop->setObjectName(QStringLiteral("cmdBestaandeKolom%1").arg(k));
+        cmdBestaandeKolom[size_t(k)] = knop;
+        connect(knop, &QPushButton::clicked, this, [this, k] { cmdBestaandeKolom_Click(k); });
+    }
+    connect(cmdNieuweKolom, &QPushButton::clicked, this, [this] { cmdNieuweKolom_Click(); });
+    connect(cmdNegeren, &QPushButton::clicked, this, [this] { cmdNegeren_Click(); });
+}
+
+void frmInvoegenExtra::toon(InvoegenExtra &keuze)
+{
+    keuze_ = &keuze;
+    lblUitleg->setText(keuze.uitleg());
+    cmdNieuweKolom->setEnabled(keuze.nieuweKolomMogelijk());
+    for (int k = 0; k < 3; ++k) {
+        QPushButton *knop = cmdBestaandeKolom[size_t(k)];
+        // A button's "&" is shown as it is, not taken as an access key.
+        knop->setText(QString(keuze.bestaandeKolomTekst(k)).replace(u'&', QStringLiteral("&&")));
+        const int top = keuze.bestaandeKolomTop(k);
+        knop->setVisible(top >= 0);
+        if (top >= 0)
+            zet(knop, 120, top, knopBreedte, knopHoogte);
+    }
+    setFixedSize(naarPixels(breedte), naarPixels(keuze.hoogte()));
+    exec();
+    keuze_ = nullptr;
+}
+
+void frmInvoegenExtra::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (cmdNieuweKolom->isEnabled())
+        cmdNieuweKolom->setFocus();
+    else
+        cmdNegeren->setFocus();
+}
+
+void frmInvoegenExtra::cmdBestaandeKolom_Click(int index)
+{
+    if (keuze_)
+        keuze_->cmdBestaandeKolom_Click(index);
+    accept();
+}
+
+void frmInvoegenExtra::cmdNieuweKolom_Click()
+{
+    if (keuze_)
+        keuze_->cmdNieuweKolom_Click();
+    accept();
+}
+
+void frmInvoegenExtra::cmdNegeren_Click()
+{
+    if (keuze_)
+        keuze_->cmdNegeren_Click();
+    accept();
+}
+
+} // namespace ab

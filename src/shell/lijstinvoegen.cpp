@@ -1,0 +1,227 @@
+#include "shell/lijstinvoegen.h"
+
+#include "model/binair.h"
+#include "model/oudeindeling.h"
+#include "platform/geheugen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <limits>
+
+namespace ab {
+
+namespace {
+
+const QString euro = QString(QChar(u'\u20ac'));
+
+// The whole file in one block, read into place.
+QByteArray leesBestand(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+    QByteArray bytes;
+    const qint64 grootte = f.size();
+    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
+        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        const qint64 gelezen = f.read(bytes.data(), grootte);
+        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+    }
+    if (f.error() == QFileDevice::NoError && !f.atEnd())
+        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
+    if (f.error() != QFileDevice::NoError)
+        throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+    return bytes;
+}
+
+} // namespace
+
+InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord,
+                            ExtraKolomKiezer &kiezer)
+{
+    using U = InvoegResultaat::Uitkomst;
+    LijstDocument &doc = omg.doc;
+    HoofdvensterDiensten &v = omg.venster;
+    const Taaltabel &taal = omg.taal;
+    InvoegResultaat uit;
+    // The end of an old-layout insert that stopped early: grid focus and the due payments.
+    const auto oudEinde = [&] {
+        if (uit.oudeIndeling) {
+            v.focusOpLijst();
+            v.VoegRegelmatigeBetalingenIn();
+        }
+    };
+    const auto weiger = [&](int tekst) {
+        omg.berichten.MsgBox(taal.L(tekst), vbCritical | vbOKOnly, bestand);
+        uit.uitkomst = U::Geweigerd;
+        return uit;
+    };
+    const auto mislukt = [&](const QString &omschrijving) {
+        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, taal.L(23));
+        uit.uitkomst = U::Mislukt;
+        return uit;
+    };
+    const auto info = [&](const QString &tekst, int titel) {
+        omg.berichten.MsgBox(tekst, vbInformation | vbOKOnly, taal.L(titel));
+    };
+    const auto valutaGelijk = [&](const QString &valuta) {
+        return valuta == doc.eigenschappen.valuta
+            || omg.berichten.MsgBox(taal.L(130) + QLatin1Char(' ') + valuta + taal.L(131), vbYesNo, taal.L(132)) == vbYes;
+    };
+
+    const QFileInfo bestandInfo(bestand);
+    if (!bestandInfo.dir().exists())
+        return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
+    if (!bestandInfo.exists() || !bestandInfo.isFile())
+        return weiger(5);
+
+    GelezenLijst g;
+    bool gelezen = false; // past reading the file, into taking it apart
+    try {
+        QByteArray bytes = leesBestand(bestand);
+        gelezen = true;
+        const OudeIndeling indeling = IsHuidigeIndeling(bytes) ? OudeIndeling::Geen : TestOudeIndeling(bytes);
+        if (indeling == OudeIndeling::Geen && !IsHuidigeIndeling(bytes))
+            return weiger(5);
+        uit.oudeIndeling = indeling != OudeIndeling::Geen;
+        if (uit.oudeIndeling) {
+            // An old list's currency counts as the euro; asked before its password.
+            if (!valutaGelijk(euro)) {
+                uit.uitkomst = U::Gestopt;
+                oudEinde();
+                return uit;
+            }
+            g = LeesOudeLijstBytes(std::move(bytes), indeling, bestand, doc, taal, vraagWachtwoord,
+                                   omg.opmaak.decimaalTeken);
+        } else {
+            g = LeesLijstBytes(std::move(bytes), doc, taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+        }
+    } catch (const BestandFout &fout) {
+        if (!gelezen)
+            return mislukt(fout.omschrijving());
+        return mislukt(QStringLiteral("This file is damaged, or it is not a list of this program. It cannot be "
+                                      "inserted.\n\nDetails: %1")
+                           .arg(fout.omschrijving()));
+    } catch (const std::bad_alloc &) {
+        return mislukt(QStringLiteral("%1 is too large to be inserted.").arg(QDir::toNativeSeparators(bestand)));
+    }
+
+    switch (g.soort) {
+    case GelezenLijst::Soort::GeenLijst:
+        weiger(5);
+        oudEinde();
+        return uit;
+    case GelezenLijst::Soort::TeNieuw:
+        weiger(3);
+        oudEinde();
+        return uit;
+    case GelezenLijst::Soort::WachtwoordNodig:
+        uit.uitkomst = U::WachtwoordNodig;
+        uit.wachtwoord = g.wachtwoord;
+        return uit;
+    case GelezenLijst::Soort::Lijst:
+        break;
+    }
+
+    const LijstDocument &in = g.doc;
+    if (qint64(doc.aantalRekeningen()) + in.aantalRekeningen() > std::numeric_limits<qint32>::max())
+        return mislukt(QStringLiteral("%1 cannot be inserted: the list would hold too many entries.")
+                           .arg(QDir::toNativeSeparators(bestand)));
+    if (doc.aantalRegelmatig() + in.aantalRegelmatig() > std::numeric_limits<qint16>::max())
+        return mislukt(QStringLiteral("%1 cannot be inserted: the list would hold too many recurring payments.")
+                           .arg(QDir::toNativeSeparators(bestand)));
+
+    // Questions and notices, in the order of the file's fields.
+    if (!uit.oudeIndeling) {
+        if (g.versie >= 1 && (in.eigenschappen.beginsaldo != 0 || in.eigenschappen.beginsaldoExcl != 0))
+            info(taal.L(129), 100);
+        if (!valutaGelijk(in.eigenschappen.valuta)) {
+            uit.uitkomst = U::Gestopt;
+            return uit;
+        }
+        if (in.aantalRegelmatig() > 0)
+            info(taal.L(279), 174);
+    }
+    if (doc.eigenschappen.zakelijk && !in.eigenschappen.zakelijk)
+        info(taal.L(133), 135);
+    else if (!doc.eigenschappen.zakelijk && in.eigenschappen.zakelijk)
+        info(taal.L(134), 136);
+
+    // Where each extra column of the file goes.
+    InvoegRouting routing;
+    routing.kolommen = doc.kolommen;
+    InvoegenExtra keuze(routing, taal);
+    for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
+        if (!in.kolommen.kolomBestaat[size_t(code)])
+            continue;
+        const int soort = kExtraBedrag1 + (code - kExtraBedrag1) / 3 * 3;
+        keuze.ShowForm(in.kolommen.kolomTitel[size_t(code)], soort);
+        kiezer.toon(keuze);
+        const int doel = keuze.invoegExtraKeuze;
+        if (doel >= soort && doel < soort + 3 && routing.kolommen.kolomBestaat[size_t(doel)]) {
+            routing.doel[size_t(code - kExtraBedrag1)] = doel;
+            routing.invoegKolomBezet[size_t(doel)] = true;
+        }
+    }
+    const QString leeg = LegeKolommenTekst(routing, taal);
+    if (!leeg.isEmpty())
+        info(taal.L(89) + QStringLiteral("\r\n") + leeg, 88);
+
+    // The merge.
+    try {
+        VoegLijstSamen(doc, std::move(g.doc), routing);
+    } catch (const std::bad_alloc &) {
+        return mislukt(QStringLiteral("%1 is too large to be inserted.").arg(QDir::toNativeSeparators(bestand)));
+    }
+    for (const auto &[code, naam] : routing.nieuweKolommen)
+        if (code >= kExtraLijst1 && code <= kExtraLijst3)
+            v.zetKeuzeLijst(code - kExtraLijst1, {});
+    v.voegToeAanKeuzeLijst(-1, g.lijsten.subcategorieen);
+    for (int j = 0; j < 3; ++j) {
+        const int doel = routing.doel[size_t(kExtraLijst1 - kExtraBedrag1 + j)];
+        if (doel >= kExtraLijst1 && doel <= kExtraLijst3)
+            v.voegToeAanKeuzeLijst(doel - kExtraLijst1, g.lijsten.extraLijst[size_t(j)]);
+    }
+    for (const QString &p : g.percentages)
+        v.VoegPercentageToe(p);
+    v.zetStatusTekst(taal.L(137));
+
+    v.zetInvulVeldenGoed();
+    v.ToonLijst(false);
+    doc.eigenschappen.lijstGewijzigd = true;
+    v.focusOpLijst();
+    v.VoegRegelmatigeBetalingenIn();
+    uit.uitkomst = U::Ingevoegd;
+    return uit;
+}
+
+bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager,
+                              ExtraKolomKiezer &kiezer)
+{
+    const InvoegResultaat r = VoegInLijst(omg, bestand, true, kiezer);
+    if (r.uitkomst != InvoegResultaat::Uitkomst::WachtwoordNodig)
+        return r.uitkomst == InvoegResultaat::Uitkomst::Ingevoegd;
+    bool ingevoegd = false;
+    if (vrager.vraagHet(r.wachtwoord, bestand, true))
+        ingevoegd = VoegInLijst(omg, bestand, false, kiezer).uitkomst == InvoegResultaat::Uitkomst::Ingevoegd;
+    if (r.oudeIndeling) {
+        // The first call's own end, after the prompt.
+        omg.venster.focusOpLijst();
+        omg.venster.VoegRegelmatigeBetalingenIn();
+    }
+    return ingevoegd;
+}
+
+void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer)
+{
+    const QString filter = omg.taal.L(109) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + omg.taal.L(19)
+                         + QStringLiteral(" (*.*)|*.*");
+    const QString pad = omg.berichten.OpenBestand(omg.taal.L(110), filter, QString());
+    if (pad.isEmpty())
+        return;
+    VoegInLijstMetWachtwoord(omg, pad, vrager, kiezer);
+}
+
+} // namespace ab

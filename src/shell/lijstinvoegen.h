@@ -1,0 +1,44 @@
+#pragma once
+// File > Insert: another list file merged into the open list. The file is
+// read completely into a list of its own first; the open list changes only
+// once everything has been read and every question answered, so a damaged
+// file, a refusal or No to a question leaves it exactly as it was.
+#include "model/invoegen.h"
+#include "model/lijstbestand.h"
+
+namespace ab {
+
+struct InvoegResultaat {
+    enum class Uitkomst { Ingevoegd, Gestopt, Geweigerd, WachtwoordNodig, Mislukt };
+    Uitkomst uitkomst = Uitkomst::Geweigerd;
+    Wachtwoord wachtwoord;      // WachtwoordNodig: what the typed password is checked against
+    bool oudeIndeling = false;  // the file has one of the old layouts
+};
+
+// Inserts the list file bestand (current layout, versions 0 to 5, or an old
+// layout) into the open list. Before it changes anything it may tell that
+// the file's opening balances are not taken (L(129)), ask whether a list of
+// another currency is to be inserted (L(130) ... L(131); No stops), tell
+// that templates come along (L(279)) and that the kinds differ (L(133),
+// L(134)), ask for each extra column of the file where it goes (kiezer), and
+// name the open list's extra columns that stay empty (L(89)). Then the list
+// is merged, the display refreshed, the list marked as changed, the grid
+// focused, and the due payments run. A file of another kind is refused with
+// L(5), a newer one with L(3) (critical, the path as title); a read failure
+// is shown with its description (critical, title L(23)). With
+// vraagWachtwoord a protected file is not read: the result asks for its
+// password. For an old layout, an insert that stops before its merge still
+// focuses the grid and runs the due payments.
+InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord,
+                            ExtraKolomKiezer &kiezer);
+
+// VoegInLijst, and for a protected file the password prompt and, after the
+// right password, VoegInLijst again without the check. True when inserted.
+bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager,
+                              ExtraKolomKiezer &kiezer);
+
+// File > Insert: the open dialog (title L(110), list files and all files);
+// Cancel ends the command silently; otherwise the chosen file is inserted.
+void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer);
+
+} // namespace ab

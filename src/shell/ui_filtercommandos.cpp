@@ -1,0 +1,93 @@
+#include "shell/ui_filtercommandos.h"
+
+#include "entry/ui_invulpaneel.h"
+#include "shell/frmfilter.h"
+#include "shell/ui_datumvelden.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace ab {
+
+FilterCommandos::FilterCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster,
+                                 Berichten &berichten, InvulPaneel &paneel, QAction *MMfilter,
+                                 const std::array<QAction *, 3> &MMdateFormat, std::array<QLabel *, 2> panelen,
+                                 QWidget *eigenaar)
+    : QObject(eigenaar), staat_(staat), Lijst_(Lijst), venster_(venster), berichten_(berichten), paneel_(paneel),
+      MMdateFormat_(MMdateFormat), panelen_(panelen), eigenaar_(eigenaar)
+{
+    MMfilter->setEnabled(true);
+    connect(MMfilter, &QAction::triggered, this, [this] { MMfilter_Click(); });
+    for (int i = 0; i < 3; ++i) {
+        MMdateFormat_[size_t(i)]->setEnabled(true);
+        connect(MMdateFormat_[size_t(i)], &QAction::triggered, this, [this, i] { MMdateFormat_Click(i); });
+    }
+}
+
+frmFilter &FilterCommandos::filterVenster()
+{
+    if (!filter_) {
+        InvulPaneel *paneel = &paneel_;
+        auto waarden = [paneel] {
+            FilterWaarden w;
+            w.subcategorieen = paneel->txtSubcategorie->lijst().items();
+            w.percentages = paneel->txtPercentage->lijst().items();
+            for (size_t k = 0; k < 3; ++k)
+                w.extraLijsten[k] = paneel->txtExtraLijst[k]->lijst().items();
+            return w;
+        };
+        filter_ = new frmFilter(staat_, berichten_, venster_, waarden, eigenaar_);
+        filter_->vandaag = [paneel] { return paneel->klok().date(); };
+    }
+    return *filter_;
+}
+
+void FilterCommandos::MMfilter_Click()
+{
+    // The dialog stores the criteria and rebuilds the grid itself.
+    filterVenster().ShowForm();
+}
+
+void FilterCommandos::MMdateFormat_Click(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    for (int k = 0; k < 3; ++k)
+        MMdateFormat_[size_t(k)]->setChecked(k == index);
+    static constexpr int tekst[3] = {50, 51, 344};
+    paneel_.lblDatum->setText(staat_.lijst.kolommen.kolomTitel[kDatum] + QStringLiteral(" (") + staat_.L(tekst[index])
+                              + u')');
+
+    if (index != staat_.opmaak.datumFormaat) {
+        staat_.opmaak.datumFormaat = index;
+        ZetAlleDatumVelden();
+        // The grid's date cells are produced in the current format: shown anew.
+        if (Lijst_.Rows() >= 2 && staat_.lijst.kolommen.kolomPositie[kDatum] >= 0)
+            Lijst_.Vernieuw();
+    }
+
+    const QDate vandaag = paneel_.klok().date();
+    panelen_[0]->setText(FormatDatum(uitQDate(vandaag), staat_.opmaak));
+    panelen_[1]->setText(staat_.L(106));
+}
+
+void FilterCommandos::ZetAlleDatumVelden()
+{
+    int &formaat = staat_.opmaak.datumFormaat;
+    ZetDatumVelden(paneel_.txtDag, paneel_.txtMaand, paneel_.txtJaar, formaat);
+    frmFilter &f = filterVenster();
+    for (size_t k = 0; k < 2; ++k)
+        ZetDatumVelden(f.txtDag[k], f.txtMaand[k], f.txtJaar[k], formaat);
+    for (const auto &bron : andereSets_) {
+        for (const DatumSet &set : bron())
+            ZetDatumVelden(set[0], set[1], set[2], formaat);
+    }
+}
+
+void FilterCommandos::voegDatumSetsToe(std::function<QVector<DatumSet>()> bron)
+{
+    andereSets_.push_back(std::move(bron));
+}
+
+} // namespace ab

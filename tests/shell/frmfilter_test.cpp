@@ -1,0 +1,387 @@
+// View > Filter, the date formats and the calendar pop-up, driven in the main
+// window as a user would: the grid and the totals follow the filter at once,
+// every set of date boxes follows the format, a pick in the calendar lands
+// in the entry.
+#include "shell/frmmain.h"
+
+#include "columns/kolomhulp.h"
+#include "entry/frmkalender.h"
+#include "entry/ui_invulpaneel.h"
+#include "model/nieuwelijst.h"
+#include "platform/grid.h"
+#include "platform/twips.h"
+#include "shell/frmfilter.h"
+#include "shell/ui_filtercommandos.h"
+#include "support/gescripte_berichten.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+// While a command shows a modal window, gebruiker acts in it.
+class Modaal {
+public:
+    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
+        timer_.start(0);
+    }
+
+private:
+    std::function<void()> gebruiker_;
+    QTimer timer_;
+};
+
+void typ(QLineEdit *veld, const QString &tekst)
+{
+    veld->setFocus();
+    veld->selectAll();
+    QTest::keyClicks(veld, tekst);
+}
+
+void kies(QComboBox *lijst, int item)
+{
+    lijst->setCurrentIndex(item);
+    emit lijst->activated(item);
+}
+
+Rekening rekening(int j, int m, int d, quint8 categorie, const char *sub, double incl, double excl)
+{
+    Rekening r;
+    r.rekDatum = *datumUitJMD(j, m, d);
+    r.rekCategorie = categorie;
+    r.rekSubcategorie = QString::fromLatin1(sub);
+    r.rekBedrag = Bedrag(incl * bedragEenheid);
+    r.rekBedragExcl = Bedrag(excl * bedragEenheid);
+    return r;
+}
+
+struct Proef {
+    explicit Proef(bool zakelijk = true)
+    {
+        QFile::copy(QDir(QStringLiteral(AB_BIN_DIR)).filePath("lang0.dat"),
+                    QDir(programma.path()).filePath("lang0.dat"));
+        StartOpties o;
+        o.programmaMap = programma.path();
+        o.registreren = false;
+        v = std::make_unique<Form1>(o, &berichten);
+        v->Form_Load();
+        // Sunday 12 March 2006.
+        v->zetKlok([] { return QDateTime(QDate(2006, 3, 12), QTime(12, 0)); });
+        QString valuta;
+        nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk,
+                    valuta, v->staat().taal, *v);
+        doc().rekeningen = {
+            rekening(2006, 2, 10, 0, "Salary", 1000, 1000), rekening(2006, 3, 1, 1, "Rent", 500, 500),
+            rekening(2006, 3, 5, 1, "Food", 119, 100),      rekening(2006, 3, 10, 1, "Food", 106.5, 100),
+            rekening(2006, 3, 11, 0, "Salary", 1000, 1000), rekening(2005, 12, 31, 1, "Food", 50, 50),
+        };
+        v->ToonLijst(true);
+        const QChar dec = v->staat().opmaak.decimaalTeken;
+        v->zetKeuzeLijst(-1, {QStringLiteral("Food"), QStringLiteral("Rent"), QStringLiteral("Salary")});
+        v->VoegPercentageToe(QStringLiteral("19%"));
+        v->VoegPercentageToe(QStringLiteral("6") + dec + QStringLiteral("5%"));
+        doc().eigenschappen.lijstGewijzigd = false;
+    }
+    LijstDocument &doc() { return v->staat().lijst; }
+    const QString &L(int k) { return v->staat().L(k); }
+    InvulPaneel &paneel() { return *v->invulPaneel; }
+    frmFilter &filter() { return v->filterCommandos->filterVenster(); }
+    Bedrag totaal(int slot) { return v->staat().totalen.totalen[size_t(slot)]; }
+    QStringList datumVelden(frmFilter &d)
+    {
+        QStringList t;
+        for (int k = 0; k < 2; ++k)
+            t << d.txtDag[size_t(k)]->text() << d.txtMaand[size_t(k)]->text() << d.txtJaar[size_t(k)]->text();
+        return t;
+    }
+    // Runs the filter command; gebruiker acts in the dialog.
+    void filterCommando(std::function<void(frmFilter &)> gebruiker)
+    {
+        bool getoond = false;
+        Modaal m([&] {
+            auto *d = v->findChild<frmFilter *>();
+            ASSERT_TRUE(d && d->isVisible());
+            getoond = true;
+            gebruiker(*d);
+            if (d->isVisible())
+                d->Command2->click();
+        });
+        v->MMfilter->trigger();
+        EXPECT_TRUE(getoond);
+    }
+
+    QTemporaryDir programma;
+    GescripteBerichten berichten;
+    std::unique_ptr<Form1> v;
+};
+
+} // namespace
+
+TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
+{
+    Proef t;
+    ASSERT_TRUE(t.v->MMfilter->isEnabled());
+    ASSERT_EQ(t.v->Lijst->Rows(), 7);
+    const Bedrag alleUitgaven = t.totaal(slotAlle(groepIncl, true));
+
+    t.filterCommando([&](frmFilter &d) {
+        EXPECT_EQ(d.windowTitle(), t.L(73));
+        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeAlleDatums);
+        EXPECT_EQ(t.datumVelden(d), QStringList({"1", "1", "100", "31", "12", "9999"}));
+        EXPECT_EQ(d.cmbCategorie->currentIndex(), 0);
+        EXPECT_EQ(d.cmbSubcategorie->count(), 4);
+        EXPECT_TRUE(d.cmbPercentage->isVisible());
+        EXPECT_EQ(d.cmbPercentage->itemText(2), t.L(145) + " 6.5%");
+        EXPECT_FALSE(d.cmbExtraLijst[0]->isVisible());
+
+        // Monday weeks: this week is 6 to 12 March.
+        d.eersteWeekdag = Qt::Monday;
+        kies(d.cmbDatum, keuzeDezeWeek);
+        EXPECT_EQ(t.datumVelden(d), QStringList({"6", "3", "2006", "12", "3", "2006"}));
+        kies(d.cmbDatum, keuzeDezeMaand);
+        EXPECT_EQ(t.datumVelden(d), QStringList({"1", "3", "2006", "31", "3", "2006"}));
+        // Editing a field that no longer matches a preset shows "the dates below".
+        typ(d.txtDag[1], "30");
+        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeEigenDatums);
+        typ(d.txtDag[1], "31");
+        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeDezeMaand);
+
+        kies(d.cmbCategorie, 2);    // expenses only
+        kies(d.cmbSubcategorie, 1); // Food
+        d.Command1->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    const FilterToestand &f = t.doc().filter;
+    EXPECT_EQ(f.filterVan, *datumUitJMD(2006, 3, 1));
+    EXPECT_EQ(f.filterTot, *datumUitJMD(2006, 3, 31));
+    EXPECT_EQ(f.filterCategorie, 1);
+    EXPECT_EQ(f.filterSubcategorie, "Food");
+    EXPECT_EQ(f.filterPercentage, -1 * bedragEenheid);
+    EXPECT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
+    // The two March food expenses are shown; the shown totals follow, the
+    // totals over all entries stay.
+    ASSERT_EQ(t.v->Lijst->Rows(), 3);
+    EXPECT_EQ(t.v->Lijst->RijRekening(1), 2);
+    EXPECT_EQ(t.v->Lijst->RijRekening(2), 3);
+    EXPECT_EQ(t.totaal(slotGetoond(groepIncl, true)), Bedrag(225.5 * bedragEenheid));
+    EXPECT_EQ(t.totaal(slotGetoond(groepIncl, false)), 0);
+    EXPECT_EQ(t.totaal(slotAlle(groepIncl, true)), alleUitgaven);
+
+    // A wrong date: the message, the focus on the field, nothing stored.
+    t.filterCommando([&](frmFilter &d) {
+        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeDezeMaand);
+        EXPECT_EQ(d.cmbSubcategorie->currentIndex(), 1);
+        typ(d.txtMaand[0], "13");
+        kies(d.cmbPercentage, 1);
+        d.Command1->click();
+        ASSERT_EQ(t.berichten.getoond.size(), 1u);
+        EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(141));
+        EXPECT_EQ(t.berichten.getoond[0].titel, t.L(140));
+        EXPECT_EQ(t.berichten.getoond[0].stijl, vbCritical | vbOKOnly);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.focusWidget(), d.txtMaand[0]);
+        // Cancel stores nothing either.
+        d.Command2->click();
+    });
+    EXPECT_EQ(f.filterVan, *datumUitJMD(2006, 3, 1));
+    EXPECT_EQ(f.filterPercentage, -1 * bedragEenheid);
+
+    // A criterion the entry pane no longer offers shows no item, and OK keeps it;
+    // a VAT criterion of the list in rounded tenths.
+    t.v->zetKeuzeLijst(-1, {QStringLiteral("Rent")});
+    t.filterCommando([&](frmFilter &d) {
+        EXPECT_EQ(t.datumVelden(d), QStringList({"1", "3", "2006", "31", "3", "2006"}));
+        EXPECT_EQ(d.cmbSubcategorie->currentIndex(), -1);
+        kies(d.cmbPercentage, d.cmbPercentage->findText(t.L(145) + " 19%"));
+        kies(d.cmbDatum, keuzeAlleDatums);
+        d.Command1->click();
+    });
+    EXPECT_EQ(f.filterSubcategorie, "Food");
+    EXPECT_EQ(f.filterPercentage, 19 * bedragEenheid);
+    EXPECT_EQ(f.filterVan, datumMin);
+    ASSERT_EQ(t.v->Lijst->Rows(), 2);
+    EXPECT_EQ(t.v->Lijst->RijRekening(1), 2);
+    EXPECT_EQ(t.v->findChildren<frmFilter *>().size(), 1);
+}
+
+TEST(FilterWindow, RowsFollowTheListKindAndItsExtraLists)
+{
+    Proef t(false);
+    KolomModel &km = t.doc().kolommen;
+    km.kolomBestaat[kExtraLijst1] = true;
+    km.kolomBestaat[kExtraLijst3] = true;
+    km.kolomTitel[kExtraLijst3] = QStringLiteral("Card");
+    frmFilter &d = t.filter();
+    d.vulVelden();
+    EXPECT_TRUE(d.cmbPercentage->isHidden());
+    EXPECT_TRUE(d.cmbExtraLijst[1]->isHidden());
+    EXPECT_FALSE(d.cmbExtraLijst[0]->isHidden());
+    EXPECT_EQ(d.lblExtraLijst[2]->text(), "Card");
+    EXPECT_EQ(d.cmbExtraLijst[0]->y(), naarPixels(1920));
+    EXPECT_EQ(d.cmbExtraLijst[2]->y(), naarPixels(2400));
+    EXPECT_EQ(d.Command1->y(), naarPixels(2880));
+    EXPECT_EQ(d.Command2->y(), naarPixels(2880));
+}
+
+TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
+{
+    Proef t;
+    InvulPaneel &p = t.paneel();
+    frmFilter &d = t.filter();
+    QWidget *naDatum = p.txtJaar->nextInFocusChain();
+    const std::array<QWidget *, 3> paneel = {p.txtDag, p.txtMaand, p.txtJaar};
+    std::array<QRect, 3> begin;
+    for (size_t i = 0; i < 3; ++i)
+        begin[i] = paneel[i]->geometry();
+    const int datumKolom = gridKolom(t.doc().kolommen, kDatum);
+    ASSERT_EQ(t.v->Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, t.v->staat().opmaak));
+
+    t.v->MMdateFormat[2]->trigger();
+    EXPECT_EQ(t.v->staat().opmaak.datumFormaat, 2);
+    EXPECT_TRUE(t.v->MMdateFormat[2]->isChecked());
+    EXPECT_FALSE(t.v->MMdateFormat[0]->isChecked());
+    EXPECT_EQ(p.lblDatum->text(), t.doc().kolommen.kolomTitel[kDatum] + " (" + t.L(344) + ")");
+    // Year, month, day in the same span, the tab order with them.
+    EXPECT_EQ(p.txtJaar->x(), begin[0].x());
+    EXPECT_LT(p.txtMaand->x(), p.txtDag->x());
+    EXPECT_EQ(p.txtDag->geometry().right(), begin[2].right());
+    EXPECT_EQ(p.txtJaar->nextInFocusChain(), p.txtMaand);
+    EXPECT_EQ(p.txtMaand->nextInFocusChain(), p.txtDag);
+    EXPECT_EQ(p.txtDag->nextInFocusChain(), naDatum);
+    for (size_t k = 0; k < 2; ++k) {
+        EXPECT_LT(d.txtJaar[k]->x(), d.txtMaand[k]->x());
+        EXPECT_LT(d.txtMaand[k]->x(), d.txtDag[k]->x());
+        EXPECT_EQ(d.txtJaar[k]->nextInFocusChain(), d.txtMaand[k]);
+        EXPECT_EQ(d.txtMaand[k]->nextInFocusChain(), d.txtDag[k]);
+    }
+    // The sets stay blocks of their own in the dialog's tab order.
+    QWidget *naSet0 = d.txtDag[0]->nextInFocusChain();
+    while (naSet0->focusPolicy() == Qt::NoFocus)
+        naSet0 = naSet0->nextInFocusChain();
+    EXPECT_EQ(naSet0, d.txtJaar[1]);
+    // The date cells in the new order; the status bar tells so.
+    Opmaak jmd = t.v->staat().opmaak;
+    EXPECT_EQ(t.v->Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, jmd));
+    EXPECT_TRUE(t.v->Lijst->TextMatrix(1, datumKolom).startsWith("2005"));
+    EXPECT_EQ(t.v->DaterPaneel1->text(), FormatDatum(*datumUitJMD(2006, 3, 12), jmd));
+    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(106));
+
+    // The same format again moves nothing but still writes the status bar.
+    t.v->DaterPaneel2->clear();
+    const QRect maand = p.txtMaand->geometry();
+    t.v->MMdateFormat[2]->trigger();
+    EXPECT_EQ(p.txtMaand->geometry(), maand);
+    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(106));
+
+    // Month-day-year, then back: every box returns to its place.
+    t.v->MMdateFormat[1]->trigger();
+    EXPECT_LT(p.txtMaand->x(), p.txtDag->x());
+    EXPECT_LT(p.txtDag->x(), p.txtJaar->x());
+    t.v->MMdateFormat[0]->trigger();
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(paneel[i]->geometry(), begin[i]);
+    EXPECT_EQ(p.txtDag->nextInFocusChain(), p.txtMaand);
+    EXPECT_EQ(p.txtJaar->nextInFocusChain(), naDatum);
+}
+
+TEST(FilterWindow, CalendarPicksIntoTheEntry)
+{
+    Proef t;
+    InvulPaneel &p = t.paneel();
+    t.v->show();
+    t.v->Lijst->setRow(5); // 10 March 2006
+    p.Lijst_SelChange();
+    ASSERT_EQ(p.getHuidigeRekening(), 3);
+    ASSERT_EQ(p.txtMaand->text(), "03");
+
+    auto open = [&] {
+        p.cmdPickDate->click();
+        auto *k = p.findChild<frmKalender *>();
+        return QPointer<frmKalender>(k);
+    };
+    auto dicht = [](const QPointer<frmKalender> &k) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return k.isNull();
+    };
+
+    QPointer<frmKalender> k = open();
+    ASSERT_TRUE(k && k->isVisible());
+    EXPECT_EQ(k->Cal->selectedDate(), QDate(2006, 3, 10));
+    EXPECT_EQ(p.txtMaand->text(), "03"); // the preset writes nothing
+    // Under its button: right edges in line, top at the button's bottom.
+    const QPoint hoek = p.cmdPickDate->mapToGlobal(QPoint(p.cmdPickDate->width(), p.cmdPickDate->height()));
+    EXPECT_EQ(k->geometry().right() + 1, hoek.x());
+    EXPECT_EQ(k->y(), hoek.y());
+
+    // A day picked with the keyboard: boxes rewritten without leading zeros, stored.
+    auto *dagen = k->Cal->findChild<QTableView *>();
+    ASSERT_NE(dagen, nullptr);
+    QTest::keyClick(dagen, Qt::Key_Right);
+    EXPECT_EQ(p.txtDag->text(), "11");
+    EXPECT_EQ(p.txtMaand->text(), "3");
+    EXPECT_EQ(p.txtJaar->text(), "2006");
+    EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 3, 11}));
+    // 31 January while the boxes hold 15 February: the day write alone gives
+    // no date, the month write makes it one.
+    k->Cal->setSelectedDate(QDate(2006, 2, 15));
+    k->Cal->setSelectedDate(QDate(2006, 1, 31));
+    EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 1, 31}));
+    EXPECT_EQ(p.txtDag->text() + p.txtMaand->text(), "311");
+    // Enter (as a double-click) closes it; the pick stays.
+    QTest::keyClick(dagen, Qt::Key_Return);
+    EXPECT_TRUE(dicht(k));
+
+    // Escape and the close picture close it too.
+    k = open();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Cal->selectedDate(), QDate(2006, 1, 31));
+    QTest::keyClick(k->Cal->findChild<QTableView *>(), Qt::Key_Escape);
+    EXPECT_TRUE(dicht(k));
+    k = open();
+    ASSERT_TRUE(k);
+    QTest::mousePress(k->Picture1, Qt::RightButton);
+    EXPECT_TRUE(dicht(k));
+    EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 1, 31}));
+    // So does activating the main window.
+    k = open();
+    ASSERT_TRUE(k);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return k->isActiveWindow(); }));
+    t.v->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dicht(k); }));
+
+    // An entry before 1900 opens the calendar in 1900.
+    t.doc().rekeningen[3].rekDatum = *datumUitJMD(1850, 3, 15);
+    p.Lijst_SelChange();
+    k = open();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->Cal->selectedDate(), QDate(1900, 3, 15));
+    k->close();
+    EXPECT_TRUE(dicht(k));
+
+    // No entry selected: the message and no calendar.
+    t.doc().rekeningen.clear();
+    t.v->ToonLijst(true);
+    p.cmdPickDate->click();
+    EXPECT_EQ(p.findChild<frmKalender *>(), nullptr);
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(14));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(1));
+}
