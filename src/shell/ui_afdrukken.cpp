@@ -4,10 +4,6 @@
 #include "reports/frmprint.h"
 #include "reports/lijstprint.h"
 #include "reports/printdialoog.h"
-#include "reports/printondertitel.h"
-
-#include <QAction>
-#include <QLocale>
 
 namespace ab {
 
@@ -57,26 +53,11 @@ void Afdrukken::zetBron(int modus, PrintBron *bron)
         dialoog_->zetBron(modus, bron);
 }
 
-void Afdrukken::zetHoofdlijst(Grid &Lijst, QAction *MMafdrukken)
+void Afdrukken::zetHoofdlijst(Grid &Lijst)
 {
-    Lijst_ = &Lijst;
     lijstPrintout_ = std::make_unique<LijstPrintout>(staat_.lijst, Lijst, staat_.taal, staat_.opmaak,
                                                      staat_.programmaMap, berichten_);
     zetBron(0, lijstPrintout_.get());
-    if (MMafdrukken) {
-        MMafdrukken->setEnabled(true);
-        QObject::connect(MMafdrukken, &QAction::triggered, hoofdvenster_ ? static_cast<QObject *>(hoofdvenster_) : MMafdrukken, [this] { MMafdrukken_Click(); });
-    }
-}
-
-void Afdrukken::MMafdrukken_Click()
-{
-    if (!Lijst_ || !PrinterAanwezig())
-        return;
-    const PrintOndertitel sub = MaakPrintOndertitel(staat_.lijst, *Lijst_, staat_.taal, QLocale());
-    if (sub.melding)
-        berichten_.MsgBox(staat_.L(147), vbInformation, staat_.L(280));
-    dialoog().ShowPrintDialog(staat_.lijst.eigenschappen.lijstBeschrijving, sub.tekst, 0);
 }
 
 } // namespace ab

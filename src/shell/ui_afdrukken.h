@@ -1,7 +1,7 @@
 #pragma once
 // The print commands of the main window: the desktop's printers, the current
-// printer, the print dialog (created on first use and kept) and File > Print,
-// which prints the main list through it.
+// printer, the print dialog (created on first use and kept) and the main
+// list's printout, which File > Print shows the dialog for.
 #include "platform/berichten.h"
 #include "platform/printers.h"
 #include "shell/programmastaat.h"
@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <memory>
 
-class QAction;
 class QWidget;
 
 namespace ab {
@@ -34,12 +33,8 @@ public:
     // The view mode 0, 1 or 2 prints.
     void zetBron(int modus, PrintBron *bron);
 
-    // The main list in Lijst becomes mode 0's printout, and MMafdrukken (the
-    // File menu's item, which the toolbar's print button triggers) prints it.
-    void zetHoofdlijst(Grid &Lijst, QAction *MMafdrukken);
-    // File > Print: the printer check, the subtitle that describes the
-    // filter, then the print dialog with the list's description as title.
-    void MMafdrukken_Click();
+    // The main list in Lijst becomes mode 0's printout.
+    void zetHoofdlijst(Grid &Lijst);
 
 private:
     QWidget *hoofdvenster_;
@@ -49,7 +44,6 @@ private:
     PrinterKeuze keuze_;
     QPointer<frmPrint> dialoog_;
     PrintBron *bronnen_[3] = {};
-    Grid *Lijst_ = nullptr;
     std::unique_ptr<LijstPrintout> lijstPrintout_;
 };
 
