@@ -20,6 +20,7 @@
 #include "shell/frminvoegenextra.h"
 #include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
+#include "reports/frmprint.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"

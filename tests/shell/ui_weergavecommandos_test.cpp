@@ -438,9 +438,14 @@ TEST(Toolbar, EveryButtonOnce)
             v.MMsorteren->hide();
             break;
         }
+        case 8:
+            // Print: plugged in by the main window (the print dialog is
+            // driven in the print tests).
+            EXPECT_TRUE(v.Toolbar1Knop[8]->isEnabled());
+            break;
         default:
-            // Separators; print, overview and grouped list, whose windows
-            // are not there: nothing happens.
+            // Separators; overview and grouped list, whose windows are not
+            // there: nothing happens.
             EXPECT_TRUE(v.Toolbar1Knop[size_t(k)]->isSeparator() || !v.Toolbar1Knop[size_t(k)]->isEnabled());
             v.Toolbar1_ButtonClick(v.Toolbar1Knop[size_t(k)]);
             EXPECT_EQ(t.berichten.dialoogTitels.size(), dialogen);
@@ -456,7 +461,7 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     Programma p;
     Proef t(p);
     Form1 &v = *t.v;
-    ASSERT_FALSE(v.Toolbar1Knop[8]->isEnabled());
+    ASSERT_TRUE(v.Toolbar1Knop[8]->isEnabled()); // the main list's print dialog
 
     bool printer = false;
     QStringList afgedrukt;
