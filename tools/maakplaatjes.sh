@@ -53,8 +53,19 @@ convert -size 586x273 gradient:'#0b7a2e'-'#04461a' \
   -draw 'ellipse 555,66 22,8 0,360' -draw 'ellipse 555,58 22,8 0,360' \
   png:ighad.dat
 
-# The printouts' green title banner.
-convert -size 540x36 gradient:'#0b7a2e'-'#5cb85c' -rotate 0 afdruk.gif
+# The printouts' banner (794 by 82, the width of an A4 page at 96 per inch):
+# a dark green band with a gold line at the top, a pale wash behind the title
+# (printed at 21 points, green on black) and a stack of coins at the right.
+# The subtitle at 69 points (92 pixels) stands below it.
+convert -size 794x82 gradient:'#d8eedd'-'#ffffff' \
+  -fill '#0b7a2e' -stroke none -draw 'rectangle 0,0 793,7' \
+  -fill '#d9a520' -draw 'rectangle 0,8 793,9' \
+  -fill '#d9a520' -stroke '#9c7412' -strokewidth 2 \
+  -draw 'ellipse 730,62 30,9 0,360' -draw 'ellipse 730,53 30,9 0,360' \
+  -draw 'ellipse 730,44 30,9 0,360' -draw 'ellipse 730,35 30,9 0,360' \
+  -draw 'ellipse 772,64 17,6 0,360' -draw 'ellipse 772,57 17,6 0,360' \
+  -fill none -stroke '#0b7a2e' -strokewidth 1 -draw 'line 0,81 793,81' \
+  afdruk.gif
 
 # The two hidden pictures: JPEG files whose first four bytes are stored as zeros.
 convert -size 320x200 gradient:'#1f4f9a'-'#6a9be0' -fill '#d9a520' -stroke '#9c7412' -strokewidth 3 \

@@ -21,6 +21,7 @@
 #include "shell/frminvoegenextra.h"
 #include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
+#include "reports/frmprint.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
@@ -86,6 +87,11 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     overzicht_ = new OverzichtCommandos(staat_, *Lijst, [this] { return klok_().date(); }, MMoverzicht, this);
     filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
+    afdrukken().zetHoofdlijst(*Lijst);
+    weergave->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
+                            [this](const QString &titel, const QString &subtitel, int modus) {
+                                afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
+                            });
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -101,7 +107,7 @@ Form1::~Form1() = default;
 Afdrukken &Form1::afdrukken()
 {
     if (!afdrukken_)
-        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_);
+        afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_, opties_.printers);
     return *afdrukken_;
 }
 

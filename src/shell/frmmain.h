@@ -33,6 +33,7 @@ class CsvCommandos;
 class CsvKoppelStap;
 class ExtraKolomKiezer;
 class FilterCommandos;
+class Printers;
 class frmEigenschappen;
 class frmNieuw;
 class Grid;
@@ -51,6 +52,7 @@ struct StartOpties {
     bool registreren = true;   // make the list-file types known to the desktop
     QString dataMap;           // where they are registered; empty: the user's XDG data folder
     QString programmaPad;      // the program the desktop starts; empty: this executable
+    const Printers *printers = nullptr; // the printers to offer; null: the desktop's
 };
 
 class Form1 : public QMainWindow, public HoofdvensterDiensten {

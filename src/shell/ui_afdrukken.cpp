@@ -2,6 +2,7 @@
 
 #include "platform/ui_printdoel.h"
 #include "reports/frmprint.h"
+#include "reports/lijstprint.h"
 #include "reports/printdialoog.h"
 
 namespace ab {
@@ -15,7 +16,7 @@ std::unique_ptr<Printers> desktopPrinters(const Printers *gegeven)
 
 } // namespace
 
-Afdrukken::Afdrukken(QWidget *hoofdvenster, const ProgrammaStaat &staat, Berichten &berichten,
+Afdrukken::Afdrukken(QWidget *hoofdvenster, ProgrammaStaat &staat, Berichten &berichten,
                      const Printers *printers)
     : hoofdvenster_(hoofdvenster), staat_(staat), berichten_(berichten), eigenPrinters_(desktopPrinters(printers)),
       keuze_(printers ? *printers : *eigenPrinters_)
@@ -50,6 +51,13 @@ void Afdrukken::zetBron(int modus, PrintBron *bron)
     bronnen_[modus] = bron;
     if (dialoog_)
         dialoog_->zetBron(modus, bron);
+}
+
+void Afdrukken::zetHoofdlijst(Grid &Lijst)
+{
+    lijstPrintout_ = std::make_unique<LijstPrintout>(staat_.lijst, Lijst, staat_.taal, staat_.opmaak,
+                                                     staat_.programmaMap, berichten_);
+    zetBron(0, lijstPrintout_.get());
 }
 
 } // namespace ab

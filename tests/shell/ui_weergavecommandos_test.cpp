@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include "reports/frmoverzicht.h"
 #include "support/schemaplaatjes.h"
 
 #include <gtest/gtest.h>
@@ -430,6 +431,19 @@ TEST(Toolbar, EveryButtonOnce)
             EXPECT_TRUE(filter);
             break;
         }
+        case 15: {
+            // The overview: its window opens.
+            bool overzicht = false;
+            Modaal m([&] {
+                auto *d = v.findChild<frmOverzicht *>();
+                overzicht = d && d->isVisible();
+                if (d)
+                    d->close();
+            });
+            klik(k);
+            EXPECT_TRUE(overzicht);
+            break;
+        }
         case 13: {
             // The sort menu pops up just below the button, its items up to date.
             t.doc().kolommen.kolomTitel[kOmschrijving] = QStringLiteral("What");
@@ -441,9 +455,14 @@ TEST(Toolbar, EveryButtonOnce)
             v.MMsorteren->hide();
             break;
         }
+        case 8:
+            // Print: plugged in by the main window (the print dialog is
+            // driven in the print tests).
+            EXPECT_TRUE(v.Toolbar1Knop[8]->isEnabled());
+            break;
         default:
-            // Separators; print, overview and grouped list, whose windows
-            // are not there: nothing happens.
+            // Separators; overview and grouped list, whose windows are not
+            // there: nothing happens.
             EXPECT_TRUE(v.Toolbar1Knop[size_t(k)]->isSeparator() || !v.Toolbar1Knop[size_t(k)]->isEnabled());
             v.Toolbar1_ButtonClick(v.Toolbar1Knop[size_t(k)]);
             EXPECT_EQ(t.berichten.dialoogTitels.size(), dialogen);
@@ -459,7 +478,7 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     Programma p;
     Proef t(p);
     Form1 &v = *t.v;
-    ASSERT_FALSE(v.Toolbar1Knop[8]->isEnabled());
+    ASSERT_TRUE(v.Toolbar1Knop[8]->isEnabled()); // the main list's print dialog
 
     bool printer = false;
     QStringList afgedrukt;

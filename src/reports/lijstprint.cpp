@@ -1,0 +1,301 @@
+#include "reports/lijstprint.h"
+
+#include "columns/filter.h"
+#include "columns/printkolommen.h"
+#include "entry/totalen.h"
+#include "reports/printtekst.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ab {
+
+namespace {
+
+constexpr double rijenTop = 140;   // top of line 0
+constexpr double kopTop = 120;     // column headings
+constexpr double voetAfstand = 15; // footer above the page's bottom
+constexpr double ondermarge = 33;  // a line must start this far above the bottom
+constexpr double labelX = 25;      // totals block: labels
+constexpr double bedragEinde = 245; // totals block: amounts end here
+constexpr quint32 zwart = RGB(0, 0, 0);
+constexpr quint32 groen = RGB(0, 128, 0);
+constexpr quint32 grijs = RGB(100, 100, 100);
+
+Bedrag begrensd(__int128 som)
+{
+    if (som > std::numeric_limits<Bedrag>::max())
+        return std::numeric_limits<Bedrag>::max();
+    if (som < std::numeric_limits<Bedrag>::min())
+        return std::numeric_limits<Bedrag>::min();
+    return Bedrag(som);
+}
+
+qint16 heel16(double waarde)
+{
+    return qint16(std::clamp(std::nearbyint(waarde), -32768.0, 32767.0));
+}
+
+void tekst(PrintDoel &doel, double x, double y, const QString &t)
+{
+    doel.setCurrentX(x);
+    doel.setCurrentY(y);
+    doel.Print(t);
+}
+
+// One line's cells (or the headings): left-aligned columns start at their x,
+// the others end at their right edge, each cut to its width.
+void tekenCellen(PrintDoel &doel, const Grid &Lijst, const KolomModel &k, int rij, double y)
+{
+    const int cols = std::min<int>(Lijst.Cols(), int(k.printKolomX.size()));
+    for (int n = 0; n < cols; ++n) {
+        const QString cel = Lijst.TextMatrix(rij, n);
+        const qint16 b = k.printKolomBreedte[n];
+        if (Lijst.ColAlignment(n) == 0) {
+            tekst(doel, k.printKolomX[n], y, PasTekstIn(cel, b, doel));
+        } else {
+            const QString t = PasTekstInLinks(cel, b, doel);
+            tekst(doel, double(k.printKolomX[n]) + b - doel.TextWidth(t), y, t);
+        }
+    }
+}
+
+} // namespace
+
+PrintTotalen TelPrintTotalen(const LijstDocument &doc, const Grid &Lijst)
+{
+    PrintTotalen t{};
+    const bool zakelijk = doc.eigenschappen.zakelijk;
+    std::array<bool, 3> extra{};
+    for (int k = 0; k < 3; ++k)
+        extra[size_t(k)] = doc.kolommen.kolomBestaat[size_t(kExtraBedrag1 + k)];
+    const auto &kaart = doc.sorteer.rijNaarRekening;
+    for (int r = 1; r < Lijst.Rows(); ++r) {
+        const qint32 e = r < kaart.size() ? kaart[r] : -1;
+        if (e < 0 || e >= doc.aantalRekeningen())
+            continue;
+        const Rekening &rek = doc.rekeningen[e];
+        const int uit = IsUitgave(rek.rekCategorie) ? 1 : 0;
+        t[size_t(1 + uit)] += rek.rekBedrag;
+        if (zakelijk) {
+            t[size_t(3 + 2 * uit)] += rek.rekBedragExcl;
+            t[size_t(4 + 2 * uit)] += __int128(rek.rekBedrag) - rek.rekBedragExcl;
+        }
+        for (int k = 0; k < 3; ++k) {
+            if (extra[size_t(k)])
+                t[size_t(7 + 2 * k + uit)] += doc.extraBedrag(k, e);
+        }
+    }
+    return t;
+}
+
+int BlokHoogte(const LijstDocument &doc, bool gefilterd)
+{
+    const int cat = doc.filter.filterCategorie;
+    const auto &e = doc.eigenschappen;
+    int h;
+    if (e.zakelijk) {
+        if (gefilterd)
+            h = cat == 2 ? 10 : 3;
+        else
+            h = e.beginsaldo == 0 && e.beginsaldoExcl == 0 ? 10 : 12;
+    } else {
+        if (gefilterd)
+            h = cat == 2 ? 3 : 1;
+        else
+            h = e.beginsaldo != 0 ? 4 : 3;
+    }
+    for (int k = kExtraBedrag1; k <= kExtraBedrag3; ++k) {
+        if (doc.kolommen.kolomBestaat[size_t(k)])
+            h += gefilterd && cat != 2 ? 2 : 4;
+    }
+    return h;
+}
+
+LijstPrintout::LijstPrintout(LijstDocument &doc, const Grid &Lijst, const Taaltabel &taal, const Opmaak &opmaak,
+                             const QString &programmaMap, Berichten &berichten)
+    : doc_(doc), Lijst_(Lijst), taal_(taal), opmaak_(opmaak), programmaMap_(programmaMap), berichten_(berichten)
+{
+}
+
+void LijstPrintout::PrintLijst(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel,
+                               bool staand, bool voorbeeld, qint16 grootteSub, qint16 grootteTekst, qint16 regel)
+{
+    try {
+        teken(doel, titel, subtitel, groeneTitel, staand, voorbeeld, grootteSub, grootteTekst, regel);
+    } catch (const PrintFout &fout) {
+        berichten_.MsgBox(fout.tekst(), vbCritical, taal_.L(102));
+    } catch (const std::exception &fout) {
+        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, taal_.L(102));
+    }
+}
+
+void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel,
+                          bool staand, bool voorbeeld, qint16 grootteSub, qint16 grootteTekst, qint16 regel)
+{
+    // A pitch below one point would never fill a page.
+    if (regel < 1)
+        regel = 1;
+    doel.setScaleMode(vbPoints);
+    ZetPagina(doel, staand, voorbeeld);
+    doel.setFontName(QStringLiteral("Arial"));
+    doel.setFontBold(false);
+    doel.setFontItalic(false);
+    doel.setFontSize(grootteTekst);
+    doel.setForeColor(zwart);
+    KolomModel &kolommen = doc_.kolommen;
+    BerekenPrintKolommen(kolommen, Lijst_, doel);
+
+    const double W = doel.ScaleWidth();
+    const double H = doel.ScaleHeight();
+    const bool zakelijk = doc_.eigenschappen.zakelijk;
+
+    auto voettekst = [&](bool vet, bool links) {
+        doel.setFontName(QStringLiteral("Arial"));
+        doel.setFontSize(grootteTekst);
+        doel.setForeColor(grijs);
+        doel.setFontBold(vet);
+        doel.setFontItalic(true);
+        const QString t = taal_.L(86);
+        tekst(doel, links ? labelX : (W - doel.TextWidth(t)) / 2, H - voetAfstand, t);
+        doel.setForeColor(zwart);
+        doel.setFontItalic(false);
+    };
+    const int eersteVanPagina = -int(rijenTop) / regel; // truncated toward zero
+    int regelTeller = 0;
+    auto nieuwePagina = [&](bool vet, bool links) {
+        EindePagina(doel, false, voorbeeld);
+        voettekst(vet, links);
+        regelTeller = eersteVanPagina;
+    };
+    auto regelY = [&] { return double(regel) * regelTeller + rijenTop; };
+
+    if (groeneTitel)
+        doel.PaintPicture(programmaMap_ + QStringLiteral("afdruk.gif"), 0, 0);
+
+    // Title: in green with a black shadow of nine copies, or in black.
+    doel.setForeColor(zwart);
+    doel.setFontBold(true);
+    doel.setFontSize(28);
+    const QString t = PasTekstIn(titel, heel16(W - 25), doel);
+    if (!groeneTitel) {
+        tekst(doel, 21, 21, t);
+    } else {
+        doel.SetBkMode(achtergrondTransparant);
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b)
+                tekst(doel, 20.5 + 0.5 * a, 20.5 + 0.5 * b, t);
+        }
+        doel.setForeColor(groen);
+        tekst(doel, 21, 21, t);
+    }
+
+    doel.setForeColor(zwart);
+    doel.setFontSize(grootteSub);
+    doel.SetBkMode(achtergrondTransparant);
+    tekst(doel, 20, 69, PasTekstIn(subtitel, heel16(W - 25), doel));
+    doel.SetBkMode(achtergrondDekkend);
+
+    voettekst(false, false);
+    doel.setFontBold(true);
+
+    // Column headings.
+    doel.SetBkMode(achtergrondTransparant);
+    tekenCellen(doel, Lijst_, kolommen, 0, kopTop);
+    doel.SetBkMode(achtergrondDekkend);
+    doel.setFontBold(false);
+
+    // Rows.
+    PrintTotalen som = TelPrintTotalen(doc_, Lijst_);
+    regelTeller = -1;
+    for (int r = 1; r < Lijst_.Rows(); ++r) {
+        ++regelTeller;
+        if (regelY() + ondermarge >= H)
+            nieuwePagina(false, false);
+        tekenCellen(doel, Lijst_, kolommen, r, regelY());
+    }
+
+    // Totals block, never split over two pages.
+    regelTeller += 3;
+    doel.setFontBold(true);
+    const bool gefilterd = LijstVoldoetAanFilter(doc_, Lijst_) && IsFilterActief(doc_);
+    const int hoogte = BlokHoogte(doc_, gefilterd);
+    if (double(regel) * regelTeller + double(hoogte) * regel + rijenTop + ondermarge >= H)
+        nieuwePagina(true, !zakelijk);
+
+    auto totaalRegel = [&](const QString &label, __int128 waarde) {
+        const double y = regelY();
+        tekst(doel, labelX, y, label);
+        const QString b = FormatBedrag(begrensd(waarde), false, opmaak_);
+        tekst(doel, bedragEinde - doel.TextWidth(b), y, b);
+        ++regelTeller;
+    };
+    const int cat = doc_.filter.filterCategorie;
+    const bool inkomsten = !(gefilterd && cat == 1);
+    const bool uitgaven = !(gefilterd && cat == 0);
+    const bool saldo = cat == 2 || !gefilterd;
+    const SysteemNamen &nm = doc_.systeemNamen;
+    const Bedrag bs = doc_.eigenschappen.beginsaldo;
+    const Bedrag bsExcl = doc_.eigenschappen.beginsaldoExcl;
+    const QString spatie = QStringLiteral(" ");
+    const QString dp = QStringLiteral(":");
+
+    if (zakelijk) {
+        if (inkomsten) {
+            totaalRegel(nm[naamInkomsten] + spatie + nm[naamInclusief] + dp, som[1]);
+            totaalRegel(nm[naamInkomsten] + spatie + nm[naamExclusief] + dp, som[3]);
+            totaalRegel(nm[naamBTW] + spatie + taal_.L(97) + spatie + nm[naamInkomstenKlein] + dp, som[4]);
+            regelTeller += 1;
+        }
+        if (uitgaven) {
+            totaalRegel(nm[naamUitgaven] + spatie + nm[naamInclusief] + dp, som[2]);
+            totaalRegel(nm[naamUitgaven] + spatie + nm[naamExclusief] + dp, som[5]);
+            totaalRegel(nm[naamBTW] + spatie + taal_.L(97) + spatie + nm[naamUitgavenKlein] + dp, som[6]);
+            regelTeller += 1;
+        }
+        if (!gefilterd && (bs != 0 || bsExcl != 0)) {
+            totaalRegel(taal_.L(100) + spatie + nm[naamInclusief] + dp, bs);
+            totaalRegel(taal_.L(100) + spatie + nm[naamExclusief] + dp, bsExcl);
+            totaalRegel(taal_.L(101) + spatie + nm[naamInclusief] + dp, som[1] - som[2] + bs);
+            totaalRegel(taal_.L(101) + spatie + nm[naamExclusief] + dp, som[3] - som[5] + bsExcl);
+            regelTeller += 1;
+        } else if (saldo) {
+            totaalRegel(taal_.L(101) + spatie + nm[naamInclusief] + dp, som[1] - som[2]);
+            totaalRegel(taal_.L(101) + spatie + nm[naamExclusief] + dp, som[3] - som[5]);
+            regelTeller += 1;
+        }
+    } else {
+        const bool metBeginsaldo = !gefilterd && bs != 0;
+        if (metBeginsaldo)
+            totaalRegel(taal_.L(100) + dp, bs);
+        if (inkomsten)
+            totaalRegel(nm[naamInkomsten] + dp, som[1]);
+        if (uitgaven)
+            totaalRegel(nm[naamUitgaven] + dp, som[2]);
+        if (saldo) {
+            totaalRegel(taal_.L(101) + dp, som[1] - som[2] + (metBeginsaldo ? bs : 0));
+            regelTeller += 1;
+        }
+    }
+
+    for (int k = 0; k < 3; ++k) {
+        if (!doc_.kolommen.kolomBestaat[size_t(kExtraBedrag1 + k)])
+            continue;
+        const QString &T = doc_.kolommen.kolomTitel[size_t(kExtraBedrag1 + k)];
+        const __int128 in = som[size_t(7 + 2 * k)];
+        const __int128 uit = som[size_t(8 + 2 * k)];
+        if (inkomsten)
+            totaalRegel(nm[naamInkomsten] + spatie + T + dp, in);
+        if (uitgaven)
+            totaalRegel(nm[naamUitgaven] + spatie + T + dp, uit);
+        if (saldo) {
+            totaalRegel(taal_.L(101) + spatie + T + dp, in - uit);
+            regelTeller += 1;
+        }
+    }
+
+    EindePagina(doel, true, voorbeeld);
+}
+
+} // namespace ab
