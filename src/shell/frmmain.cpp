@@ -23,6 +23,7 @@
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
+#include "shell/ui_regelmatigcommando.h"
 #include "shell/ui_pictogrammen.h"
 
 #include <QApplication>
@@ -115,6 +116,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
+    new RegelmatigCommando(staat_, *this, *invulPaneel, *filterCommandos, [this] { return klok_(); }, MMregelmatig,
+                           this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
