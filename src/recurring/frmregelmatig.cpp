@@ -45,7 +45,7 @@ QPixmap knopPlaatje(const QString &bestand, const QString &tekst, const QColor &
 {
     const QImage beeld(bestand);
     const int breedte = naarPixels(1335);
-    QPixmap doek(breedte, beeld.isNull() ? hoogte : beeld.height() + 6);
+    QPixmap doek(breedte, beeld.isNull() ? 31 + 16 : beeld.height() + 6);
     doek.fill(achter);
     QPainter p(&doek);
     if (!beeld.isNull())

@@ -6,6 +6,7 @@
 #include "entry/ui_invulpaneel.h"
 #include "model/nieuwelijst.h"
 #include "platform/grid.h"
+#include "platform/twips.h"
 #include "shell/frmmain.h"
 #include "support/gescripte_berichten.h"
 
