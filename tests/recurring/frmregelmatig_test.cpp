@@ -163,12 +163,13 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
         typ(d.txtIntervalNr, "1");
         EXPECT_FALSE(t.fout(d.txtIntervalNr));
 
-        // The date: 31 April is refused in all three boxes until the month
-        // makes it valid; then the day is set back to the 15th.
+        // The date: 31 April is refused in all three boxes (the template
+        // keeps 3 April, valid while the day was half typed) until the
+        // month makes it valid; then the day is set back to the 15th.
         typ(d.txtMaand, "4");
         typ(d.txtDag, "31");
         EXPECT_TRUE(t.fout(d.txtDag) && t.fout(d.txtMaand) && t.fout(d.txtJaar));
-        EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 4, 15));
+        EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 4, 3));
         typ(d.txtMaand, "3");
         EXPECT_FALSE(t.fout(d.txtDag));
         EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 3, 31));
