@@ -52,6 +52,16 @@ void zetMenu(QMenu *menu, const QList<QMenu *> &vrij)
     }
 }
 
+} // namespace
+
+void zetMenuToetsen(QMenu *menu)
+{
+    if (menu)
+        zetNiveau(menu->actions());
+}
+
+namespace {
+
 class EnterOpKnoppen : public QObject {
 public:
     explicit EnterOpKnoppen(QObject *ouder) : QObject(ouder) { setObjectName(naam()); }

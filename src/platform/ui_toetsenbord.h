@@ -17,6 +17,10 @@ namespace ab {
 // titles do get keys. Call it again after the texts change.
 void zetToegangstoetsen(QMenuBar *balk, const QList<QMenu *> &vrij = {});
 
+// Gives the visible items of one menu level keys now, as its opening would
+// (for items whose texts were just changed).
+void zetMenuToetsen(QMenu *menu);
+
 // F10 opens the first menu of the window's menu bar.
 void F10OpentMenu(QMainWindow *venster);
 

@@ -25,6 +25,8 @@
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_regelmatigcommando.h"
 #include "shell/ui_pictogrammen.h"
+#include "shell/ui_weergavecommandos.h"
+#include "shell/ui_werkbalk.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -85,12 +87,6 @@ private:
     const bool &aan_;
 };
 
-// The toolbar's command buttons and the images of a scheme block they show.
-constexpr int commandoKnoppen[iconenPerSchema] = {1, 2, 3, 4, 6, 8, 10, 12, 13, 15, 16};
-constexpr int scheidingKnoppen[] = {5, 7, 9, 11, 14};
-// The tooltip texts of the command buttons, in the order the click compares them.
-constexpr int knopTeksten[iconenPerSchema] = {66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 328};
-
 } // namespace
 
 Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
@@ -113,7 +109,12 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
         staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
-    new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
+    weergave = new WeergaveCommandos(staat_, *Lijst, *this, *invulPaneel, *berichten_,
+                                     {MMweergave, MMsorteren, MMbedrag, MMnummering, MMsort, MMtoenemend, MMafnemend,
+                                      MMvernieuw, MMafdrukken, MMregelmatig, MMoverzicht, MMgegroepeerd},
+                                     this);
+    auto *kolomCommandos = new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
+    kolomCommandos->zetVernieuw([this] { weergave->MMvernieuw_Click(); });
     filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
     new RegelmatigCommando(staat_, *this, *invulPaneel, *filterCommandos, [this] { return klok_(); }, MMregelmatig,
@@ -242,31 +243,10 @@ void Form1::maakToolbar()
 {
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
-    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
-    Toolbar1->setIconSize(QSize(iconBreedte, iconHoogte));
-    Toolbar1->toggleViewAction()->setVisible(false);
-
-    const std::array<QAction *, iconenPerSchema> menuItems = {MMnieuw,     MMopen,     MMinvoeg,
-                                                              MMsave,      MMeigenschappen,
-                                                              MMafdrukken, MMvernieuw, MMfilter,
-                                                              MMsorteren->menuAction(),
-                                                              MMoverzicht, MMgegroepeerd};
-    int j = 0;
-    for (int k = 1; k <= 16; ++k) {
-        if (std::find(std::begin(scheidingKnoppen), std::end(scheidingKnoppen), k) != std::end(scheidingKnoppen)) {
-            Toolbar1Knop[size_t(k)] = Toolbar1->addSeparator();
-            continue;
-        }
-        QAction *knop = Toolbar1->addAction(QString());
-        Toolbar1Knop[size_t(k)] = knop;
-        // A button is usable exactly when its menu command is.
-        QAction *menu = menuItems[size_t(j++)];
-        knop->setEnabled(menu->isEnabled());
-        connect(menu, &QAction::changed, knop, [knop, menu] { knop->setEnabled(menu->isEnabled()); });
-        connect(knop, &QAction::triggered, this, [this, knop] { Toolbar1_ButtonClick(knop); });
-    }
+    werkbalk_ = new Werkbalk(Toolbar1, Toolbar1Knop,
+                             {MMnieuw, MMopen, MMinvoeg, MMsave, MMeigenschappen, MMafdrukken, MMvernieuw, MMfilter,
+                              MMsorteren->menuAction(), MMoverzicht, MMgegroepeerd},
+                             MMsorteren, [this] { weergave->ZetSorteerMenu(); }, this);
     ImageList1 = ingebouwdeIconen();
 }
 
@@ -310,7 +290,7 @@ void Form1::maakVlak()
     pctCijfertjes = invulPaneel->pctCijfertjes;
     cmdNieuw = invulPaneel->cmdNieuw;
     grid->setRijBron([this](int rij, qint32 rekening, int kolom) {
-        const RijOpmaak opmaak{staat_.opmaak, MMnummering[1] && MMnummering[1]->isChecked()};
+        const RijOpmaak opmaak{staat_.opmaak, staat_.nummeringItem == 1};
         return RijCelTekst(staat_.lijst, opmaak, rij, rekening, kolom);
     });
     connect(grid, &UiGrid::SelChange, this, [this] { invulPaneel->Lijst_SelChange(); });
@@ -379,11 +359,8 @@ void Form1::Form_Load()
     Instellingen &ins = s.instellingen;
     s.slotStand = ins.slotStand;
     s.opmaak.datumFormaat = ins.datumFormaat;
-    vink(MMbedrag.data(), int(MMbedrag.size()), ins.bedragItem);
-    vink(MMnummering.data(), int(MMnummering.size()), ins.nummeringItem);
-    // Amounts take the ticked format from now on, also in a list opened below.
-    const int bedragItem = gevinkt(MMbedrag.data(), int(MMbedrag.size()));
-    s.opmaak.bedragFormaat = bedragItem < 0 ? 3 : bedragItem;
+    // Amounts take the saved format from now on, also in a list opened below.
+    weergave->zetBedragFormaat(ins.bedragItem);
     pasPlaatsingToe();
 
     // 12. Recent files.
@@ -426,19 +403,9 @@ void Form1::Form_Load()
         openStartLijst(lang.isEmpty() ? pad : lang);
     }
 
-    // 22. The saved amount format and numbering, applied to the list now shown.
-    for (int i = 0; i < int(MMbedrag.size()); ++i) {
-        if (MMbedrag[size_t(i)]->isChecked()) {
-            MMbedrag[size_t(i)]->setChecked(false);
-            MMbedrag_Click(i);
-        }
-    }
-    for (int i = 0; i < int(MMnummering.size()); ++i) {
-        if (MMnummering[size_t(i)]->isChecked()) {
-            MMnummering[size_t(i)]->setChecked(false);
-            MMnummering_Click(i);
-        }
-    }
+    // 22. The saved numbering, applied to the list now shown (the amount
+    // format is in force since step 11).
+    weergave->MMnummering_Click(ins.nummeringItem);
 
     // 23. The date watcher.
     Timer1->start();
@@ -570,7 +537,7 @@ void Form1::zetTeksten()
     zetToegangstoetsen(menuBar(), {MMkleurMenu});
     zetVandaagTooltip(L(200));
     for (int j = 0; j < iconenPerSchema; ++j)
-        Toolbar1Knop[size_t(commandoKnoppen[j])]->setToolTip(L(knopTeksten[j]));
+        Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setToolTip(L(werkbalkKnopTeksten[j]));
     DaterPaneel1->setText(FormatDatum(uitQDate(klok_().date()), s.opmaak));
     DaterPaneel2->setText(L(77));
 }
@@ -730,39 +697,7 @@ void Form1::vink(QAction *const *items, int aantal, int index)
         items[i]->setChecked(i == index);
 }
 
-int Form1::gevinkt(QAction *const *items, int aantal)
-{
-    for (int i = 0; i < aantal; ++i) {
-        if (items[i]->isChecked())
-            return i;
-    }
-    return -1;
-}
-
-void Form1::Toolbar1_ButtonClick(QAction *knop)
-{
-    if (!knop)
-        return;
-    const QString tip = knop->toolTip();
-    const std::array<QAction *, iconenPerSchema> commandos = {MMnieuw,     MMopen,     MMinvoeg,  MMsave,
-                                                              MMeigenschappen, MMafdrukken, MMvernieuw,
-                                                              MMfilter,    nullptr,    MMoverzicht, MMgegroepeerd};
-    for (int j = 0; j < iconenPerSchema; ++j) {
-        if (tip != staat_.L(knopTeksten[j]))
-            continue;
-        if (commandos[size_t(j)]) {
-            if (commandos[size_t(j)]->isEnabled())
-                commandos[size_t(j)]->trigger();
-        } else {
-            // The sort button pops up the sort menu just below itself.
-            zetSorteerMenu();
-            QWidget *w = Toolbar1->widgetForAction(knop);
-            if (w)
-                MMsorteren->popup(w->mapToGlobal(QPoint(0, w->height())));
-        }
-        return;
-    }
-}
+void Form1::Toolbar1_ButtonClick(QAction *knop) { werkbalk_->ButtonClick(knop); }
 
 void Form1::MMkleur_Click(int index)
 {
@@ -774,7 +709,7 @@ void Form1::MMkleur_Click(int index)
     for (int j = 0; j < iconenPerSchema; ++j) {
         const int beeld = iconenPerSchema * index + j;
         if (beeld < ImageList1.size())
-            Toolbar1Knop[size_t(commandoKnoppen[j])]->setIcon(QIcon(ImageList1[beeld]));
+            Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setIcon(QIcon(ImageList1[beeld]));
     }
     // The New and Delete buttons with the built-in scheme's pictures and
     // caption colours; the other values of a scheme come with the colour
@@ -817,22 +752,8 @@ void Form1::tekenKnopPlaatje(QToolButton *knop, const QString &tekst, const QStr
     knop->setIcon(QIcon(doek));
 }
 
-void Form1::MMbedrag_Click(int index)
-{
-    vink(MMbedrag.data(), int(MMbedrag.size()), index);
-    staat_.opmaak.bedragFormaat = index;
-    if (Lijst)
-        Lijst->Vernieuw();
-    // The totals panel shows its amounts in the same format.
-    if (invulPaneel)
-        invulPaneel->ToonCijfertjes();
-}
-
-void Form1::MMnummering_Click(int index)
-{
-    vink(MMnummering.data(), int(MMnummering.size()), index);
-    // The numbering column itself comes with the View commands.
-}
+void Form1::MMbedrag_Click(int index) { weergave->MMbedrag_Click(index); }
+void Form1::MMnummering_Click(int index) { weergave->MMnummering_Click(index); }
 
 Instellingen Form1::instellingenVoorBestand()
 {
@@ -842,10 +763,8 @@ Instellingen Form1::instellingenVoorBestand()
     Instellingen ins = staat_.instellingen;
     ins.datumFormaat = qint16(staat_.opmaak.datumFormaat);
     ins.slotStand = staat_.slotStand;
-    const int bedrag = gevinkt(MMbedrag.data(), int(MMbedrag.size()));
-    const int nummering = gevinkt(MMnummering.data(), int(MMnummering.size()));
-    ins.bedragItem = qint16(bedrag < 0 ? 1 : bedrag);
-    ins.nummeringItem = qint16(nummering < 0 ? 0 : nummering);
+    ins.bedragItem = qint16(staat_.opmaak.bedragFormaat);
+    ins.nummeringItem = staat_.nummeringItem;
     ins.vensterStand = qint16((windowState() & Qt::WindowMinimized)   ? 1
                               : (windowState() & Qt::WindowMaximized) ? 2
                                                                        : 0);
@@ -873,7 +792,7 @@ void Form1::zetCaption()
 }
 void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
 void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }
-void Form1::zetSorteerMenu() {}
+void Form1::zetSorteerMenu() { weergave->ZetSorteerMenu(); }
 void Form1::ToonInvulVelden(bool zichtbaar) { invulPaneel->ToonInvulVelden(zichtbaar); }
 void Form1::toonIntro() {}
 void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->cmdVandaag->setToolTip(tekst); }

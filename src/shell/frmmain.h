@@ -36,6 +36,8 @@ class frmEigenschappen;
 class frmNieuw;
 class Grid;
 class InvulPaneel;
+class WeergaveCommandos;
+class Werkbalk;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -196,6 +198,9 @@ public:
     QWidget *pctCijfertjes = nullptr; // the totals panel (inside the pane)
     QWidget *cmdNieuw = nullptr;      // the pane's New button
     InvulPaneel *invulPaneel = nullptr; // the pane's fields, buttons and totals panel; the list display
+    // The View menu's commands; windows built elsewhere plug into it
+    // (koppelPrinten, koppelRegelmatig, koppel).
+    WeergaveCommandos *weergave = nullptr;
     FilterCommandos *filterCommandos = nullptr; // View > Filter and the date formats
     QToolButton *cmdHidePane = nullptr;
     QPixmap imgGradient;              // the colour scheme's gradient picture
@@ -229,7 +234,6 @@ private:
     bool vraagOmTeBewaren();
     LijstOmgeving lijstOmgeving();
     static void vink(QAction *const *items, int aantal, int index);
-    static int gevinkt(QAction *const *items, int aantal);
 
     ProgrammaStaat staat_;
     StartOpties opties_;
@@ -239,6 +243,7 @@ private:
     std::unique_ptr<Afdrukken> afdrukken_;
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
+    Werkbalk *werkbalk_ = nullptr;
     ExtraKolomKiezer *extraKolomKiezer_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;

@@ -27,6 +27,7 @@ struct ProgrammaStaat {
     QString instellingenMap;  // where "zooi.cfg" is read and written, ending in "/"
 
     Opmaak opmaak;            // amount and date format, decimal character
+    qint16 nummeringItem = 0; // grid numbering: 0 none, 1 row numbers, 2 entry numbers
     qint16 slotStand = 2;     // lock state of the entry pane, 0..2
     bool bezig = false;       // set while code fills the entry pane
     bool introGetoond = false;

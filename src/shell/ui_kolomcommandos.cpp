@@ -40,9 +40,13 @@ void KolomCommandos::MMkolommen_Click()
     }
     // The rebuild sets the grid's columns and headings from the model and
     // scales the shown columns, whose widths now add up to kolomRuimte, to
-    // the grid's free width; the pane follows the new column order.
+    // the grid's free width; the pane follows the new column order, and the
+    // choice lists are gathered again for the columns as they are now.
     venster_.zetInvulVeldenGoed();
-    venster_.ToonLijst(false);
+    if (vernieuw_)
+        vernieuw_();
+    else
+        venster_.ToonLijst(false);
 }
 
 void KolomCommandos::MMsysteemnamen_Click()

@@ -8,6 +8,7 @@
 #include "shell/programmastaat.h"
 
 #include <QObject>
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -28,6 +29,11 @@ public:
     void MMkolommen_Click();
     void MMsysteemnamen_Click();
 
+    // What ends the columns command: the View menu's refresh (choice lists
+    // rebuilt from every entry, then the grid). Without it the grid alone is
+    // rebuilt.
+    void zetVernieuw(std::function<void()> vernieuw) { vernieuw_ = std::move(vernieuw); }
+
 private:
     ProgrammaStaat &staat_;
     Grid &Lijst_;
@@ -36,6 +42,7 @@ private:
     QWidget *eigenaar_;
     frmKolommen *kolommen_ = nullptr;
     frmSysteemNamen *namen_ = nullptr;
+    std::function<void()> vernieuw_;
 };
 
 } // namespace ab

@@ -480,7 +480,7 @@ TEST(Form1, TotalsPanelPlacement)
         EXPECT_EQ(Form1::cijfertjesTop(g.P, g.C, g.B), g.top);
 }
 
-TEST(Form1, ToolbarDispatchesByTooltip)
+TEST(Form1, ToolbarDispatchesByTheButtonsOwnCommand)
 {
     Programma p;
     GescripteBerichten berichten;
@@ -495,7 +495,9 @@ TEST(Form1, ToolbarDispatchesByTooltip)
 
     v->Toolbar1Knop[2]->trigger();
     EXPECT_EQ(open, 1);
-    // The tooltip decides, not the button's place.
+    // The button's place decides, not its tooltip: a disabled button stays
+    // without effect whatever it says, and buttons with equal tooltips each
+    // run their own command.
     v->Toolbar1Knop[3]->setToolTip(v->staat().L(73));
     // The filter command's dialog is closed again at once.
     QTimer::singleShot(0, v.get(), [&] {
@@ -503,10 +505,12 @@ TEST(Form1, ToolbarDispatchesByTooltip)
             d->reject();
     });
     v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
+    EXPECT_EQ(filter, 0);
+    v->Toolbar1Knop[12]->setToolTip(v->staat().L(67));
+    v->Toolbar1Knop[12]->trigger();
     EXPECT_EQ(filter, 1);
-    v->Toolbar1Knop[3]->setToolTip(QStringLiteral("nothing"));
-    v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
     v->Toolbar1_ButtonClick(v->Toolbar1Knop[5]); // a separator
+    v->Toolbar1_ButtonClick(nullptr);
     EXPECT_EQ(open + filter, 2);
 }
 

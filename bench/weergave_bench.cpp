@@ -1,0 +1,228 @@
+// The View menu's commands on 1,000,000 generated business entries:
+// - changing the sort key (the command, through the rebuild of the grid in
+//   the window's grid view) against SorteerLijst alone changing between the
+//   same keys in the same run;
+// - refreshing the entry pane's choice lists (subcategories, the extra list
+//   column's values, the VAT percentages, gathered from every entry and put
+//   into the pane's lists) against one pass that only reads the texts it
+//   gathers from (every character of each entry's subcategory and list value).
+// The ratios are printed at the end.
+#include "columns/rijen.h"
+#include "columns/sorteren.h"
+#include "entry/keuzelijst.h"
+#include "entry/keuzeverzameling.h"
+#include "entry/lijstweergave.h"
+#include "platform/ui_grid.h"
+#include "shell/ui_weergavecommandos.h"
+#include "support/grotelijst.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+using namespace ab;
+
+namespace {
+
+constexpr int aantal = 1000000;
+
+// Pairs of sort items a change goes back and forth between.
+const int paren[][2] = {{0, 3}, {1, 2}};
+const char *const paarNaam[] = {"date <-> amount", "subcategory <-> description"};
+
+class StilVlak : public WeergaveVlak {};
+class StilBericht : public Berichten {
+public:
+    int MsgBox(const QString &, int, const QString &) override { return vbOK; }
+    QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
+    QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+// What the window does for the commands: the rebuild of the list display,
+// and choice lists kept as the entry pane keeps them.
+class BenchVenster : public HoofdvensterDiensten {
+public:
+    LijstWeergave *weergave = nullptr;
+    bool toonLijst = true;
+    KeuzeLijst subcategorieen, percentages;
+    std::array<KeuzeLijst, 3> extraLijst;
+
+    void ToonLijst(bool nieuw) override
+    {
+        if (toonLijst)
+            weergave->ToonLijst(nieuw);
+    }
+    void zetKeuzeLijst(int lijst, const QStringList &items) override
+    {
+        (lijst == -1 ? subcategorieen : extraLijst[size_t(lijst)]).zetItems(items);
+    }
+    void leegPercentage() override { percentages.leeg(); }
+    void VoegPercentageToe(const QString &tekst) override
+    {
+        if (!percentages.bevat(tekst))
+            percentages.voegToe(tekst);
+    }
+};
+
+// The open list in the window's grid view, with the View menu's commands.
+struct Venster {
+    ProgrammaStaat staat;
+    UiGrid grid;
+    RijOpmaak rijOpmaak;
+    StilVlak vlak;
+    StilBericht berichten;
+    BenchVenster venster;
+    QMenu weergaveMenu, sorteerMenu;
+    std::unique_ptr<LijstWeergave> weergave;
+    std::unique_ptr<WeergaveCommandos> commandos;
+
+    Venster()
+    {
+        staat.lijst = gedeeldeGroteLijst(aantal);
+        staat.lijst.rekeningen.detach(); // a list of its own, as the program holds it
+        grid.resize(600, 400);
+        grid.setRijBron(MaakRijBron(staat.lijst, rijOpmaak));
+        weergave = std::make_unique<LijstWeergave>(staat.lijst, staat.totalen, grid, staat.opmaak, vlak,
+                                                   std::make_unique<CollatorVergelijker>(benchLocale()));
+        venster.weergave = weergave.get();
+        WeergaveMenu m;
+        m.MMweergave = &weergaveMenu;
+        m.MMsorteren = &sorteerMenu;
+        const auto item = [this] { return sorteerMenu.addAction(QString()); };
+        for (auto &a : m.MMbedrag)
+            a = item();
+        for (auto &a : m.MMnummering)
+            a = item();
+        for (auto &a : m.MMsort)
+            a = item();
+        for (QAction **a : {&m.MMtoenemend, &m.MMafnemend, &m.MMvernieuw, &m.MMafdrukken,
+                            &m.MMregelmatig, &m.MMoverzicht, &m.MMgegroepeerd})
+            *a = item();
+        commandos = std::make_unique<WeergaveCommandos>(staat, grid, venster, vlak, berichten, m, nullptr);
+        weergave->ToonLijst(true);
+        weergave->SelecteerEnCentreer(grid.Rows() / 3); // an entry to find again
+    }
+};
+
+// Made once, and gone before the application object.
+std::unique_ptr<Venster> gedeeld;
+Venster &venster()
+{
+    if (!gedeeld)
+        gedeeld = std::make_unique<Venster>();
+    return *gedeeld;
+}
+
+void BM_SorteerLijst(benchmark::State &state)
+{
+    LijstDocument kopie = gedeeldeGroteLijst(aantal);
+    SorteerWerk werk;
+    const CollatorVergelijker vergelijker(benchLocale());
+    int keer = 0;
+    for (auto _ : state) {
+        kopie.sorteer.sorteerItem = paren[state.range(0)][keer++ % 2];
+        SorteerLijst(kopie, werk, vergelijker);
+        benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening.constData());
+    }
+    state.SetLabel(paarNaam[state.range(0)]);
+}
+
+void BM_SorteerCommando(benchmark::State &state)
+{
+    Venster &v = venster();
+    v.venster.toonLijst = true;
+    int keer = 0;
+    for (auto _ : state) {
+        v.commandos->MMsort_Click(paren[state.range(0)][keer++ % 2]);
+        benchmark::DoNotOptimize(v.grid.RowSel());
+    }
+    state.SetLabel(paarNaam[state.range(0)]);
+}
+
+// Reading every character of the texts the refresh gathers from.
+void BM_TekstenLezen(benchmark::State &state)
+{
+    const LijstDocument &doc = gedeeldeGroteLijst(aantal);
+    for (auto _ : state) {
+        quint64 som = 0;
+        const auto lees = [&som](const QString &t) {
+            for (const QChar c : t)
+                som += c.unicode();
+        };
+        for (const Rekening &r : doc.rekeningen)
+            lees(r.rekSubcategorie);
+        for (int j = 0; j < 3; ++j) {
+            if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)]) {
+                for (qint32 e = 0; e < doc.aantalRekeningen(); ++e)
+                    lees(doc.extraLijst(j, e));
+            }
+        }
+        benchmark::DoNotOptimize(som);
+    }
+}
+
+void BM_VernieuwKeuzeLijsten(benchmark::State &state)
+{
+    Venster &v = venster();
+    v.venster.toonLijst = false; // the choice lists only
+    for (auto _ : state) {
+        v.commandos->MMvernieuw_Click();
+        benchmark::DoNotOptimize(v.venster.subcategorieen.aantal());
+    }
+    v.venster.toonLijst = true;
+    state.counters["subcategories"] = v.venster.subcategorieen.aantal();
+    state.counters["percentages"] = v.venster.percentages.aantal();
+}
+
+BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SorteerCommando)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TekstenLezen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_VernieuwKeuzeLijsten)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Ratios of real time and of CPU time (on a busy machine the CPU time is
+// the steadier of the two).
+class VerhoudingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, std::pair<double, double>> tijden;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tijden[r.run_name.function_name + "/" + r.run_name.args] = {r.GetAdjustedRealTime(),
+                                                                             r.GetAdjustedCPUTime()};
+    }
+    void druk(const char *naam, const std::string &a, const std::string &b) const
+    {
+        const auto x = tijden.find(a), y = tijden.find(b);
+        if (x == tijden.end() || y == tijden.end())
+            return;
+        std::printf("  %-28s %.2f (CPU time %.2f)\n", naam, x->second.first / y->second.first,
+                    x->second.second / y->second.second);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\nSort command / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
+    for (int i = 0; i < 2; ++i)
+        r.druk(paarNaam[i], "BM_SorteerCommando/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i));
+    std::printf("Refresh of the choice lists / reading the texts (target 3 or less):\n");
+    r.druk("choice lists", "BM_VernieuwKeuzeLijsten/", "BM_TekstenLezen/");
+    gedeeld.reset();
+    benchmark::Shutdown();
+    return 0;
+}
