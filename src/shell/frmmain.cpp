@@ -117,8 +117,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     kolomCommandos->zetVernieuw([this] { weergave->MMvernieuw_Click(); });
     filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
-    new RegelmatigCommando(staat_, *this, *invulPaneel, *filterCommandos, [this] { return klok_(); }, MMregelmatig,
-                           this);
+    auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
+    weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -4,24 +4,20 @@
 #include "recurring/frmregelmatig.h"
 #include "shell/ui_filtercommandos.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QPointer>
 #include <QWidget>
 
 namespace ab {
 
-RegelmatigCommando::RegelmatigCommando(ProgrammaStaat &staat, HoofdvensterDiensten &venster, InvulPaneel &paneel,
-                                       FilterCommandos &filterCommandos, Klok klok, QAction *MMregelmatig,
-                                       QWidget *eigenaar)
-    : QObject(eigenaar), staat_(staat), venster_(venster), paneel_(paneel), filterCommandos_(filterCommandos),
-      klok_(std::move(klok)), eigenaar_(eigenaar)
+RegelmatigCommando::RegelmatigCommando(ProgrammaStaat &staat, InvulPaneel &paneel, FilterCommandos &filterCommandos,
+                                       Klok klok, QWidget *eigenaar)
+    : QObject(eigenaar), staat_(staat), paneel_(paneel), filterCommandos_(filterCommandos), klok_(std::move(klok)),
+      eigenaar_(eigenaar)
 {
-    MMregelmatig->setEnabled(true);
-    connect(MMregelmatig, &QAction::triggered, this, [this] { MMregelmatig_Click(); });
 }
 
-void RegelmatigCommando::MMregelmatig_Click()
+void RegelmatigCommando::ShowForm()
 {
     if (!dialoog_) {
         auto keuzeLijst = [this](int k) {
@@ -43,7 +39,6 @@ void RegelmatigCommando::MMregelmatig_Click()
         filterCommandos_.ZetAlleDatumVelden();
     }
     dialoog_->ShowForm(paneel_.foutAchterKleur, paneel_.foutTekstKleur);
-    venster_.VoegRegelmatigeBetalingenIn();
 }
 
 } // namespace ab

@@ -1,13 +1,12 @@
 #pragma once
-// The Advanced menu's recurring-payments command: the templates dialog, and
-// the due-payment run as soon as it closes, however it was closed.
-#include "model/hoofdvenster.h"
+// The templates dialog of the Advanced menu's recurring-payments command
+// (whose handler runs the due payments as soon as it returns, however the
+// dialog was closed). Created on first use and kept.
 #include "recurring/regelmatig.h"
 #include "shell/programmastaat.h"
 
 #include <QObject>
 
-class QAction;
 class QWidget;
 
 namespace ab {
@@ -20,14 +19,15 @@ class RegelmatigCommando : public QObject {
     Q_OBJECT
 
 public:
-    RegelmatigCommando(ProgrammaStaat &staat, HoofdvensterDiensten &venster, InvulPaneel &paneel,
-                       FilterCommandos &filterCommandos, Klok klok, QAction *MMregelmatig, QWidget *eigenaar);
+    RegelmatigCommando(ProgrammaStaat &staat, InvulPaneel &paneel, FilterCommandos &filterCommandos, Klok klok,
+                       QWidget *eigenaar);
 
-    void MMregelmatig_Click();
+    // Shows the dialog with the entry pane's error colours; returns when it
+    // is closed.
+    void ShowForm();
 
 private:
     ProgrammaStaat &staat_;
-    HoofdvensterDiensten &venster_;
     InvulPaneel &paneel_;
     FilterCommandos &filterCommandos_;
     Klok klok_;
