@@ -7,7 +7,7 @@
 // reports per entry the memory the opened list keeps (heap bytes in use
 // afterwards, over those before) and the peak growth of resident memory
 // while opening (file bytes, list and everything the reader holds on the way).
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 #include "platform/geheugen.h"
 #include "support/grotelijst.h"
 

@@ -4,7 +4,7 @@
 // gets its keys ready-made (date keys, amount keys; for the texts both their
 // collation keys and, strictest, the integer keys SorteerLijst itself sorts
 // by); SorteerLijst computes its keys itself. The ratios are printed at the end.
-#include "columns/datumsleutel.h"
+#include "model/datumsleutel.h"
 #include "columns/sorteren.h"
 #include "support/grotelijst.h"
 

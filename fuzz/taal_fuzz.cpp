@@ -1,5 +1,5 @@
 // Language-file parser on arbitrary bytes.
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <cstddef>
 #include <cstdint>

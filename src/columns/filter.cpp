@@ -1,26 +1,10 @@
 #include "columns/filter.h"
 
-#include "columns/btw.h"
-#include "columns/datumsleutel.h"
+#include "model/btw.h"
 #include "model/lijst.h"
 #include "platform/grid.h"
 
 namespace ab {
-
-void ResetFilter(FilterToestand &f)
-{
-    f.filterVan = datumMin;
-    f.filterTot = datumMax;
-    f.filterCategorie = 2;
-    f.filterSubcategorie = f.filterAlles;
-    f.filterPercentage = -1 * bedragEenheid;
-    f.filterExtraLijst.fill(f.filterAlles);
-}
-
-bool TekstCriteriumAan(const FilterToestand &f, const QString &criterium)
-{
-    return criterium != f.filterAlles && !criterium.contains(QChar(13));
-}
 
 bool IsFilterActief(const LijstDocument &doc)
 {
@@ -38,12 +22,6 @@ bool IsFilterActief(const LijstDocument &doc)
             return true;
     }
     return false;
-}
-
-bool DatumInPeriode(const FilterToestand &f, Datum datum)
-{
-    const qint32 d = snelleDatumSleutel(datum);
-    return d >= snelleDatumSleutel(f.filterVan) && d <= snelleDatumSleutel(f.filterTot);
 }
 
 bool VoldoetAanFilter(const LijstDocument &doc, qint32 rekening)

@@ -1,6 +1,6 @@
 #include "columns/rijen.h"
 
-#include "columns/btw.h"
+#include "model/btw.h"
 #include "columns/kolommen.h"
 
 #include <algorithm>

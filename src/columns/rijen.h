@@ -6,7 +6,7 @@
 // stored texts are dropped and every cell is produced, when shown, by the
 // grid's row source made with MaakRijBron. So the grid never holds a string
 // per cell, and a bound row always shows its entry as it is now.
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/lijst.h"
 #include "platform/grid.h"
 

@@ -1,6 +1,6 @@
 #include "columns/sorteren.h"
 
-#include "columns/datumsleutel.h"
+#include "model/datumsleutel.h"
 #include "columns/filter.h"
 
 #include <algorithm>

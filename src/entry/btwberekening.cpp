@@ -1,6 +1,6 @@
 #include "entry/btwberekening.h"
 
-#include "columns/btw.h"
+#include "model/btw.h"
 
 #include <limits>
 #include <optional>

@@ -3,7 +3,7 @@
 // amount excluding VAT and the VAT (amount and percentage), the lock state
 // names the one that is computed from the other two. Computed here without
 // fields; the pane writes the texts and stores the amount.
-#include "entry/waarden.h"
+#include "model/waarden.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // (ui_cijfertjes); what they say is decided here.
 #include "entry/totalen.h"
 #include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "entry/keuzeverzameling.h"
 
-#include "columns/btw.h"
+#include "model/btw.h"
 
 #include <QHash>
 #include <QSet>

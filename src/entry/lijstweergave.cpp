@@ -17,7 +17,7 @@ LijstWeergave::LijstWeergave(LijstDocument &doc, LopendeTotalen &totalen, Grid &
 
 void LijstWeergave::ToonLijst(bool verseLijst)
 {
-    // 1. The entry selected so far.
+    // The entry selected so far.
     const qint32 e = verseLijst ? -1 : getHuidigeRekening();
 
     // 2 - 5. Only the heading row stays; headings, widths, layout.
@@ -45,7 +45,7 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         ZetRekeningenInRijen(Lijst_, s);
     }
 
-    // 12. The selection.
+    // The selection.
     const int rijen = Lijst_.Rows();
     if (verseLijst) {
         const int t = s.oplopend ? rijen - 1 : 1;
@@ -62,7 +62,7 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         }
     }
 
-    // 13. Totals panel and entry pane.
+    // Totals panel and entry pane.
     vlak_.ToonCijfertjes();
     vlak_.Lijst_SelChange();
 }

@@ -6,7 +6,7 @@
 // totals panel and the main window goes through WeergaveVlak.
 #include "columns/sorteren.h"
 #include "entry/totalen.h"
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/lijst.h"
 #include "platform/grid.h"
 

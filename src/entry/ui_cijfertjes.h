@@ -3,7 +3,7 @@
 // pane) and its magnifier pop-up frmCijfertjes, which shows the whole panel
 // when the pane cuts it off.
 #include "entry/cijfertjes.h"
-#include "entry/waarden.h"
+#include "model/waarden.h"
 
 #include <QFrame>
 #include <QPixmap>

@@ -7,7 +7,7 @@
 #include "entry/lijstweergave.h"
 #include "model/hoofdvenster.h"
 #include "platform/berichten.h"
-#include "shell/programmastaat.h"
+#include "entry/paneelstaat.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -56,7 +56,7 @@ class InvulPaneel : public QWidget, public WeergaveVlak {
 
 public:
     // venster: the main window, for its layout (Form_Resize).
-    InvulPaneel(ProgrammaStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
                 QWidget *parent = nullptr);
     ~InvulPaneel() override;
 
@@ -198,7 +198,7 @@ private:
     QLabel *extraLabel(int kolom) const;
     void zetTabVolgorde();
 
-    ProgrammaStaat &staat_;
+    PaneelStaat &staat_;
     Grid &Lijst_;
     Berichten &berichten_;
     HoofdvensterDiensten &venster_;

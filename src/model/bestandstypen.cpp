@@ -119,7 +119,7 @@ bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, 
     return geschreven;
 }
 
-QString getLongPathName(const QString &pad)
+QString absoluutPad(const QString &pad)
 {
     if (pad.isEmpty())
         return {};

@@ -3,8 +3,7 @@
 //
 // On this platform the registration is a desktop entry (the program and how
 // it opens a file) and a MIME type for ".kbxg" and ".kbxr" in the user's data
-// folder (XDG_DATA_HOME). Like the registration of the original platform it
-// is written only where it is missing and never overwritten, and every
+// folder (XDG_DATA_HOME), written only where it is missing and never overwritten, and every
 // failure is ignored. The files are named by the fixed program id, never by a
 // language text, so a changed language file never doubles them.
 #include <QString>
@@ -38,6 +37,6 @@ bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, 
 
 // The absolute form of pad when it names an existing file or folder; the
 // empty text otherwise.
-QString getLongPathName(const QString &pad);
+QString absoluutPad(const QString &pad);
 
 } // namespace ab

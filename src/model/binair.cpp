@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 namespace ab {
@@ -31,14 +32,6 @@ T leesLE(const char *p)
     return static_cast<T>(v);
 }
 
-template <typename T>
-void schrijfLE(QByteArray &buf, T waarde)
-{
-    using U = std::make_unsigned_t<T>;
-    const U v = static_cast<U>(waarde);
-    for (size_t i = 0; i < sizeof(T); ++i)
-        buf.append(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
 
 } // namespace
 
@@ -141,16 +134,43 @@ QString BinLezer::leesRegel()
     return ansiNaarTekst(buf.constData() + start, pos - start);
 }
 
-void BinSchrijver::schrijfByte(quint8 v) { buf.append(static_cast<char>(v)); }
-void BinSchrijver::schrijfInteger(qint16 v) { schrijfLE(buf, v); }
-void BinSchrijver::schrijfLong(qint32 v) { schrijfLE(buf, v); }
-void BinSchrijver::schrijfCurrency(Bedrag v) { schrijfLE(buf, v); }
-
-void BinSchrijver::schrijfDatum(Datum v)
+BinSchrijver::BinSchrijver(Afvoer afvoer, qsizetype blok) : afvoer(std::move(afvoer))
 {
-    quint64 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    schrijfLE(buf, bits);
+    buf.resize(std::max<qsizetype>(blok, 16));
+}
+
+char *BinSchrijver::plek(qsizetype n)
+{
+    if (!afvoer) {
+        const qsizetype oud = buf.size();
+        if (buf.capacity() < oud + n)
+            buf.reserve(std::max(oud + n, 2 * buf.capacity()));
+        buf.resize(oud + n);
+        return buf.data() + oud;
+    }
+    if (pos + n > buf.size()) {
+        sluit();
+        if (n > buf.size())
+            buf.resize(n);
+    }
+    char *p = buf.data() + pos;
+    pos += n;
+    return p;
+}
+
+void BinSchrijver::sluit()
+{
+    if (afvoer && pos > 0) {
+        const qsizetype n = pos;
+        pos = 0;
+        afvoer(buf.constData(), n);
+    }
+}
+
+void BinSchrijver::schrijfBytes(const char *b, qsizetype n)
+{
+    if (n > 0)
+        std::memcpy(plek(n), b, size_t(n));
 }
 
 void BinSchrijver::schrijfTekst(const QString &tekst)
@@ -160,7 +180,7 @@ void BinSchrijver::schrijfTekst(const QString &tekst)
                               .arg(tekst.size())
                               .arg(maxTekstLengte));
     schrijfInteger(static_cast<qint16>(tekst.size()));
-    buf.append(tekstNaarAnsi(tekst));
+    schrijfBytes(tekstNaarAnsi(tekst));
 }
 
 QByteArray codeerBytes(const QByteArray &plat)
@@ -196,7 +216,7 @@ QString decodeerTekst(const QString &tekst)
     return ansiNaarTekst(decodeerBytes(tekstNaarAnsi(tekst)));
 }
 
-QString BestandBestaat(const QString &pad)
+QString BestaandeBestandsnaam(const QString &pad)
 {
     if (pad.isEmpty())
         return {};
@@ -206,7 +226,7 @@ QString BestandBestaat(const QString &pad)
     return info.fileName();
 }
 
-QString BestandBestaatPatroon(const QString &patroon)
+QString BestaandeBestandsnaamPatroon(const QString &patroon)
 {
     if (patroon.isEmpty())
         return {};

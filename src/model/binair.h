@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
+#include <functional>
 #include <stdexcept>
 
 namespace ab {
@@ -54,23 +56,45 @@ private:
     qsizetype pos = 0;
 };
 
+// Writes binary values, little-endian. By default the bytes collect in
+// memory (data, neem); given an afvoer, they go there a block at a time
+// through a buffer of fixed size, and sluit hands over the rest.
 class BinSchrijver {
 public:
-    void schrijfByte(quint8 v);
-    void schrijfInteger(qint16 v);
-    void schrijfLong(qint32 v);
-    void schrijfCurrency(Bedrag v);
-    void schrijfDatum(Datum v);
+    using Afvoer = std::function<void(const char *, qsizetype)>;
+
+    BinSchrijver() = default;
+    explicit BinSchrijver(Afvoer afvoer, qsizetype blok = qsizetype(1) << 20);
+
+    void schrijfByte(quint8 v) { zet(v); }
+    void schrijfInteger(qint16 v) { zet(v); }
+    void schrijfLong(qint32 v) { zet(v); }
+    void schrijfCurrency(Bedrag v) { zet(v); }
+    void schrijfDatum(Datum v) { zet(v); }
     void schrijfVlag(bool v) { schrijfInteger(v ? -1 : 0); }
     // A counted string; a text of more than 32,767 characters is refused
     // before anything is written.
     void schrijfTekst(const QString &tekst);
-    void schrijfBytes(const QByteArray &b) { buf.append(b); }
+    void schrijfBytes(const char *b, qsizetype n);
+    void schrijfBytes(const QByteArray &b) { schrijfBytes(b.constData(), b.size()); }
+    // Room for n bytes that the caller fills in place, straight away.
+    char *plek(qsizetype n);
+    // Hands the bytes still in the buffer to the afvoer.
+    void sluit();
+
+    // Without an afvoer: the bytes written so far.
     const QByteArray &data() const { return buf; }
     QByteArray neem() { return std::move(buf); }
 
 private:
-    QByteArray buf;
+    template <typename T>
+    void zet(T v)
+    {
+        qToLittleEndian(v, plek(qsizetype(sizeof v)));
+    }
+    Afvoer afvoer;
+    QByteArray buf; // without an afvoer: exactly the bytes written
+    qsizetype pos = 0; // with an afvoer: bytes waiting in buf
 };
 
 // Text scrambler of list-file texts. It works on the Windows-1252 bytes of the
@@ -82,9 +106,9 @@ QString decodeerTekst(const QString &tekst);
 
 // The file name (without folder) of the ordinary, non-hidden file that pad
 // names exactly; the empty text when there is none or on any error.
-QString BestandBestaat(const QString &pad);
+QString BestaandeBestandsnaam(const QString &pad);
 // The same for a pattern with "*" and "?" in its last element: the first
 // matching file. Only for the program's own patterns.
-QString BestandBestaatPatroon(const QString &patroon);
+QString BestaandeBestandsnaamPatroon(const QString &patroon);
 
 } // namespace ab

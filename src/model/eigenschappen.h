@@ -2,7 +2,7 @@
 // The list properties as the properties dialog edits them: the texts its
 // fields are filled with, the checks of OK in their order, and the values
 // written back. No widgets here; the dialog (frmeigenschappen) drives it.
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/lijst.h"
 #include "model/lijstbestand.h"
 

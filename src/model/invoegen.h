@@ -3,7 +3,7 @@
 // inserted list goes (the rules of the extra-column choice dialog), and the
 // merge of the list read from the other file into the open list.
 #include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QString>
 #include <QVector>

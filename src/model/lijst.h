@@ -2,8 +2,8 @@
 // The open list: entries, properties, per-list words, column model, filter,
 // sort state, recurring-payment templates and report settings. Everything a
 // list file holds belongs to this one value.
-#include "columns/filter.h"
-#include "columns/kolommodel.h"
+#include "model/filtertoestand.h"
+#include "model/kolommodel.h"
 #include "model/bedrag.h"
 #include "model/datum.h"
 

@@ -1,30 +1,20 @@
 #include "model/lijstbestand.h"
 
-#include "columns/btw.h"
-#include "columns/kolommen.h"
+#include "model/btw.h"
+#include "model/standaardkolommen.h"
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "model/nieuwelijst.h"
-#include "model/oudeindeling.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
-#include "platform/schijf.h"
-#include "recurring/regelmatigopslag.h"
+#include "model/regelmatigopslag.h"
 
-#include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSet>
-#include <QTime>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -82,80 +72,23 @@ void controleerTekst(const QString &tekst, const char *wat)
                               .arg(maxTekstLengte));
 }
 
-// Where the bytes of a list file go, a block at a time.
-using Afvoer = std::function<void(const char *, qsizetype)>;
-
-// The bytes of a list file, little-endian, through a buffer of fixed size
-// that is handed to the afvoer whenever it is full.
-class Uitvoer {
-public:
-    explicit Uitvoer(Afvoer afvoer) : afvoer(std::move(afvoer)), tabel(tekentabellen())
-    {
-        buf.resize(1 << 20);
+// A text of the file: its Windows-1252 bytes scrambled, as a counted string.
+void schrijfCode(BinSchrijver &s, const QString &tekst, const char *wat)
+{
+    controleerTekst(tekst, wat);
+    const qsizetype n = tekst.size();
+    s.schrijfInteger(qint16(n));
+    if (n == 0)
+        return;
+    const Tekentabellen &tabel = tekentabellen();
+    auto *uit = reinterpret_cast<quint8 *>(s.plek(n));
+    const auto *in = reinterpret_cast<const char16_t *>(tekst.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        const quint8 b = c < 0x80 ? quint8(c) : quint8(ansiByte(QChar(c)));
+        uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[b]);
     }
-
-    void schrijfByte(quint8 v) { zet(v); }
-    void schrijfInteger(qint16 v) { zet(v); }
-    void schrijfLong(qint32 v) { zet(v); }
-    void schrijfCurrency(Bedrag v) { zet(v); }
-    void schrijfDatum(Datum v) { zet(v); }
-    void schrijfVlag(bool v) { zet(qint16(v ? -1 : 0)); }
-    void schrijfBytes(const char *b, qsizetype n)
-    {
-        ruimte(n);
-        std::memcpy(buf.data() + pos, b, size_t(n));
-        pos += n;
-    }
-    void schrijfBytes(const QByteArray &b) { schrijfBytes(b.constData(), b.size()); }
-
-    // A text of the file: its Windows-1252 bytes scrambled, as a counted string.
-    void schrijfCode(const QString &tekst, const char *wat)
-    {
-        controleerTekst(tekst, wat);
-        const qsizetype n = tekst.size();
-        zet(qint16(n));
-        ruimte(n);
-        auto *uit = reinterpret_cast<quint8 *>(buf.data() + pos);
-        const auto *in = reinterpret_cast<const char16_t *>(tekst.constData());
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = in[i];
-            const quint8 b = c < 0x80 ? quint8(c) : quint8(ansiByte(QChar(c)));
-            uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[b]);
-        }
-        pos += n;
-    }
-
-    // The rest of the buffer to the afvoer.
-    void sluit() { leeg(); }
-
-private:
-    void leeg()
-    {
-        if (pos > 0)
-            afvoer(buf.constData(), pos);
-        pos = 0;
-    }
-    void ruimte(qsizetype n)
-    {
-        if (pos + n > buf.size()) {
-            leeg();
-            if (n > buf.size())
-                buf.resize(n);
-        }
-    }
-    template <typename T>
-    void zet(T v)
-    {
-        ruimte(sizeof v);
-        qToLittleEndian(v, buf.data() + pos);
-        pos += qsizetype(sizeof v);
-    }
-
-    Afvoer afvoer;
-    const Tekentabellen &tabel;
-    QByteArray buf;
-    qsizetype pos = 0;
-};
+}
 
 // The distinct values of one text field over all entries, ordered as the entry
 // pane's sorted choice list holds them (alphabetically without regard to
@@ -225,11 +158,11 @@ private:
     QVector<qint32> eerste;
 };
 
-void schrijfWaardeLijst(Uitvoer &s, const QStringList &waarden, const char *wat)
+void schrijfWaardeLijst(BinSchrijver &s, const QStringList &waarden, const char *wat)
 {
     s.schrijfLong(qint32(waarden.size()));
     for (const QString &w : waarden)
-        s.schrijfCode(w, wat);
+        schrijfCode(s, w, wat);
 }
 
 // ---------------------------------------------------------------- reading
@@ -416,20 +349,13 @@ private:
 
 namespace {
 
-// Writes the list as a list file to afvoer. Every limit of the format is
-// checked before the first byte goes out.
-void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
-                  WaardeLijsten *lijsten, Afvoer afvoer)
+// Every limit of the format that does not depend on the entries, checked
+// before the first byte goes out.
+void controleerGrenzen(const LijstDocument &doc, const QByteArray &valuta)
 {
-    const LijstEigenschappen &e = doc.eigenschappen;
-    const KolomModel &k = doc.kolommen;
-    const QVector<Rekening> &rek = doc.rekeningen;
-    const qint32 n = doc.aantalRekeningen();
-
-    const Wachtwoord &pw = e.lijstWachtwoord;
+    const Wachtwoord &pw = doc.eigenschappen.lijstWachtwoord;
     if (pw.soort != Wachtwoord::Soort::Geen && pw.soort != Wachtwoord::Soort::Controle)
         throw BestandFout(QStringLiteral("The list cannot be saved: its password has not been protected."));
-    const QByteArray valuta = codeerBytes(tekstNaarAnsi(e.valuta));
     if (valuta.size() > lijstValutaMax)
         throw BestandFout(QStringLiteral("The list cannot be saved: the currency has %1 characters, at most %2 can be saved.")
                               .arg(valuta.size())
@@ -437,7 +363,7 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     if (doc.aantalRegelmatig() > maxRegelmatig)
         throw BestandFout(QStringLiteral("The list cannot be saved: it has more than %1 recurring payments.").arg(maxRegelmatig));
     controleerTekst(pw.tekst, "the password");
-    controleerTekst(e.lijstBeschrijving, "the description");
+    controleerTekst(doc.eigenschappen.lijstBeschrijving, "the description");
     for (const QString &naam : doc.systeemNamen)
         controleerTekst(naam, "a name of a category or of VAT");
     for (const QString &titel : doc.kolommen.kolomTitel)
@@ -453,9 +379,21 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
             controleerTekst(r.regExtraTekst[j], "a payment template's text");
         }
     }
+}
 
-    // One walk over the entries gathers the value lists and each entry's
-    // index into them, and checks the length of every text.
+// The value lists of the entries and each entry's index into them; the
+// list of an extra column that does not exist stays empty.
+struct WaardeIndexen {
+    WaardeIndex sub;
+    std::array<std::optional<WaardeIndex>, 3> extra;
+};
+
+// One walk over the entries gathers the value lists and checks the length
+// of every text of an entry.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc)
+{
+    const KolomModel &k = doc.kolommen;
+    const qint32 n = doc.aantalRekeningen();
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
     WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
     std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
@@ -463,7 +401,7 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
         if (bestaat(kExtraLijst1 + j))
             lijstVerzamelaar[size_t(j)].emplace(n, "the value list of an extra column");
     for (qint32 i = 0; i < n; ++i) {
-        const Rekening &r = rek[i];
+        const Rekening &r = doc.rekeningen[i];
         subVerzamelaar.voegToe(i, r.rekSubcategorie);
         controleerTekst(r.rekSubcategorie, "a subcategory");
         controleerTekst(r.rekOmschrijving, "an entry's description");
@@ -477,32 +415,46 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
                 controleerTekst(doc.extraTekst(j, i), "a text of an extra column");
         }
     }
-    const WaardeIndex sub = subVerzamelaar.klaar();
-    std::array<WaardeIndex, 3> extra;
+    WaardeIndexen w;
+    w.sub = subVerzamelaar.klaar();
     for (size_t j = 0; j < 3; ++j)
         if (lijstVerzamelaar[j])
-            extra[j] = lijstVerzamelaar[j]->klaar();
+            w.extra[j] = lijstVerzamelaar[j]->klaar();
+    return w;
+}
 
-    Uitvoer s(std::move(afvoer));
-    // 1-3: marker, version, password
+// Marker, version, password, balances, description, currency and kind.
+void schrijfKop(BinSchrijver &s, const LijstDocument &doc, const QByteArray &valuta)
+{
+    const LijstEigenschappen &e = doc.eigenschappen;
+    const Wachtwoord &pw = e.lijstWachtwoord;
     s.schrijfBytes(lijstMarker, sizeof lijstMarker);
+    // Version 5 only where it is needed: the order of entry as sort item.
     s.schrijfByte(doc.sorteer.sorteerItem == sorteerVolgordeInvoer ? 5 : 4);
-    s.schrijfCode(pw.soort == Wachtwoord::Soort::Controle ? pw.tekst : QString(), "the password");
-    // 4-8: balances, description, currency, kind
+    schrijfCode(s, pw.soort == Wachtwoord::Soort::Controle ? pw.tekst : QString(), "the password");
     s.schrijfCurrency(e.beginsaldo);
     s.schrijfCurrency(e.beginsaldoExcl);
-    s.schrijfCode(e.lijstBeschrijving, "the description");
+    schrijfCode(s, e.lijstBeschrijving, "the description");
     s.schrijfByte(quint8(valuta.size()));
     s.schrijfBytes(valuta);
     s.schrijfVlag(e.zakelijk);
-    // 9: words
+}
+
+// The ten words, or -1 when they are the defaults.
+void schrijfNamen(BinSchrijver &s, const LijstDocument &doc, const Taaltabel &taal)
+{
     if (SysteemNamenStandaard(doc.systeemNamen, taal)) {
         s.schrijfInteger(-1);
-    } else {
-        for (const QString &naam : doc.systeemNamen)
-            s.schrijfCode(naam, "a name of a category or of VAT");
+        return;
     }
-    // 10-14: columns
+    for (const QString &naam : doc.systeemNamen)
+        schrijfCode(s, naam, "a name of a category or of VAT");
+}
+
+// The column model; the titles of codes 0..9 only when they are not the defaults.
+void schrijfKolommen(BinSchrijver &s, const LijstDocument &doc, const Taaltabel &taal)
+{
+    const KolomModel &k = doc.kolommen;
     s.schrijfInteger(k.aantalKolommen);
     s.schrijfLong(k.kolomRuimte);
     s.schrijfVlag(k.kolommenApart);
@@ -513,76 +465,74 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
         s.schrijfVlag(k.kolomBestaat[c]);
         s.schrijfInteger(k.kolomPositie[c]);
         if (code > kPercentage || !standaardTitels)
-            s.schrijfCode(k.kolomTitel[c], "a column title");
+            schrijfCode(s, k.kolomTitel[c], "a column title");
         s.schrijfLong(k.kolomBreedte[c]);
     }
-    // 15-16: filter criteria of the extra lists and the VAT percentage
-    for (const QString &f : doc.filter.filterExtraLijst)
-        s.schrijfCode(f, "a filter value");
-    s.schrijfCurrency(doc.filter.filterPercentage);
-    // 17: recurring payments
-    s.schrijfInteger(qint16(doc.aantalRegelmatig()));
-    for (const RegelmatigeBetaling &r : doc.regelmatig) {
-        s.schrijfCode(r.regNaam, "a payment template's name");
-        s.schrijfDatum(r.regDatum);
-        s.schrijfByte(r.regIntervalSoort);
-        s.schrijfByte(r.regIntervalNr);
-        s.schrijfByte(r.regCategorie);
-        s.schrijfCode(r.regSubcategorie, "a payment template's subcategory");
-        s.schrijfCode(r.regOmschrijving, "a payment template's description");
-        s.schrijfCurrency(r.regBedrag);
-        s.schrijfCurrency(r.regBedragExcl);
-        for (Bedrag b : r.regExtraBedrag)
-            s.schrijfCurrency(b);
-        for (const QString &t : r.regExtraLijst)
-            s.schrijfCode(t, "a payment template's list value");
-        for (const QString &t : r.regExtraTekst)
-            s.schrijfCode(t, "a payment template's text");
-    }
-    // 18-19: filler, kind again
-    s.schrijfLong(vulling);
-    s.schrijfVlag(e.zakelijk);
-    // 20-21: value lists
-    schrijfWaardeLijst(s, sub.waarden, "a subcategory");
-    for (size_t j = 0; j < 3; ++j)
-        if (lijstVerzamelaar[j])
-            schrijfWaardeLijst(s, extra[j].waarden, "a value of an extra column");
-    // 22-24: entries
+}
+
+void schrijfRegelmatig(BinSchrijver &s, const RegelmatigeBetaling &r)
+{
+    schrijfCode(s, r.regNaam, "a payment template's name");
+    s.schrijfDatum(r.regDatum);
+    s.schrijfByte(r.regIntervalSoort);
+    s.schrijfByte(r.regIntervalNr);
+    s.schrijfByte(r.regCategorie);
+    schrijfCode(s, r.regSubcategorie, "a payment template's subcategory");
+    schrijfCode(s, r.regOmschrijving, "a payment template's description");
+    s.schrijfCurrency(r.regBedrag);
+    s.schrijfCurrency(r.regBedragExcl);
+    for (Bedrag b : r.regExtraBedrag)
+        s.schrijfCurrency(b);
+    for (const QString &t : r.regExtraLijst)
+        schrijfCode(s, t, "a payment template's list value");
+    for (const QString &t : r.regExtraTekst)
+        schrijfCode(s, t, "a payment template's text");
+}
+
+// The extra columns column by column, then the fixed fields entry by entry.
+void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIndexen &w)
+{
+    const KolomModel &k = doc.kolommen;
+    const qint32 n = doc.aantalRekeningen();
     s.schrijfLong(n);
-    if (n > 0) {
-        for (int j = 0; j < 3; ++j)
-            if (bestaat(kExtraBedrag1 + j))
-                for (qint32 i = 0; i < n; ++i)
-                    s.schrijfCurrency(doc.extraBedrag(j, i));
-        for (size_t j = 0; j < 3; ++j)
-            if (lijstVerzamelaar[j])
-                for (qint16 i : extra[j].index)
-                    s.schrijfInteger(i);
-        for (int j = 0; j < 3; ++j)
-            if (bestaat(kExtraTekst1 + j))
-                for (qint32 i = 0; i < n; ++i)
-                    s.schrijfCode(doc.extraTekst(j, i), "a text of an extra column");
-        for (qint32 i = 0; i < n; ++i) {
-            const Rekening &r = rek[i];
-            s.schrijfDatum(r.rekDatum);
-            s.schrijfByte(r.rekCategorie);
-            s.schrijfCurrency(r.rekBedrag);
-            if (e.zakelijk)
-                s.schrijfCurrency(r.rekBedragExcl);
-            s.schrijfInteger(sub.index[i]);
-            s.schrijfCode(r.rekOmschrijving, "an entry's description");
-        }
+    if (n == 0)
+        return;
+    for (int j = 0; j < 3; ++j)
+        if (k.kolomBestaat[size_t(kExtraBedrag1 + j)])
+            for (qint32 i = 0; i < n; ++i)
+                s.schrijfCurrency(doc.extraBedrag(j, i));
+    for (const auto &extra : w.extra)
+        if (extra)
+            for (qint16 i : extra->index)
+                s.schrijfInteger(i);
+    for (int j = 0; j < 3; ++j)
+        if (k.kolomBestaat[size_t(kExtraTekst1 + j)])
+            for (qint32 i = 0; i < n; ++i)
+                schrijfCode(s, doc.extraTekst(j, i), "a text of an extra column");
+    const bool zakelijk = doc.eigenschappen.zakelijk;
+    for (qint32 i = 0; i < n; ++i) {
+        const Rekening &r = doc.rekeningen[i];
+        s.schrijfDatum(r.rekDatum);
+        s.schrijfByte(r.rekCategorie);
+        s.schrijfCurrency(r.rekBedrag);
+        if (zakelijk)
+            s.schrijfCurrency(r.rekBedragExcl);
+        s.schrijfInteger(w.sub.index[i]);
+        schrijfCode(s, r.rekOmschrijving, "an entry's description");
     }
-    // 25: overview choices
+}
+
+// Overview choices, filter, sort item, save date, overview check boxes and direction.
+void schrijfOverzichtEnFilter(BinSchrijver &s, const LijstDocument &doc, Datum opslagDatum)
+{
     const OverzichtInstellingen &ov = doc.rapport.overzicht;
     s.schrijfInteger(ov.categorie);
     s.schrijfInteger(ov.periode);
     s.schrijfInteger(ov.per);
     s.schrijfInteger(ov.watBTW);
-    // 26-31: filter, sort, save date, overview check boxes, direction
     s.schrijfDatum(doc.filter.filterVan);
     s.schrijfDatum(doc.filter.filterTot);
-    s.schrijfCode(doc.filter.filterSubcategorie, "the subcategory filter");
+    schrijfCode(s, doc.filter.filterSubcategorie, "the subcategory filter");
     s.schrijfByte(doc.filter.filterCategorie);
     const int item = doc.sorteer.sorteerItem;
     s.schrijfByte(quint8(item >= 0 && item <= sorteerVolgordeInvoer ? item : 0));
@@ -590,7 +540,11 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     s.schrijfByte(ov.chkPercentages != 0 ? 0 : vinkUit);
     s.schrijfByte(ov.chkOrder != 0 ? 1 : 0);
     s.schrijfByte(doc.sorteer.oplopend ? 0 : vinkUit);
-    // 32-33: grouped list
+}
+
+// The grouped-list settings, each block behind its marker.
+void schrijfGegroepeerd(BinSchrijver &s, const LijstDocument &doc)
+{
     const GegroepeerdInstellingen &gr = doc.rapport.gegroepeerd;
     s.schrijfByte(groepMarker);
     s.schrijfInteger(gr.categorie);
@@ -598,98 +552,310 @@ void schrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     s.schrijfInteger(gr.per);
     s.schrijfInteger(gr.watBTW);
     s.schrijfByte(gr.chkOrder != 0 ? 1 : 0);
-    for (bool zichtbaar : k.groepKolomZichtbaar)
+    for (bool zichtbaar : doc.kolommen.groepKolomZichtbaar)
         s.schrijfVlag(zichtbaar);
     s.schrijfByte(groepPrintMarker);
     s.schrijfByte(gr.chkGroepsnaam != 0 ? 1 : 0);
     s.schrijfByte(gr.chkOnderaanLijst != 0 ? 1 : 0);
     s.schrijfVlag(doc.rapport.groepPerPagina);
-    // 34: trailer
+}
+
+} // namespace
+
+void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
+                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer)
+{
+    const QByteArray valuta = codeerBytes(tekstNaarAnsi(doc.eigenschappen.valuta));
+    controleerGrenzen(doc, valuta);
+    const WaardeIndexen w = verzamelWaarden(doc);
+
+    BinSchrijver s(afvoer);
+    schrijfKop(s, doc, valuta);
+    schrijfNamen(s, doc, taal);
+    schrijfKolommen(s, doc, taal);
+    for (const QString &f : doc.filter.filterExtraLijst)
+        schrijfCode(s, f, "a filter value");
+    s.schrijfCurrency(doc.filter.filterPercentage);
+    s.schrijfInteger(qint16(doc.aantalRegelmatig()));
+    for (const RegelmatigeBetaling &r : doc.regelmatig)
+        schrijfRegelmatig(s, r);
+    s.schrijfLong(vulling);
+    s.schrijfVlag(doc.eigenschappen.zakelijk);
+    schrijfWaardeLijst(s, w.sub.waarden, "a subcategory");
+    for (const auto &extra : w.extra)
+        if (extra)
+            schrijfWaardeLijst(s, extra->waarden, "a value of an extra column");
+    schrijfRekeningen(s, doc, w);
+    schrijfOverzichtEnFilter(s, doc, opslagDatum);
+    schrijfGegroepeerd(s, doc);
     s.schrijfBytes(lijstSlot, sizeof lijstSlot - 1);
     s.sluit();
 
     if (lijsten) {
-        lijsten->subcategorieen = sub.waarden;
+        lijsten->subcategorieen = w.sub.waarden;
         for (size_t j = 0; j < 3; ++j)
-            lijsten->extraLijst[j] = extra[j].waarden;
+            lijsten->extraLijst[j] = w.extra[j] ? w.extra[j]->waarden : QStringList();
     }
 }
-
-} // namespace
 
 QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
                           WaardeLijsten *lijsten)
 {
     QByteArray uit;
-    schrijfLijst(doc, taal, opslagDatum, vulling, lijsten,
-                 [&uit](const char *b, qsizetype n) { uit.append(b, n); });
+    SchrijfLijst(doc, taal, opslagDatum, vulling, lijsten, [&uit](const char *b, qsizetype n) { uit.append(b, n); });
     return uit;
 }
 
+// ==================================================================== reader
+
 namespace {
 
-// The file at pad replaced by the list: a new file is written beside it and
-// takes its place only when every byte was written. Unbuffered, so that a
-// short write (a full disk) is seen here and not lost in a buffer flush.
-void schrijfBestandHeel(const QString &pad, const LijstDocument &doc, const Taaltabel &taal, WaardeLijsten &lijsten)
+// What the steps of the reader share: the bytes and where they stand, the
+// file's version, and the list being read.
+struct Lezing {
+    BinLezer &l;
+    const char *data; // the file's first byte
+    int versie;
+    GelezenLijst &g;
+    LijstDocument &d;
+    const Taaltabel &taal;
+
+    QString code(const char *wat) { return leesCode(l, data, wat); }
+};
+
+// The ten words: -1 for the defaults, or the first word's length.
+void leesNamen(Lezing &z)
 {
-    const auto mislukt = [&](const QSaveFile &f) {
-        return BestandFout(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(pad), f.errorString()));
-    };
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw mislukt(bestand);
-    schrijfLijst(doc, taal, uitQDate(QDate::currentDate()), qint32(QRandomGenerator::global()->bounded(10000)), &lijsten,
-                 [&](const char *b, qsizetype n) {
-                     qint64 geschreven = 0;
-                     while (geschreven < n) {
-                         const qint64 stuk = bestand.write(b + geschreven, n - geschreven);
-                         if (stuk <= 0)
-                             throw mislukt(bestand);
-                         geschreven += stuk;
-                     }
-                 });
-    if (!bestand.commit())
-        throw mislukt(bestand);
-    // The rename is durable only with the folder's entry on the disk. The new
-    // file is in place either way, so a failure here is not a failed save.
-    MapVastleggen(QFileInfo(pad).absolutePath());
+    const int eerste = z.l.leesInteger();
+    if (eerste == -1) {
+        z.d.systeemNamen = standaardSysteemNamen(z.taal);
+        return;
+    }
+    z.d.systeemNamen[0] = leesCodeLengte(z.l, z.data, eerste, "a name of a category or of VAT");
+    for (size_t i = 1; i < z.d.systeemNamen.size(); ++i)
+        z.d.systeemNamen[i] = z.code("a name of a category or of VAT");
+}
+
+void leesKolommen(Lezing &z)
+{
+    BinLezer &l = z.l;
+    KolomModel &k = z.d.kolommen;
+    // The fields' own ranges are checked here; whether the columns fit
+    // together is looked at once the list's kind is known (see herstelIndeling).
+    k.aantalKolommen = l.leesInteger();
+    if (k.aantalKolommen < 0 || k.aantalKolommen > aantalKolomCodes)
+        fout(QStringLiteral("The file is damaged: its number of shown columns (%1) lies outside 0 to %2.")
+                 .arg(k.aantalKolommen)
+                 .arg(aantalKolomCodes));
+    k.kolomRuimte = l.leesLong();
+    if (k.kolomRuimte < 0 || k.kolomRuimte > maxBreedte)
+        fout(QStringLiteral("The file is damaged: its column space (%1) lies outside 0 to %2.").arg(k.kolomRuimte).arg(maxBreedte));
+    k.kolommenApart = l.leesVlag();
+    const bool standaardTitels = l.leesInteger() != 0;
+    if (standaardTitels)
+        ZetStandaardTitels(z.d, z.taal);
+    for (int code = 0; code < aantalKolomCodes; ++code) {
+        const size_t c = size_t(code);
+        k.kolomBestaat[c] = l.leesVlag();
+        k.kolomPositie[c] = l.leesInteger();
+        if (k.kolomPositie[c] < -1 || k.kolomPositie[c] >= aantalKolomCodes)
+            fout(QStringLiteral("The file is damaged: the position (%1) of column %2 lies outside -1 to %3.")
+                     .arg(k.kolomPositie[c])
+                     .arg(code)
+                     .arg(aantalKolomCodes - 1));
+        if (code > kPercentage || !standaardTitels)
+            k.kolomTitel[c] = z.code("a column title");
+        k.kolomBreedte[c] = l.leesLong();
+        if (k.kolomBreedte[c] < 0 || k.kolomBreedte[c] > maxBreedte)
+            fout(QStringLiteral("The file is damaged: the width (%1) of column %2 lies outside 0 to %3.")
+                     .arg(k.kolomBreedte[c])
+                     .arg(code)
+                     .arg(maxBreedte));
+    }
+    k.breedtesVoorlopig = false; // the widths are the file's
+}
+
+// Version 3 on: currency, kind, words, columns, the extra-list and VAT
+// criteria and the recurring payments. Older files hold only a currency sign.
+void leesLijstInrichting(Lezing &z)
+{
+    BinLezer &l = z.l;
+    LijstDocument &d = z.d;
+    if (z.versie < 3) {
+        d.eigenschappen.valuta = ansiNaarTekst(QByteArray(1, char(255 - l.leesByte())));
+        d.filter.filterPercentage = -bedragEenheid;
+        return;
+    }
+    const int n = l.leesByte();
+    d.eigenschappen.valuta = leesCodeLengte(l, z.data, n, "the currency");
+    d.eigenschappen.zakelijk = l.leesVlag();
+    leesNamen(z);
+    leesKolommen(z);
+    for (QString &f : d.filter.filterExtraLijst)
+        f = z.code("a filter value");
+    d.filter.filterPercentage = z.versie == 3 ? Bedrag(l.leesInteger()) * bedragEenheid : l.leesCurrency();
+    const qint64 aantal = leesAantal(l, l.leesInteger(), maxRegelmatig, 69, "the number of recurring payments");
+    d.regelmatig.reserve(aantal);
+    for (qint64 i = 0; i < aantal; ++i)
+        d.regelmatig.append(leesRegelmatig(l, z.data));
+}
+
+// Once the kind is known: a column that does not exist is not shown,
+// whatever its stored position. A layout whose shown columns do not make one
+// grid would open unusable: it becomes the default layout (the extra columns
+// and their values stay). Widths that cannot be scaled (all 0, or no
+// reference width) become the default widths.
+void herstelIndeling(Lezing &z)
+{
+    KolomModel &k = z.d.kolommen;
+    for (int code = 0; code < aantalKolomCodes; ++code)
+        if (!k.kolomBestaat[size_t(code)])
+            k.kolomPositie[size_t(code)] = -1;
+    if (!KolomIndelingKlopt(k, z.d.eigenschappen.zakelijk)) {
+        HerstelKolomIndeling(z.d, z.taal);
+        z.g.kolommenHersteld = true;
+    } else if (!BreedtesBruikbaar(k)) {
+        StandaardBreedtes(z.d);
+    }
+}
+
+void leesWaardeLijsten(Lezing &z)
+{
+    z.g.lijsten.subcategorieen = leesWaardeLijst(z.l, z.data, "the number of subcategories");
+    for (int j = 0; j < 3; ++j)
+        if (z.d.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
+            z.g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(z.l, z.data, "the number of values of an extra list");
+}
+
+// The extra columns come column by column before the entries, straight into
+// the document's arrays; equal texts share one value. Every array gets its
+// room first (with some to spare for new entries) and each value is written
+// once.
+void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
+{
+    BinLezer &l = z.l;
+    LijstDocument &d = z.d;
+    for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
+        if (!d.kolommen.kolomBestaat[size_t(code)])
+            continue;
+        if (code <= kExtraBedrag3) {
+            QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
+            v.reserve(LijstDocument::ruimteVoor(n));
+            GrotePaginasVoorRuimte(v);
+            for (qint64 i = 0; i < n; ++i)
+                v.append(l.leesCurrency());
+        } else if (isExtraLijst(code)) {
+            const size_t j = size_t(code - kExtraLijst1);
+            const QStringList &lijst = z.g.lijsten.extraLijst[j];
+            QVector<QString> &v = d.rekExtraLijst[j];
+            v.reserve(LijstDocument::ruimteVoor(n));
+            GrotePaginasVoorRuimte(v);
+            for (qint64 i = 0; i < n; ++i)
+                v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
+        } else {
+            QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
+            v.reserve(LijstDocument::ruimteVoor(n));
+            GrotePaginasVoorRuimte(v);
+            for (qint64 i = 0; i < n; ++i)
+                v.append(deler.lees(l, "a text of an extra column"));
+        }
+    }
+}
+
+void leesRekeningen(Lezing &z, QChar decimaalTeken)
+{
+    BinLezer &l = z.l;
+    LijstDocument &d = z.d;
+    const KolomModel &k = d.kolommen;
+    const bool zakelijk = d.eigenschappen.zakelijk;
+    // The count is checked against the bytes that are left before anything is reserved.
+    qint64 perRekening = 8 + 1 + 8 + 2 + 2 + (zakelijk ? 8 : 0);
+    for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code)
+        if (k.kolomBestaat[size_t(code)])
+            perRekening += code <= kExtraBedrag3 ? 8 : 2;
+    const qint64 n = leesAantal(l, l.leesLong(), std::numeric_limits<qint32>::max(), perRekening, "the number of entries");
+    if (n == 0)
+        return;
+    TekstDeler deler(z.data);
+    leesExtraKolommen(z, n, deler);
+    const QStringList &subs = z.g.lijsten.subcategorieen;
+    PercentageVerzamelaar percentages(decimaalTeken);
+    QVector<Rekening> &rek = d.rekeningen;
+    rek.reserve(LijstDocument::ruimteVoor(n));
+    GrotePaginasVoorRuimte(rek);
+    for (qint64 i = 0; i < n; ++i) {
+        Rekening &r = rek.emplace_back();
+        r.rekDatum = leesGeldigeDatum(l, "an entry's date");
+        r.rekCategorie = leesCategorie(l, 1, "an entry's category");
+        r.rekBedrag = l.leesCurrency();
+        r.rekBedragExcl = zakelijk ? l.leesCurrency() : 0;
+        r.rekSubcategorie = waardeBijIndex(subs, l.leesInteger(), "subcategory");
+        r.rekOmschrijving = deler.lees(l, "an entry's description");
+        if (zakelijk)
+            percentages.voegToe(r);
+    }
+    z.g.percentages = percentages.teksten;
+}
+
+// Overview choices, filter, sort item, save date, overview check boxes and direction.
+void leesOverzichtEnFilter(Lezing &z)
+{
+    BinLezer &l = z.l;
+    LijstDocument &d = z.d;
+    OverzichtInstellingen &ov = d.rapport.overzicht;
+    ov.categorie = leesKeuze(l);
+    ov.periode = leesKeuze(l);
+    ov.per = leesKeuze(l);
+    if (z.versie >= 3 || d.eigenschappen.zakelijk)
+        ov.watBTW = leesKeuze(l);
+    FilterToestand &f = d.filter;
+    f.filterVan = leesGeldigeDatum(l, "the filter's first date");
+    f.filterTot = leesGeldigeDatum(l, "the filter's last date");
+    f.filterSubcategorie = z.code("the subcategory filter");
+    f.filterCategorie = leesCategorie(l, 2, "the category filter");
+    d.sorteer.sorteerItem = leesCategorie(l, sorteerVolgordeInvoer, "the sort item");
+    z.g.opslagDatum = leesGeldigeDatum(l, "the save date");
+    ov.chkPercentages = l.leesByte() == vinkUit ? 0 : 1;
+    ov.chkOrder = z.versie >= 2 ? (l.leesByte() == 1 ? 1 : 0) : 0;
+    d.sorteer.oplopend = l.leesByte() != vinkUit;
+}
+
+// The grouped-list settings, each block behind its marker; a file without
+// them gets the defaults.
+void leesGegroepeerd(Lezing &z)
+{
+    BinLezer &l = z.l;
+    LijstDocument &d = z.d;
+    const OverzichtInstellingen &ov = d.rapport.overzicht;
+    GegroepeerdInstellingen &gr = d.rapport.gegroepeerd;
+    if (!l.aanEinde() && l.leesByte() == groepMarker) {
+        gr.categorie = leesKeuze(l);
+        gr.periode = leesKeuze(l);
+        gr.per = leesKeuze(l);
+        gr.watBTW = leesKeuze(l);
+        gr.chkOrder = l.leesByte() == 1 ? 1 : 0;
+        for (bool &zichtbaar : d.kolommen.groepKolomZichtbaar)
+            zichtbaar = l.leesVlag();
+    } else {
+        gr.categorie = 2;
+        gr.periode = ov.periode;
+        gr.per = ov.per;
+        gr.watBTW = 0;
+        gr.chkOrder = ov.chkOrder;
+        standaardGroepKolommen(d.kolommen);
+    }
+    if (!l.aanEinde() && l.leesByte() == groepPrintMarker) {
+        gr.chkGroepsnaam = l.leesByte() == 1 ? 1 : 0;
+        gr.chkOnderaanLijst = l.leesByte() == 1 ? 1 : 0;
+        d.rapport.groepPerPagina = l.leesVlag();
+    } else {
+        gr.chkGroepsnaam = 1;
+        gr.chkOnderaanLijst = 0;
+        d.rapport.groepPerPagina = true;
+    }
 }
 
 } // namespace
-
-bool LijstOpslaan(LijstOmgeving &omg)
-{
-    LijstDocument &doc = omg.doc;
-    LijstEigenschappen &e = doc.eigenschappen;
-    if (e.lijstBestand.isEmpty())
-        return false;
-    omg.venster.overzichtZetPerList();
-    omg.venster.LeesKolomBreedtes();
-
-    const QString pad = e.lijstBestand;
-    try {
-        BeschermWachtwoord(e.lijstWachtwoord);
-        WaardeLijsten lijsten;
-        schrijfBestandHeel(pad, doc, omg.taal, lijsten);
-        omg.venster.zetKeuzeLijst(-1, lijsten.subcategorieen);
-        for (int j = 0; j < 3; ++j)
-            if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
-                omg.venster.zetKeuzeLijst(j, lijsten.extraLijst[size_t(j)]);
-    } catch (const BestandFout &f) {
-        omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(119));
-        return false;
-    }
-
-    omg.venster.zetStatusTekst(pad + QLatin1Char(' ') + omg.taal.L(2) + QLatin1Char(' ')
-                               + QTime::currentTime().toString(QStringLiteral("HH:mm")) + QLatin1Char('.'));
-    omg.venster.VoegToeAanRecent(pad, e.lijstBeschrijving);
-    omg.venster.zetCaption();
-    e.lijstGewijzigd = false;
-    return true;
-}
-
-// ==================================================================== reader
 
 GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const Taaltabel &taal,
                             bool vraagWachtwoord, QChar decimaalTeken)
@@ -704,10 +870,8 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     BinLezer l(std::move(bytes));
     l.zetPositie(sizeof lijstMarker);
 
-    // 2-3: version and password
-    const int versie = l.leesByte();
-    g.versie = versie;
-    if (versie > lijstVersieMax) {
+    g.versie = l.leesByte();
+    if (g.versie > lijstVersieMax) {
         g.soort = GelezenLijst::Soort::TeNieuw;
         return g;
     }
@@ -722,349 +886,36 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
 
     LijstDocument &d = g.doc;
     LijstEigenschappen &e = d.eigenschappen;
-    KolomModel &k = d.kolommen;
     // Not in the file: the numbering column and the grid as last seen; report
     // settings an older version lacks keep their state.
-    k = huidig.kolommen;
+    d.kolommen = huidig.kolommen;
     d.rapport = huidig.rapport;
     e.lijstWachtwoord = wachtwoord;
 
-    // 4-6: balances, description
-    if (versie >= 1) {
+    Lezing z{l, data, g.versie, g, d, taal};
+    if (g.versie >= 1) {
         e.beginsaldo = l.leesCurrency();
         e.beginsaldoExcl = l.leesCurrency();
     }
-    e.lijstBeschrijving = leesCode(l, data, "the description");
+    e.lijstBeschrijving = z.code("the description");
+    leesLijstInrichting(z);
 
-    if (versie >= 3) {
-        // 7-8: currency, kind
-        const int n = l.leesByte();
-        e.valuta = leesCodeLengte(l, data, n, "the currency");
-        e.zakelijk = l.leesVlag();
-        // 9: words
-        const int eerste = l.leesInteger();
-        if (eerste == -1) {
-            d.systeemNamen = standaardSysteemNamen(taal);
-        } else {
-            d.systeemNamen[0] = leesCodeLengte(l, data, eerste, "a name of a category or of VAT");
-            for (size_t i = 1; i < d.systeemNamen.size(); ++i)
-                d.systeemNamen[i] = leesCode(l, data, "a name of a category or of VAT");
-        }
-        // 10-14: columns
-        // The fields' own ranges are checked here; whether the columns fit
-        // together is looked at once the list's kind is known (field 19).
-        k.aantalKolommen = l.leesInteger();
-        if (k.aantalKolommen < 0 || k.aantalKolommen > aantalKolomCodes)
-            fout(QStringLiteral("The file is damaged: its number of shown columns (%1) lies outside 0 to %2.")
-                     .arg(k.aantalKolommen)
-                     .arg(aantalKolomCodes));
-        k.kolomRuimte = l.leesLong();
-        if (k.kolomRuimte < 0 || k.kolomRuimte > maxBreedte)
-            fout(QStringLiteral("The file is damaged: its column space (%1) lies outside 0 to %2.").arg(k.kolomRuimte).arg(maxBreedte));
-        k.kolommenApart = l.leesVlag();
-        const bool standaardTitels = l.leesInteger() != 0;
-        if (standaardTitels)
-            ZetStandaardTitels(d, taal);
-        for (int code = 0; code < aantalKolomCodes; ++code) {
-            const size_t c = size_t(code);
-            k.kolomBestaat[c] = l.leesVlag();
-            k.kolomPositie[c] = l.leesInteger();
-            if (k.kolomPositie[c] < -1 || k.kolomPositie[c] >= aantalKolomCodes)
-                fout(QStringLiteral("The file is damaged: the position (%1) of column %2 lies outside -1 to %3.")
-                         .arg(k.kolomPositie[c])
-                         .arg(code)
-                         .arg(aantalKolomCodes - 1));
-            if (code > kPercentage || !standaardTitels)
-                k.kolomTitel[c] = leesCode(l, data, "a column title");
-            k.kolomBreedte[c] = l.leesLong();
-            if (k.kolomBreedte[c] < 0 || k.kolomBreedte[c] > maxBreedte)
-                fout(QStringLiteral("The file is damaged: the width (%1) of column %2 lies outside 0 to %3.")
-                         .arg(k.kolomBreedte[c])
-                         .arg(code)
-                         .arg(maxBreedte));
-        }
-        k.breedtesVoorlopig = false; // the widths are the file's
-        // 15-17: extra-list criteria, VAT criterion, recurring payments
-        for (QString &f : d.filter.filterExtraLijst)
-            f = leesCode(l, data, "a filter value");
-        d.filter.filterPercentage = versie == 3 ? Bedrag(l.leesInteger()) * bedragEenheid : l.leesCurrency();
-        const qint64 aantal = leesAantal(l, l.leesInteger(), maxRegelmatig, 69, "the number of recurring payments");
-        d.regelmatig.reserve(aantal);
-        for (qint64 i = 0; i < aantal; ++i)
-            d.regelmatig.append(leesRegelmatig(l, data));
-    } else {
-        e.valuta = ansiNaarTekst(QByteArray(1, char(255 - l.leesByte())));
-        d.filter.filterPercentage = -bedragEenheid;
-    }
-
-    // 18-19: filler, kind
-    l.leesLong();
+    l.leesLong(); // filler
     e.zakelijk = l.leesVlag();
-    if (versie < 3) {
+    if (g.versie < 3) {
         d.systeemNamen = standaardSysteemNamen(taal);
         StandaardKolommen(d, taal);
     } else {
-        // A column that does not exist is not shown, whatever its stored
-        // position. A layout whose shown columns do not make one grid would
-        // open unusable: it becomes the default layout (the extra columns and
-        // their values stay). Widths that cannot be scaled (all 0, or no
-        // reference width) become the default widths.
-        for (int code = 0; code < aantalKolomCodes; ++code)
-            if (!k.kolomBestaat[size_t(code)])
-                k.kolomPositie[size_t(code)] = -1;
-        if (!KolomIndelingKlopt(k, e.zakelijk)) {
-            HerstelKolomIndeling(d, taal);
-            g.kolommenHersteld = true;
-        } else if (!BreedtesBruikbaar(k)) {
-            StandaardBreedtes(d);
-        }
+        herstelIndeling(z);
     }
 
-    // 20-21: value lists
-    g.lijsten.subcategorieen = leesWaardeLijst(l, data, "the number of subcategories");
-    for (int j = 0; j < 3; ++j)
-        if (k.kolomBestaat[size_t(kExtraLijst1 + j)])
-            g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(l, data, "the number of values of an extra list");
-
-    // 22-24: entries
-    qint64 perRekening = 8 + 1 + 8 + 2 + 2 + (e.zakelijk ? 8 : 0);
-    for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code)
-        if (k.kolomBestaat[size_t(code)])
-            perRekening += code <= kExtraBedrag3 ? 8 : 2;
-    const qint64 n = leesAantal(l, l.leesLong(), std::numeric_limits<qint32>::max(), perRekening, "the number of entries");
-    if (n > 0) {
-        // The extra columns come column by column before the entries, straight
-        // into the document's arrays; equal texts share one value. Every
-        // array gets its room first (with some to spare for new entries) and
-        // each value is written once.
-        TekstDeler deler(data);
-        for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
-            if (!k.kolomBestaat[size_t(code)])
-                continue;
-            if (code <= kExtraBedrag3) {
-                QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-                v.reserve(LijstDocument::ruimteVoor(n));
-                GrotePaginasVoorRuimte(v);
-                for (qint64 i = 0; i < n; ++i)
-                    v.append(l.leesCurrency());
-            } else if (isExtraLijst(code)) {
-                const size_t j = size_t(code - kExtraLijst1);
-                const QStringList &lijst = g.lijsten.extraLijst[j];
-                QVector<QString> &v = d.rekExtraLijst[j];
-                v.reserve(LijstDocument::ruimteVoor(n));
-                GrotePaginasVoorRuimte(v);
-                for (qint64 i = 0; i < n; ++i)
-                    v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
-            } else {
-                QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-                v.reserve(LijstDocument::ruimteVoor(n));
-                GrotePaginasVoorRuimte(v);
-                for (qint64 i = 0; i < n; ++i)
-                    v.append(deler.lees(l, "a text of an extra column"));
-            }
-        }
-        const QStringList &subs = g.lijsten.subcategorieen;
-        PercentageVerzamelaar percentages(decimaalTeken);
-        QVector<Rekening> &rek = d.rekeningen;
-        rek.reserve(LijstDocument::ruimteVoor(n));
-        GrotePaginasVoorRuimte(rek);
-        for (qint64 i = 0; i < n; ++i) {
-            Rekening &r = rek.emplace_back();
-            r.rekDatum = leesGeldigeDatum(l, "an entry's date");
-            r.rekCategorie = leesCategorie(l, 1, "an entry's category");
-            r.rekBedrag = l.leesCurrency();
-            r.rekBedragExcl = e.zakelijk ? l.leesCurrency() : 0;
-            r.rekSubcategorie = waardeBijIndex(subs, l.leesInteger(), "subcategory");
-            r.rekOmschrijving = deler.lees(l, "an entry's description");
-            if (e.zakelijk)
-                percentages.voegToe(r);
-        }
-        g.percentages = percentages.teksten;
-    }
-
-    // 25: overview choices
-    OverzichtInstellingen &ov = d.rapport.overzicht;
-    ov.categorie = leesKeuze(l);
-    ov.periode = leesKeuze(l);
-    ov.per = leesKeuze(l);
-    if (versie >= 3 || e.zakelijk)
-        ov.watBTW = leesKeuze(l);
-    // 26-31: filter, sort, save date, overview check boxes, direction
-    FilterToestand &f = d.filter;
-    f.filterVan = leesGeldigeDatum(l, "the filter's first date");
-    f.filterTot = leesGeldigeDatum(l, "the filter's last date");
-    f.filterSubcategorie = leesCode(l, data, "the subcategory filter");
-    f.filterCategorie = leesCategorie(l, 2, "the category filter");
-    d.sorteer.sorteerItem = leesCategorie(l, sorteerVolgordeInvoer, "the sort item");
-    g.opslagDatum = leesGeldigeDatum(l, "the save date");
-    ov.chkPercentages = l.leesByte() == vinkUit ? 0 : 1;
-    ov.chkOrder = versie >= 2 ? (l.leesByte() == 1 ? 1 : 0) : 0;
-    d.sorteer.oplopend = l.leesByte() != vinkUit;
-
-    // 32-33: grouped list, or its defaults
-    GegroepeerdInstellingen &gr = d.rapport.gegroepeerd;
-    if (!l.aanEinde() && l.leesByte() == groepMarker) {
-        gr.categorie = leesKeuze(l);
-        gr.periode = leesKeuze(l);
-        gr.per = leesKeuze(l);
-        gr.watBTW = leesKeuze(l);
-        gr.chkOrder = l.leesByte() == 1 ? 1 : 0;
-        for (bool &zichtbaar : k.groepKolomZichtbaar)
-            zichtbaar = l.leesVlag();
-    } else {
-        gr.categorie = 2;
-        gr.periode = ov.periode;
-        gr.per = ov.per;
-        gr.watBTW = 0;
-        gr.chkOrder = ov.chkOrder;
-        standaardGroepKolommen(k);
-    }
-    if (!l.aanEinde() && l.leesByte() == groepPrintMarker) {
-        gr.chkGroepsnaam = l.leesByte() == 1 ? 1 : 0;
-        gr.chkOnderaanLijst = l.leesByte() == 1 ? 1 : 0;
-        d.rapport.groepPerPagina = l.leesVlag();
-    } else {
-        gr.chkGroepsnaam = 1;
-        gr.chkOnderaanLijst = 0;
-        d.rapport.groepPerPagina = true;
-    }
+    leesWaardeLijsten(z);
+    leesRekeningen(z, decimaalTeken);
+    leesOverzichtEnFilter(z);
+    leesGegroepeerd(z);
 
     g.soort = GelezenLijst::Soort::Lijst;
     return g;
-}
-
-namespace {
-
-QString teGroot(const QString &bestand)
-{
-    return QStringLiteral("%1 is too large to be opened.").arg(QDir::toNativeSeparators(bestand));
-}
-
-// What the reader found wrong, after a plain word on what it means.
-QString beschadigd(const QString &detail)
-{
-    return QStringLiteral("This file is damaged, or it is not a list of this program. It cannot be opened.\n\n"
-                          "Details: %1")
-        .arg(detail);
-}
-
-QString kolommenHersteldBericht()
-{
-    return QStringLiteral("The column layout stored in this list is damaged. The list is shown with the standard "
-                          "columns; its entries are unchanged. Save the list to keep this layout.");
-}
-
-} // namespace
-
-OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord)
-{
-    OpenResultaat uit;
-    const auto weiger = [&](int tekst) {
-        omg.berichten.MsgBox(omg.taal.L(tekst), vbCritical | vbOKOnly, bestand);
-        uit.uitkomst = OpenResultaat::Uitkomst::Geweigerd;
-        return uit;
-    };
-    const auto mislukt = [&](const QString &omschrijving) {
-        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, omg.taal.L(117));
-        uit.uitkomst = OpenResultaat::Uitkomst::Mislukt;
-        return uit;
-    };
-
-    const QFileInfo info(bestand);
-    if (!info.dir().exists())
-        return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
-    if (!info.exists() || !info.isFile())
-        return weiger(5);
-
-    QByteArray bytes;
-    try {
-        QFile f(bestand);
-        if (!f.open(QIODevice::ReadOnly))
-            throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-        // The whole file in one block, read into place.
-        const qint64 grootte = f.size();
-        if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
-            bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
-            GrotePaginasVoor(bytes.data(), bytes.size());
-            const qint64 gelezen = f.read(bytes.data(), grootte);
-            bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
-        }
-        if (f.error() == QFileDevice::NoError && !f.atEnd())
-            bytes += f.readAll(); // the file grew meanwhile, or its size was not known
-        if (f.error() != QFileDevice::NoError)
-            throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-        f.close();
-    } catch (const BestandFout &fout) {
-        return mislukt(fout.omschrijving());
-    } catch (const std::bad_alloc &) {
-        return mislukt(teGroot(bestand));
-    }
-    GelezenLijst g;
-    try {
-        g = LeesLijstOfOudeBytes(std::move(bytes), bestand, omg.doc, omg.taal, vraagWachtwoord,
-                                 omg.opmaak.decimaalTeken);
-    } catch (const BestandFout &fout) {
-        return mislukt(beschadigd(fout.omschrijving()));
-    } catch (const std::bad_alloc &) {
-        return mislukt(teGroot(bestand));
-    }
-
-    switch (g.soort) {
-    case GelezenLijst::Soort::GeenLijst:
-        return weiger(5);
-    case GelezenLijst::Soort::TeNieuw:
-        return weiger(3);
-    case GelezenLijst::Soort::WachtwoordNodig:
-        uit.uitkomst = OpenResultaat::Uitkomst::WachtwoordNodig;
-        uit.wachtwoord = g.wachtwoord;
-        return uit;
-    case GelezenLijst::Soort::Lijst:
-        break;
-    }
-
-    // The whole file was read: it becomes the open list.
-    LijstDocument &doc = omg.doc;
-    HoofdvensterDiensten &v = omg.venster;
-    doc = std::move(g.doc);
-    v.TekstOpCategorieButtons();
-    v.zetKeuzeLijst(-1, g.lijsten.subcategorieen);
-    for (int j = 0; j < 3; ++j)
-        if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
-            v.zetKeuzeLijst(j, g.lijsten.extraLijst[size_t(j)]);
-    v.leegPercentage();
-    for (const QString &p : g.percentages)
-        v.VoegPercentageToe(p);
-    v.overzichtZetPerList();
-    v.zetSorteerMenu();
-    v.zetStatusTekst(omg.taal.L(4) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.'));
-    v.gegroepeerdZetPerList();
-
-    doc.eigenschappen.lijstBestand = bestand;
-    v.zetBedragVeld(doc.eigenschappen.zakelijk);
-    v.zetCaption();
-    v.ToonLijst(true);
-    v.imgLocker_Click(v.slotStand());
-    v.VoegToeAanRecent(bestand, doc.eigenschappen.lijstBeschrijving);
-    doc.eigenschappen.lijstGewijzigd = false;
-    v.zetInvulVeldenGoed();
-    if (g.kolommenHersteld) {
-        // The list in memory differs from its file now: saving keeps the repair.
-        doc.eigenschappen.lijstGewijzigd = true;
-        omg.berichten.MsgBox(kolommenHersteldBericht(), vbExclamation | vbOKOnly, bestand);
-    }
-
-    v.focusOpLijst();
-    v.VoegRegelmatigeBetalingenIn();
-    uit.uitkomst = OpenResultaat::Uitkomst::Geladen;
-    return uit;
-}
-
-bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager)
-{
-    OpenResultaat r = OpenLijst(omg, bestand, true);
-    if (r.uitkomst == OpenResultaat::Uitkomst::WachtwoordNodig && vrager.vraagHet(r.wachtwoord, bestand, false))
-        r = OpenLijst(omg, bestand, false);
-    return r.geladen();
 }
 
 } // namespace ab

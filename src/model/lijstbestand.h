@@ -1,28 +1,16 @@
 #pragma once
-// List files: the open list saved as a whole (document -> bytes, then an
-// atomic replace of the file) and opened as a whole (bytes -> a fresh
-// document, which replaces the open list only when the file was read to its
-// end without fault).
-#include "entry/waarden.h"
-#include "model/hoofdvenster.h"
+// The list-file codec: a list document as the bytes of a list file, and
+// the bytes of a list file of any version as a fresh document.
+#include "model/binair.h"
 #include "model/lijst.h"
-#include "platform/berichten.h"
-#include "shell/taal.h"
+#include "model/taal.h"
+#include "model/waarden.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <array>
 
 namespace ab {
-
-// Everything the list-file operations work with: the open list and its neighbours.
-struct LijstOmgeving {
-    LijstDocument &doc;
-    const Taaltabel &taal;
-    HoofdvensterDiensten &venster;
-    Berichten &berichten;
-    const Opmaak &opmaak;
-};
 
 // The value lists of a list file: the distinct subcategories and the distinct
 // values of each extra list column (codes 13..15), in the order stored.
@@ -41,12 +29,10 @@ inline constexpr int lijstValutaMax = 255;
 // exceeds throws BestandFout; lijsten receives the value lists as stored.
 QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
                           WaardeLijsten *lijsten = nullptr);
-
-// Writes the open list to its path, replacing the old file only once the new
-// one is complete. Nothing happens without a path. On failure the old file is
-// as it was, the list stays marked as changed and the failure is shown
-// (critical, title L(119)). True when the list was saved.
-bool LijstOpslaan(LijstOmgeving &omg);
+// The same bytes handed to afvoer a block at a time; nothing goes out when a
+// limit is exceeded, and whatever afvoer throws stops the writing.
+void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
+                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer);
 
 // What reading the bytes of a list file gave.
 struct GelezenLijst {
@@ -67,36 +53,5 @@ struct GelezenLijst {
 // file stops at its password field. A damaged file throws BestandFout.
 GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const Taaltabel &taal,
                             bool vraagWachtwoord, QChar decimaalTeken);
-
-// The result of OpenLijst.
-struct OpenResultaat {
-    enum class Uitkomst { Geladen, Geweigerd, WachtwoordNodig, Mislukt };
-    Uitkomst uitkomst = Uitkomst::Geweigerd;
-    Wachtwoord wachtwoord; // WachtwoordNodig: what the typed password is checked against
-    bool geladen() const { return uitkomst == Uitkomst::Geladen; }
-};
-
-// Makes a list file the open list. A file that is no list file, or one of a
-// newer version, is refused with L(5) or L(3) (critical, the path as title); a
-// read failure is shown with its description, for a damaged file after a plain
-// sentence saying so (critical, title L(117)); in these cases and when a
-// password is needed (with vraagWachtwoord) the open list is left exactly as
-// it was. On success the main window is refreshed, a list whose column layout
-// had to be repaired is marked as changed with a notice (the path as title),
-// and then the due recurring payments are inserted.
-OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord);
-
-// Asks the password for a protected list file; true when the right one was
-// typed. invoegen: the file is to be inserted, not opened.
-class WachtwoordVrager {
-public:
-    virtual ~WachtwoordVrager() = default;
-    virtual bool vraagHet(const Wachtwoord &wachtwoord, const QString &bestand, bool invoegen) = 0;
-};
-
-// File > Open, a recent file, the start-up list: OpenLijst, and for a
-// protected file the password prompt and, after the right password, OpenLijst
-// again without the check. True when the list was opened.
-bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager);
 
 } // namespace ab

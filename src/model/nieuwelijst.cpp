@@ -1,8 +1,8 @@
 #include "model/nieuwelijst.h"
 
-#include "columns/filter.h"
-#include "columns/kolommen.h"
-#include "recurring/regelmatigopslag.h"
+#include "model/filtertoestand.h"
+#include "model/standaardkolommen.h"
+#include "model/regelmatigopslag.h"
 
 namespace ab {
 

@@ -2,7 +2,7 @@
 // A new, empty list, and the per-list words for categories and VAT.
 #include "model/hoofdvenster.h"
 #include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 namespace ab {
 

@@ -1,7 +1,7 @@
 #include "model/oudeindeling.h"
 
-#include "columns/btw.h"
-#include "columns/kolommen.h"
+#include "model/btw.h"
+#include "model/standaardkolommen.h"
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "model/nieuwelijst.h"

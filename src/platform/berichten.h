@@ -1,6 +1,6 @@
 #pragma once
 // Message boxes and file dialogs behind an interface, so that tests can script
-// the user's answers. Styles and results use the classic numbers:
+// the user's answers. Styles and results are these numbers:
 // styles 0 OK, 1 OK/Cancel, 3 Yes/No/Cancel, 4 Yes/No; +16 critical, +32
 // question, +48 exclamation, +64 information icon; +256 second button is the
 // default. Results: 1 OK, 2 Cancel, 6 Yes, 7 No.

@@ -20,7 +20,8 @@ namespace ab {
 // it was bound in (a row that moves keeps its texts, as any grid row does).
 using RijBron = std::function<QString(int rij, qint32 rekening, int kolom)>;
 
-// Column alignments (the numbers of the classic grid control).
+// Column alignments: horizontal place (left, centre, right) times three plus
+// vertical place (top, middle, bottom); 9 is the general alignment.
 enum GridUitlijning : int {
     uitlijnLinksBoven = 0, uitlijnLinksMidden = 1, uitlijnLinksOnder = 2,
     uitlijnMiddenBoven = 3, uitlijnMiddenMidden = 4, uitlijnMiddenOnder = 5,

@@ -8,7 +8,7 @@
 #include "model/lijst.h"
 #include "recurring/regelmatig.h"
 #include "recurring/regelmatigbewerker.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QColor>
 #include <QDialog>

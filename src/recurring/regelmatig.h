@@ -3,12 +3,12 @@
 // template, and the due-payment run that turns every due and missed payment
 // into an entry of the open list.
 #include "entry/totalen.h"
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/hoofdvenster.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDateTime>
 #include <QVector>

@@ -5,7 +5,7 @@
 // its choice boxes. The dialog shows; this class decides.
 #include "model/datum.h"
 #include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDateTime>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "platform/printers.h"
 #include "reports/printbron.h"
 #include "reports/printdialoog.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 #include <array>

@@ -6,7 +6,7 @@
 #include "platform/berichten.h"
 #include "platform/ui_printdoel.h"
 #include "reports/printvoorbeeld.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 #include <functional>

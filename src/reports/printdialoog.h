@@ -3,7 +3,7 @@
 // printer selected in its list and the letter sizes of its option.
 #include "platform/berichten.h"
 #include "platform/printers.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QStringList>
 

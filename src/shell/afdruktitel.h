@@ -2,7 +2,7 @@
 // The subtitle of a printed list, which says what the active filter shows.
 #include "model/lijst.h"
 #include "platform/grid.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "shell/filterdialoog.h"
 
-#include "entry/waarden.h"
+#include "model/waarden.h"
 
 namespace ab {
 

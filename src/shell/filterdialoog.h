@@ -5,7 +5,7 @@
 #include "columns/datumkeuze.h"
 #include "columns/filter.h"
 #include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QStringList>
 #include <array>

@@ -3,7 +3,7 @@
 // inserted list goes. Created on first use and kept; its rules live in
 // InvoegenExtra.
 #include "model/invoegen.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 #include <array>

@@ -5,6 +5,7 @@
 #include "platform/berichten.h"
 #include "recurring/regelmatig.h"
 #include "shell/programmastaat.h"
+#include "shell/recentbestanden.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -233,6 +234,7 @@ private:
     void verbindBestandMenu();
     bool vraagOmTeBewaren();
     LijstOmgeving lijstOmgeving();
+    RecenteBestanden recenteBestanden();
     static void vink(QAction *const *items, int aantal, int index);
 
     ProgrammaStaat staat_;

@@ -5,7 +5,7 @@
 // and the close box leave everything as it was.
 #include "model/lijst.h"
 #include "shell/systeemnamen.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 #include <array>

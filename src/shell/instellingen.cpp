@@ -76,7 +76,7 @@ QByteArray bestandInhoud(const QString &pad)
 
 bool bestaat(const QString &map, const QString &naam)
 {
-    return !BestandBestaat(QDir(map).filePath(naam)).isEmpty();
+    return !BestaandeBestandsnaam(QDir(map).filePath(naam)).isEmpty();
 }
 
 QByteArray ansiTot(const QString &tekst, qsizetype max)

@@ -2,7 +2,7 @@
 // The program's own settings and the settings file "zooi.cfg" that keeps
 // them between runs, with its older forms and the settings files of older
 // versions ("recent.cfg", "valuta.cfg", "tax.cfg", "display.ini", "ighad.ini").
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QByteArray>
 #include <QList>

@@ -4,7 +4,7 @@
 // once everything has been read and every question answered, so a damaged
 // file, a refusal or No to a question leaves it exactly as it was.
 #include "model/invoegen.h"
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 
 namespace ab {
 

@@ -2,7 +2,7 @@
 // The words of the names dialog: which of the list's ten words each field
 // edits, and what OK does with them.
 #include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "columns/frmkolommen.h"
 #include "columns/kolommen.h"
-#include "recurring/regelmatigopslag.h"
+#include "model/regelmatigopslag.h"
 #include "shell/frmsysteemnamen.h"
 
 #include <QAction>

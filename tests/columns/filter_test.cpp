@@ -1,5 +1,5 @@
-#include "columns/btw.h"
-#include "columns/datumsleutel.h"
+#include "model/btw.h"
+#include "model/datumsleutel.h"
 #include "columns/filter.h"
 #include "kolomhulp.h"
 #include "platform/geheugengrid.h"

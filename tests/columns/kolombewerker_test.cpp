@@ -1,7 +1,7 @@
 #include "columns/kolombewerker.h"
 #include "columns/sorteren.h"
 #include "kolomhulp.h"
-#include "recurring/regelmatigopslag.h"
+#include "model/regelmatigopslag.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // "Lk", and lists with default columns.
 #include "columns/kolommen.h"
 #include "model/lijst.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <ostream>
 

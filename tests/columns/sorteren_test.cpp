@@ -1,4 +1,5 @@
-#include "columns/datumsleutel.h"
+#include "columns/filter.h"
+#include "model/datumsleutel.h"
 #include "columns/sorteren.h"
 #include "kolomhulp.h"
 

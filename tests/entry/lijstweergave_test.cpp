@@ -275,14 +275,18 @@ TEST(HoudRijZichtbaar, EndsWhenTheGridDoesNotScroll)
         LijstWeergave w(doc, totalen, grid, opmaak, vlak, std::make_unique<VasteVergelijker>());
         w.ToonLijst(true);
         grid.vast = vast;
-        for (auto [top, sel] : {std::pair{1, 40}, {45, 3}, {1, 48}, {30, 1}}) {
+        // Four rows fit below the heading. A grid that refuses every top row
+        // stays where it was; one that scrolls stops with the row in view
+        // (the selected row, or when scrolling down the row after it).
+        struct Stap { int top, sel, vastTop, losTop; };
+        for (const Stap &s : {Stap{1, 40, 1, 38}, Stap{45, 3, 45, 3}, Stap{1, 48, 1, 46}, Stap{30, 1, 30, 1}}) {
             grid.vast = false;
-            grid.setTopRow(top);
+            grid.setTopRow(s.top);
             grid.vast = vast;
-            grid.setRow(sel);
-            w.HoudRijZichtbaar(); // returns
+            grid.setRow(s.sel);
+            w.HoudRijZichtbaar();
+            EXPECT_EQ(grid.TopRow(), vast ? s.vastTop : s.losTop) << "vast " << vast << ", top " << s.top << ", row " << s.sel;
         }
-        SUCCEED();
     }
 }
 
@@ -393,7 +397,7 @@ TEST(VerwijderRekening, PositionKeptInsideTheRebuiltGrid)
     EXPECT_EQ(v.grid.RowSel(), 3);
     EXPECT_EQ(v.grid.TopRow(), 3);
 
-    // The spec'd cases: the row after stays selected; the last row's predecessor.
+    // Deleting a row: the row after it is selected; after the last row, the one before.
     Weergave w;
     w.vul(5);
     w.w->ToonLijst(true);

@@ -21,7 +21,7 @@
 namespace ab::proef {
 
 struct Paneel {
-    ProgrammaStaat staat;
+    PaneelStaat staat;
     GeheugenGrid grid;
     GescripteBerichten berichten;
     HoofdvensterDiensten venster;

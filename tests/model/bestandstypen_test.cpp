@@ -107,12 +107,12 @@ TEST(Bestandstypen, LongPathName)
     QFile f(pad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_EQ(getLongPathName(pad), pad);
-    EXPECT_EQ(getLongPathName(map.path() + "/./een lijst.kbxg"), pad);
+    EXPECT_EQ(absoluutPad(pad), pad);
+    EXPECT_EQ(absoluutPad(map.path() + "/./een lijst.kbxg"), pad);
     const QString oudeMap = QDir::currentPath();
     QDir::setCurrent(map.path());
-    EXPECT_EQ(getLongPathName(QStringLiteral("een lijst.kbxg")), pad);
+    EXPECT_EQ(absoluutPad(QStringLiteral("een lijst.kbxg")), pad);
     QDir::setCurrent(oudeMap);
-    EXPECT_EQ(getLongPathName(map.path() + "/missing.kbxg"), QString());
-    EXPECT_EQ(getLongPathName(QString()), QString());
+    EXPECT_EQ(absoluutPad(map.path() + "/missing.kbxg"), QString());
+    EXPECT_EQ(absoluutPad(QString()), QString());
 }

@@ -142,7 +142,7 @@ TEST(Scrambler, RoundTripOverAllCodesAndLengthKept)
     EXPECT_EQ(decodeerTekst(codeerTekst(QStringLiteral("x\u4E2Dy"))), QStringLiteral("x?y"));
 }
 
-TEST(BestandBestaat, OnlyOrdinaryVisibleFilesCount)
+TEST(BestaandeBestandsnaam, OnlyOrdinaryVisibleFilesCount)
 {
     QTemporaryDir map;
     ASSERT_TRUE(map.isValid());
@@ -155,12 +155,12 @@ TEST(BestandBestaat, OnlyOrdinaryVisibleFilesCount)
     verborgen.close();
     QDir(map.path()).mkdir(QStringLiteral("sub"));
 
-    EXPECT_EQ(BestandBestaat(pad), QStringLiteral("a*b?.kbxg"));
+    EXPECT_EQ(BestaandeBestandsnaam(pad), QStringLiteral("a*b?.kbxg"));
     // "*" and "?" are ordinary characters in a file name asked about.
-    EXPECT_EQ(BestandBestaat(map.filePath(QStringLiteral("axbx.kbxg"))), QString());
-    EXPECT_EQ(BestandBestaat(map.filePath(QStringLiteral("sub"))), QString());
-    EXPECT_EQ(BestandBestaat(map.filePath(QStringLiteral(".verborgen"))), QString());
-    EXPECT_EQ(BestandBestaat(QStringLiteral("/no/such/folder/x")), QString());
-    EXPECT_EQ(BestandBestaat(QString()), QString());
-    EXPECT_EQ(BestandBestaatPatroon(map.filePath(QStringLiteral("*.kbxg"))), QStringLiteral("a*b?.kbxg"));
+    EXPECT_EQ(BestaandeBestandsnaam(map.filePath(QStringLiteral("axbx.kbxg"))), QString());
+    EXPECT_EQ(BestaandeBestandsnaam(map.filePath(QStringLiteral("sub"))), QString());
+    EXPECT_EQ(BestaandeBestandsnaam(map.filePath(QStringLiteral(".verborgen"))), QString());
+    EXPECT_EQ(BestaandeBestandsnaam(QStringLiteral("/no/such/folder/x")), QString());
+    EXPECT_EQ(BestaandeBestandsnaam(QString()), QString());
+    EXPECT_EQ(BestaandeBestandsnaamPatroon(map.filePath(QStringLiteral("*.kbxg"))), QStringLiteral("a*b?.kbxg"));
 }

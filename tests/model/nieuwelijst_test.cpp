@@ -1,5 +1,5 @@
 #include "model/nieuwelijst.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 
 #include <gtest/gtest.h>
 

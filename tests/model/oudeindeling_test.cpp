@@ -1,7 +1,8 @@
 #include "model/oudeindeling.h"
+#include "shell/lijstwerk.h"
 
 #include "columns/kolommen.h"
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"

@@ -3,8 +3,8 @@
 #include "shell/frmmain.h"
 
 #include "entry/ui_invulpaneel.h"
-#include "model/frmeigenschappen.h"
-#include "model/frmwizard.h"
+#include "shell/frmeigenschappen.h"
+#include "shell/frmwizard.h"
 #include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
 #include "platform/ui_grid.h"

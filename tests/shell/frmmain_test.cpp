@@ -5,7 +5,7 @@
 
 #include "model/binair.h"
 #include "model/bestandstypen.h"
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 #include "model/nieuwelijst.h"
 #include "entry/ui_invulpaneel.h"
 #include "platform/toegangstoetsen.h"

@@ -5,8 +5,8 @@
 
 #include "columns/kolommen.h"
 #include "entry/ui_invulpaneel.h"
-#include "model/frmeigenschappen.h"
-#include "model/frmwizard.h"
+#include "shell/frmeigenschappen.h"
+#include "shell/frmwizard.h"
 #include "model/nieuwelijst.h"
 #include "platform/grid.h"
 #include "shell/frmfilter.h"

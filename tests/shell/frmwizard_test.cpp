@@ -1,6 +1,6 @@
-#include "model/frmwizard.h"
+#include "shell/frmwizard.h"
 #include "model/wachtwoord.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QComboBox>
@@ -33,12 +33,21 @@ struct WizardProef : ::testing::Test {
     // shown afterwards is cancelled, so the test never hangs.
     void toon(const std::function<void()> &gebruiker)
     {
-        QTimer::singleShot(0, &wizard, [&] {
+        // The timer lives no longer than this call: a dialog that never
+        // shows runs no user actions later on.
+        bool gelopen = false;
+        QTimer gebruikerTimer;
+        gebruikerTimer.setSingleShot(true);
+        QObject::connect(&gebruikerTimer, &QTimer::timeout, &wizard, [&] {
+            gelopen = true;
+            EXPECT_TRUE(wizard.isVisible()) << "the user acts on a dialog that is not shown";
             gebruiker();
             if (wizard.isVisible())
                 wizard.cmdCancel->click();
         });
+        gebruikerTimer.start(0);
         wizard.ShowWizard();
+        EXPECT_TRUE(gelopen) << "the dialog returned before the user could act";
         EXPECT_FALSE(wizard.isVisible());
     }
 

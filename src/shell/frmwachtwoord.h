@@ -2,9 +2,9 @@
 // The password prompt: asks the password of a protected list file before the
 // file is opened or inserted. Created on first use and kept; every vraagHet
 // starts it afresh.
-#include "model/lijstbestand.h"
+#include "shell/lijstwerk.h"
 #include "platform/berichten.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 

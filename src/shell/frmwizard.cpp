@@ -1,4 +1,4 @@
-#include "model/frmwizard.h"
+#include "shell/frmwizard.h"
 
 #include "model/eigenschappen.h"
 #include "model/ansi.h"

@@ -1,11 +1,11 @@
 #include "columns/kolommen.h"
 #include "model/ansi.h"
 #include "model/binair.h"
-#include "model/frmwachtwoord.h"
-#include "model/lijstbestand.h"
+#include "shell/frmwachtwoord.h"
+#include "shell/lijstwerk.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QApplication>

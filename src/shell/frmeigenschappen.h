@@ -2,12 +2,12 @@
 // The list properties dialog: description, currency, opening balances and the
 // password of the open list. Created on first use and kept; ShowForm fills it
 // from the open list and shows it modally.
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/eigenschappen.h"
 #include "model/hoofdvenster.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDir>
 #include <QFile>

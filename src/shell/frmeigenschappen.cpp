@@ -1,4 +1,4 @@
-#include "model/frmeigenschappen.h"
+#include "shell/frmeigenschappen.h"
 
 #include "model/ansi.h"
 #include "platform/twips.h"

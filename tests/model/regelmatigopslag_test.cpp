@@ -1,4 +1,4 @@
-#include "recurring/regelmatigopslag.h"
+#include "model/regelmatigopslag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/frmeigenschappen.h"
+#include "shell/frmeigenschappen.h"
 #include "model/wachtwoord.h"
-#include "opnemer.h"
+#include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QCheckBox>
@@ -39,12 +39,21 @@ struct EigenschappenProef : ::testing::Test {
     // shown afterwards is cancelled, so the test never hangs.
     void toon(const std::function<void()> &gebruiker)
     {
-        QTimer::singleShot(0, &dialoog, [&] {
+        // The timer lives no longer than this call: a dialog that never
+        // shows runs no user actions later on.
+        bool gelopen = false;
+        QTimer gebruikerTimer;
+        gebruikerTimer.setSingleShot(true);
+        QObject::connect(&gebruikerTimer, &QTimer::timeout, &dialoog, [&] {
+            gelopen = true;
+            EXPECT_TRUE(dialoog.isVisible()) << "the user acts on a dialog that is not shown";
             gebruiker();
             if (dialoog.isVisible())
                 dialoog.cmdCancel->click();
         });
+        gebruikerTimer.start(0);
         dialoog.ShowForm();
+        EXPECT_TRUE(gelopen) << "the dialog returned before the user could act";
         EXPECT_FALSE(dialoog.isVisible());
     }
 

@@ -1,4 +1,4 @@
-#include "model/frmwachtwoord.h"
+#include "shell/frmwachtwoord.h"
 
 #include "model/wachtwoord.h"
 #include "platform/twips.h"

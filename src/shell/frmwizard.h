@@ -2,11 +2,11 @@
 // The new-list wizard: five steps (kind, description, currency, opening
 // balances, password), then a new list through nieuweLijst. Created on first
 // use and kept; ShowWizard resets it and shows it modally.
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/hoofdvenster.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
-#include "shell/taal.h"
+#include "model/taal.h"
 
 #include <QDialog>
 #include <array>

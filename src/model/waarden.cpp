@@ -1,4 +1,4 @@
-#include "entry/waarden.h"
+#include "model/waarden.h"
 
 #include <QLocale>
 

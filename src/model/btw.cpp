@@ -1,4 +1,4 @@
-#include "columns/btw.h"
+#include "model/btw.h"
 
 #include <cmath>
 

@@ -1,0 +1,321 @@
+// The main window's start-up: folders, language, settings, placement, the first list.
+#include "shell/frmmain.h"
+#include "shell/ui_weergavecommandos.h"
+#include "shell/ui_werkbalk.h"
+
+#include "columns/kolommen.h"
+#include "columns/rijen.h"
+#include "entry/ui_cijfertjes.h"
+#include "entry/ui_invulpaneel.h"
+#include "model/bestandstypen.h"
+#include "model/binair.h"
+#include "shell/frmeigenschappen.h"
+#include "shell/frmwachtwoord.h"
+#include "shell/frmwizard.h"
+#include "shell/lijstwerk.h"
+#include "model/nieuwelijst.h"
+#include "platform/twips.h"
+#include "platform/ui_berichten.h"
+#include "platform/ui_grid.h"
+#include "platform/ui_toetsenbord.h"
+#include "reports/printvoorbeeld.h"
+#include "shell/csvcommandos.h"
+#include "shell/frminvoegenextra.h"
+#include "shell/lijstinvoegen.h"
+#include "shell/schemamenu.h"
+#include "shell/ui_afdrukken.h"
+#include "shell/ui_kolomcommandos.h"
+#include "shell/ui_pictogrammen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace ab {
+
+// ---------------------------------------------------------------- start-up
+
+void Form1::Form_Load()
+{
+    if (geladen_)
+        return;
+    geladen_ = true;
+    ProgrammaStaat &s = staat_;
+
+    // The program folder.
+    QString map = opties_.programmaMap.isEmpty() ? QCoreApplication::applicationDirPath() : opties_.programmaMap;
+    if (!map.endsWith(u'/'))
+        map += u'/';
+    s.programmaMap = map;
+
+    // The temporary folder: a private folder of this run inside the system's.
+    tempMap_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/accountbook-XXXXXX"));
+    s.tempMap = (tempMap_->isValid() ? tempMap_->path() : QDir::tempPath()) + u'/';
+
+    // The language table.
+    s.taal.taalNummer = 0;
+    LaadTaal(s.programmaMap, s.taal);
+
+    // The locale's decimal character (and date separator).
+    const Opmaak systeem = systeemOpmaak();
+    s.opmaak.decimaalTeken = systeem.decimaalTeken;
+    s.opmaak.datumScheiding = systeem.datumScheiding;
+
+    // The entry pane's captions, its fields hidden until a list exists.
+    ToonInvulVelden(false);
+
+    // 6, 7. The filter's any-value text is part of FilterToestand.
+    s.introGetoond = false;
+    s.lijst.kolommen.aantalKolommen = 1;
+
+    // File types.
+    if (opties_.registreren) {
+        const QString programma =
+            opties_.programmaPad.isEmpty() ? QCoreApplication::applicationFilePath() : opties_.programmaPad;
+        RegisterFileAssociations(s.L(24), s.L(271), programma,
+                                 opties_.dataMap.isEmpty() ? xdgDataMap() : opties_.dataMap);
+    }
+
+    // 9, 10. The scheme menu and the toolbar's icons.
+    bouwSchemaMenu();
+
+    // The settings.
+    s.instellingenMap = kiesInstellingenMap(s.programmaMap);
+    s.instellingen = leesInstellingen(s.instellingenMap, s.programmaMap, s.taal);
+    Instellingen &ins = s.instellingen;
+    s.slotStand = ins.slotStand;
+    s.opmaak.datumFormaat = ins.datumFormaat;
+    // Amounts take the saved format from now on, also in a list opened below.
+    weergave->zetBedragFormaat(ins.bedragItem);
+    pasPlaatsingToe();
+
+    // Recent files.
+    ZetRecentMenu();
+
+    // Date format.
+    for (int i = 0; i < 3; ++i)
+        MMdateFormat[size_t(i)]->setChecked(s.opmaak.datumFormaat == i);
+    ZetAlleDatumVelden();
+
+    // Colour scheme: the last visible item whose caption is the saved name.
+    int schema = 0;
+    for (int i = 1; i <= maxSchemas; ++i) {
+        if (MMkleur[size_t(i)]->isVisible() && MMkleur[size_t(i)]->text() == ins.kleurSchema)
+            schema = i;
+    }
+    MMkleur_Click(schema);
+
+    // Lock state.
+    imgLocker_Click(s.slotStand);
+
+    // The pane button.
+    zetHidePanePlaatje(QStringLiteral("right.gif"), false);
+
+    // Captions, tooltips and panels.
+    zetTeksten();
+
+    // Show the window.
+    show();
+
+    // 19, 20. The start list: a new, unchanged list of the default kind.
+    nieuweLijst(s.lijst, ins.standaardZakelijk ? 1 : 0, QString(), ins.standaardValuta, QString(), 0, 0,
+                ins.standaardZakelijk, ins.standaardValuta, s.taal, *this);
+    s.lijst.eigenschappen.lijstGewijzigd = false;
+
+    // The list named on the command line.
+    const QString pad = opdrachtRegelPad(opties_.argumenten);
+    if (!pad.isEmpty()) {
+        const QString lang = absoluutPad(pad);
+        openStartLijst(lang.isEmpty() ? pad : lang);
+    }
+
+    // The saved numbering, applied to the list now shown (the amount format
+    // is in force since the settings were read).
+    weergave->MMnummering_Click(ins.nummeringItem);
+
+    // The date watcher.
+    Timer1->start();
+}
+
+void Form1::bouwSchemaMenu()
+{
+    // Block 0 of the image list is the toolbar's own set; every scheme file
+    // adds a block of eleven. An icon that cannot be had is replaced by the
+    // built-in icon of its place, so every block stays eleven long.
+    ImageList1 = ingebouwdeIconen();
+    const QVector<SchemaBestand> bestanden = zoekSchemaBestanden(staat_.programmaMap);
+    const QDir schemaMap(QDir(staat_.programmaMap).filePath(schemaMapNaam));
+    for (int i = 0; i < bestanden.size(); ++i) {
+        QAction *item = MMkleur[size_t(i + 1)];
+        item->setVisible(true);
+        item->setText(bestanden[i].naam);
+        QByteArray inhoud;
+        QFile f(bestanden[i].pad);
+        if (f.open(QIODevice::ReadOnly))
+            inhoud = f.read(1024 * 1024);
+        const auto namen = schemaIconNamen(inhoud);
+        for (int j = 0; j < iconenPerSchema; ++j) {
+            QPixmap icon;
+            if (namen[size_t(j)] && !namen[size_t(j)]->isEmpty())
+                icon = iconUitBestand(schemaMap.filePath(*namen[size_t(j)]));
+            ImageList1.push_back(icon.isNull() ? ImageList1[j] : icon);
+        }
+    }
+}
+
+void Form1::pasPlaatsingToe()
+{
+    const Instellingen ins = staat_.instellingen;
+    if (!ins.plaatsingGelezen)
+        return;
+    const float l = ins.vensterLinks, b = ins.vensterBoven, w = ins.vensterBreedte, h = ins.vensterHoogte;
+    if (w > 0 && h > 0) {
+        setWindowState(Qt::WindowNoState);
+        if (std::isfinite(l) && std::isfinite(b) && std::isfinite(w) && std::isfinite(h) && w < 1e7f && h < 1e7f
+            && std::fabs(l) < 1e7f && std::fabs(b) < 1e7f) {
+            const QRect plaats(qRound(l / twipsPerPixel), qRound(b / twipsPerPixel), qRound(w / twipsPerPixel),
+                               qRound(h / twipsPerPixel));
+            QList<QRect> schermen;
+            for (const QScreen *scherm : QGuiApplication::screens())
+                schermen << scherm->availableGeometry();
+            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen)) {
+                resize(op->size());
+                move(op->topLeft());
+                // What no screen can show is not kept either: the settings
+                // file gets the fitted placement back.
+                if (*op != plaats) {
+                    Instellingen &bewaard = staat_.instellingen;
+                    bewaard.vensterLinks = float(naarTwips(op->x()));
+                    bewaard.vensterBoven = float(naarTwips(op->y()));
+                    bewaard.vensterBreedte = float(naarTwips(op->width()));
+                    bewaard.vensterHoogte = float(naarTwips(op->height()));
+                }
+            } else if (const QScreen *scherm = QGuiApplication::primaryScreen()) {
+                // A placement off every screen: the window keeps its size, centred.
+                QRect r = frameGeometry();
+                r.moveCenter(scherm->availableGeometry().center());
+                move(r.topLeft());
+            }
+        }
+    }
+    if (ins.vensterStand)
+        setWindowState(*ins.vensterStand == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form1::zetTeksten()
+{
+    const ProgrammaStaat &s = staat_;
+    auto L = [&](int k) { return s.L(k); };
+    // An "&" of a language text is a letter, not a mnemonic.
+    auto menuTekst = [](const QString &t) { return QString(t).replace(u'&', QStringLiteral("&&")); };
+    auto zet = [&](QAction *a, int k) { a->setText(menuTekst(L(k))); };
+    auto zetMenu = [&](QMenu *m, int k) { m->setTitle(menuTekst(L(k))); };
+
+    zetMenu(MMbestand, 32);
+    zet(MMnieuw, 33);
+    zet(MMopen, 34);
+    zet(MMinvoeg, 35);
+    zet(MMsave, 36);
+    zet(MMsaveAs, 37);
+    zet(MMopenCSV, 38);
+    zet(MMvoeginCSV, 39);
+    zet(MMsaveCSV, 40);
+    zet(MMeigenschappen, 41);
+    zet(MMafdrukken, 42);
+    zet(MMafsluiten, 43);
+    zetMenu(MMweergave, 44);
+    zetMenu(MMkleurMenu, 45);
+    zet(MMkleur[0], 46);
+    zetMenu(MMdateFormatMenu, 49);
+    zet(MMdateFormat[0], 50);
+    zet(MMdateFormat[1], 51);
+    zet(MMdateFormat[2], 344);
+    zetMenu(MMbedragMenu, 281);
+    const QString dec = QString(s.opmaak.decimaalTeken);
+    MMbedrag[0]->setText(menuTekst(QStringLiteral("12345") + dec + QStringLiteral("00")));
+    MMbedrag[1]->setText(menuTekst(QStringLiteral("12 345") + dec + QStringLiteral("00")));
+    MMbedrag[2]->setText(QStringLiteral("12345"));
+    MMbedrag[3]->setText(QStringLiteral("12 345"));
+    zetMenu(MMnummeringMenu, 282);
+    zet(MMnummering[0], 283);
+    zet(MMnummering[1], 284);
+    zet(MMnummering[2], 285);
+    zet(MMvernieuw, 52);
+    zet(MMfilter, 53);
+    zetMenu(MMsorteren, 54);
+    zet(MMsort[16], 343);
+    zet(MMtoenemend, 59);
+    zet(MMafnemend, 60);
+    zetMenu(MMgeavanceerd, 288);
+    zet(MMkolommen, 289);
+    zet(MMsysteemnamen, 9);
+    zet(MMregelmatig, 173);
+    zetMenu(MMoverzichtmenu, 61);
+    zet(MMoverzicht, 61);
+    zet(MMgegroepeerd, 327);
+    zetMenu(MMhelpmenu, 62);
+    zet(MMhelp, 62);
+    zet(MMversie, 63);
+    zet(MMinfo, 64);
+    MMegg->setText(QStringLiteral("Behind the scenes"));
+    zet(MMwebsite2, 65);
+    // The scheme items' texts are the names of their files.
+    zetToegangstoetsen(menuBar(), {MMkleurMenu});
+    zetVandaagTooltip(L(200));
+    for (int j = 0; j < iconenPerSchema; ++j)
+        Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setToolTip(L(werkbalkKnopTeksten[j]));
+    DaterPaneel1->setText(FormatDatum(uitQDate(klok_().date()), s.opmaak));
+    DaterPaneel2->setText(L(77));
+}
+
+void Form1::openStartLijst(const QString &pad)
+{
+    LijstOmgeving omg{staat_.lijst, staat_.taal, *this, *berichten_, staat_.opmaak};
+    OpenLijstMetWachtwoord(omg, pad, wachtwoordVrager());
+}
+
+WachtwoordVrager &Form1::wachtwoordVrager()
+{
+    if (!wachtwoordVrager_)
+        wachtwoordVrager_ = new frmWachtwoord(staat_.taal, *berichten_, this);
+    return *wachtwoordVrager_;
+}
+
+void Form1::Form_Activate()
+{
+    if (staat_.instellingen.toonIntro && !staat_.introGetoond) {
+        staat_.introGetoond = true;
+        toonIntro();
+    }
+}
+
+QString Form1::opdrachtRegelPad(const QStringList &argumenten)
+{
+    QString pad = argumenten.join(u' ');
+    if (pad.size() >= 2 && pad.startsWith(u'"') && pad.endsWith(u'"'))
+        pad = pad.mid(1, pad.size() - 2);
+    return pad;
+}
+
+} // namespace ab

@@ -1,0 +1,247 @@
+#include "shell/lijstwerk.h"
+
+#include "model/binair.h"
+#include "model/oudeindeling.h"
+#include "model/wachtwoord.h"
+#include "platform/geheugen.h"
+#include "platform/schijf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <algorithm>
+#include <limits>
+
+namespace ab {
+
+namespace {
+
+class SaveFileDoel : public LijstDoel {
+public:
+    explicit SaveFileDoel(const QString &pad) : pad(pad), bestand(pad)
+    {
+        if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            throw mislukt();
+    }
+    void schrijf(const char *b, qsizetype n) override
+    {
+        qint64 geschreven = 0;
+        while (geschreven < n) {
+            const qint64 stuk = bestand.write(b + geschreven, n - geschreven);
+            if (stuk <= 0)
+                throw mislukt();
+            geschreven += stuk;
+        }
+    }
+    void klaar() override
+    {
+        if (!bestand.commit())
+            throw mislukt();
+        // The rename is durable only with the folder's entry on the disk. The new
+        // file is in place either way, so a failure here is not a failed save.
+        MapVastleggen(QFileInfo(pad).absolutePath());
+    }
+
+private:
+    BestandFout mislukt() const
+    {
+        return BestandFout(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(pad), bestand.errorString()));
+    }
+    QString pad;
+    QSaveFile bestand;
+};
+
+// The whole file in one block, read into place.
+QByteArray leesBestand(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+    QByteArray bytes;
+    const qint64 grootte = f.size();
+    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
+        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        const qint64 gelezen = f.read(bytes.data(), grootte);
+        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+    }
+    if (f.error() == QFileDevice::NoError && !f.atEnd())
+        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
+    if (f.error() != QFileDevice::NoError)
+        throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+    return bytes;
+}
+
+QString teGroot(const QString &bestand)
+{
+    return QStringLiteral("%1 is too large to be opened.").arg(QDir::toNativeSeparators(bestand));
+}
+
+// What the reader found wrong, after a plain word on what it means.
+QString beschadigd(const QString &detail)
+{
+    return QStringLiteral("This file is damaged, or it is not a list of this program. It cannot be opened.\n\n"
+                          "Details: %1")
+        .arg(detail);
+}
+
+QString kolommenHersteldBericht()
+{
+    return QStringLiteral("The column layout stored in this list is damaged. The list is shown with the standard "
+                          "columns; its entries are unchanged. Save the list to keep this layout.");
+}
+
+// The list that was read becomes the open list and the main window shows it.
+void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &bestand)
+{
+    LijstDocument &doc = omg.doc;
+    HoofdvensterDiensten &v = omg.venster;
+    doc = std::move(g.doc);
+    v.TekstOpCategorieButtons();
+    v.zetKeuzeLijst(-1, g.lijsten.subcategorieen);
+    for (int j = 0; j < 3; ++j)
+        if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
+            v.zetKeuzeLijst(j, g.lijsten.extraLijst[size_t(j)]);
+    v.leegPercentage();
+    for (const QString &p : g.percentages)
+        v.VoegPercentageToe(p);
+    v.overzichtZetPerList();
+    v.zetSorteerMenu();
+    v.zetStatusTekst(omg.taal.L(4) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.'));
+    v.gegroepeerdZetPerList();
+
+    doc.eigenschappen.lijstBestand = bestand;
+    v.zetBedragVeld(doc.eigenschappen.zakelijk);
+    v.zetCaption();
+    v.ToonLijst(true);
+    v.imgLocker_Click(v.slotStand());
+    v.VoegToeAanRecent(bestand, doc.eigenschappen.lijstBeschrijving);
+    doc.eigenschappen.lijstGewijzigd = false;
+    v.zetInvulVeldenGoed();
+    if (g.kolommenHersteld) {
+        // The list in memory differs from its file now: saving keeps the repair.
+        doc.eigenschappen.lijstGewijzigd = true;
+        omg.berichten.MsgBox(kolommenHersteldBericht(), vbExclamation | vbOKOnly, bestand);
+    }
+
+    v.focusOpLijst();
+    v.VoegRegelmatigeBetalingenIn();
+}
+
+} // namespace
+
+std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad)
+{
+    return std::make_unique<SaveFileDoel>(pad);
+}
+
+OpslagMiddelen OpslagMiddelen::standaard()
+{
+    return {[] { return QDateTime::currentDateTime(); },
+            [] { return qint32(QRandomGenerator::global()->bounded(10000)); },
+            OpslagBestand};
+}
+
+bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
+{
+    LijstDocument &doc = omg.doc;
+    LijstEigenschappen &e = doc.eigenschappen;
+    if (e.lijstBestand.isEmpty())
+        return false;
+    omg.venster.overzichtZetPerList();
+    omg.venster.LeesKolomBreedtes();
+
+    const QString pad = e.lijstBestand;
+    const QDateTime nu = middelen.klok();
+    try {
+        BeschermWachtwoord(e.lijstWachtwoord);
+        WaardeLijsten lijsten;
+        const std::unique_ptr<LijstDoel> doel = middelen.doel(pad);
+        SchrijfLijst(doc, omg.taal, uitQDate(nu.date()), middelen.vulling(), &lijsten,
+                     [&](const char *b, qsizetype n) { doel->schrijf(b, n); });
+        doel->klaar();
+        omg.venster.zetKeuzeLijst(-1, lijsten.subcategorieen);
+        for (int j = 0; j < 3; ++j)
+            if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
+                omg.venster.zetKeuzeLijst(j, lijsten.extraLijst[size_t(j)]);
+    } catch (const BestandFout &f) {
+        omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(119));
+        return false;
+    }
+
+    omg.venster.zetStatusTekst(pad + QLatin1Char(' ') + omg.taal.L(2) + QLatin1Char(' ')
+                               + nu.time().toString(QStringLiteral("HH:mm")) + QLatin1Char('.'));
+    omg.venster.VoegToeAanRecent(pad, e.lijstBeschrijving);
+    omg.venster.zetCaption();
+    e.lijstGewijzigd = false;
+    return true;
+}
+
+OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord)
+{
+    OpenResultaat uit;
+    const auto weiger = [&](int tekst) {
+        omg.berichten.MsgBox(omg.taal.L(tekst), vbCritical | vbOKOnly, bestand);
+        uit.uitkomst = OpenResultaat::Uitkomst::Geweigerd;
+        return uit;
+    };
+    const auto mislukt = [&](const QString &omschrijving) {
+        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, omg.taal.L(117));
+        uit.uitkomst = OpenResultaat::Uitkomst::Mislukt;
+        return uit;
+    };
+
+    const QFileInfo info(bestand);
+    if (!info.dir().exists())
+        return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
+    if (!info.exists() || !info.isFile())
+        return weiger(5);
+
+    QByteArray bytes;
+    try {
+        bytes = leesBestand(bestand);
+    } catch (const BestandFout &fout) {
+        return mislukt(fout.omschrijving());
+    } catch (const std::bad_alloc &) {
+        return mislukt(teGroot(bestand));
+    }
+    GelezenLijst g;
+    try {
+        g = LeesLijstOfOudeBytes(std::move(bytes), bestand, omg.doc, omg.taal, vraagWachtwoord,
+                                 omg.opmaak.decimaalTeken);
+    } catch (const BestandFout &fout) {
+        return mislukt(beschadigd(fout.omschrijving()));
+    } catch (const std::bad_alloc &) {
+        return mislukt(teGroot(bestand));
+    }
+
+    switch (g.soort) {
+    case GelezenLijst::Soort::GeenLijst:
+        return weiger(5);
+    case GelezenLijst::Soort::TeNieuw:
+        return weiger(3);
+    case GelezenLijst::Soort::WachtwoordNodig:
+        uit.uitkomst = OpenResultaat::Uitkomst::WachtwoordNodig;
+        uit.wachtwoord = g.wachtwoord;
+        return uit;
+    case GelezenLijst::Soort::Lijst:
+        break;
+    }
+
+    // The whole file was read: it becomes the open list.
+    toonGeopendeLijst(omg, g, bestand);
+    uit.uitkomst = OpenResultaat::Uitkomst::Geladen;
+    return uit;
+}
+
+bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager)
+{
+    OpenResultaat r = OpenLijst(omg, bestand, true);
+    if (r.uitkomst == OpenResultaat::Uitkomst::WachtwoordNodig && vrager.vraagHet(r.wachtwoord, bestand, false))
+        r = OpenLijst(omg, bestand, false);
+    return r.geladen();
+}
+
+} // namespace ab

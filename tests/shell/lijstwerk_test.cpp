@@ -1,0 +1,340 @@
+#include "columns/kolommen.h"
+#include "model/ansi.h"
+#include "model/binair.h"
+#include "model/lijstbestand.h"
+#include "model/nieuwelijst.h"
+#include "model/wachtwoord.h"
+#include "model/lijsthulp.h"
+#include "shell/lijstwerk.h"
+#include "support/gescripte_berichten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace ab;
+using namespace ab::lijsthulp;
+
+// ---------------------------------------------------------------- open and save
+
+namespace {
+
+// The folders synced to the disk while a test watches, each with the size the
+// watched file had at that moment (-1: absent).
+struct MapSyncs {
+    bool aan = false;
+    QByteArray bestand;
+    QVector<QPair<QString, qint64>> gezien;
+};
+
+MapSyncs &mapSyncs()
+{
+    static MapSyncs m;
+    return m;
+}
+
+} // namespace
+
+// Every fsync of this test program passes here on its way to the system.
+extern "C" int fsync(int fd)
+{
+    using Echt = int (*)(int);
+    static const Echt echt = reinterpret_cast<Echt>(dlsym(RTLD_NEXT, "fsync"));
+    MapSyncs &m = mapSyncs();
+    struct stat st;
+    if (m.aan && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        char map[4096];
+        const ssize_t n = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), map, sizeof map);
+        struct stat b;
+        m.gezien.append({QString::fromLocal8Bit(map, n > 0 ? n : 0),
+                         stat(m.bestand.constData(), &b) == 0 ? qint64(b.st_size) : -1});
+    }
+    return echt(fd);
+}
+
+namespace {
+
+struct BestandProef : ::testing::Test {
+    QTemporaryDir map;
+    LijstDocument doc = lijst(false);
+    OpnemendVenster venster{&doc};
+    GescripteBerichten berichten;
+    Opmaak opmaak;
+    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+
+    QString pad(const QString &naam) const { return map.filePath(naam); }
+    static QByteArray inhoud(const QString &p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void schrijf(const QString &p, const QByteArray &b)
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    // The open list unchanged: compare its bytes and flags with a copy taken before.
+    void verwachtOnveranderd(const LijstDocument &voor)
+    {
+        verwachtZelfdeLijst(doc, voor);
+        EXPECT_EQ(doc.eigenschappen.lijstBestand, voor.eigenschappen.lijstBestand);
+        EXPECT_EQ(doc.eigenschappen.lijstGewijzigd, voor.eigenschappen.lijstGewijzigd);
+    }
+};
+
+struct VasteVrager : WachtwoordVrager {
+    QString antwoord;
+    bool annuleer = false;
+    int gevraagd = 0;
+    bool vraagHet(const Wachtwoord &w, const QString &, bool invoegen) override
+    {
+        ++gevraagd;
+        EXPECT_FALSE(invoegen);
+        return !annuleer && WachtwoordKlopt(antwoord, w);
+    }
+};
+
+} // namespace
+
+TEST_F(BestandProef, SaveAndOpenCallTheMainWindowInOrder)
+{
+    ASSERT_FALSE(LijstOpslaan(omg)); // no path: nothing written
+    EXPECT_TRUE(venster.oproepen.isEmpty());
+    EXPECT_TRUE(QDir(map.path()).isEmpty());
+
+    doc.eigenschappen.lijstBestand = pad("huis.kbxg");
+    doc.eigenschappen.lijstGewijzigd = true;
+    // The save date, the time in the status bar and the filler come from the caller.
+    OpslagMiddelen middelen = OpslagMiddelen::standaard();
+    middelen.klok = [] { return QDateTime(QDate(2024, 1, 9), QTime(21, 7, 30)); };
+    middelen.vulling = [] { return 4321; };
+    ASSERT_TRUE(LijstOpslaan(omg, middelen));
+    EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+    EXPECT_EQ(inhoud(pad("huis.kbxg")), LijstNaarBytes(doc, taal, opslagDatum, 4321));
+    EXPECT_EQ(venster.oproepen, (QStringList{"overzichtZetPerList", "LeesKolomBreedtes", "zetKeuzeLijst(-1)",
+                                             "zetStatusTekst", "VoegToeAanRecent", "zetCaption"}));
+    EXPECT_EQ(venster.keuzeLijsten[-1], (QStringList{"", "Rent", "rent", "salary"}));
+    EXPECT_EQ(venster.statusTeksten.value(0), pad("huis.kbxg") + " L2 21:07.");
+    EXPECT_EQ(venster.recent.value(0), qMakePair(pad("huis.kbxg"), QString("Household")));
+    const LijstDocument opgeslagen = doc;
+
+    LijstDocument anders = lijst(true);
+    doc = anders;
+    venster.oproepen.clear();
+    venster.statusTeksten.clear();
+    ASSERT_TRUE(OpenLijst(omg, pad("huis.kbxg"), true).geladen());
+    verwachtZelfdeLijst(doc, opgeslagen);
+    EXPECT_EQ(doc.eigenschappen.lijstBestand, pad("huis.kbxg"));
+    EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+    EXPECT_EQ(venster.oproepen,
+              (QStringList{"TekstOpCategorieButtons", "zetKeuzeLijst(-1)", "leegPercentage", "overzichtZetPerList",
+                           "zetSorteerMenu", "zetStatusTekst", "gegroepeerdZetPerList", "zetBedragVeld(false)",
+                           "zetCaption", "ToonLijst(true)", "imgLocker_Click(1)", "VoegToeAanRecent",
+                           "zetInvulVeldenGoed", "focusOpLijst", "VoegRegelmatigeBetalingenIn"}));
+    EXPECT_EQ(venster.statusTeksten, QStringList{"L4 " + FormatDatum(opslagDatum, opmaak) + "."});
+    EXPECT_TRUE(berichten.getoond.empty());
+}
+
+TEST_F(BestandProef, RefusalsAndFailuresLeaveTheOpenListAlone)
+{
+    doc.eigenschappen.lijstBestand = pad("open.kbxg");
+    doc.eigenschappen.lijstGewijzigd = true;
+    const LijstDocument voor = doc;
+    QByteArray nieuwer = LijstNaarBytes(lijst(true), taal, opslagDatum, 0);
+    nieuwer[13] = 6;
+    schrijf(pad("nieuwer.kbxg"), nieuwer);
+    schrijf(pad("tekst.txt"), "just some text\r\n");
+    schrijf(pad("kapot.kbxg"), LijstNaarBytes(volleLijst(), taal, opslagDatum, 0).left(300));
+
+    struct Geval { QString pad; OpenResultaat::Uitkomst uitkomst; QString bericht; QString titel; };
+    const Geval gevallen[] = {
+        {pad("weg.kbxg"), OpenResultaat::Uitkomst::Geweigerd, "L5", pad("weg.kbxg")},
+        {map.path(), OpenResultaat::Uitkomst::Geweigerd, "L5", map.path()},
+        {pad("tekst.txt"), OpenResultaat::Uitkomst::Geweigerd, "L5", pad("tekst.txt")},
+        {pad("nieuwer.kbxg"), OpenResultaat::Uitkomst::Geweigerd, "L3", pad("nieuwer.kbxg")},
+        {pad("kapot.kbxg"), OpenResultaat::Uitkomst::Mislukt, {}, "L117"},
+        {pad("geen/map/x.kbxg"), OpenResultaat::Uitkomst::Mislukt, {}, "L117"},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.pad.toStdString());
+        berichten.getoond.clear();
+        venster.oproepen.clear();
+        EXPECT_EQ(OpenLijst(omg, g.pad, true).uitkomst, g.uitkomst);
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        if (!g.bericht.isEmpty()) {
+            EXPECT_EQ(berichten.getoond[0].prompt, g.bericht);
+        }
+        EXPECT_FALSE(berichten.getoond[0].prompt.isEmpty());
+        EXPECT_EQ(berichten.getoond[0].titel, g.titel);
+        EXPECT_EQ(berichten.getoond[0].stijl, vbCritical | vbOKOnly);
+        EXPECT_TRUE(venster.oproepen.isEmpty());
+        verwachtOnveranderd(voor);
+    }
+    EXPECT_FALSE(QFile::exists(pad("weg.kbxg"))); // opening never creates a file
+}
+
+TEST_F(BestandProef, FailedSaveKeepsTheOldFileByteForByte)
+{
+    const QString p = pad("lijst.kbxg");
+    schrijf(p, "the old file");
+    doc.eigenschappen.lijstBestand = p;
+    doc.eigenschappen.lijstGewijzigd = true;
+
+    doc.eigenschappen.valuta = QString(256, u'$');
+    EXPECT_FALSE(LijstOpslaan(omg));
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(berichten.getoond[0].titel, "L119");
+    EXPECT_EQ(berichten.getoond[0].stijl, vbCritical | vbOKOnly);
+    EXPECT_EQ(inhoud(p), QByteArray("the old file"));
+    EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
+
+    // The disk refuses the bytes part-way: the file is written up to 64
+    // bytes, then the target fails as a full disk would.
+    doc.eigenschappen.valuta = "$";
+    venster.oproepen.clear();
+    struct VolleSchijf : LijstDoel {
+        std::unique_ptr<LijstDoel> echt;
+        qsizetype over = 64;
+        void schrijf(const char *b, qsizetype n) override
+        {
+            const qsizetype stuk = std::min(n, over);
+            echt->schrijf(b, stuk);
+            over -= stuk;
+            if (stuk < n)
+                throw BestandFout(QStringLiteral("the disk is full"));
+        }
+        void klaar() override { echt->klaar(); }
+    };
+    OpslagMiddelen middelen = OpslagMiddelen::standaard();
+    middelen.doel = [](const QString &pad) {
+        auto d = std::make_unique<VolleSchijf>();
+        d->echt = OpslagBestand(pad);
+        return d;
+    };
+    EXPECT_FALSE(LijstOpslaan(omg, middelen));
+    ASSERT_EQ(berichten.getoond.size(), 2u);
+    EXPECT_EQ(berichten.getoond[1].prompt, "the disk is full");
+    EXPECT_EQ(berichten.getoond[1].titel, "L119");
+    EXPECT_EQ(inhoud(p), QByteArray("the old file"));
+    EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
+    EXPECT_FALSE(venster.oproepen.contains("VoegToeAanRecent"));
+    EXPECT_FALSE(venster.oproepen.contains("zetCaption"));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"lijst.kbxg"});
+}
+
+TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
+{
+    LijstDocument beschermd = volleLijst();
+    beschermd.eigenschappen.lijstBestand = pad("geheim.kbxg");
+    beschermd.eigenschappen.lijstWachtwoord = Wachtwoord::getypt("Open Sesame");
+    {
+        LijstOmgeving andere{beschermd, taal, venster, berichten, opmaak};
+        ASSERT_TRUE(LijstOpslaan(andere));
+    }
+    EXPECT_EQ(beschermd.eigenschappen.lijstWachtwoord.soort, Wachtwoord::Soort::Controle);
+    EXPECT_FALSE(inhoud(pad("geheim.kbxg")).contains(tekstNaarAnsi(codeerTekst("Open Sesame"))));
+
+    doc.eigenschappen.lijstGewijzigd = true;
+    const LijstDocument voor = doc;
+    venster.oproepen.clear();
+    const OpenResultaat r = OpenLijst(omg, pad("geheim.kbxg"), true);
+    EXPECT_EQ(r.uitkomst, OpenResultaat::Uitkomst::WachtwoordNodig);
+    EXPECT_EQ(r.wachtwoord, beschermd.eigenschappen.lijstWachtwoord);
+    EXPECT_TRUE(venster.oproepen.isEmpty()); // no recent file, no due-payment run
+    verwachtOnveranderd(voor);
+
+    VasteVrager vrager;
+    vrager.annuleer = true;
+    EXPECT_FALSE(OpenLijstMetWachtwoord(omg, pad("geheim.kbxg"), vrager));
+    verwachtOnveranderd(voor);
+
+    vrager.annuleer = false;
+    vrager.antwoord = "open sesame";
+    EXPECT_FALSE(OpenLijstMetWachtwoord(omg, pad("geheim.kbxg"), vrager));
+    verwachtOnveranderd(voor);
+
+    vrager.antwoord = "Open Sesame";
+    vrager.gevraagd = 0;
+    EXPECT_TRUE(OpenLijstMetWachtwoord(omg, pad("geheim.kbxg"), vrager));
+    EXPECT_EQ(vrager.gevraagd, 1);
+    verwachtZelfdeLijst(doc, beschermd);
+    EXPECT_EQ(venster.oproepen.count("VoegRegelmatigeBetalingenIn"), 1);
+}
+
+TEST_F(BestandProef, ARepairedColumnLayoutIsAnnouncedAndSavedOnRequest)
+{
+    LijstDocument kapot = volleLijst();
+    kapot.regelmatig.clear();
+    kapot.kolommen.kolomPositie[kCategorie] = 0; // on top of the date
+    schrijf(pad("lagen.kbxg"), LijstNaarBytes(kapot, taal, opslagDatum, 0));
+
+    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(berichten.getoond[0].titel, pad("lagen.kbxg"));
+    EXPECT_EQ(berichten.getoond[0].stijl, vbExclamation | vbOKOnly);
+    EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd); // the file still holds the damage
+    EXPECT_TRUE(KolomIndelingKlopt(doc.kolommen, true));
+    EXPECT_EQ(doc.aantalRekeningen(), kapot.aantalRekeningen());
+
+    ASSERT_TRUE(LijstOpslaan(omg));
+    const KolomModel hersteld = doc.kolommen;
+    berichten.getoond.clear();
+    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
+    EXPECT_EQ(doc.kolommen.kolomPositie, hersteld.kolomPositie);
+}
+
+TEST_F(BestandProef, ADamagedFileSaysSoInPlainWordsBeforeTheDetail)
+{
+    const QString inleiding = "This file is damaged, or it is not a list of this program.";
+    LijstDocument kapot = lijst(false);
+    kapot.kolommen.kolomBreedte[kDatum] = -1;
+    schrijf(pad("afgebroken.kbxg"), LijstNaarBytes(volleLijst(), taal, opslagDatum, 0).left(300));
+    schrijf(pad("waarde.kbxg"), LijstNaarBytes(kapot, taal, opslagDatum, 0));
+    struct Geval { QString pad; QString detail; };
+    const Geval gevallen[] = {
+        {pad("afgebroken.kbxg"), "The file ends unexpectedly"},
+        {pad("waarde.kbxg"), "the width (-1) of column 0"},
+    };
+    for (const Geval &g : gevallen) {
+        berichten.getoond.clear();
+        EXPECT_EQ(OpenLijst(omg, g.pad, true).uitkomst, OpenResultaat::Uitkomst::Mislukt);
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        const QString prompt = berichten.getoond[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(inleiding)) << prompt.toStdString();
+        EXPECT_GT(prompt.indexOf(g.detail), prompt.indexOf(inleiding)) << prompt.toStdString();
+        EXPECT_EQ(berichten.getoond[0].titel, "L117");
+    }
+    // A file that cannot be read at all is not called damaged.
+    berichten.getoond.clear();
+    OpenLijst(omg, pad("geen/map/x.kbxg"), true);
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_FALSE(berichten.getoond[0].prompt.contains("damaged"));
+}
+
+TEST_F(BestandProef, AfterTheRenameTheFolderReachesTheDisk)
+{
+    const QString p = pad("lijst.kbxg");
+    schrijf(p, "the old file");
+    doc.eigenschappen.lijstBestand = p;
+    MapSyncs &m = mapSyncs();
+    m.gezien.clear();
+    m.bestand = QFile::encodeName(p);
+    m.aan = true;
+    const bool opgeslagen = LijstOpslaan(omg);
+    m.aan = false;
+    ASSERT_TRUE(opgeslagen);
+    const qint64 nieuw = inhoud(p).size();
+    ASSERT_NE(nieuw, 12);
+    EXPECT_TRUE(m.gezien.contains(qMakePair(QFileInfo(map.path()).canonicalFilePath(), nieuw)))
+        << m.gezien.size() << " folder syncs";
+}
