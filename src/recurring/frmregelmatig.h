@@ -4,7 +4,7 @@
 // into the template (RegelmatigBewerker); there is no Cancel. ShowForm
 // rebuilds everything from the open list and returns when the dialog is
 // closed, by OK or by the close box; the caller then runs the due payments.
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "model/lijst.h"
 #include "recurring/regelmatig.h"
 #include "recurring/regelmatigbewerker.h"

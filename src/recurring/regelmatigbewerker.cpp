@@ -1,6 +1,6 @@
 #include "recurring/regelmatigbewerker.h"
 
-#include "entry/waarden.h"
+#include "model/waarden.h"
 #include "recurring/regelmatig.h"
 
 namespace ab {
