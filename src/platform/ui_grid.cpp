@@ -446,7 +446,6 @@ void UiGrid::zetKleuren(const GridKleuren &kleuren)
 {
     kleuren_ = kleuren;
     model_->zetKleuren(kleuren.BackColor, kleuren.ForeColor);
-    zetPalet();
     QString blad;
     if (kleuren.GridColor.isValid())
         blad += QStringLiteral("QTableView { gridline-color: %1; }").arg(kleuren.GridColor.name());
@@ -461,7 +460,10 @@ void UiGrid::zetKleuren(const GridKleuren &kleuren)
                         .arg(kleuren.GridColorFixed.name());
         blad += QStringLiteral(" }");
     }
+    // The palette after the style sheet: a new style sheet puts back the
+    // palette the widget had when the previous one was applied.
     setStyleSheet(blad);
+    zetPalet();
 }
 
 void UiGrid::zetPalet()
@@ -480,6 +482,7 @@ void UiGrid::zetPalet()
                    kleuren_.ForeColorSel.isValid() ? kleuren_.ForeColorSel : standaard.color(QPalette::HighlightedText));
     }
     setPalette(p);
+    viewport()->setPalette(p); // the area beyond the cells, also under a style sheet
 }
 
 } // namespace ab

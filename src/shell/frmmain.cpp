@@ -24,7 +24,9 @@
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
+#include "shell/ui_overzichtcommandos.h"
 #include "shell/ui_regelmatigcommando.h"
+#include "shell/ui_schemacommandos.h"
 #include "shell/ui_weergavecommandos.h"
 #include "shell/ui_pictogrammen.h"
 
@@ -81,6 +83,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
                                      this);
     auto *kolomCommandos = new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
     kolomCommandos->zetVernieuw([this] { weergave->MMvernieuw_Click(); });
+    schemaCommandos_ = new SchemaCommandos(*this, staat_, *berichten_);
+    overzicht_ = new OverzichtCommandos(staat_, *Lijst, [this] { return klok_().date(); }, MMoverzicht, this);
     filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
     auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
@@ -239,6 +243,7 @@ void Form1::zetCaption()
 void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
 void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }
 void Form1::zetSorteerMenu() { weergave->ZetSorteerMenu(); }
+void Form1::overzichtZetPerList() { overzicht_->ZetPerList(); }
 void Form1::ToonInvulVelden(bool zichtbaar) { invulPaneel->ToonInvulVelden(zichtbaar); }
 void Form1::toonIntro() {}
 void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->cmdVandaag->setToolTip(tekst); }

@@ -39,6 +39,8 @@ class Grid;
 class InvulPaneel;
 class WeergaveCommandos;
 class Werkbalk;
+class SchemaCommandos;
+class OverzichtCommandos;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -95,6 +97,7 @@ public:
     void RB_NaInvoegen() override;
     void ScrollNaarRij(int rij) override;
     void VoegRegelmatigeBetalingenIn() override;
+    void overzichtZetPerList() override;
 
     // --- start-up steps; the date fields and the intro screen are empty
     // until their work comes ---
@@ -227,8 +230,6 @@ private:
     void bouwSchemaMenu();
     void pasPlaatsingToe();
     void zetHidePanePlaatje(const QString &bestand, bool naarLinks);
-    void tekenKnopPlaatje(QToolButton *knop, const QString &tekst, const QString &plaatje, const QColor &kleur,
-                          int knopTekstY);
     void legPlaatsingVast();
     void openStartLijst(const QString &pad);
     void verbindBestandMenu();
@@ -246,11 +247,13 @@ private:
     QWidget *vlak_ = nullptr;
     WachtwoordVrager *wachtwoordVrager_ = nullptr;
     Werkbalk *werkbalk_ = nullptr;
+    SchemaCommandos *schemaCommandos_ = nullptr;
     ExtraKolomKiezer *extraKolomKiezer_ = nullptr;
     bool geladen_ = false;
     bool inResize_ = false;
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
+    OverzichtCommandos *overzicht_ = nullptr; // the overview command (MMoverzicht_Click)
     std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;

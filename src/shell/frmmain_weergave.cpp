@@ -1,6 +1,7 @@
 // The toolbar and view commands of the main window: colour scheme, amount
 // format, numbering; the settings they keep.
 #include "shell/frmmain.h"
+#include "shell/ui_schemacommandos.h"
 #include "shell/ui_weergavecommandos.h"
 #include "shell/ui_werkbalk.h"
 
@@ -65,58 +66,7 @@ void Form1::vink(QAction *const *items, int aantal, int index)
 
 void Form1::Toolbar1_ButtonClick(QAction *knop) { werkbalk_->ButtonClick(knop); }
 
-void Form1::MMkleur_Click(int index)
-{
-    if (index < 0 || index > maxSchemas)
-        index = 0;
-    vink(MMkleur.data(), int(MMkleur.size()), index);
-    staat_.instellingen.kleurSchema = index == 0 ? QStringLiteral("?") : MMkleur[size_t(index)]->text();
-    // The toolbar takes the scheme's block of icons.
-    for (int j = 0; j < iconenPerSchema; ++j) {
-        const int beeld = iconenPerSchema * index + j;
-        if (beeld < ImageList1.size())
-            Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setIcon(QIcon(ImageList1[beeld]));
-    }
-    // The New and Delete buttons with the built-in scheme's pictures and
-    // caption colours; the other values of a scheme come with the colour
-    // schemes.
-    if (invulPaneel) {
-        tekenKnopPlaatje(invulPaneel->cmdNieuw, staat_.L(274), QStringLiteral("button_normal.gif"), QColor(0, 255, 255), 28);
-        tekenKnopPlaatje(invulPaneel->cmdWis, staat_.L(275), QStringLiteral("trash bin normal.gif"), QColor(255, 0, 0), 28);
-    }
-}
-
-void Form1::tekenKnopPlaatje(QToolButton *knop, const QString &tekst, const QString &plaatje, const QColor &kleur,
-                             int knopTekstY)
-{
-    if (!knop)
-        return;
-    QImage beeld;
-    beeld.load(QDir(staat_.programmaMap).filePath(schemaMapNaam + u'/' + plaatje));
-    // The picture on the button's own colour, 1335 twips wide and 6 pixels
-    // higher than the picture; the caption with a black outline over it.
-    const int breedte = naarPixels(1335);
-    QPixmap doek(breedte, std::max(beeld.height(), 0) + 6);
-    doek.fill(knop->palette().color(QPalette::Button));
-    QPainter g(&doek);
-    if (!beeld.isNull())
-        g.drawImage((breedte - beeld.width()) / 2, 3, beeld);
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(8.25);
-    letter.setBold(true);
-    g.setFont(letter);
-    const QFontMetrics maat(letter);
-    const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;
-    const int y = knopTekstY + 3 + maat.ascent();
-    g.setPen(Qt::black);
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            g.drawText(x + dx, y + dy, tekst);
-    g.setPen(kleur);
-    g.drawText(x, y, tekst);
-    g.end();
-    knop->setIcon(QIcon(doek));
-}
+void Form1::MMkleur_Click(int index) { schemaCommandos_->MMkleur_Click(index); }
 
 void Form1::MMbedrag_Click(int index) { weergave->MMbedrag_Click(index); }
 void Form1::MMnummering_Click(int index) { weergave->MMnummering_Click(index); }

@@ -2,6 +2,7 @@
 
 #include "model/ansi.h"
 #include "model/binair.h"
+#include "shell/kleurschema.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,8 @@ std::array<std::optional<QString>, iconenPerSchema> schemaIconNamen(const QByteA
             continue;
         if (regel == 52 && IsSchemaScheiding(tekst))
             namen[10] = std::nullopt;
-        else
-            namen[size_t(regel - 42)] = TekstVoorSlash(tekst);
+        else if (const QString naam = TekstVoorSlash(tekst); IsKaleBestandsnaam(naam))
+            namen[size_t(regel - 42)] = naam;
     }
     return namen;
 }

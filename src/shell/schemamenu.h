@@ -30,9 +30,9 @@ struct SchemaBestand {
 QVector<SchemaBestand> zoekSchemaBestanden(const QString &programmaMap);
 
 // The eleven toolbar icons a scheme file names on its lines 42 to 52, as
-// picture file names relative to the scheme folder. A line the file lacks
-// gives the empty name; line 52 holding the separator gives no name (the
-// built-in eleventh icon serves).
+// picture file names relative to the scheme folder. A line the file lacks,
+// or a name that is not a plain file name, gives the empty name; line 52
+// holding the separator gives no name (the built-in eleventh icon serves).
 std::array<std::optional<QString>, iconenPerSchema> schemaIconNamen(const QByteArray &inhoud);
 
 } // namespace ab

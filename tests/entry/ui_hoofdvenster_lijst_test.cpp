@@ -7,6 +7,7 @@
 #include "platform/ui_grid.h"
 #include "shell/frmmain.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,6 +24,7 @@ TEST(HoofdvensterLijst, ChosenRowFillsThePaneAndEditsRewriteIt)
 {
     QTemporaryDir programma, data;
     QFile::copy(QDir(QStringLiteral(AB_BIN_DIR)).filePath("lang0.dat"), QDir(programma.path()).filePath("lang0.dat"));
+    kopieerSchemaPlaatjes(programma.path());
     StartOpties o;
     o.programmaMap = programma.path();
     o.registreren = false;

@@ -11,6 +11,7 @@
 #include "recurring/regelmatig.h"
 #include "shell/instellingen.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 
 #include <QAction>
 #include <QDir>
@@ -37,6 +38,7 @@ struct Programma {
     {
         const QDir bin(QStringLiteral(AB_BIN_DIR));
         QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), pad(QStringLiteral("lang0.dat")));
+        kopieerSchemaPlaatjes(programma.path());
     }
     QString pad(const QString &naam) const { return QDir(programma.path()).filePath(naam); }
     QString lijst(const QString &naam) const { return QDir(lijsten.path()).filePath(naam); }

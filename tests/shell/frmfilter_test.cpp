@@ -13,6 +13,7 @@
 #include "shell/frmfilter.h"
 #include "shell/ui_filtercommandos.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -78,6 +79,7 @@ struct Proef {
     {
         QFile::copy(QDir(QStringLiteral(AB_BIN_DIR)).filePath("lang0.dat"),
                     QDir(programma.path()).filePath("lang0.dat"));
+        kopieerSchemaPlaatjes(programma.path());
         StartOpties o;
         o.programmaMap = programma.path();
         o.registreren = false;

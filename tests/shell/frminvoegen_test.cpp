@@ -9,6 +9,7 @@
 #include "recurring/regelmatig.h"
 #include "shell/frminvoegenextra.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,6 +31,7 @@ struct Programma {
     {
         const QDir bin(QStringLiteral(AB_BIN_DIR));
         QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), QDir(programma.path()).filePath("lang0.dat"));
+        kopieerSchemaPlaatjes(programma.path());
     }
     QTemporaryDir programma, lijsten;
 };

@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "shell/frmsysteemnamen.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,6 +39,7 @@ struct Programma {
         const QDir bin(QStringLiteral(AB_BIN_DIR));
         for (const char *n : {"lang0.dat", "left.gif", "right.gif", "up.gif", "down.gif"})
             QFile::copy(bin.filePath(QLatin1String(n)), QDir(programma.path()).filePath(QLatin1String(n)));
+        kopieerSchemaPlaatjes(programma.path());
     }
     StartOpties opties() const
     {

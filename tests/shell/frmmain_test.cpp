@@ -13,6 +13,7 @@
 #include "shell/frmfilter.h"
 #include "shell/instellingen.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,7 @@ public:
     {
         const QDir bin(QStringLiteral(AB_BIN_DIR));
         QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), pad(QStringLiteral("lang0.dat")));
+        kopieerSchemaPlaatjes(programma.path());
         if (plaatjes) {
             for (const char *n : {"left.gif", "right.gif"})
                 QFile::copy(bin.filePath(QLatin1String(n)), pad(QLatin1String(n)));
@@ -94,14 +96,17 @@ QVector<int> gevinkt(const auto &items)
     return uit;
 }
 
-// A scheme file: 41 free lines, then its icon lines.
+// A scheme file that applies well: free and colour lines, the built-in
+// scheme's pictures, then its eleven icon lines and the caption height.
 QByteArray schemaBestand(const QStringList &iconRegels)
 {
     QByteArray b;
-    for (int i = 1; i <= 41; ++i)
+    for (int i = 1; i <= 36; ++i)
         b += "line " + QByteArray::number(i) + "\r\n";
+    b += "\r\nplus normal.gif\r\nmin normal.gif\r\nbutton_normal.gif\r\ntrash bin normal.gif\r\n";
     for (const QString &r : iconRegels)
         b += r.toLatin1() + "\r\n";
+    b += "\r\n\r\n28\r\n";
     return b;
 }
 

@@ -6,6 +6,7 @@
 #include "reports/frmprintpreview.h"
 #include "shell/frmmain.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 #include "support/proefprintout.h"
 
 #include <QFileInfo>
@@ -20,6 +21,7 @@ using namespace ab;
 TEST(PrintCommands, PreviewPagesLiveInThePrivateFolderUntilExit)
 {
     QTemporaryDir programma;
+    kopieerSchemaPlaatjes(programma.path());
     StartOpties opties;
     opties.programmaMap = programma.path();
     opties.registreren = false;

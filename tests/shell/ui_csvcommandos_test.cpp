@@ -5,6 +5,7 @@
 #include "csv/csvlezer.h"
 #include "shell/frmmain.h"
 #include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,6 +46,7 @@ struct Proef {
     {
         QFile::copy(QDir(QStringLiteral(AB_BIN_DIR)).filePath("lang0.dat"),
                     QDir(programma.path()).filePath("lang0.dat"));
+        kopieerSchemaPlaatjes(programma.path());
         StartOpties o;
         o.programmaMap = programma.path();
         o.registreren = false;

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include "support/schemaplaatjes.h"
+
 #include <gtest/gtest.h>
 
 using namespace ab;
@@ -36,6 +38,7 @@ struct Programma {
     {
         const QDir bin(QStringLiteral(AB_BIN_DIR));
         QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), QDir(programma.path()).filePath("lang0.dat"));
+        kopieerSchemaPlaatjes(programma.path());
     }
     StartOpties opties() const
     {

@@ -1,0 +1,328 @@
+#include "reports/frmoverzicht.h"
+
+#include "columns/filter.h"
+#include "platform/twips.h"
+#include "reports/ui_periodekiezer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace ab {
+
+namespace {
+
+// The diagram's size: room for the axes and the bars of the drawing area.
+constexpr int diagramBreedte = 360;
+constexpr int diagramHoogte = 226;
+
+QColor kleurVan(quint32 rgb)
+{
+    return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+}
+
+// A choice whose items become exactly these, then the given selection.
+void vul(QComboBox *keuze, const QStringList &items, int index)
+{
+    bool gelijk = keuze->count() == items.size();
+    for (int i = 0; gelijk && i < items.size(); ++i)
+        gelijk = keuze->itemText(i) == items[i];
+    if (!gelijk) {
+        keuze->clear();
+        keuze->addItems(items);
+    }
+    keuze->setCurrentIndex(index >= -1 && index < keuze->count() ? index : 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- diagram
+
+DiagramVlak::DiagramVlak(const DiagramKleuren &kleuren, QWidget *parent) : QWidget(parent), kleuren_(kleuren)
+{
+    setObjectName(QStringLiteral("Diagram"));
+    setFixedSize(diagramBreedte, diagramHoogte);
+}
+
+void DiagramVlak::zetStaven(QVector<Staaf> staven)
+{
+    staven_ = std::move(staven);
+    update();
+}
+
+void DiagramVlak::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kleurVan(kleuren_.achtergrond));
+    p.setPen(Qt::black);
+    p.drawLine(QPointF(diagram::asX, diagram::asBoven), QPointF(diagram::asX, diagram::basis));
+    p.drawLine(QPointF(diagram::basisEinde, diagram::basis), QPointF(diagram::asX, diagram::basis));
+    // Each bar is a filled box from the base line to its top; one pixel
+    // column is left free between neighbouring bars.
+    for (const Staaf &s : staven_) {
+        const double boven = std::min(s.y2, diagram::basis);
+        const double hoogte = std::max(std::fabs(diagram::basis - s.y2), 1.0);
+        p.fillRect(QRectF(s.x1, boven, std::max(s.x2 - s.x1, 1.0), hoogte), QColor(s.rood, s.groen, s.blauw));
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, RapportLocale locale,
+                           std::function<QDate()> vandaag, const DiagramKleuren &kleuren, const Grid &Lijst,
+                           QWidget *parent)
+    : QDialog(parent), doc_(doc), opmaak_(opmaak), L_(std::move(L)), locale_(std::move(locale)),
+      vergelijker_(std::make_unique<HoofdletterlozeVergelijker>(locale_.locale)), kleuren_(kleuren), Lijst_(Lijst)
+{
+    setObjectName(QStringLiteral("frmOverzicht"));
+    setWindowTitle(QLatin1Char(' ') + L_(75));
+    setModal(true);
+
+    Frame1 = new PeriodeKiezer(L_, std::move(vandaag), locale_.eersteDag, this);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto label = [this](const char *naam, int tekst) {
+        auto *l = new QLabel(L_(tekst), Frame2);
+        l->setObjectName(QLatin1String(naam));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    auto keuze = [this](const char *naam) {
+        auto *c = new QComboBox(Frame2);
+        c->setObjectName(QLatin1String(naam));
+        return c;
+    };
+    auto vink = [this](const char *naam, int tekst) {
+        auto *c = new QCheckBox(L_(tekst), Frame2);
+        c->setObjectName(QLatin1String(naam));
+        return c;
+    };
+    Label4 = label("Label4", 26);
+    Categorie = keuze("Categorie");
+    Label1 = label("Label1", 162);
+    Per = keuze("Per");
+    Label5 = label("Label5", 7);
+    watBTW = keuze("watBTW");
+    chkPercentages = vink("chkPercentages", 165);
+    chkOrder = vink("chkOrder", 166);
+    chkOnlyDisplayed = vink("chkOnlyDisplayed", 163);
+    auto *opties = new QGridLayout(Frame2);
+    opties->addWidget(Label4, 0, 0);
+    opties->addWidget(Categorie, 0, 1);
+    opties->addWidget(Label1, 1, 0);
+    opties->addWidget(Per, 1, 1);
+    opties->addWidget(Label5, 2, 0);
+    opties->addWidget(watBTW, 2, 1);
+    opties->addWidget(chkPercentages, 3, 0, 1, 2);
+    opties->addWidget(chkOrder, 4, 0, 1, 2);
+    opties->addWidget(chkOnlyDisplayed, 5, 0, 1, 2);
+    opties->setColumnStretch(1, 1);
+
+    Command1 = new QPushButton(L_(42), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setEnabled(false); // the printed overview is not there yet
+    Command2 = new QPushButton(L_(160), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+
+    Diagram = new DiagramVlak(kleuren_, this);
+
+    model_ = new OverzichtModel(this);
+    OZT = new QTableView(this);
+    OZT->setObjectName(QStringLiteral("OZT"));
+    OZT->setModel(model_);
+    OZT->verticalHeader()->hide();
+    OZT->verticalHeader()->setDefaultSectionSize(OZT->fontMetrics().height() + 6);
+    OZT->setSelectionMode(QAbstractItemView::NoSelection);
+    OZT->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    OZT->setWordWrap(false);
+    OZT->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    OZT->setMinimumHeight(naarPixels(2600));
+
+    SizerP = new QStatusBar(this);
+    SizerP->setObjectName(QStringLiteral("SizerP"));
+
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(Command1);
+    knoppen->addWidget(Command2);
+    knoppen->addStretch(1);
+    auto *links = new QVBoxLayout;
+    links->addWidget(Frame1);
+    links->addWidget(Frame2);
+    links->addLayout(knoppen);
+    links->addStretch(1);
+    auto *boven = new QHBoxLayout;
+    boven->addLayout(links, 1);
+    boven->addWidget(Diagram, 0, Qt::AlignTop);
+    auto *geheel = new QVBoxLayout(this);
+    geheel->addLayout(boven);
+    geheel->addWidget(OZT, 1);
+    geheel->addWidget(SizerP);
+    geheel->setContentsMargins(8, 8, 8, 0);
+
+    connect(Frame1, &PeriodeKiezer::gewijzigd, this, [this] {
+        if (!vult())
+            doc_.rapport.overzicht.periode = qint16(Frame1->ListIndex());
+        MaakTabel(false);
+    });
+    connect(Categorie, &QComboBox::currentIndexChanged, this, [this] { Categorie_Click(); });
+    connect(Per, &QComboBox::currentIndexChanged, this, [this] { Per_Click(); });
+    connect(watBTW, &QComboBox::currentIndexChanged, this, [this] { watBTW_Click(); });
+    connect(chkPercentages, &QCheckBox::toggled, this, [this] { chkPercentages_Click(); });
+    connect(chkOrder, &QCheckBox::toggled, this, [this] { chkOrder_Click(); });
+    connect(chkOnlyDisplayed, &QCheckBox::toggled, this, [this] { chkOnlyDisplayed_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    resize(naarPixels(10500), naarPixels(9000));
+    neemInstellingenOver();
+}
+
+frmOverzicht::~frmOverzicht() = default;
+
+void frmOverzicht::zetLocale(const RapportLocale &locale)
+{
+    locale_ = locale;
+    vergelijker_ = std::make_unique<HoofdletterlozeVergelijker>(locale_.locale);
+    Frame1->zetEersteDag(locale_.eersteDag);
+}
+
+void frmOverzicht::neemInstellingenOver()
+{
+    const OverzichtInstellingen ov = doc_.rapport.overzicht;
+    ++vullen_;
+    chkPercentages->setChecked(ov.chkPercentages != 0);
+    chkOrder->setChecked(ov.chkOrder != 0);
+    Frame1->zetDatumVolgorde(opmaak_.datumFormaat);
+    Frame1->zetListIndex(ov.periode);
+    --vullen_;
+    ZetPerList();
+}
+
+void frmOverzicht::ZetPerList()
+{
+    OverzichtZetPerList(doc_, L_);
+    const OverzichtInstellingen &ov = doc_.rapport.overzicht;
+    ++vullen_;
+    vul(Per, PerItems(doc_, L_), ov.per);
+    vul(Categorie, CategorieItems(doc_, L_), ov.categorie);
+    vul(watBTW, WatBTWItems(doc_, L_), ov.watBTW);
+    --vullen_;
+    MaakTabel(false);
+}
+
+void frmOverzicht::MaakTabel(bool bijwerken)
+{
+    if (vult() || (!bijwerken && !isVisible()))
+        return;
+    OverzichtVraag v;
+    v.categorie = Categorie->currentIndex();
+    v.per = Per->currentIndex();
+    v.watBTW = watBTW->currentIndex();
+    v.opGrootte = chkOrder->isChecked();
+    v.periode = Frame1->periode();
+    const GetoondeRijen getoond{doc_.sorteer.rijNaarRekening, Lijst_.Rows()};
+    if (chkOnlyDisplayed->isChecked())
+        v.alleenGetoond = &getoond;
+    const GroepOmgeving omgeving{doc_, opmaak_, L_, locale_};
+    OverzichtTabel t = MaakOverzicht(omgeving, v, *vergelijker_, kleuren_);
+    OZT->horizontalHeader()->setVisible(t.geldig);
+    Diagram->zetStaven(t.staven);
+    model_->zetTabel(std::move(t));
+}
+
+void frmOverzicht::zetKolomBreedtes()
+{
+    const int schuif = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int ruimte = std::max(OZT->viewport()->width(), OZT->width() - 2 * OZT->frameWidth()) - naarPixels(100)
+                       - schuif;
+    const bool procent = chkPercentages->isChecked();
+    const int kolommen = procent ? 3 : 2;
+    const int breedte = std::max(ruimte / kolommen, 1);
+    OZT->setColumnHidden(2, !procent);
+    for (int k = 0; k < kolommen; ++k)
+        OZT->setColumnWidth(k, breedte);
+}
+
+void frmOverzicht::Categorie_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.overzicht.categorie = qint16(Categorie->currentIndex());
+    MaakTabel(false);
+}
+
+void frmOverzicht::Per_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.overzicht.per = qint16(Per->currentIndex());
+    MaakTabel(false);
+}
+
+void frmOverzicht::watBTW_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.overzicht.watBTW = qint16(watBTW->currentIndex());
+    MaakTabel(false);
+}
+
+void frmOverzicht::chkPercentages_Click()
+{
+    if (!vult())
+        doc_.rapport.overzicht.chkPercentages = chkPercentages->isChecked() ? 1 : 0;
+    zetKolomBreedtes();
+}
+
+void frmOverzicht::chkOrder_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.overzicht.chkOrder = chkOrder->isChecked() ? 1 : 0;
+    MaakTabel(false);
+}
+
+void frmOverzicht::chkOnlyDisplayed_Click()
+{
+    MaakTabel(false);
+}
+
+void frmOverzicht::Command2_Click()
+{
+    hide();
+}
+
+void frmOverzicht::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void frmOverzicht::Form_Activate()
+{
+    // With a filter on, the report starts from the entries the main grid
+    // shows; without one the choice means nothing.
+    const bool filter = IsFilterActief(doc_);
+    chkOnlyDisplayed->setEnabled(filter);
+    chkOnlyDisplayed->setChecked(filter);
+    const bool bedragKeuze = HeeftBedragKeuze(doc_);
+    Label5->setVisible(bedragKeuze);
+    watBTW->setVisible(bedragKeuze);
+    zetKolomBreedtes();
+    Frame1->Periode->setFocus();
+}
+
+} // namespace ab

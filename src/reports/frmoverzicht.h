@@ -1,0 +1,108 @@
+#pragma once
+// The overview window: the amounts of the open list per group within a
+// period, as a table and a bar diagram. Its choices are the list's report
+// settings (saved with the list); the check box for the entries shown in the
+// main grid is not stored. Closing hides the window; it keeps its period
+// boxes for its next opening.
+#include "platform/grid.h"
+#include "reports/overzicht.h"
+#include "reports/overzichtmodel.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+
+namespace ab {
+
+class PeriodeKiezer;
+
+// The bar diagram: two axes and the bars of the last build.
+class DiagramVlak : public QWidget {
+    Q_OBJECT
+
+public:
+    DiagramVlak(const DiagramKleuren &kleuren, QWidget *parent);
+    void zetStaven(QVector<Staaf> staven);
+    const QVector<Staaf> &staven() const { return staven_; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    const DiagramKleuren &kleuren_;
+    QVector<Staaf> staven_;
+};
+
+class frmOverzicht : public QDialog {
+    Q_OBJECT
+
+public:
+    // doc: the open list (its report settings change with the choices);
+    // Lijst: the main grid, for the entries it shows; vandaag: the date the
+    // period presets start from; kleuren: the colour scheme's diagram colours.
+    frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, RapportLocale locale,
+                 std::function<QDate()> vandaag, const DiagramKleuren &kleuren, const Grid &Lijst,
+                 QWidget *parent = nullptr);
+    ~frmOverzicht() override;
+
+    // The controls take the list's report settings: check boxes, the period
+    // (a preset applied afresh from today), grouping, category and amount
+    // choices; the date boxes ordered by the date format.
+    void neemInstellingenOver();
+    // Refills the grouping, category and amount choices for the open list,
+    // keeping each choice that the list still offers (else its first item).
+    void ZetPerList();
+    // Rebuilds table and diagram; unless bijwerken, only while the window is visible.
+    void MaakTabel(bool bijwerken);
+    // Three equal columns with the percentages, else two and the third hidden.
+    void zetKolomBreedtes();
+
+    const OverzichtTabel &tabel() const { return model_->tabel(); }
+    void zetLocale(const RapportLocale &locale);
+
+    // Handlers.
+    void Categorie_Click();
+    void Per_Click();
+    void watBTW_Click();
+    void chkPercentages_Click();
+    void chkOrder_Click();
+    void chkOnlyDisplayed_Click();
+    void Command2_Click();
+
+    PeriodeKiezer *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label1 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QComboBox *Categorie = nullptr, *Per = nullptr, *watBTW = nullptr;
+    QCheckBox *chkPercentages = nullptr, *chkOrder = nullptr, *chkOnlyDisplayed = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QTableView *OZT = nullptr;
+    DiagramVlak *Diagram = nullptr;
+    QStatusBar *SizerP = nullptr;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void Form_Activate();
+    bool vult() const { return vullen_ > 0; }
+
+    LijstDocument &doc_;
+    const Opmaak &opmaak_;
+    Teksten L_;
+    RapportLocale locale_;
+    std::unique_ptr<TekstVergelijker> vergelijker_;
+    const DiagramKleuren &kleuren_;
+    const Grid &Lijst_;
+    OverzichtModel *model_ = nullptr;
+    int vullen_ = 0; // set while code fills the choices
+};
+
+} // namespace ab

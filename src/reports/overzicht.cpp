@@ -1,0 +1,320 @@
+#include "reports/overzicht.h"
+
+#include "reports/groepsleutel.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace ab {
+
+namespace {
+
+// The lowest whole amount: the start of the search for the largest group.
+constexpr Bedrag laagsteHeleBedrag = -922337203685477LL * bedragEenheid;
+// 0.01, which stands in for a total or a largest amount of zero.
+constexpr Bedrag eenCent = bedragEenheid / 100;
+
+QString item(const QStringList &items, int index)
+{
+    return index >= 0 && index < items.size() ? items[index] : QString();
+}
+
+// The groups of one build, found by key and kept in the order they were made.
+class Verzamelaar {
+public:
+    Verzamelaar(const GroepOmgeving &o, const OverzichtVraag &v)
+        : o_(o), v_(v), keuze_(GroepKeuzeVan(o.doc, v.per)), opTekst_(GroepOpTekst(keuze_.soort)),
+          van_(std::trunc(v.periode->first)), tot_(std::trunc(v.periode->second))
+    {
+    }
+
+    void voegToe(qint32 e)
+    {
+        const Rekening &r = o_.doc.rekeningen[e];
+        // The period by whole days; a date that is not a number lies outside.
+        const double d = std::trunc(r.rekDatum);
+        if (!(d >= van_ && d <= tot_))
+            return;
+        if (v_.categorie < 2 && r.rekCategorie != v_.categorie)
+            return;
+        const int g = groep(e);
+        if (g < 0)
+            return;
+        const auto a = KolomBedrag(o_.doc, v_.watBTW, e);
+        if (!a)
+            return;
+        Bedrag &som = groepen[g].som;
+        std::optional<Bedrag> nieuw;
+        switch (v_.categorie) {
+        case 0: case 1: nieuw = bedragPlus(som, *a); break;
+        case 2: nieuw = r.rekCategorie == 0 ? bedragPlus(som, *a) : bedragMin(som, *a); break;
+        case 3: nieuw = r.rekCategorie != 0 ? bedragPlus(som, *a) : bedragMin(som, *a); break;
+        default: break;
+        }
+        if (nieuw)
+            som = *nieuw;
+    }
+
+    // The groups in table order: by order value, equal values in the order
+    // they were made; text groups by the comparison.
+    void orden(const TekstVergelijker &vergelijker)
+    {
+        if (opTekst_) {
+            std::sort(groepen.begin(), groepen.end(), [&](const OverzichtGroep &a, const OverzichtGroep &b) {
+                const int c = vergelijker.Vergelijk(a.tekst, b.tekst);
+                return c != 0 ? c < 0 : a.tekst < b.tekst;
+            });
+        } else {
+            std::stable_sort(groepen.begin(), groepen.end(),
+                             [](const OverzichtGroep &a, const OverzichtGroep &b) { return a.volgorde < b.volgorde; });
+        }
+    }
+
+    QVector<OverzichtGroep> groepen;
+
+private:
+    // The index of entry e's group, made when it is new; -1 when its group
+    // cannot be computed.
+    int groep(qint32 e)
+    {
+        if (opTekst_) {
+            // Entries share the storage of equal texts, so the storage's
+            // address finds most groups without hashing the text.
+            const QString &tekst = GroepTekstVan(o_.doc, keuze_, e);
+            const void *adres = tekst.constData();
+            Vak &vak = vakken_[(quintptr(adres) >> 4) % vakken_.size()];
+            if (vak.adres == adres && vak.lengte == tekst.size())
+                return vak.groep;
+            int index;
+            if (const auto it = teksten_.constFind(tekst); it != teksten_.constEnd()) {
+                index = *it;
+            } else {
+                groepen.push_back({tekst, 0, -1});
+                index = int(groepen.size() - 1);
+                teksten_.insert(tekst, index);
+            }
+            vak = {adres, tekst.size(), index};
+            return index;
+        }
+        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag);
+        if (!getal)
+            return -1;
+        const int dicht = DichteIndex(keuze_.soort, *getal);
+        int *plek = nullptr;
+        if (dicht >= 0 && dicht < aantalDichteGroepen) {
+            if (dicht_.empty())
+                dicht_.assign(aantalDichteGroepen, -1);
+            plek = &dicht_[size_t(dicht)];
+            if (*plek >= 0)
+                return *plek;
+        } else if (const auto it = getallen_.constFind(*getal); it != getallen_.constEnd()) {
+            return *it;
+        }
+        const Groep g = GroepUitGetal(o_, keuze_, *getal);
+        groepen.push_back({g.tekst, 0, g.volgorde});
+        const int index = int(groepen.size() - 1);
+        if (plek)
+            *plek = index;
+        else
+            getallen_.insert(*getal, index);
+        return index;
+    }
+
+    const GroepOmgeving &o_;
+    const OverzichtVraag &v_;
+    const GroepKeuze keuze_;
+    const bool opTekst_;
+    const double van_, tot_;
+    QHash<QString, int> teksten_;
+    // The text groups last found by the address of the text's storage.
+    struct Vak {
+        const void *adres = nullptr;
+        qsizetype lengte = 0;
+        int groep = -1;
+    };
+    std::array<Vak, 1024> vakken_{};
+    QHash<qint64, int> getallen_;
+    std::vector<int> dicht_; // weekday, month and year groups by index
+};
+
+// One colour component of bar i (0-based) of n: the first colour for the
+// first bar, a step of (c2 - c1) / n further for each next one.
+int blend(int c1, int c2, int i, int n)
+{
+    return int(std::nearbyint(c1 + double((c2 - c1) * i) / n));
+}
+
+} // namespace
+
+OverzichtTabel MaakOverzicht(const GroepOmgeving &o, const OverzichtVraag &v, const TekstVergelijker &vergelijker,
+                             const DiagramKleuren &kleuren)
+{
+    OverzichtTabel t;
+    if (!v.periode)
+        return t;
+    t.geldig = true;
+    const LijstDocument &doc = o.doc;
+    t.cellen.push_back({item(PerItems(doc, o.L), v.per),
+                        item(CategorieItems(doc, o.L), v.categorie) + QStringLiteral(" (") + doc.eigenschappen.valuta
+                            + QLatin1Char(')'),
+                        o.L(176)});
+
+    Verzamelaar verzamelaar(o, v);
+    if (v.alleenGetoond) {
+        const QVector<qint32> &map = v.alleenGetoond->rijNaarRekening;
+        const int rijen = std::min<qsizetype>(v.alleenGetoond->rijen, map.size());
+        for (int r = 1; r < rijen; ++r) {
+            const qint32 e = map[r];
+            if (e >= 0 && e < doc.aantalRekeningen())
+                verzamelaar.voegToe(e);
+        }
+    } else {
+        for (qint32 e = 0; e < doc.aantalRekeningen(); ++e)
+            verzamelaar.voegToe(e);
+    }
+    verzamelaar.orden(vergelijker);
+    t.groepen = std::move(verzamelaar.groepen);
+    if (v.opGrootte)
+        SorteerOpGrootte(t.groepen);
+    MaakPercentagesEnDiagram(t, o.opmaak, o.L, kleuren);
+    return t;
+}
+
+void SorteerOpGrootte(QVector<OverzichtGroep> &groepen)
+{
+    const int n = int(groepen.size());
+    if (n < 2)
+        return;
+    // A tree over the rows that gives the first row of the largest sum in a
+    // range, so that each step of the selection sort finds its row quickly.
+    int blad = 1;
+    while (blad < n)
+        blad *= 2;
+    std::vector<int> boom(size_t(2 * blad), -1);
+    const auto beter = [&](int a, int b) {
+        if (a < 0)
+            return b;
+        if (b < 0)
+            return a;
+        return groepen[b].som > groepen[a].som ? b : a; // a lies before b
+    };
+    const auto zet = [&](int i) {
+        int k = blad + i;
+        boom[size_t(k)] = i;
+        for (k /= 2; k >= 1; k /= 2)
+            boom[size_t(k)] = beter(boom[size_t(2 * k)], boom[size_t(2 * k + 1)]);
+    };
+    for (int i = 0; i < n; ++i)
+        zet(i);
+    const auto eersteGrootste = [&](int van) {
+        int l = van + blad, r = n - 1 + blad + 1;
+        int links = -1, rechts = -1;
+        while (l < r) {
+            if (l & 1)
+                links = beter(links, boom[size_t(l++)]);
+            if (r & 1)
+                rechts = beter(boom[size_t(--r)], rechts);
+            l /= 2;
+            r /= 2;
+        }
+        return beter(links, rechts);
+    };
+    for (int i = 0; i < n - 1; ++i) {
+        const int m = eersteGrootste(i);
+        if (m != i) {
+            std::swap(groepen[i], groepen[m]);
+            zet(i);
+            zet(m);
+        }
+    }
+}
+
+QString AandeelTekst(double procent, QChar decimaalTeken)
+{
+    const double tienden = std::round(procent * 10.0);
+    QString cijfers = QString::number(std::fabs(tienden), 'f', 0);
+    if (cijfers.size() < 2)
+        cijfers.prepend(u'0');
+    cijfers.insert(cijfers.size() - 1, decimaalTeken);
+    if (tienden < 0)
+        cijfers.prepend(u'-');
+    return cijfers + QStringLiteral(" %");
+}
+
+void MaakPercentagesEnDiagram(OverzichtTabel &t, const Opmaak &opmaak, const Teksten &L, const DiagramKleuren &k)
+{
+    const int n = int(t.groepen.size());
+    Bedrag totaal = 0;
+    if (n > 0) {
+        Bedrag grootste = laagsteHeleBedrag;
+        for (const OverzichtGroep &g : t.groepen) {
+            // A group that would carry the total beyond the amount range is left out of it.
+            if (const auto som = bedragPlus(totaal, g.som))
+                totaal = *som;
+            if (g.som > grootste)
+                grootste = g.som;
+        }
+        const double deler = double(totaal == 0 ? eenCent : totaal);
+        const double schaal = double(grootste == 0 ? eenCent : grootste);
+        const double breedte = diagram::bandBreedte / n;
+        t.staven.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const OverzichtGroep &g = t.groepen[i];
+            const double a = double(g.som);
+            Staaf s;
+            s.x1 = diagram::bandLinks + i * breedte;
+            s.x2 = diagram::bandLinks + (i + 1) * breedte - 1;
+            s.y2 = diagram::basis - a * diagram::volleHoogte / schaal;
+            s.rood = blend(k.gradientR1, k.gradientR2, i, n);
+            s.groen = blend(k.gradientG1, k.gradientG2, i, n);
+            s.blauw = blend(k.gradientB1, k.gradientB2, i, n);
+            t.staven.push_back(s);
+            t.cellen.push_back({g.tekst, FormatBedrag(g.som, false, opmaak),
+                                AandeelTekst(a / deler * 100.0, opmaak.decimaalTeken)});
+        }
+    }
+    t.totaal = totaal;
+    t.cellen.push_back({});
+    // The total's share is written with the decimal character of the other
+    // shares, whatever the locale.
+    t.cellen.push_back({L(122), FormatBedrag(totaal, false, opmaak),
+                        QStringLiteral(" 100") + opmaak.decimaalTeken + QStringLiteral("0 %")});
+}
+
+QString OverzichtOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak &opmaak, const QString &categorie,
+                            const QString &watBTW, const QString &per,
+                            const std::optional<std::pair<Datum, Datum>> &periode, bool openPeriode)
+{
+    QString t = L(158) + QLatin1Char(' ') + categorie;
+    while (t.startsWith(u' '))
+        t.remove(0, 1);
+    if (doc.eigenschappen.zakelijk)
+        t += QLatin1Char(' ') + watBTW;
+    if (!openPeriode && periode) {
+        t += QLatin1Char(' ') + L(83) + QLatin1Char(' ') + FormatDatum(periode->first, opmaak) + QLatin1Char(' ')
+             + L(84) + QLatin1Char(' ') + FormatDatum(periode->second, opmaak);
+    }
+    return t + QLatin1Char(' ') + L(159) + QLatin1Char(' ') + per;
+}
+
+void OverzichtZetPerList(LijstDocument &doc, const Teksten &L)
+{
+    OverzichtInstellingen &ov = doc.rapport.overzicht;
+    if (ov.per >= PerItems(doc, L).size())
+        ov.per = 0;
+    if (ov.watBTW >= WatBTWItems(doc, L).size())
+        ov.watBTW = 0;
+}
+
+HoofdletterlozeVergelijker::HoofdletterlozeVergelijker(const QLocale &locale) : collator_(locale)
+{
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+int HoofdletterlozeVergelijker::Vergelijk(const QString &a, const QString &b) const
+{
+    return collator_.compare(a, b);
+}
+
+} // namespace ab

@@ -1,0 +1,275 @@
+#include "shell/ui_schemacommandos.h"
+
+#include "entry/ui_cijfertjes.h"
+#include "entry/ui_invulpaneel.h"
+#include "model/waarden.h"
+#include "platform/berichten.h"
+#include "platform/twips.h"
+#include "platform/ui_grid.h"
+#include "shell/frmmain.h"
+#include "shell/schemamenu.h"
+#include "shell/ui_werkbalk.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QToolButton>
+
+namespace ab {
+
+namespace {
+
+// A scheme file is a few kilobytes; more than this is never read.
+constexpr qint64 maxSchemaGrootte = 1024 * 1024;
+
+void zetKleur(QWidget *w, QPalette::ColorRole rol, const QColor &kleur)
+{
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, rol, kleur);
+    w->setPalette(pal);
+}
+
+// An entry field's background and text colour (a combo box's edit too).
+void kleurVeld(QWidget *veld, const QColor &achter, const QColor &tekst)
+{
+    if (!veld)
+        return;
+    zetKleur(veld, QPalette::Base, achter);
+    zetKleur(veld, QPalette::Text, tekst);
+    if (auto *k = qobject_cast<QComboBox *>(veld); k && k->lineEdit())
+        k->lineEdit()->setPalette(veld->palette());
+}
+
+} // namespace
+
+QColor naarQColor(SchemaKleur kleur, const QPalette &systeem)
+{
+    if (!isSysteemKleur(kleur))
+        return QColor(schemaRood(kleur), schemaGroen(kleur), schemaBlauw(kleur));
+    switch (kleur) {
+    case vensterAchter: return systeem.color(QPalette::Base);
+    case vensterTekst: return systeem.color(QPalette::Text);
+    case markering: return systeem.color(QPalette::Highlight);
+    case markeringTekst: return systeem.color(QPalette::HighlightedText);
+    case knopTekst: return systeem.color(QPalette::ButtonText);
+    case knopVlak:
+    default: return systeem.color(QPalette::Button);
+    }
+}
+
+SchemaCommandos::SchemaCommandos(Form1 &venster, ProgrammaStaat &staat, Berichten &berichten)
+    : QObject(&venster), venster_(venster), staat_(staat), berichten_(berichten)
+{
+    setObjectName(QStringLiteral("schemaCommandos"));
+    for (size_t i = 0; i < venster_.MMkleur.size(); ++i) {
+        venster_.MMkleur[i]->setEnabled(true);
+        connect(venster_.MMkleur[i], &QAction::triggered, this, [this, i] { MMkleur_Click(int(i)); });
+    }
+}
+
+QString SchemaCommandos::schemaPad(const QString &naam) const
+{
+    return QDir(QDir(staat_.programmaMap).filePath(schemaMapNaam)).filePath(naam);
+}
+
+void SchemaCommandos::MMkleur_Click(int index)
+{
+    if (index < 0 || index > maxSchemas)
+        index = 0;
+    for (int i = 0; i < int(venster_.MMkleur.size()); ++i)
+        venster_.MMkleur[size_t(i)]->setChecked(i == index);
+
+    bool gelukt = true;
+    KleurSchema schema;
+    if (index == 0) {
+        staat_.instellingen.kleurSchema = QStringLiteral("?");
+    } else {
+        // The file is read afresh every time: a scheme changed while the
+        // program runs shows its new colours the next time it is chosen.
+        staat_.instellingen.kleurSchema = venster_.MMkleur[size_t(index)]->text();
+        QFile f(schemaPad(staat_.instellingen.kleurSchema + QStringLiteral(".kbxt")));
+        if (f.open(QIODevice::ReadOnly)) {
+            const SchemaLezing lezing = LeesKleurSchema(f.read(maxSchemaGrootte), staat_.opmaak.decimaalTeken);
+            gelukt = lezing.gelukt();
+            schema = lezing.schema;
+        } else {
+            gelukt = false;
+        }
+    }
+    // A scheme file that cannot be read is not applied at all: the built-in
+    // scheme replaces everything it would have set.
+    if (gelukt)
+        gelukt = pasToe(schema, index);
+    if (!gelukt) {
+        berichten_.MsgBox(staat_.L(8), vbCritical, staat_.L(1));
+        if (index > 0)
+            MMkleur_Click(0);
+    }
+}
+
+bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
+{
+    bool gelukt = true;
+    const QPalette systeem = QApplication::palette();
+    auto k = [&](SchemaKleur c) { return naarQColor(c, systeem); };
+    staat_.schema = s;
+
+    if (auto *grid = qobject_cast<UiGrid *>(venster_.LijstVenster)) {
+        grid->zetKleuren({k(s.BackColor), k(s.BackColorBkg), k(s.BackColorFixed), k(s.BackColorSel), k(s.ForeColor),
+                          k(s.ForeColorFixed), k(s.ForeColorSel), k(s.GridColor), k(s.GridColorFixed)});
+    }
+
+    // The entry pane: its colour, with the gradient picture tiled over it.
+    zetKleur(venster_.pctReken, QPalette::Window, k(s.pctReken));
+    venster_.imgGradient = QPixmap();
+    venster_.gradientAan = false;
+    if (!s.gradientPlaatje.isEmpty()) {
+        const QImage beeld = IsKaleBestandsnaam(s.gradientPlaatje) ? QImageReader(schemaPad(s.gradientPlaatje)).read()
+                                                                   : QImage();
+        if (beeld.isNull()) {
+            gelukt = false;
+        } else {
+            venster_.imgGradient = QPixmap::fromImage(beeld);
+            venster_.gradientAan = true;
+        }
+    }
+    if (venster_.pctReken)
+        venster_.pctReken->update();
+
+    InvulPaneel *p = venster_.invulPaneel;
+    if (p) {
+        p->veldAchterKleur = k(s.veldAchterKleur);
+        p->veldTekstKleur = k(s.veldTekstKleur);
+        const QColor veldAchter = p->veldAchterKleur, veldTekst = p->veldTekstKleur;
+        kleurVeld(p->txtSubcategorie, veldAchter, veldTekst);
+        kleurVeld(p->txtOmschrijving, veldAchter, veldTekst);
+        p->foutTekstKleur = QColor(0, 0, 0);
+        p->foutAchterKleur = QColor(255, 0, 0);
+
+        // The date boxes are checked again; that never marks the list changed.
+        if (p->txtDag && !p->txtDag->isHidden()) {
+            const bool gewijzigd = staat_.lijst.eigenschappen.lijstGewijzigd;
+            p->txtDag_Change();
+            staat_.lijst.eigenschappen.lijstGewijzigd = gewijzigd;
+        }
+
+        // Amount fields by whether their text reads; they keep their text.
+        const QChar d = staat_.opmaak.decimaalTeken;
+        auto bedrag = [&](QLineEdit *veld) {
+            Bedrag b = 0;
+            const bool geldig = LeesBedrag(veld->text(), b, d);
+            kleurVeld(veld, geldig ? veldAchter : p->foutAchterKleur, geldig ? veldTekst : p->foutTekstKleur);
+        };
+        bedrag(p->txtBedrag);
+        bedrag(p->txtExcl);
+        bedrag(p->txtBTW);
+        Bedrag procent = 0;
+        const bool procentGeldig = LeesPercentage(p->txtPercentage->currentText(), procent, d);
+        kleurVeld(p->txtPercentage, procentGeldig ? veldAchter : p->foutAchterKleur,
+                  procentGeldig ? veldTekst : p->foutTekstKleur);
+        // The field the lock state computes keeps its own colours.
+        if (staat_.lijst.eigenschappen.zakelijk)
+            p->imgLocker_Click(staat_.slotStand);
+        for (size_t i = 0; i < 3; ++i) {
+            bedrag(p->txtExtraBedrag[i]);
+            kleurVeld(p->txtExtraLijst[i], veldAchter, veldTekst);
+            kleurVeld(p->txtExtraTekst[i], veldAchter, veldTekst);
+        }
+
+        // The labels take the category label's colour.
+        const QColor labelKleur = k(s.lblCategorie);
+        for (QLabel *l : {p->lblCategorie, p->lblSubcategorie, p->lblOmschrijving, p->lblBedrag, p->lblExcl, p->lblBTW,
+                          p->lblDatum})
+            zetKleur(l, QPalette::WindowText, labelKleur);
+        for (size_t i = 0; i < 3; ++i) {
+            for (QLabel *l : {p->lblExtraBedrag[i], p->lblExtraLijst[i], p->lblExtraTekst[i]})
+                zetKleur(l, QPalette::WindowText, labelKleur);
+        }
+
+        // The category buttons, when both their pictures can be had.
+        bool plaatjes = true;
+        for (size_t i = 0; i < 2; ++i) {
+            zetKleur(p->optCategorie[i], QPalette::Button, k(s.optCategorie[i]));
+            p->categorieTekstKleur[i] = k(s.categorieTekstKleur[i]);
+            plaatjes = plaatjes && IsKaleBestandsnaam(s.categorieKnopPlaatje[i])
+                       && !QImageReader(schemaPad(s.categorieKnopPlaatje[i])).read().isNull();
+        }
+        if (plaatjes) {
+            p->categorieKnopPlaatje = s.categorieKnopPlaatje;
+            p->TekstOpCategorieButtons();
+        } else {
+            gelukt = false;
+        }
+    }
+
+    // The report windows read the grid and diagram colours from the state
+    // (staat_.schema) when they are shown.
+
+    // The toolbar shows the scheme's block of icons.
+    for (int j = 0; j < iconenPerSchema; ++j) {
+        const int beeld = iconenPerSchema * index + j;
+        if (beeld < venster_.ImageList1.size())
+            venster_.Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setIcon(QIcon(venster_.ImageList1[beeld]));
+    }
+
+    if (p) {
+        zetKleur(p->cmdNieuw, QPalette::Button, k(s.cmdNieuw));
+        zetKleur(p->cmdWis, QPalette::Button, k(s.cmdWis));
+        if (!tekenKnopPlaatje(p->cmdNieuw, staat_.L(274), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur), s.knopTekstY))
+            gelukt = false;
+        if (!tekenKnopPlaatje(p->cmdWis, staat_.L(275), s.wisKnopPlaatje, k(s.wisTekstKleur), s.knopTekstY))
+            gelukt = false;
+    }
+    zetKleur(venster_.cmdHidePane, QPalette::Button, k(s.cmdHidePane));
+
+    // The totals panel in its new colours.
+    if (p) {
+        zetKleur(p->pctCijfertjes, QPalette::Base, k(s.cijfertjesAchter));
+        zetKleur(p->pctCijfertjes, QPalette::Text, k(s.cijfertjesTekst));
+        p->ToonCijfertjes();
+    }
+    return gelukt;
+}
+
+bool SchemaCommandos::tekenKnopPlaatje(QToolButton *knop, const QString &tekst, const QString &plaatje,
+                                       const QColor &kleur, int knopTekstY)
+{
+    if (!knop)
+        return true;
+    const QImage beeld = IsKaleBestandsnaam(plaatje) ? QImageReader(schemaPad(plaatje)).read() : QImage();
+    // The picture on the button's own colour, 1335 twips wide and 6 pixels
+    // higher than the picture; the caption with a black outline over it.
+    const int breedte = naarPixels(1335);
+    QPixmap doek(breedte, std::max(beeld.height(), 0) + 6);
+    doek.fill(knop->palette().color(QPalette::Button));
+    QPainter g(&doek);
+    if (!beeld.isNull())
+        g.drawImage((breedte - beeld.width()) / 2, 3, beeld);
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(8.25);
+    letter.setBold(true);
+    g.setFont(letter);
+    const QFontMetrics maat(letter);
+    const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;
+    const int y = knopTekstY + 3 + maat.ascent();
+    g.setPen(Qt::black);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            g.drawText(x + dx, y + dy, tekst);
+    g.setPen(kleur);
+    g.drawText(x, y, tekst);
+    g.end();
+    knop->setIcon(QIcon(doek));
+    return !beeld.isNull();
+}
+
+} // namespace ab

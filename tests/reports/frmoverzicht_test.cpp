@@ -1,0 +1,265 @@
+// The overview window driven as a user would: opened from the Overview menu,
+// its grouping, period and options changed, the table and the diagram
+// following; its choices saved with the list and found again after opening it.
+#include "reports/frmoverzicht.h"
+
+#include "model/nieuwelijst.h"
+#include "reports/ui_periodekiezer.h"
+#include "shell/frmmain.h"
+#include "shell/ui_overzichtcommandos.h"
+#include "support/gescripte_berichten.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+constexpr Bedrag E = bedragEenheid;
+
+Datum dag(int j, int m, int d) { return *datumUitJMD(j, m, d); }
+
+struct Programma {
+    Programma()
+    {
+        const QDir bin(QStringLiteral(AB_BIN_DIR));
+        for (const char *n : {"lang0.dat", "left.gif", "right.gif", "up.gif", "down.gif"})
+            QFile::copy(bin.filePath(QLatin1String(n)), QDir(programma.path()).filePath(QLatin1String(n)));
+    }
+    StartOpties opties() const
+    {
+        StartOpties o;
+        o.programmaMap = programma.path();
+        o.registreren = false;
+        return o;
+    }
+    QTemporaryDir programma, lijsten;
+};
+
+// While a command shows a modal window, gebruiker acts in it.
+class Modaal {
+public:
+    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
+        timer_.start(0);
+    }
+
+private:
+    std::function<void()> gebruiker_;
+    QTimer timer_;
+};
+
+void typ(QLineEdit *veld, const QString &tekst)
+{
+    veld->setFocus();
+    veld->selectAll();
+    QTest::keyClicks(veld, tekst);
+}
+
+void kies(QComboBox *keuze, int index)
+{
+    keuze->setCurrentIndex(index);
+    emit keuze->activated(index);
+}
+
+struct Proef {
+    explicit Proef(Programma &p) : p(p)
+    {
+        v = std::make_unique<Form1>(p.opties(), &berichten);
+        v->zetKlok([this] { return QDateTime(vandaag, QTime(12, 0)); });
+        v->Form_Load();
+        v->findChild<OverzichtCommandos *>()->zetLocale({QLocale(QLocale::English, QLocale::UnitedKingdom), Qt::Monday});
+        bool zakelijk = false;
+        QString valuta;
+        nieuweLijst(doc(), 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal, *v);
+        doc().wisRekeningen();
+        const struct {
+            Datum d;
+            int categorie;
+            const char *sub;
+            Bedrag bedrag;
+        } rekeningen[] = {
+            {dag(2024, 2, 10), 0, "Salary", 100 * E}, {dag(2024, 3, 1), 1, "Rent", 40 * E},
+            {dag(2024, 3, 5), 0, "Salary", 300 * E},  {dag(2024, 3, 20), 1, "Food", 20 * E},
+            {dag(2023, 12, 24), 0, "Gift", 50 * E},
+        };
+        for (const auto &r : rekeningen) {
+            Rekening x;
+            x.rekDatum = r.d;
+            x.rekCategorie = quint8(r.categorie);
+            x.rekSubcategorie = QString::fromLatin1(r.sub);
+            x.rekBedrag = r.bedrag;
+            doc().voegRekeningToe(x);
+        }
+        v->ToonLijst(true);
+    }
+    LijstDocument &doc() { return v->staat().lijst; }
+    const QString &L(int k) { return v->staat().L(k); }
+    QString datum(Datum d) { return FormatDatum(d, v->staat().opmaak); }
+    QString bedrag(Bedrag b) { return FormatBedrag(b, false, v->staat().opmaak); }
+
+    // Opens the overview; gebruiker acts in it, then it is closed.
+    void overzicht(const std::function<void(frmOverzicht &)> &gebruiker)
+    {
+        bool getoond = false;
+        Modaal m([&] {
+            auto *d = v->findChild<frmOverzicht *>();
+            ASSERT_TRUE(d && d->isVisible());
+            getoond = true;
+            gebruiker(*d);
+            d->Command2->click();
+        });
+        v->MMoverzicht->trigger();
+        ASSERT_TRUE(getoond);
+        ASSERT_FALSE(v->findChild<frmOverzicht *>()->isVisible());
+    }
+
+    Programma &p;
+    QDate vandaag{2024, 3, 15};
+    GescripteBerichten berichten;
+    std::unique_ptr<Form1> v;
+};
+
+// The texts of the table as shown: the header, then every row.
+QStringList kolom(const frmOverzicht &d, int k)
+{
+    QStringList t;
+    const auto *m = d.OZT->model();
+    t << m->headerData(k, Qt::Horizontal).toString();
+    for (int r = 0; r < m->rowCount(); ++r)
+        t << m->index(r, k).data().toString();
+    return t;
+}
+
+} // namespace
+
+TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
+{
+    Programma p;
+    Proef t(p);
+    ASSERT_TRUE(t.v->MMoverzicht->isEnabled());
+    const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("home.kbxg"));
+
+    t.overzicht([&](frmOverzicht &d) {
+        EXPECT_EQ(d.windowTitle(), " " + t.L(75));
+        EXPECT_FALSE(d.Command1->isEnabled());
+        // No filter: the option of the shown entries is off and cannot be chosen.
+        EXPECT_FALSE(d.chkOnlyDisplayed->isEnabled());
+        EXPECT_FALSE(d.chkOnlyDisplayed->isChecked());
+        // A standard list without extra amounts has no amount to choose.
+        EXPECT_FALSE(d.watBTW->isVisible());
+        // A new list: income per day over all dates.
+        EXPECT_EQ(d.Frame1->ListIndex(), 0);
+        EXPECT_EQ(d.Per->currentIndex(), 0);
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(167), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
+                                            t.datum(dag(2024, 3, 5)), "", t.L(122)}));
+        EXPECT_EQ(d.Diagram->staven().size(), 3);
+
+        // Income minus expenses per month, this month.
+        d.Categorie->setCurrentIndex(2);
+        d.Per->setCurrentIndex(3);
+        kies(d.Frame1->Periode, 3);
+        EXPECT_EQ(d.Frame1->txtDag[1]->text(), "31");
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(170), "March 2024", "", t.L(122)}));
+        EXPECT_EQ(kolom(d, 1)[1], t.bedrag(240 * E));
+        EXPECT_EQ(kolom(d, 2)[1], QStringLiteral("100%1%2").arg(t.v->staat().opmaak.decimaalTeken).arg("0 %"));
+
+        // A period of the user's own: the preset goes, the table follows.
+        typ(d.Frame1->txtMaand[0], "2");
+        EXPECT_EQ(d.Frame1->ListIndex(), -1);
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(170), "February 2024", "March 2024", "", t.L(122)}));
+        EXPECT_EQ(d.Diagram->staven().size(), 2);
+
+        // An impossible date: no table at all and no bars, until it is mended.
+        typ(d.Frame1->txtDag[0], "30");
+        EXPECT_EQ(d.OZT->model()->rowCount(), 0);
+        EXPECT_FALSE(d.OZT->horizontalHeader()->isVisible());
+        EXPECT_TRUE(d.Diagram->staven().isEmpty());
+        typ(d.Frame1->txtDag[0], "1");
+        EXPECT_EQ(d.OZT->model()->rowCount(), 4);
+
+        // Ordered by size, and without the percentage column.
+        d.Per->setCurrentIndex(5);
+        d.chkOrder->setChecked(true);
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.doc().kolommen.kolomTitel[kSubcategorie], "Salary", "Food", "Rent", "", t.L(122)}));
+        d.chkPercentages->setChecked(false);
+        EXPECT_TRUE(d.OZT->isColumnHidden(2));
+    });
+
+    const OverzichtInstellingen &ov = t.doc().rapport.overzicht;
+    EXPECT_EQ(ov.categorie, 2);
+    EXPECT_EQ(ov.per, 5);
+    EXPECT_EQ(ov.periode, -1);
+    EXPECT_EQ(ov.chkOrder, 1);
+    EXPECT_EQ(ov.chkPercentages, 0);
+
+    // Saved, another list, then opened again a month later with a preset.
+    t.doc().rapport.overzicht.periode = 3;
+    t.doc().eigenschappen.lijstBestand = pad;
+    t.v->MMsave->trigger();
+    ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
+    bool zakelijk = false;
+    QString valuta;
+    nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                t.v->staat().taal, *t.v);
+    t.doc().eigenschappen.lijstGewijzigd = false;
+    EXPECT_EQ(ov.per, 0);
+    t.vandaag = QDate(2024, 4, 2);
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
+    EXPECT_EQ(ov.per, 5);
+    EXPECT_EQ(ov.categorie, 2);
+
+    t.overzicht([&](frmOverzicht &d) {
+        EXPECT_EQ(d.Categorie->currentIndex(), 2);
+        EXPECT_EQ(d.Per->currentIndex(), 5);
+        EXPECT_TRUE(d.chkOrder->isChecked());
+        EXPECT_FALSE(d.chkPercentages->isChecked());
+        EXPECT_TRUE(d.OZT->isColumnHidden(2));
+        // "This month" is the month of the day the window opens.
+        EXPECT_EQ(d.Frame1->ListIndex(), 3);
+        EXPECT_EQ(d.Frame1->txtMaand[0]->text(), "4");
+        EXPECT_EQ(d.Frame1->txtDag[1]->text(), "30");
+        EXPECT_EQ(d.OZT->model()->rowCount(), 2); // nothing in April
+    });
+}
+
+TEST(OverviewWindow, WithAFilterOnlyTheShownEntriesCountUnlessTheUserSaysOtherwise)
+{
+    Programma p;
+    Proef t(p);
+    t.doc().filter.filterCategorie = 0; // income only
+    t.v->ToonLijst(false);
+    const FilterToestand voor = t.doc().filter;
+    t.overzicht([&](frmOverzicht &d) {
+        EXPECT_TRUE(d.chkOnlyDisplayed->isEnabled());
+        EXPECT_TRUE(d.chkOnlyDisplayed->isChecked());
+        d.Categorie->setCurrentIndex(2);
+        d.Per->setCurrentIndex(4);
+        EXPECT_EQ(kolom(d, 1).mid(1, 2), (QStringList{t.bedrag(50 * E), t.bedrag(400 * E)}));
+        d.chkOnlyDisplayed->setChecked(false);
+        EXPECT_EQ(kolom(d, 1).mid(1, 2), (QStringList{t.bedrag(50 * E), t.bedrag(340 * E)}));
+    });
+    // The report never changed the filter of the main list.
+    EXPECT_EQ(t.doc().filter.filterVan, voor.filterVan);
+    EXPECT_EQ(t.doc().filter.filterTot, voor.filterTot);
+}

@@ -1,0 +1,231 @@
+#include "shell/ui_schemacommandos.h"
+
+#include "entry/ui_cijfertjes.h"
+#include "entry/ui_invulpaneel.h"
+#include "shell/frmmain.h"
+#include "shell/kleurschema.h"
+#include "support/gescripte_berichten.h"
+#include "support/schemaplaatjes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+// A program folder with the language file and the built-in pictures; the
+// shipped schemes too when asked.
+struct Programma {
+    explicit Programma(bool geleverd)
+    {
+        QFile::copy(QStringLiteral(AB_BIN_DIR "/lang0.dat"), map.filePath(QStringLiteral("lang0.dat")));
+        kopieerSchemaPlaatjes(map.path());
+        if (geleverd) {
+            const QDir bron(QStringLiteral(AB_BIN_DIR "/Colour schemes"));
+            for (const QString &n : bron.entryList(QDir::Files))
+                QFile::copy(bron.filePath(n), map.filePath(QStringLiteral("Colour schemes/") + n));
+        }
+    }
+    void schrijf(const QString &naam, const QByteArray &inhoud) const
+    {
+        QFile f(map.filePath(QStringLiteral("Colour schemes/") + naam));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    std::unique_ptr<Form1> start(GescripteBerichten &berichten) const
+    {
+        StartOpties o;
+        o.programmaMap = map.path();
+        o.registreren = false;
+        auto v = std::make_unique<Form1>(o, &berichten);
+        v->Form_Load();
+        return v;
+    }
+    QTemporaryDir dir;
+    QDir map{dir.path()};
+};
+
+QVector<int> gevinkt(const Form1 &v)
+{
+    QVector<int> uit;
+    for (size_t i = 0; i < v.MMkleur.size(); ++i) {
+        if (v.MMkleur[i]->isChecked())
+            uit << int(i);
+    }
+    return uit;
+}
+
+QColor kleur(QWidget *w, QPalette::ColorRole rol) { return w->palette().color(QPalette::Active, rol); }
+
+bool toolbarToont(const Form1 &v, int blok)
+{
+    return v.Toolbar1Knop[16]->icon().pixmap(16, 15).toImage() == v.ImageList1[11 * blok + 10].toImage()
+           && v.Toolbar1Knop[1]->icon().pixmap(16, 15).toImage() == v.ImageList1[11 * blok].toImage();
+}
+
+// A scheme file that reads and applies well, with one line replaced.
+QByteArray schemaMet(int regel, const QByteArray &tekst)
+{
+    QList<QByteArray> r;
+    for (int i = 1; i <= 36; ++i)
+        r << "0000" + QByteArray::number(i % 10) + "0";
+    r << "" << "plus normal.gif" << "min normal.gif" << "button_normal.gif" << "trash bin normal.gif";
+    for (int i = 42; i <= 54; ++i)
+        r << "";
+    r << "28";
+    r[regel - 1] = tekst;
+    return r.join("\r\n") + "\r\n";
+}
+
+} // namespace
+
+TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
+{
+    Programma p(true);
+    GescripteBerichten berichten;
+    auto v = p.start(berichten);
+    InvulPaneel *pane = v->invulPaneel;
+    ASSERT_EQ(v->MMkleur[1]->text(), QStringLiteral("Dark"));
+    ASSERT_EQ(v->MMkleur[2]->text(), QStringLiteral("High contrast"));
+    EXPECT_TRUE(v->MMkleur[2]->isVisible());
+    EXPECT_EQ(gevinkt(*v), QVector<int>{0});
+    const QPalette systeem = QApplication::palette();
+    EXPECT_EQ(kleur(v->pctReken, QPalette::Window), systeem.color(QPalette::Button));
+
+    for (const int item : {1, 2, 1}) {
+        v->staat().lijst.eigenschappen.lijstGewijzigd = false;
+        v->MMkleur[size_t(item)]->trigger(); // the menu, as the user chooses
+        const QString naam = v->MMkleur[size_t(item)]->text();
+        SCOPED_TRACE(naam.toStdString());
+        EXPECT_EQ(gevinkt(*v), QVector<int>{item});
+        EXPECT_EQ(v->staat().instellingen.kleurSchema, naam);
+        EXPECT_EQ(v->instellingenVoorBestand().kleurSchema, naam); // kept in the settings
+
+        QFile f(p.map.filePath(QStringLiteral("Colour schemes/") + naam + QStringLiteral(".kbxt")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const KleurSchema s = LeesKleurSchema(f.readAll(), u'.').schema;
+        EXPECT_EQ(v->staat().schema, s);
+        auto q = [&](SchemaKleur k) { return naarQColor(k, systeem); };
+        EXPECT_EQ(kleur(v->pctReken, QPalette::Window), q(s.pctReken));
+        EXPECT_EQ(v->gradientAan, !s.gradientPlaatje.isEmpty());
+        EXPECT_EQ(kleur(v->LijstVenster, QPalette::Base), q(s.BackColorBkg));
+        EXPECT_EQ(kleur(v->LijstVenster, QPalette::Highlight), q(s.BackColorSel));
+        EXPECT_EQ(kleur(pane->txtOmschrijving, QPalette::Base), q(s.veldAchterKleur));
+        EXPECT_EQ(kleur(pane->txtOmschrijving, QPalette::Text), q(s.veldTekstKleur));
+        EXPECT_EQ(kleur(pane->txtExtraTekst[2], QPalette::Base), q(s.veldAchterKleur)); // also unused boxes
+        EXPECT_EQ(kleur(pane->lblBedrag, QPalette::WindowText), q(s.lblCategorie));
+        EXPECT_EQ(kleur(pane->lblExtraLijst[1], QPalette::WindowText), q(s.lblCategorie));
+        EXPECT_EQ(kleur(pane->optCategorie[1], QPalette::Button), q(s.optCategorie[1]));
+        EXPECT_EQ(pane->categorieKnopPlaatje, s.categorieKnopPlaatje);
+        EXPECT_EQ(kleur(pane->pctCijfertjes, QPalette::Base), q(s.cijfertjesAchter));
+        EXPECT_EQ(kleur(pane->pctCijfertjes, QPalette::Text), q(s.cijfertjesTekst));
+        EXPECT_EQ(kleur(pane->cmdWis, QPalette::Button), q(s.cmdWis));
+        EXPECT_TRUE(toolbarToont(*v, item));
+        EXPECT_FALSE(v->staat().lijst.eigenschappen.lijstGewijzigd);
+    }
+    EXPECT_TRUE(berichten.getoond.empty());
+
+    v->MMkleur[0]->trigger();
+    EXPECT_EQ(gevinkt(*v), QVector<int>{0});
+    EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
+    EXPECT_EQ(v->staat().schema, KleurSchema{});
+    EXPECT_FALSE(v->gradientAan);
+    EXPECT_EQ(kleur(v->pctReken, QPalette::Window), systeem.color(QPalette::Button));
+    EXPECT_EQ(kleur(pane->txtOmschrijving, QPalette::Base), systeem.color(QPalette::Base));
+    EXPECT_TRUE(toolbarToont(*v, 0));
+    EXPECT_TRUE(berichten.getoond.empty());
+}
+
+TEST(KleurSchemas, AFailingSchemeFallsBackToTheBuiltInOneWithOneMessage)
+{
+    const struct {
+        const char *waarom;
+        QByteArray inhoud;
+    } gevallen[] = {
+        {"short file", schemaMet(1, "").left(200)},
+        {"41 lines", schemaMet(1, "").split('\n').mid(0, 41).join('\n')},
+        {"missing picture", schemaMet(40, "missing.gif")},
+        {"missing gradient picture", schemaMet(37, "missing.png")},
+        {"picture outside the folder", schemaMet(38, "../lang0.dat")},
+        {"caption height not a number", schemaMet(55, "twenty")},
+        {"separator with a blank", schemaMet(55, "------------------------------- ")},
+    };
+    for (const auto &g : gevallen) {
+        SCOPED_TRACE(g.waarom);
+        Programma p(false);
+        p.schrijf(QStringLiteral("Broken.kbxt"), g.inhoud);
+        GescripteBerichten berichten;
+        auto v = p.start(berichten);
+        ASSERT_TRUE(berichten.getoond.empty());
+        v->MMkleur_Click(1);
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        EXPECT_EQ(berichten.getoond[0].prompt, v->staat().L(8));
+        EXPECT_EQ(berichten.getoond[0].stijl, vbCritical);
+        EXPECT_EQ(berichten.getoond[0].titel, v->staat().L(1));
+        EXPECT_EQ(gevinkt(*v), QVector<int>{0});
+        EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
+        EXPECT_EQ(v->staat().schema, KleurSchema{});
+        EXPECT_FALSE(v->gradientAan);
+        EXPECT_TRUE(toolbarToont(*v, 0));
+    }
+
+    // The same scheme file made good again is read afresh and applies.
+    Programma p(false);
+    p.schrijf(QStringLiteral("Good.kbxt"), schemaMet(37, ""));
+    GescripteBerichten berichten;
+    auto v = p.start(berichten);
+    v->MMkleur_Click(1);
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_EQ(gevinkt(*v), QVector<int>{1});
+    p.schrijf(QStringLiteral("Good.kbxt"), schemaMet(39, "gone.gif"));
+    v->MMkleur_Click(1);
+    EXPECT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(gevinkt(*v), QVector<int>{0});
+}
+
+TEST(KleurSchemas, WithoutTheBuiltInPicturesTheMessageComesOncePerFailure)
+{
+    Programma p(false);
+    p.schrijf(QStringLiteral("Broken.kbxt"), "too short");
+    for (const char *n : {"plus normal.gif", "min normal.gif", "button_normal.gif", "trash bin normal.gif"})
+        QFile::remove(p.map.filePath(QStringLiteral("Colour schemes/") + QLatin1String(n)));
+    GescripteBerichten berichten;
+    auto v = p.start(berichten);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(berichten.getoond.size(), 1u); // the built-in scheme at start-up
+    // A failing scheme file, then the built-in scheme failing too: twice, no more.
+    v->MMkleur_Click(1);
+    EXPECT_EQ(berichten.getoond.size(), 3u);
+    EXPECT_EQ(gevinkt(*v), QVector<int>{0});
+}
+
+TEST(KleurSchemas, FieldsKeepTheirTextAndShowWhetherItReads)
+{
+    Programma p(true);
+    GescripteBerichten berichten;
+    auto v = p.start(berichten);
+    InvulPaneel *pane = v->invulPaneel;
+    pane->txtBedrag->setText(QStringLiteral("12x"));
+    pane->txtExtraBedrag[0]->setText(QStringLiteral("abc"));
+    pane->txtExcl->clear(); // empty reads as 0
+    for (const bool gewijzigd : {false, true}) {
+        v->staat().lijst.eigenschappen.lijstGewijzigd = gewijzigd;
+        v->MMkleur_Click(2);
+        EXPECT_EQ(v->staat().lijst.eigenschappen.lijstGewijzigd, gewijzigd);
+    }
+    const QColor veld = naarQColor(v->staat().schema.veldAchterKleur, QApplication::palette());
+    EXPECT_EQ(pane->txtBedrag->text(), QStringLiteral("12x"));
+    EXPECT_EQ(kleur(pane->txtBedrag, QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(kleur(pane->txtBedrag, QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(kleur(pane->txtExtraBedrag[0], QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(kleur(pane->txtExcl, QPalette::Base), veld);
+    EXPECT_TRUE(berichten.getoond.empty());
+}
