@@ -26,6 +26,7 @@
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_overzichtcommandos.h"
+#include "shell/ui_regelmatigcommando.h"
 #include "shell/ui_schemacommandos.h"
 #include "shell/ui_weergavecommandos.h"
 #include "shell/ui_pictogrammen.h"
@@ -92,6 +93,8 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
                             [this](const QString &titel, const QString &subtitel, int modus) {
                                 afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
                             });
+    auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
+    weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

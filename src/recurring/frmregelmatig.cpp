@@ -1,0 +1,546 @@
+#include "recurring/frmregelmatig.h"
+
+#include "entry/frmkalender.h"
+#include "model/ansi.h"
+#include "platform/twips.h"
+#include "platform/ui_invoer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+#include <tuple>
+
+namespace ab {
+
+namespace {
+
+void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
+{
+    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
+}
+
+void zetBoven(QWidget *w, int boven)
+{
+    w->move(w->x(), naarPixels(boven));
+}
+
+// A button picture: the image of the colour scheme's file centred above the
+// caption, which is drawn in the fill colour with a black outline. Without a
+// readable file the caption stands alone.
+QPixmap knopPlaatje(const QString &bestand, const QString &tekst, const QColor &vulling, const QColor &achter)
+{
+    const QImage beeld(bestand);
+    const int breedte = naarPixels(1335);
+    QPixmap doek(breedte, beeld.isNull() ? 31 + 16 : beeld.height() + 6);
+    doek.fill(achter);
+    QPainter p(&doek);
+    if (!beeld.isNull())
+        p.drawImage((breedte - beeld.width()) / 2, 3, beeld);
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(8.25);
+    letter.setBold(true);
+    p.setFont(letter);
+    const QFontMetrics maat(letter);
+    const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;
+    const int y = std::min(31, std::max(0, doek.height() - maat.height())) + maat.ascent();
+    p.setPen(Qt::black);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            p.drawText(x + dx, y + dy, tekst);
+    p.setPen(vulling);
+    p.drawText(x, y, tekst);
+    return doek;
+}
+
+constexpr int frameLinks = 3000, frameBoven = 120;
+constexpr int okHoogte = 375;
+
+} // namespace
+
+frmRegelmatig::frmRegelmatig(LijstDocument &doc, const Taaltabel &taal, const Opmaak &opmaak, bool &bezig,
+                             Klok klok, const QString &programmaMap, KeuzeBron keuzeLijst, QWidget *eigenaar)
+    : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), bezig_(bezig), klok_(std::move(klok)),
+      programmaMap_(programmaMap), keuzeLijst_(std::move(keuzeLijst)), bewerker_(doc, taal, opmaak.decimaalTeken)
+{
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto benoem = [](QWidget *w, const char *naam) { w->setObjectName(QLatin1String(naam)); };
+    List1 = new QListWidget(this);
+    benoem(List1, "List1");
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    zet(List1, 120, 120, 2775, 3180);
+    cmdNieuw = new QPushButton(this);
+    benoem(cmdNieuw, "cmdNieuw");
+    cmdNieuw->setAutoDefault(false);
+    zet(cmdNieuw, 120, 3360, 1335, 855);
+    cmdWis = new QPushButton(this);
+    benoem(cmdWis, "cmdWis");
+    cmdWis->setAutoDefault(false);
+    zet(cmdWis, 1560, 3360, 1335, 855);
+    Frame1 = new QGroupBox(this);
+    benoem(Frame1, "Frame1");
+    zet(Frame1, frameLinks, frameBoven, 4815, 4095);
+    cmdOK = new QPushButton(this);
+    benoem(cmdOK, "cmdOK");
+    cmdOK->setDefault(true);
+    zet(cmdOK, 5040, 4335, 2775, okHoogte);
+
+    for (size_t i = 0; i < Label1.size(); ++i) {
+        Label1[i] = new QLabel(Frame1);
+        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        Label1[i]->setTextFormat(Qt::PlainText);
+    }
+    auto rij = [&](int label, int boven) { zet(Label1[size_t(label)], 120, boven + 60, 1935, 255); };
+    auto tekstVak = [&](const char *naam, int limiet) {
+        auto *v = new QLineEdit(Frame1);
+        benoem(v, naam);
+        begrensInvoer(v, limiet, ansiBaar);
+        v->installEventFilter(this);
+        return v;
+    };
+    auto keuzeVak = [&](const char *naam, bool bewerkbaar) {
+        auto *c = new QComboBox(Frame1);
+        benoem(c, naam);
+        c->setEditable(bewerkbaar);
+        if (bewerkbaar) {
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->setCompleter(nullptr); // completion is the dialog's own
+            begrensInvoer(c, 0, ansiBaar);
+            c->lineEdit()->installEventFilter(this);
+        }
+        return c;
+    };
+
+    rij(0, 360);
+    txtNaam = tekstVak("txtNaam", 0);
+    zet(txtNaam, 2040, 360, 2655, 315);
+    rij(1, 720);
+    txtIntervalNr = tekstVak("txtIntervalNr", 2);
+    zet(txtIntervalNr, 2040, 720, 375, 285);
+    cmbInterval = keuzeVak("cmbInterval", false);
+    zet(cmbInterval, 2520, 720, 2175, 315);
+    rij(2, 1080);
+    txtDag = tekstVak("txtDag", 2);
+    zet(txtDag, 2040, 1080, 375, 285);
+    txtMaand = tekstVak("txtMaand", 2);
+    zet(txtMaand, 2520, 1080, 375, 285);
+    txtJaar = tekstVak("txtJaar", 4);
+    zet(txtJaar, 3000, 1080, 495, 285);
+    cmdPickDate = new QPushButton(QStringLiteral("..."), Frame1);
+    benoem(cmdPickDate, "cmdPickDate");
+    cmdPickDate->setAutoDefault(false);
+    zet(cmdPickDate, 3600, 1080, 315, 315);
+    cmdVandaag = new QPushButton(QStringLiteral("><"), Frame1);
+    benoem(cmdVandaag, "cmdVandaag");
+    cmdVandaag->setAutoDefault(false);
+    zet(cmdVandaag, 4005, 1080, 435, 315);
+    rij(3, 1560);
+    cmbCategorie = keuzeVak("cmbCategorie", false);
+    zet(cmbCategorie, 2040, 1560, 2655, 315);
+    rij(4, 1920);
+    cmbSubcat = keuzeVak("cmbSubcat", true);
+    zet(cmbSubcat, 2040, 1920, 2655, 315);
+    rij(5, 2280);
+    txtOmschrijving = tekstVak("txtOmschrijving", 1000);
+    zet(txtOmschrijving, 2040, 2280, 2655, 315);
+    rij(6, 2640);
+    txtBedrag = tekstVak("txtBedrag", 12);
+    zet(txtBedrag, 2040, 2640, 2655, 315);
+    rij(7, 3000);
+    txtExclusief = tekstVak("txtExclusief", 12);
+    zet(txtExclusief, 2040, 3000, 2655, 315);
+    const char *bedragNamen[] = {"txtExtraBedrag1", "txtExtraBedrag2", "txtExtraBedrag3"};
+    const char *lijstNamen[] = {"cmbExtraLijst1", "cmbExtraLijst2", "cmbExtraLijst3"};
+    const char *tekstNamen[] = {"txtExtraTekst1", "txtExtraTekst2", "txtExtraTekst3"};
+    for (size_t k = 0; k < 3; ++k) {
+        txtExtraBedrag[k] = tekstVak(bedragNamen[k], 12);
+        cmbExtraLijst[k] = keuzeVak(lijstNamen[k], true);
+        txtExtraTekst[k] = tekstVak(tekstNamen[k], 0);
+    }
+    for (int n = 0; n < 9; ++n) {
+        zet(extraVeld(n), 2040, 3360, 2655, 315);
+        rij(n + 8, 3360);
+    }
+
+    // Tab order: list, New, Delete, the fields row by row, OK.
+    QList<QWidget *> volgorde = {List1, cmdNieuw, cmdWis, txtNaam, txtIntervalNr, cmbInterval, txtDag, txtMaand,
+                                 txtJaar, cmdPickDate, cmdVandaag, cmbCategorie, cmbSubcat, txtOmschrijving,
+                                 txtBedrag, txtExclusief};
+    for (int n = 0; n < 9; ++n)
+        volgorde << extraVeld(n);
+    volgorde << cmdOK;
+    for (qsizetype i = 1; i < volgorde.size(); ++i)
+        setTabOrder(volgorde[i - 1], volgorde[i]);
+
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(cmdNieuw, &QPushButton::clicked, this, [this] { cmdNieuw_Click(); });
+    connect(cmdWis, &QPushButton::clicked, this, [this] { cmdWis_Click(); });
+    connect(cmdVandaag, &QPushButton::clicked, this, [this] { cmdVandaag_Click(); });
+    connect(cmdPickDate, &QPushButton::clicked, this, [this] { cmdPickDate_Click(); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    connect(txtNaam, &QLineEdit::textChanged, this, [this] { tekstChange(txtNaam, RegTekst::Naam); });
+    connect(txtOmschrijving, &QLineEdit::textChanged, this,
+            [this] { tekstChange(txtOmschrijving, RegTekst::Omschrijving); });
+    connect(txtBedrag, &QLineEdit::textChanged, this, [this] { bedragChange(txtBedrag, RegBedrag::Bedrag); });
+    connect(txtExclusief, &QLineEdit::textChanged, this, [this] { bedragChange(txtExclusief, RegBedrag::Excl); });
+    for (int k = 0; k < 3; ++k) {
+        QLineEdit *tekst = txtExtraTekst[size_t(k)], *bedrag = txtExtraBedrag[size_t(k)];
+        const auto tekstSoort = RegTekst(int(RegTekst::ExtraTekst1) + k);
+        const auto bedragSoort = RegBedrag(int(RegBedrag::Extra1) + k);
+        connect(tekst, &QLineEdit::textChanged, this, [=, this] { tekstChange(tekst, tekstSoort); });
+        connect(bedrag, &QLineEdit::textChanged, this, [=, this] { bedragChange(bedrag, bedragSoort); });
+    }
+    connect(txtIntervalNr, &QLineEdit::textChanged, this, [this] { txtIntervalNr_Change(); });
+    for (QLineEdit *v : {txtDag, txtMaand, txtJaar})
+        connect(v, &QLineEdit::textChanged, this, [this] { txtDag_Change(); });
+    // A choice list stores its index on every change, by the user or by code
+    // (List1_Click holds bezig meanwhile).
+    connect(cmbCategorie, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!bezig_)
+            bewerker_.zetCategorie(sel(), i);
+    });
+    connect(cmbInterval, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!bezig_)
+            bewerker_.zetIntervalSoort(sel(), i);
+    });
+    const std::array<QComboBox *, 4> keuzes = {cmbSubcat, cmbExtraLijst[0], cmbExtraLijst[1], cmbExtraLijst[2]};
+    for (int k = 0; k < 4; ++k) {
+        QComboBox *c = keuzes[size_t(k)];
+        connect(c, &QComboBox::editTextChanged, this, [this, k] { keuzeChange(k); });
+        connect(c, &QComboBox::activated, this, [this, k] { keuzeChange(k); });
+    }
+
+    Form_Load();
+}
+
+void frmRegelmatig::Form_Load()
+{
+    setWindowTitle(taal_.L(174));
+    cmdOK->setText(taal_.L(142));
+    {
+        const QSignalBlocker stil(cmbInterval);
+        cmbInterval->clear();
+        cmbInterval->addItems({taal_.L(317), taal_.L(318), taal_.L(319), taal_.L(320)});
+    }
+    const QColor achter = cmdNieuw->palette().color(QPalette::Button);
+    const QString map = programmaMap_ + QStringLiteral("Colour schemes/");
+    for (auto [knop, bestand, tekst, vulling] :
+         {std::tuple{cmdNieuw, "button_normal.gif", 274, QColor(0, 255, 255)},
+          std::tuple{cmdWis, "trash bin normal.gif", 275, QColor(255, 0, 0)}}) {
+        const QPixmap plaatje = knopPlaatje(map + QLatin1String(bestand), taal_.L(tekst), vulling, achter);
+        knop->setIcon(plaatje);
+        knop->setIconSize(plaatje.size());
+        knop->setAccessibleName(taal_.L(tekst));
+    }
+}
+
+QWidget *frmRegelmatig::extraVeld(int n) const
+{
+    if (n < 3)
+        return txtExtraBedrag[size_t(n)];
+    if (n < 6)
+        return cmbExtraLijst[size_t(n - 3)];
+    return txtExtraTekst[size_t(n - 6)];
+}
+
+std::array<QWidget *, 3> frmRegelmatig::datumVakken() const
+{
+    return {txtDag, txtMaand, txtJaar};
+}
+
+int frmRegelmatig::sel() const
+{
+    return List1->currentRow();
+}
+
+void frmRegelmatig::vulVenster(const QColor &foutAchterKleur, const QColor &foutTekstKleur)
+{
+    foutAchterKleur_ = foutAchterKleur;
+    foutTekstKleur_ = foutTekstKleur;
+    bewerker_.zetDecimaalTeken(opmaak_.decimaalTeken);
+    const KolomModel &km = doc_.kolommen;
+    const SysteemNamen &namen = doc_.systeemNamen;
+    const bool zakelijk = doc_.eigenschappen.zakelijk;
+    {
+        const QScopedValueRollback<bool> laden(bezig_, true);
+        cmbCategorie->clear();
+        cmbCategorie->addItems({namen[naamInkomstenKlein], namen[naamUitgavenKlein]});
+        cmbSubcat->clear();
+        cmbSubcat->addItems(keuzeLijst_(-1));
+        for (int k = 0; k < 3; ++k) {
+            cmbExtraLijst[size_t(k)]->clear();
+            cmbExtraLijst[size_t(k)]->addItems(keuzeLijst_(k));
+        }
+        const QSignalBlocker stil(List1);
+        List1->clear();
+        for (const RegelmatigeBetaling &t : doc_.regelmatig)
+            List1->addItem(t.regNaam);
+        List1->setCurrentRow(List1->count() > 0 ? 0 : -1);
+    }
+    List1_Click();
+
+    Label1[0]->setText(taal_.L(314));
+    Label1[1]->setText(taal_.L(315));
+    Label1[2]->setText(taal_.L(316));
+    for (int i = 3; i <= 5; ++i)
+        Label1[size_t(i)]->setText(km.kolomTitel[size_t(i - 2)]);
+    if (!km.kolommenApart) {
+        Label1[6]->setText(km.kolomTitel[4]);
+        Label1[7]->setText(km.kolomTitel[6]);
+    } else {
+        Label1[6]->setText(zakelijk ? taal_.L(7) + u' ' + namen[naamIncl] : taal_.L(7));
+        Label1[7]->setText(taal_.L(7) + u' ' + namen[naamExcl]);
+    }
+    for (int n = 0; n < 9; ++n)
+        Label1[size_t(n + 8)]->setText(km.kolomTitel[size_t(10 + n)]);
+    Label1[7]->setVisible(zakelijk);
+    txtExclusief->setVisible(zakelijk);
+
+    int boven = zakelijk ? 3360 : 3000;
+    for (int n = 0; n < 9; ++n) {
+        QWidget *veld = extraVeld(n);
+        QLabel *label = Label1[size_t(n + 8)];
+        const bool bestaat = km.kolomBestaat[size_t(10 + n)];
+        veld->setVisible(bestaat);
+        label->setVisible(bestaat);
+        if (bestaat) {
+            zetBoven(veld, boven);
+            zetBoven(label, boven + 60);
+            boven += 360;
+        }
+    }
+    const int frameHoogte = std::max(boven, 4095);
+    Frame1->resize(Frame1->width(), naarPixels(frameHoogte));
+    const int okBoven = frameBoven + frameHoogte + 120;
+    zetBoven(cmdOK, okBoven);
+    setFixedSize(naarPixels(7935), naarPixels(okBoven + okHoogte + 120));
+}
+
+void frmRegelmatig::ShowForm(const QColor &foutAchterKleur, const QColor &foutTekstKleur)
+{
+    vulVenster(foutAchterKleur, foutTekstKleur);
+    List1->setFocus();
+    exec();
+}
+
+void frmRegelmatig::List1_Click()
+{
+    const QScopedValueRollback<bool> laden(bezig_, true);
+    const int s = sel();
+    const RegelmatigeBetaling *t = bewerker_.sjabloon(s);
+    QList<QWidget *> velden = {txtNaam, txtIntervalNr, cmbInterval, txtDag, txtMaand, txtJaar, cmdPickDate,
+                               cmdVandaag, cmbCategorie, cmbSubcat, txtOmschrijving, txtBedrag, txtExclusief};
+    for (int n = 0; n < 9; ++n)
+        velden << extraVeld(n);
+    for (QLabel *l : Label1)
+        velden << l;
+    for (QWidget *w : velden)
+        w->setEnabled(t != nullptr);
+    cmdWis->setVisible(t != nullptr);
+
+    auto bedrag = [this](Bedrag b) { return b == 0 ? QString() : FormatBedrag(b, true, opmaak_); };
+    if (!t) {
+        Frame1->setTitle(taal_.L(70));
+        for (QLineEdit *v : {txtNaam, txtIntervalNr, txtDag, txtMaand, txtJaar, txtOmschrijving, txtBedrag,
+                             txtExclusief})
+            v->setText(QString());
+        for (size_t k = 0; k < 3; ++k) {
+            txtExtraBedrag[k]->setText(QString());
+            txtExtraTekst[k]->setText(QString());
+            cmbExtraLijst[k]->setEditText(QString());
+        }
+        cmbSubcat->setEditText(QString());
+        cmbInterval->setCurrentIndex(-1);
+        cmbCategorie->setCurrentIndex(-1);
+    } else {
+        Frame1->setTitle(taal_.L(312) + QStringLiteral(" \"") + t->regNaam + u'"');
+        txtNaam->setText(t->regNaam);
+        txtIntervalNr->setText(QString::number(t->regIntervalNr));
+        // A unit or category outside the list (a damaged file) shows no item.
+        cmbInterval->setCurrentIndex(t->regIntervalSoort <= 3 ? t->regIntervalSoort : -1);
+        if (const auto d = jmdUitDatum(t->regDatum)) {
+            txtDag->setText(QString::number(d->dag));
+            txtMaand->setText(QString::number(d->maand));
+            txtJaar->setText(QString::number(d->jaar));
+        } else {
+            txtDag->setText(QString());
+            txtMaand->setText(QString());
+            txtJaar->setText(QString());
+        }
+        cmbCategorie->setCurrentIndex(t->regCategorie <= 1 ? t->regCategorie : -1);
+        cmbSubcat->setEditText(t->regSubcategorie);
+        txtOmschrijving->setText(t->regOmschrijving);
+        txtBedrag->setText(bedrag(t->regBedrag));
+        txtExclusief->setText(bedrag(t->regBedragExcl));
+        for (size_t k = 0; k < 3; ++k) {
+            txtExtraBedrag[k]->setText(bedrag(t->regExtraBedrag[k]));
+            cmbExtraLijst[k]->setEditText(t->regExtraLijst[k]);
+            txtExtraTekst[k]->setText(t->regExtraTekst[k]);
+        }
+    }
+    // Loading clears an error colour left by an earlier edit.
+    for (QWidget *v : {static_cast<QWidget *>(txtIntervalNr), static_cast<QWidget *>(txtDag),
+                       static_cast<QWidget *>(txtMaand), static_cast<QWidget *>(txtJaar),
+                       static_cast<QWidget *>(txtBedrag), static_cast<QWidget *>(txtExclusief)})
+        kleur(v, false);
+    for (QLineEdit *v : txtExtraBedrag)
+        kleur(v, false);
+}
+
+void frmRegelmatig::cmdNieuw_Click()
+{
+    const int k = bewerker_.nieuw(klok_());
+    List1->addItem(doc_.regelmatig[k].regNaam);
+    List1->setCurrentRow(k); // loads it through List1_Click
+}
+
+void frmRegelmatig::cmdWis_Click()
+{
+    const int s = sel();
+    bewerker_.wis(s);
+    {
+        const QSignalBlocker stil(List1);
+        if (s >= 0)
+            delete List1->takeItem(s);
+        List1->setCurrentRow(-1);
+    }
+    List1_Click();
+}
+
+void frmRegelmatig::cmdVandaag_Click()
+{
+    const QDate vandaag = klok_().date();
+    txtDag->setText(QString::number(vandaag.day()));
+    txtMaand->setText(QString::number(vandaag.month()));
+    txtJaar->setText(QString::number(vandaag.year()));
+}
+
+void frmRegelmatig::cmdPickDate_Click()
+{
+    const RegelmatigeBetaling *t = bewerker_.sjabloon(sel());
+    if (!t)
+        return;
+    auto *kalender = new frmKalender(this);
+    const auto d = jmdUitDatum(t->regDatum);
+    const QDate vandaag = klok_().date();
+    kalender->zetDatum(d ? d->jaar : vandaag.year(), d ? d->maand : vandaag.month(), d ? d->dag : vandaag.day());
+    kalender->plaatsOnder(cmdPickDate);
+    kalender->BepaalTextboxes(txtDag, txtMaand, txtJaar);
+    kalender->toonModaal();
+}
+
+void frmRegelmatig::cmdOK_Click()
+{
+    accept();
+}
+
+void frmRegelmatig::kleur(QWidget *veld, bool fout)
+{
+    QPalette pal = veld->palette();
+    const QPalette standaard = QApplication::palette(veld);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, fout ? foutAchterKleur_ : standaard.color(g, QPalette::Base));
+        pal.setColor(g, QPalette::Text, fout ? foutTekstKleur_ : standaard.color(g, QPalette::Text));
+    }
+    veld->setPalette(pal);
+}
+
+void frmRegelmatig::tekstChange(QLineEdit *veld, RegTekst soort)
+{
+    if (bezig_)
+        return;
+    bewerker_.zetTekst(sel(), soort, veld->text());
+    if (soort == RegTekst::Naam) {
+        if (QListWidgetItem *item = List1->item(sel()))
+            item->setText(veld->text());
+    }
+}
+
+void frmRegelmatig::bedragChange(QLineEdit *veld, RegBedrag soort)
+{
+    if (bezig_) {
+        kleur(veld, false);
+        return;
+    }
+    kleur(veld, !bewerker_.zetBedrag(sel(), soort, veld->text()));
+}
+
+void frmRegelmatig::txtIntervalNr_Change()
+{
+    if (bezig_) {
+        kleur(txtIntervalNr, false);
+        return;
+    }
+    kleur(txtIntervalNr, !bewerker_.zetIntervalNr(sel(), txtIntervalNr->text()));
+}
+
+void frmRegelmatig::txtDag_Change()
+{
+    bool fout = false;
+    if (!bezig_)
+        fout = !bewerker_.zetDatum(sel(), txtDag->text(), txtMaand->text(), txtJaar->text());
+    for (QLineEdit *v : {txtDag, txtMaand, txtJaar})
+        kleur(v, fout);
+}
+
+void frmRegelmatig::keuzeChange(int k)
+{
+    QComboBox *c = k == 0 ? cmbSubcat : cmbExtraLijst[size_t(k - 1)];
+    QLineEdit *veld = c->lineEdit();
+    int &vorige = vorigeLengte_[size_t(k)];
+    if (bezig_) {
+        vorige = int(veld->text().size() - veld->selectedText().size());
+        return;
+    }
+    const QString t = veld->text();
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << c->itemText(i);
+    const int i = AanvulIndex(t, veld->cursorPosition(), int(veld->selectedText().size()), vorige, items);
+    if (i >= 0) {
+        const QScopedValueRollback<bool> aanvullen(bezig_, true);
+        const int n = int(t.size());
+        c->setEditText(items[i]);
+        veld->setSelection(n, int(items[i].size()) - n);
+    }
+    const auto soort = k == 0 ? RegTekst::Subcategorie : RegTekst(int(RegTekst::ExtraLijst1) + k - 1);
+    bewerker_.zetTekst(sel(), soort, veld->text());
+    vorige = int(veld->text().size() - veld->selectedText().size());
+}
+
+bool frmRegelmatig::eventFilter(QObject *object, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (auto *veld = qobject_cast<QLineEdit *>(object))
+            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
+    }
+    return QDialog::eventFilter(object, e);
+}
+
+void frmRegelmatig::keyPressEvent(QKeyEvent *e)
+{
+    // There is no Cancel: Escape does nothing.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace ab

@@ -1,0 +1,283 @@
+// The recurring-payments dialog driven as a user would, from the Advanced
+// menu: templates added, edited and deleted in place, the due payments
+// inserted when it closes, and the edits kept through saving and reopening.
+#include "recurring/frmregelmatig.h"
+
+#include "entry/ui_invulpaneel.h"
+#include "model/nieuwelijst.h"
+#include "platform/grid.h"
+#include "platform/twips.h"
+#include "shell/frmmain.h"
+#include "support/gescripte_berichten.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include "support/schemaplaatjes.h"
+
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+struct Programma {
+    Programma()
+    {
+        const QDir bin(QStringLiteral(AB_BIN_DIR));
+        for (const char *n : {"lang0.dat", "left.gif", "right.gif", "up.gif", "down.gif"})
+            QFile::copy(bin.filePath(QLatin1String(n)), QDir(programma.path()).filePath(QLatin1String(n)));
+        kopieerSchemaPlaatjes(programma.path());
+    }
+    StartOpties opties() const
+    {
+        StartOpties o;
+        o.programmaMap = programma.path();
+        o.registreren = false;
+        return o;
+    }
+    QString lijst(const QString &naam) const { return QDir(lijsten.path()).filePath(naam); }
+    QTemporaryDir programma, lijsten;
+};
+
+// While a command shows a modal window, gebruiker acts in it.
+class Modaal {
+public:
+    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
+        timer_.start(0);
+    }
+
+private:
+    std::function<void()> gebruiker_;
+    QTimer timer_;
+};
+
+// Types tekst over the field's text, a key per character.
+void typ(QLineEdit *veld, const QString &tekst)
+{
+    veld->selectAll();
+    for (QChar c : tekst)
+        QTest::sendKeyEvent(QTest::Click, veld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+// One more character at the caret.
+void toets(QLineEdit *veld, QChar c)
+{
+    QTest::sendKeyEvent(QTest::Click, veld, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+Datum dag(int j, int m, int d) { return *datumUitJMD(j, m, d); }
+
+struct Proef {
+    explicit Proef(Programma &p) : p(p)
+    {
+        v = std::make_unique<Form1>(p.opties(), &berichten);
+        v->zetKlok([this] { return nu; });
+        v->Form_Load();
+        bool zakelijk = true;
+        QString valuta;
+        nieuweLijst(doc(), 1, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal, *v);
+    }
+    LijstDocument &doc() { return v->staat().lijst; }
+    const QString &L(int k) { return v->staat().L(k); }
+    // Advanced > Recurring payments, with gebruiker acting in the dialog.
+    void regelmatig(const std::function<void(frmRegelmatig &)> &gebruiker)
+    {
+        bool getoond = false;
+        Modaal m([&] {
+            auto *d = v->findChild<frmRegelmatig *>();
+            ASSERT_TRUE(d && d->isVisible());
+            getoond = true;
+            gebruiker(*d);
+            if (d->isVisible())
+                d->cmdOK->click();
+        });
+        v->MMregelmatig->trigger();
+        EXPECT_TRUE(getoond);
+    }
+    bool fout(QWidget *veld) { return veld->palette().color(QPalette::Base) == v->invulPaneel->foutAchterKleur; }
+
+    Programma &p;
+    QDateTime nu{QDate(2024, 5, 15), QTime(10, 0)};
+    GescripteBerichten berichten;
+    std::unique_ptr<Form1> v;
+};
+
+} // namespace
+
+TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
+{
+    Programma p;
+    Proef t(p);
+    ASSERT_TRUE(t.v->MMregelmatig->isEnabled());
+    t.v->zetKeuzeLijst(-1, {"Housing", "Heating"});
+    const qint32 voor = t.doc().aantalRekeningen();
+    const int rijen = t.v->Lijst->Rows();
+
+    t.regelmatig([&](frmRegelmatig &d) {
+        // No templates: nothing to edit, no Delete.
+        EXPECT_EQ(d.List1->count(), 0);
+        EXPECT_EQ(d.Frame1->title(), t.L(70));
+        EXPECT_FALSE(d.cmdWis->isVisible());
+        EXPECT_FALSE(d.txtNaam->isEnabled());
+        EXPECT_FALSE(d.cmdPickDate->isEnabled());
+
+        d.cmdNieuw->click();
+        ASSERT_EQ(d.List1->count(), 1);
+        EXPECT_EQ(d.List1->currentRow(), 0);
+        EXPECT_TRUE(d.cmdWis->isVisible());
+        EXPECT_EQ(d.txtNaam->text(), t.L(313));
+        EXPECT_EQ(d.txtIntervalNr->text(), "1");
+        EXPECT_EQ(d.cmbInterval->currentText(), t.L(319));
+        EXPECT_EQ(d.cmbCategorie->currentIndex(), 0);
+        EXPECT_EQ((QStringList{d.txtDag->text(), d.txtMaand->text(), d.txtJaar->text()}),
+                  (QStringList{"15", "5", "2024"}));
+        EXPECT_EQ(d.txtBedrag->text(), "");
+        EXPECT_TRUE(d.txtExclusief->isVisible());          // a business list
+        EXPECT_FALSE(d.txtExtraTekst[0]->isVisible());     // no extra columns
+        EXPECT_EQ(d.Frame1->height(), naarPixels(4095));
+
+        // The name renames the list item as it is typed; the caption stays.
+        typ(d.txtNaam, "Rent");
+        EXPECT_EQ(d.List1->item(0)->text(), "Rent");
+        EXPECT_EQ(d.Frame1->title(), t.L(312) + " \"" + t.L(313) + "\"");
+
+        // Invalid input turns red and is not stored.
+        typ(d.txtBedrag, "1x");
+        EXPECT_TRUE(t.fout(d.txtBedrag));
+        typ(d.txtBedrag, "500");
+        EXPECT_FALSE(t.fout(d.txtBedrag));
+        typ(d.txtIntervalNr, "0");
+        EXPECT_TRUE(t.fout(d.txtIntervalNr));
+        EXPECT_EQ(t.doc().regelmatig[0].regIntervalNr, 1);
+        typ(d.txtIntervalNr, "1");
+        EXPECT_FALSE(t.fout(d.txtIntervalNr));
+
+        // The date: 31 April is refused in all three boxes (the template
+        // keeps 3 April, valid while the day was half typed) until the
+        // month makes it valid; then the day is set back to the 15th.
+        typ(d.txtMaand, "4");
+        typ(d.txtDag, "31");
+        EXPECT_TRUE(t.fout(d.txtDag) && t.fout(d.txtMaand) && t.fout(d.txtJaar));
+        EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 4, 3));
+        typ(d.txtMaand, "3");
+        EXPECT_FALSE(t.fout(d.txtDag));
+        EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 3, 31));
+        typ(d.txtDag, "15");
+
+        // Type-ahead: "h" completes to the first item, "o" to the next.
+        QLineEdit *sub = d.cmbSubcat->lineEdit();
+        typ(sub, "h");
+        EXPECT_EQ(sub->text(), "Heating");
+        EXPECT_EQ(sub->selectedText(), "eating");
+        toets(sub, u'o');
+        EXPECT_EQ(sub->text(), "Housing");
+        EXPECT_EQ(sub->selectedText(), "using");
+        // Backspace removes the completion and does not complete again.
+        QTest::keyClick(sub, Qt::Key_Backspace);
+        EXPECT_EQ(sub->text(), "Ho");
+        toets(sub, u'u');
+        EXPECT_EQ(sub->text(), "Housing");
+
+        d.cmbCategorie->setCurrentIndex(1);
+        typ(d.txtOmschrijving, "Flat");
+    });
+
+    // The run followed the closing: March, April and May.
+    ASSERT_EQ(t.doc().aantalRekeningen(), voor + 3);
+    EXPECT_EQ(t.v->Lijst->Rows(), rijen + 3);
+    for (int i = 0; i < 3; ++i) {
+        const Rekening &r = t.doc().rekeningen[voor + i];
+        EXPECT_EQ(datumDag(r.rekDatum), datumDag(dag(2024, 3 + i, 15))) << i;
+        EXPECT_EQ(r.rekBedrag, 500 * bedragEenheid);
+        EXPECT_EQ(r.rekCategorie, 1);
+        EXPECT_EQ(r.rekSubcategorie, "Housing");
+        EXPECT_EQ(r.rekOmschrijving, "Flat");
+    }
+    EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 6, 15));
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.contains("Rent"));
+}
+
+TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
+{
+    Programma p;
+    Proef t(p);
+    for (const char *naam : {"Gym", "Rent", "Tax"}) {
+        RegelmatigToevoegen(t.doc(), t.v->staat().taal, QDateTime(QDate(2024, 9, 1), QTime()));
+        t.doc().regelmatig.back().regNaam = QString::fromLatin1(naam);
+    }
+    t.v->MMdateFormat[2]->trigger(); // year, month, day
+
+    t.regelmatig([&](frmRegelmatig &d) {
+        EXPECT_LT(d.txtJaar->x(), d.txtMaand->x());
+        EXPECT_LT(d.txtMaand->x(), d.txtDag->x());
+        ASSERT_EQ(d.List1->count(), 3);
+        EXPECT_EQ(d.List1->currentRow(), 0);
+        EXPECT_EQ(d.txtNaam->text(), "Gym");
+
+        d.List1->setCurrentRow(1);
+        typ(d.txtBedrag, "x");
+        EXPECT_TRUE(t.fout(d.txtBedrag));
+        typ(d.txtOmschrijving, "Flat");
+        d.cmbInterval->setCurrentIndex(3);
+        // Another template shows its values in the normal colours.
+        d.List1->setCurrentRow(2);
+        EXPECT_FALSE(t.fout(d.txtBedrag));
+        EXPECT_EQ(d.txtNaam->text(), "Tax");
+
+        d.List1->setCurrentRow(0);
+        d.cmdWis->click();
+        EXPECT_EQ(d.List1->count(), 2);
+        EXPECT_EQ(d.List1->currentRow(), -1);
+        EXPECT_FALSE(d.cmdWis->isVisible());
+        EXPECT_EQ(d.txtNaam->text(), "");
+        EXPECT_EQ(d.Frame1->title(), t.L(70));
+
+        // Escape does not close the dialog.
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_TRUE(t.doc().eigenschappen.lijstGewijzigd);
+
+    const QString pad = p.lijst(QStringLiteral("home.kbxg"));
+    t.doc().eigenschappen.lijstBestand = pad;
+    t.v->MMsave->trigger();
+    ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
+    t.doc().regelmatig.clear();
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
+    ASSERT_EQ(t.doc().aantalRegelmatig(), 2);
+    EXPECT_EQ(t.doc().regelmatig[0].regNaam, "Rent");
+    EXPECT_EQ(t.doc().regelmatig[0].regOmschrijving, "Flat");
+    EXPECT_EQ(t.doc().regelmatig[0].regIntervalSoort, 3);
+    EXPECT_EQ(t.doc().regelmatig[1].regNaam, "Tax");
+
+    // Reopened, the first template is selected; Today makes it due and the
+    // close box runs the payments just as OK does.
+    const qint32 voor = t.doc().aantalRekeningen();
+    t.regelmatig([&](frmRegelmatig &d) {
+        EXPECT_EQ(d.List1->currentRow(), 0);
+        EXPECT_EQ(d.txtOmschrijving->text(), "Flat");
+        d.cmdVandaag->click();
+        EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 5, 15));
+        d.close();
+    });
+    ASSERT_EQ(t.doc().aantalRekeningen(), voor + 1);
+    EXPECT_EQ(t.doc().rekeningen.back().rekOmschrijving, "Flat");
+    EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2025, 5, 15));
+}
