@@ -7,6 +7,7 @@
 #include "reports/ui_periodekiezer.h"
 #include "shell/frmmain.h"
 #include "shell/ui_overzichtcommandos.h"
+#include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 
 #include <QAction>
@@ -49,21 +50,6 @@ struct Programma {
         return o;
     }
     QTemporaryDir programma, lijsten;
-};
-
-// While a command shows a modal window, gebruiker acts in it.
-class Modaal {
-public:
-    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
-        timer_.start(0);
-    }
-
-private:
-    std::function<void()> gebruiker_;
-    QTimer timer_;
 };
 
 void typ(QLineEdit *veld, const QString &tekst)

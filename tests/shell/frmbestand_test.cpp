@@ -10,6 +10,7 @@
 #include "platform/ui_grid.h"
 #include "recurring/regelmatig.h"
 #include "shell/instellingen.h"
+#include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -64,22 +65,6 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(inhoud);
 }
-
-// While a command shows a modal window, gebruiker acts in it; the timer is
-// gone when the command has returned, so nothing acts later by accident.
-class Modaal {
-public:
-    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
-        timer_.start(0);
-    }
-
-private:
-    std::function<void()> gebruiker_;
-    QTimer timer_;
-};
 
 struct Proef {
     explicit Proef(Programma &p, Klok klok = {}) : p(p)

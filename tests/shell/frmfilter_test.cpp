@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "shell/frmfilter.h"
 #include "shell/ui_filtercommandos.h"
+#include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -34,21 +35,6 @@
 using namespace ab;
 
 namespace {
-
-// While a command shows a modal window, gebruiker acts in it.
-class Modaal {
-public:
-    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
-        timer_.start(0);
-    }
-
-private:
-    std::function<void()> gebruiker_;
-    QTimer timer_;
-};
 
 void typ(QLineEdit *veld, const QString &tekst)
 {

@@ -10,6 +10,7 @@
 #include "model/nieuwelijst.h"
 #include "platform/grid.h"
 #include "shell/frmsysteemnamen.h"
+#include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -49,21 +50,6 @@ struct Programma {
         return o;
     }
     QTemporaryDir programma, lijsten;
-};
-
-// While a command shows a modal window, gebruiker acts in it.
-class Modaal {
-public:
-    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
-        timer_.start(0);
-    }
-
-private:
-    std::function<void()> gebruiker_;
-    QTimer timer_;
 };
 
 // Types tekst over the field's text, a key per character (any character).

@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "shell/frmfilter.h"
 #include "shell/ui_weergavecommandos.h"
+#include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 
 #include <QAction>
@@ -50,21 +51,6 @@ struct Programma {
     }
     QString lijst(const QString &naam) const { return QDir(lijsten.path()).filePath(naam); }
     QTemporaryDir programma, lijsten;
-};
-
-// While a command shows a modal window, gebruiker acts in it.
-class Modaal {
-public:
-    explicit Modaal(std::function<void()> gebruiker) : gebruiker_(std::move(gebruiker))
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { gebruiker_(); });
-        timer_.start(0);
-    }
-
-private:
-    std::function<void()> gebruiker_;
-    QTimer timer_;
 };
 
 Rekening rek(int maand, int categorie, const char *sub, const char *omschrijving, Bedrag bedrag, Bedrag excl = 0)
