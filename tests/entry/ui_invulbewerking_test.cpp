@@ -72,7 +72,7 @@ TEST(InvulBewerking, EveryFieldOfAStandardList)
     EXPECT_EQ(p.t(3), getoond + 255000);
     EXPECT_EQ(p.t(4), 0) << "no excl. VAT in a standard list";
     EXPECT_EQ(p.cel(kBedrag), "125.50");
-    EXPECT_EQ(p.v.pctCijfertjes->waardeTekst(4), FormatBedrag(p.t(2), false, p.staat.opmaak));
+    EXPECT_EQ(p.v.pctCijfertjes->waardeTekst(4), "155.50") << "expenses: 125.50 + 30.00";
 
     // Extra amount 2 of an expense: typing 10 over 4 raises slots 13 and 15 by 6.
     p.doc().extraBedragPlek(1, e) = 4 * E;

@@ -219,10 +219,11 @@ TEST(Cijfertjes, ValuesKeepClearOfTheirLabels)
         p.p->ToonLijst(true);
         const CijfertjesPaneel *c = p.v.pctCijfertjes;
         const QRect binnen = c->contentsRect();
-        int eerderOnder = 0;
+        int eerderOnder = 0, waarden = 0;
         for (int i = 0; i < c->regels().size(); ++i) {
             if (c->regels()[i].soort != CijferRegel::Waarde)
                 continue;
+            ++waarden;
             const QRect label = c->labelVlak(i), waarde = c->waardeVlak(i);
             SCOPED_TRACE(c->regels()[i].label.toStdString() + " " + c->waardeTekst(i).toStdString());
             EXPECT_FALSE(label.intersects(waarde));
@@ -234,6 +235,7 @@ TEST(Cijfertjes, ValuesKeepClearOfTheirLabels)
             if (!zakelijk)
                 EXPECT_EQ(waarde.top(), label.top());
         }
+        EXPECT_GE(waarden, 4) << "the panel shows its amounts";
         EXPECT_EQ(c->height(), c->benodigdeHoogte());
         EXPECT_LE(eerderOnder, binnen.bottom());
     }
