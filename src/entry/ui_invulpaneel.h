@@ -2,7 +2,9 @@
 // The entry pane of the main window: one field per value of the selected
 // entry, edited in place, the New and Delete buttons, and the totals panel.
 // It also owns the list display (LijstWeergave) that fills the grid, since
-// every field finds its entry through the selected grid row.
+// every field finds its entry through the selected grid row. What an edit
+// does to the list is decided by the editing rules (InvulRegels); the pane
+// hands them what was typed and shows the outcome.
 #include "entry/invulregels.h"
 #include "entry/keuzelijst.h"
 #include "entry/lijstweergave.h"
