@@ -1,6 +1,6 @@
 // Takes the help document's screenshots from the real program: the intro
-// screen and the main window with a small business list typed into it the way
-// a user would. Run under a display server (scripts/screenshots.sh uses Xvfb).
+// screen, the main window with a small business list typed into it the way a
+// user would, and the filter and overview windows opened from its menus. Run under a display server (scripts/screenshots.sh uses Xvfb).
 // Usage: schermfotos OUTPUT-FOLDER
 #include "entry/ui_invulpaneel.h"
 #include "shell/frmintro.h"
@@ -9,15 +9,20 @@
 #include "shell/ui_hulpcommandos.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <functional>
 
 using namespace ab;
 
@@ -48,6 +53,37 @@ bool kopieerProgrammaMap(const QString &van, const QString &naar)
             return false;
     }
     return true;
+}
+
+// Runs the menu command, which opens a modal window, lets kies make its
+// choices there as a user would, and saves the window; then closes it.
+bool neemModaalVenster(QAction *commando, const QString &pad,
+                       const std::function<void(QWidget &)> &kies = [](QWidget &) {})
+{
+    bool genomen = false;
+    QTimer::singleShot(300, [&] {
+        QWidget *venster = QApplication::activeModalWidget();
+        if (!venster)
+            return;
+        kies(*venster);
+        wacht(400);
+        genomen = venster->grab().save(pad);
+        if (auto *dialoog = qobject_cast<QDialog *>(venster))
+            dialoog->reject();
+        else
+            venster->close();
+    });
+    commando->trigger();
+    return genomen;
+}
+
+void kiesTekst(QWidget &venster, const char *naam, const char *tekst)
+{
+    if (auto *keuze = venster.findChild<QComboBox *>(QLatin1String(naam))) {
+        const int i = keuze->findText(QLatin1String(tekst), Qt::MatchFixedString);
+        if (i >= 0)
+            keuze->setCurrentIndex(i);
+    }
 }
 
 struct Regel {
@@ -85,6 +121,8 @@ int main(int argc, char **argv)
     opties.registreren = false;
     opties.introScherm = true;
     Form1 venster(opties);
+    // A fixed "now", so that the pictures do not change with the day they are taken.
+    venster.zetKlok([] { return QDateTime(QDate(2024, 2, 1), QTime(10, 0)); });
     bool introGenomen = false;
     venster.hulpCommandos().zetIntroTonen([&](frmIntro &intro) {
         if (introGenomen)
@@ -126,5 +164,13 @@ int main(int argc, char **argv)
     venster.resize(900, 560);
     wacht(500);
     venster.grab().save(uit + QStringLiteral("/mainwindow.png"));
-    return introGenomen ? 0 : 1;
+    const bool filter = neemModaalVenster(venster.MMfilter, uit + QStringLiteral("/filter.png"));
+    // The expenses per subcategory.
+    const bool overzicht = neemModaalVenster(venster.MMoverzicht, uit + QStringLiteral("/overview.png"), [](QWidget &w) {
+        kiesTekst(w, "Categorie", "expenses");
+        kiesTekst(w, "Per", "subcategory");
+    });
+    if (!filter || !overzicht)
+        std::fprintf(stderr, "a window was not shown: filter %d, overview %d\n", int(filter), int(overzicht));
+    return introGenomen && filter && overzicht ? 0 : 1;
 }
