@@ -136,6 +136,9 @@ public:
     void txtExtraTekst_Change(int index);
     void txtOmschrijving_Change();
     void imgEgg_Click();
+    // Shows a hidden picture of the program folder in imgEgg at Left links
+    // (twips). The file is a JPEG stored with its first four bytes zero.
+    void toonVerborgenPlaatje(const QString &bestand, int links);
 
     // --- for the main window ---
     // The items of a choice list: -1 subcategories, 0..2 extra lists 1..3.
@@ -216,7 +219,6 @@ private:
     void keuzeChange(int k);
     void keuzeClick(int k, int index);
     KeuzeVeld *keuzeVeld(int k) const { return k == 0 ? txtSubcategorie : txtExtraLijst[size_t(k - 1)]; }
-    void toonVerborgenPlaatje();
     QWidget *extraVeld(int kolom) const;
     QLabel *extraLabel(int kolom) const;
     void zetTabVolgorde();
