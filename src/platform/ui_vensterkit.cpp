@@ -45,9 +45,14 @@ private:
 
 } // namespace
 
+QRect twipsVlak(int links, int boven, int breedte, int hoogte)
+{
+    return {naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte)};
+}
+
 void plaatsTwips(QWidget *w, int links, int boven, int breedte, int hoogte)
 {
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
+    w->setGeometry(twipsVlak(links, boven, breedte, hoogte));
 }
 
 void zetTopTwips(QWidget *w, int boven)

@@ -2,6 +2,7 @@
 // What every window of the program does with its controls: place them by
 // their design position in twips, let a text field select its whole text when
 // it gets the focus, and show outside text in labels as it stands.
+#include <QRect>
 #include <QString>
 
 class QComboBox;
@@ -11,6 +12,8 @@ class QWidget;
 
 namespace ab {
 
+// The rectangle at (links, boven) of size breedte by hoogte, all in twips, in pixels.
+QRect twipsVlak(int links, int boven, int breedte, int hoogte);
 // Places w at (links, boven) with size breedte by hoogte, all in twips.
 void plaatsTwips(QWidget *w, int links, int boven, int breedte, int hoogte);
 // Moves w to the top boven (twips), keeping its left edge.

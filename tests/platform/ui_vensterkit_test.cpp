@@ -19,6 +19,7 @@ TEST(VensterKit, TwipsBecomePixelsAtFifteenEach)
     EXPECT_EQ(w.geometry(), QRect(10, 20, 100, 21));
     zetTopTwips(&w, 45);
     EXPECT_EQ(w.geometry(), QRect(10, 3, 100, 21));
+    EXPECT_EQ(twipsVlak(120, 195, 6030, 435), QRect(8, 13, 402, 29));
 }
 
 TEST(VensterKit, LabelsShowMarkupAsItStands)
