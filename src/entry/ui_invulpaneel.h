@@ -8,7 +8,6 @@
 #include "entry/invulregels.h"
 #include "entry/keuzelijst.h"
 #include "entry/lijstweergave.h"
-#include "model/hoofdvenster.h"
 #include "platform/berichten.h"
 #include "entry/paneelstaat.h"
 
@@ -58,8 +57,8 @@ class InvulPaneel : public QWidget, public WeergaveVlak {
     Q_OBJECT
 
 public:
-    // venster: the main window, for its layout (Form_Resize).
-    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+    // vensterIndeling: the main window lays itself out (Form_Resize).
+    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, std::function<void()> vensterIndeling,
                 QWidget *parent = nullptr);
     ~InvulPaneel() override;
 
@@ -226,7 +225,7 @@ private:
     PaneelStaat &staat_;
     Grid &Lijst_;
     Berichten &berichten_;
-    HoofdvensterDiensten &venster_;
+    std::function<void()> vensterIndeling_;
     std::unique_ptr<LijstWeergave> weergave_;
     std::unique_ptr<InvulRegels> regels_;
     frmCijfertjes *popup_ = nullptr;

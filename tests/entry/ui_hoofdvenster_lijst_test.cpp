@@ -113,7 +113,7 @@ TEST(HoofdvensterLijst, ClosingWithTheFocusInADropDownReadsNothingFreed)
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    f->zetKeuzeLijst(-1, {QStringLiteral("Huur"), QStringLiteral("Zorg")});
+    f->invulPaneel->zetKeuzeLijst(-1, {QStringLiteral("Huur"), QStringLiteral("Zorg")});
 
     auto *sub = f->findChild<QComboBox *>(QStringLiteral("txtSubcategorie"));
     ASSERT_NE(sub, nullptr);
