@@ -89,13 +89,13 @@ QString KolomBewerker::titel() const
 QString KolomBewerker::frameTitel() const
 {
     if (huidigeKolom_ < 0)
-        return taal_.L(70);
-    return taal_.L(312) + QStringLiteral(" \"") + titel() + u'"';
+        return taal_.L(Tekst::TipEigenschappen);
+    return taal_.L(Tekst::EigenschappenVan) + QStringLiteral(" \"") + titel() + u'"';
 }
 
 QString KolomBewerker::soortWoord(int soort) const
 {
-    return soort >= soortBedrag && soort <= soortTekst ? taal_.L(302 + soort) : QString();
+    return soort >= soortBedrag && soort <= soortTekst ? taal_.L(plus(Tekst::SoortBedrag, soort)) : QString();
 }
 
 QString KolomBewerker::inhoud() const
@@ -105,23 +105,23 @@ QString KolomBewerker::inhoud() const
     const bool zakelijk = doc_.eigenschappen.zakelijk;
     auto metKant = [&](QString t, bool uitgaven) {
         if (km().kolommenApart)
-            t += QStringLiteral(" (") + taal_.L(uitgaven ? 30 : 29) + u')';
+            t += QStringLiteral(" (") + taal_.L(uitgaven ? Tekst::UitgavenKlein : Tekst::InkomstenKlein) + u')';
         return t;
     };
     switch (c) {
     case kDatum: case kCategorie: case kSubcategorie: case kOmschrijving:
-        return taal_.L(25 + c);
+        return taal_.L(plus(Tekst::Datum, c));
     case kBedrag: case kBedragUit:
-        return metKant(zakelijk ? taal_.L(7) + u' ' + n[naamIncl] : taal_.L(7), c == kBedragUit);
+        return metKant(zakelijk ? taal_.L(Tekst::Bedrag) + u' ' + n[naamIncl] : taal_.L(Tekst::Bedrag), c == kBedragUit);
     case kExcl: case kExclUit:
-        return metKant(taal_.L(7) + u' ' + n[naamExcl], c == kExclUit);
+        return metKant(taal_.L(Tekst::Bedrag) + u' ' + n[naamExcl], c == kExclUit);
     case kBTW:
-        return taal_.L(11);
+        return taal_.L(Tekst::Btw);
     case kPercentage:
-        return taal_.L(11) + QStringLiteral(" (%)");
+        return taal_.L(Tekst::Btw) + QStringLiteral(" (%)");
     default:
         if (c >= kExtraBedrag1 && c <= kExtraTekst3)
-            return soortWoord((c - kExtraBedrag1) / 3) + QStringLiteral(" (") + taal_.L(296) + u')';
+            return soortWoord((c - kExtraBedrag1) / 3) + QStringLiteral(" (") + taal_.L(Tekst::ExtraKolom) + u')';
         return {};
     }
 }
@@ -309,10 +309,10 @@ void KolomBewerker::zetApart(bool aan)
         voegTweelingIn(kExcl, kExclUit);
     } else {
         if (zakelijk) {
-            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(7) + u' ' + n[naamIncl];
-            titelVan(kExcl) = titelVan(kExclUit) = taal_.L(7) + u' ' + n[naamExcl];
+            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(Tekst::Bedrag) + u' ' + n[naamIncl];
+            titelVan(kExcl) = titelVan(kExclUit) = taal_.L(Tekst::Bedrag) + u' ' + n[naamExcl];
         } else {
-            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(7);
+            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(Tekst::Bedrag);
         }
         haalTweelingUit(kBedrag, kBedragUit);
         if (bestaat(kExclUit))
@@ -346,7 +346,7 @@ KolomBewerker::Melding KolomBewerker::nieuweKolom(int soort)
     if (code < 0)
         return Melding::SoortVol;
 
-    titelVan(code) = taal_.L(301) + QStringLiteral(" (") + soortWoord(soort) + u')';
+    titelVan(code) = taal_.L(Tekst::NieuweKolom) + QStringLiteral(" (") + soortWoord(soort) + u')';
     gewijzigd();
     // Values an earlier column with this code held are gone: the column
     // starts with one empty value per entry.
@@ -366,7 +366,7 @@ KolomBewerker::Melding KolomBewerker::nieuweKolom(int soort)
 
 KolomBewerker::Melding KolomBewerker::verwijder(const QString &antwoord)
 {
-    if (!kanVerwijderen() || antwoord != taal_.L(308))
+    if (!kanVerwijderen() || antwoord != taal_.L(Tekst::Bevestiging))
         return Melding::Geen;
     const int code = huidigeKolom_;
     gewijzigd();

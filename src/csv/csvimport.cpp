@@ -42,7 +42,7 @@ void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen,
     csvBestand = pad;
     csvTitel = titel;
     csvInvoegen = invoegen;
-    csvFout = L_(csvFoutAlgemeen);
+    csvFout = L_(csvFoutTekst(csvFoutAlgemeen));
     zetBedragLabels();
 
     bool gelezen = false;
@@ -62,7 +62,7 @@ void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen,
 
 void CsvImport::zetBedragLabels()
 {
-    const QString bedrag = L_(7), inkomsten = L_(98), uitgaven = L_(99), incl = L_(127), excl = L_(128);
+    const QString bedrag = L_(Tekst::Bedrag), inkomsten = L_(Tekst::Inkomsten), uitgaven = L_(Tekst::Uitgaven), incl = L_(Tekst::Incl), excl = L_(Tekst::Excl);
     csvBedragLabels = {QString(),
                        bedrag,
                        inkomsten,
@@ -99,7 +99,7 @@ bool CsvImport::BepaalScheidingsteken(const QByteArray &bytes)
     scheiding_ = ab::BepaalScheidingsteken(bytes);
     if (scheiding_.fout == csvGeenFout)
         return true;
-    csvFout = L_(scheiding_.fout);
+    csvFout = L_(csvFoutTekst(scheiding_.fout));
     return false;
 }
 
@@ -108,7 +108,7 @@ bool CsvImport::LeesCSVVelden(const QByteArray &bytes)
     const int fout = ab::LeesCSVVelden(bytes, scheiding_, csvVelden);
     if (fout == csvGeenFout)
         return true;
-    csvFout = L_(fout);
+    csvFout = L_(csvFoutTekst(fout));
     return false;
 }
 

@@ -7,6 +7,7 @@
 // One import at a time. Every way out of an import clears the table again
 // (WisCSVArrays); a fault is shown once, by StopCSV.
 #include "csv/csvlezer.h"
+#include "model/teksten.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
 
@@ -28,7 +29,7 @@ public:
 };
 
 // The language text of a number.
-using CsvTekstBron = std::function<QString(int)>;
+using CsvTekstBron = std::function<QString(Tekst)>;
 
 // csvFout holding only this character ends an import without a message (the
 // user cancelled a question on the way).

@@ -14,6 +14,8 @@
 // The file is read into memory once and scanned once. The table keeps the
 // file's bytes and, per field, where it ends; a field's text is made when it is
 // asked for, so reading costs no string per field.
+#include "model/teksten.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,18 +26,20 @@ inline constexpr int csvMinKolommen = 2;
 inline constexpr int csvMaxKolommen = 30;
 inline constexpr int csvMinRegels = 3;
 
-// The faults of a CSV file, by the number of the language text that tells them.
+// The faults of a CSV file, by the language text that tells them.
 enum CsvFout : int {
     csvGeenFout = 0,
-    csvFoutAlgemeen = 233,         // the general failure text of an import
-    csvFoutVorm = 235,             // unreadable first line, field counts differ, misplaced quote, empty line
-    csvFoutTeVeelKolommen = 236,   // more than 30 fields in the first line
-    csvFoutTeWeinigKolommen = 237, // fewer than 2 fields in the first line
-    csvFoutTeWeinigRegels = 238,   // fewer than 3 lines
-    csvFoutOpenQuote = 326,        // a line ends inside quotes
+    csvFoutAlgemeen = int(Tekst::CsvNietOmgezet),              // the general failure text of an import
+    csvFoutVorm = int(Tekst::CsvRegelsOngelijk),               // unreadable first line, field counts differ, misplaced quote, empty line
+    csvFoutTeVeelKolommen = int(Tekst::CsvTeVeelKolommen),     // more than 30 fields in the first line
+    csvFoutTeWeinigKolommen = int(Tekst::CsvTeWeinigKolommen), // fewer than 2 fields in the first line
+    csvFoutTeWeinigRegels = int(Tekst::CsvTeWeinigRegels),     // fewer than 3 lines
+    csvFoutOpenQuote = int(Tekst::CsvOpenAanhalingsteken),     // a line ends inside quotes
 };
+// The text that tells a fault (other than csvGeenFout).
+constexpr Tekst csvFoutTekst(int fout) { return Tekst(fout); }
 // The text above every fault message.
-inline constexpr int csvFoutKop = 234;
+inline constexpr Tekst csvFoutKop = Tekst::CsvImportMislukt;
 
 // The outcome of the separator test on the first line.
 struct CsvScheiding {

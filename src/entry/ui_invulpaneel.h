@@ -199,7 +199,7 @@ private:
     QPixmap imgLocked, imgUnlocked;
 
     void maakVelden();
-    const QString &L(int k) const { return staat_.L(k); }
+    const QString &L(Tekst k) const { return staat_.L(k); }
     LijstDocument &doc() { return staat_.lijst; }
     bool zakelijk() const { return staat_.lijst.eigenschappen.zakelijk; }
     QChar decimaal() const { return staat_.opmaak.decimaalTeken; }

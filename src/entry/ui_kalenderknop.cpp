@@ -11,7 +11,7 @@ void InvulPaneel::cmdPickDate_Click()
 {
     const qint32 e = getHuidigeRekening();
     if (e == -1) {
-        berichten_.MsgBox(L(14), vbCritical | vbOKOnly, L(1));
+        berichten_.MsgBox(L(Tekst::GeenBoekingGekozen), vbCritical | vbOKOnly, L(Tekst::Fout));
         return;
     }
     auto *kalender = new frmKalender(this);

@@ -26,7 +26,7 @@ QString mimeBestand(const QString &dataMap);       // mime/packages/accountbook.
 QString execRegel(const QString &programmaPad);
 
 // Registers the list-file types under dataMap. naam is the program's name
-// (L(24)), omschrijving the file type's description (L(271)). When the desktop
+// (L(Tekst::Programmanaam)), omschrijving the file type's description (L(Tekst::Bestandstype)). When the desktop
 // entry exists nothing is written at all; otherwise it is written, and the
 // MIME type when that file is absent too. After writing the MIME type the
 // desktop's MIME database is brought up to date when bijwerken is set (a

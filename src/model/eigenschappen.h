@@ -47,11 +47,11 @@ struct EigenschappenInvoer {
 // The first failing check of OK, in the order they are made.
 enum class EigenschappenFout {
     Geen,
-    ValutaLeeg,      // L(179)
-    OudWachtwoord,   // L(187)
-    NieuwWachtwoord, // L(185)
-    Beginsaldo,      // L(189), the balance field
-    Beginsaldo2,     // L(189), the balance excl. VAT field
+    ValutaLeeg,      // L(Tekst::ValutaLeeg)
+    OudWachtwoord,   // L(Tekst::OudWachtwoordFout)
+    NieuwWachtwoord, // L(Tekst::WachtwoordenVerschillen)
+    Beginsaldo,      // L(Tekst::OngeldigBedrag), the balance field
+    Beginsaldo2,     // L(Tekst::OngeldigBedrag), the balance excl. VAT field
 };
 
 struct EigenschappenControle {

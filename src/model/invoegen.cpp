@@ -60,10 +60,10 @@ private:
 QString extraSoortWoord(const Taaltabel &taal, int code)
 {
     if (isBedragCode(code))
-        return taal.L(302);
+        return taal.L(Tekst::SoortBedrag);
     if (isLijstCode(code))
-        return taal.L(303);
-    return taal.L(304);
+        return taal.L(Tekst::SoortLijst);
+    return taal.L(Tekst::SoortTekst);
 }
 
 void voegExtraKolomToe(KolomModel &k, int code, const QString &naam)
@@ -97,8 +97,8 @@ void InvoegenExtra::ShowForm(const QString &naamNu, int soortNu)
 
 QString InvoegenExtra::uitleg() const
 {
-    return taal_.L(92) + QLatin1Char(' ') + naam + QStringLiteral(" (") + extraSoortWoord(taal_, soort)
-         + QStringLiteral(")\r\n") + taal_.L(93);
+    return taal_.L(Tekst::ExtraKolomInleiding) + QLatin1Char(' ') + naam + QStringLiteral(" (") + extraSoortWoord(taal_, soort)
+         + QStringLiteral(")\r\n") + taal_.L(Tekst::ExtraKolomVraag);
 }
 
 bool InvoegenExtra::nieuweKolomMogelijk() const
@@ -121,7 +121,7 @@ QString InvoegenExtra::bestaandeKolomTekst(int k) const
 {
     if (k < 0 || k > 2)
         return {};
-    return taal_.L(96) + QStringLiteral(" \"") + routing_.kolommen.kolomTitel[size_t(soort + k)] + QLatin1Char('"');
+    return taal_.L(Tekst::ExtraKolomInKolom) + QStringLiteral(" \"") + routing_.kolommen.kolomTitel[size_t(soort + k)] + QLatin1Char('"');
 }
 
 int InvoegenExtra::bestaandeKolomTop(int k) const

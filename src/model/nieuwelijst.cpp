@@ -8,8 +8,8 @@ namespace ab {
 
 SysteemNamen standaardSysteemNamen(const Taaltabel &taal)
 {
-    return {taal.L(98), taal.L(29), taal.L(99), taal.L(30), taal.L(11),
-            taal.L(126), taal.L(175), taal.L(125), taal.L(127), taal.L(128)};
+    return {taal.L(Tekst::Inkomsten), taal.L(Tekst::InkomstenKlein), taal.L(Tekst::Uitgaven), taal.L(Tekst::UitgavenKlein), taal.L(Tekst::Btw),
+            taal.L(Tekst::BtwKlein), taal.L(Tekst::Inclusief), taal.L(Tekst::Exclusief), taal.L(Tekst::Incl), taal.L(Tekst::Excl)};
 }
 
 void ResetSysteemNamen(LijstDocument &doc, const Taaltabel &taal)
@@ -46,7 +46,7 @@ Wijziging nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QStri
     StandaardKolommen(doc, taal);
     RegelmatigWissen(doc);
 
-    e.lijstBeschrijving = beschrijving.isEmpty() ? taal.L(12) : beschrijving;
+    e.lijstBeschrijving = beschrijving.isEmpty() ? taal.L(Tekst::Naamloos) : beschrijving;
     e.valuta = valuta;
     standaardValuta = valuta;
     e.lijstWachtwoord = Wachtwoord::getypt(wachtwoord);
@@ -85,7 +85,7 @@ Wijziging nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QStri
     w.keuzeLijstenLeeg = true;
     w.percentages = QStringList();
     w.sorteerMenu = true;
-    w.status = taal.L(13) + QLatin1Char(' ') + e.lijstBeschrijving + QLatin1Char('.');
+    w.status = taal.L(Tekst::NieuweLijstGemaakt) + QLatin1Char(' ') + e.lijstBeschrijving + QLatin1Char('.');
     return w;
 }
 

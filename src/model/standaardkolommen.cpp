@@ -57,13 +57,13 @@ QString StandaardTitel(const LijstDocument &doc, const Taaltabel &taal, int kolo
 {
     const SysteemNamen &n = doc.systeemNamen;
     switch (kolom) {
-    case kDatum: return taal.L(25);
-    case kCategorie: return taal.L(26);
-    case kSubcategorie: return taal.L(27);
-    case kOmschrijving: return taal.L(28);
+    case kDatum: return taal.L(Tekst::Datum);
+    case kCategorie: return taal.L(Tekst::Categorie);
+    case kSubcategorie: return taal.L(Tekst::Subcategorie);
+    case kOmschrijving: return taal.L(Tekst::Omschrijving);
     case kBedrag: case kBedragUit:
-        return doc.eigenschappen.zakelijk ? taal.L(7) + u' ' + n[naamIncl] : taal.L(7);
-    case kExcl: case kExclUit: return taal.L(7) + u' ' + n[naamExcl];
+        return doc.eigenschappen.zakelijk ? taal.L(Tekst::Bedrag) + u' ' + n[naamIncl] : taal.L(Tekst::Bedrag);
+    case kExcl: case kExclUit: return taal.L(Tekst::Bedrag) + u' ' + n[naamExcl];
     case kBTW: return n[naamBTW];
     case kPercentage: return n[naamBTW] + QStringLiteral(" (%)");
     default: return {};

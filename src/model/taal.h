@@ -1,7 +1,9 @@
 #pragma once
 // The language table: every caption and message of the program is a text
-// L(k), k = 0..344, read once at start-up from "lang0.dat" (UTF-16LE, six
-// header lines, then line k + 7 holds L(k)).
+// L(Tekst), read once at start-up from "lang0.dat" (UTF-16LE, six header
+// lines, then line k + 7 holds the text whose Tekst value is k).
+#include "model/teksten.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -13,10 +15,11 @@ struct Taaltabel {
     std::array<QString, aantal> taalTeksten;
     qint16 taalNummer = 0;
 
-    // Text k; the empty text for an index outside the table.
-    const QString &L(int k) const
+    // The text t; the empty text for a value outside the table.
+    const QString &L(Tekst t) const
     {
         static const QString leeg;
+        const int k = int(t);
         return (k >= 0 && k < aantal) ? taalTeksten[size_t(k)] : leeg;
     }
 };

@@ -221,18 +221,18 @@ frmRegelmatig::frmRegelmatig(LijstDocument &doc, const Taaltabel &taal, const Op
 
 void frmRegelmatig::Form_Load()
 {
-    setWindowTitle(taal_.L(174));
-    cmdOK->setText(taal_.L(142));
+    setWindowTitle(taal_.L(Tekst::RegelmatigTitel));
+    cmdOK->setText(taal_.L(Tekst::OK));
     {
         const QSignalBlocker stil(cmbInterval);
         cmbInterval->clear();
-        cmbInterval->addItems({taal_.L(317), taal_.L(318), taal_.L(319), taal_.L(320)});
+        cmbInterval->addItems({taal_.L(Tekst::Dagen), taal_.L(Tekst::Weken), taal_.L(Tekst::Maanden), taal_.L(Tekst::Jaren)});
     }
     const QColor achter = cmdNieuw->palette().color(QPalette::Button);
     const QString map = programmaMap_ + QStringLiteral("Colour schemes/");
     for (auto [knop, bestand, tekst, vulling] :
-         {std::tuple{cmdNieuw, "button_normal.gif", 274, QColor(0, 255, 255)},
-          std::tuple{cmdWis, "trash bin normal.gif", 275, QColor(255, 0, 0)}}) {
+         {std::tuple{cmdNieuw, "button_normal.gif", Tekst::KnopNieuw, QColor(0, 255, 255)},
+          std::tuple{cmdWis, "trash bin normal.gif", Tekst::KnopVerwijderen, QColor(255, 0, 0)}}) {
         const QPixmap plaatje = knopPlaatje(map + QLatin1String(bestand), taal_.L(tekst), vulling, achter);
         knop->setIcon(plaatje);
         knop->setIconSize(plaatje.size());
@@ -285,17 +285,17 @@ void frmRegelmatig::vulVenster(const QColor &foutAchterKleur, const QColor &fout
     }
     List1_Click();
 
-    Label1[0]->setText(taal_.L(314));
-    Label1[1]->setText(taal_.L(315));
-    Label1[2]->setText(taal_.L(316));
+    Label1[0]->setText(taal_.L(Tekst::Naam));
+    Label1[1]->setText(taal_.L(Tekst::Elke));
+    Label1[2]->setText(taal_.L(Tekst::VolgendeBetaling));
     for (int i = 3; i <= 5; ++i)
         Label1[size_t(i)]->setText(km.kolomTitel[size_t(i - 2)]);
     if (!km.kolommenApart) {
         Label1[6]->setText(km.kolomTitel[4]);
         Label1[7]->setText(km.kolomTitel[6]);
     } else {
-        Label1[6]->setText(zakelijk ? taal_.L(7) + u' ' + namen[naamIncl] : taal_.L(7));
-        Label1[7]->setText(taal_.L(7) + u' ' + namen[naamExcl]);
+        Label1[6]->setText(zakelijk ? taal_.L(Tekst::Bedrag) + u' ' + namen[naamIncl] : taal_.L(Tekst::Bedrag));
+        Label1[7]->setText(taal_.L(Tekst::Bedrag) + u' ' + namen[naamExcl]);
     }
     for (int n = 0; n < 9; ++n)
         Label1[size_t(n + 8)]->setText(km.kolomTitel[size_t(10 + n)]);
@@ -346,7 +346,7 @@ void frmRegelmatig::List1_Click()
 
     auto bedrag = [this](Bedrag b) { return b == 0 ? QString() : FormatBedrag(b, true, opmaak_); };
     if (!t) {
-        Frame1->setTitle(taal_.L(70));
+        Frame1->setTitle(taal_.L(Tekst::TipEigenschappen));
         for (QLineEdit *v : {txtNaam, txtIntervalNr, txtDag, txtMaand, txtJaar, txtOmschrijving, txtBedrag,
                              txtExclusief})
             v->setText(QString());
@@ -359,7 +359,7 @@ void frmRegelmatig::List1_Click()
         cmbInterval->setCurrentIndex(-1);
         cmbCategorie->setCurrentIndex(-1);
     } else {
-        Frame1->setTitle(taal_.L(312) + QStringLiteral(" \"") + t->regNaam + u'"');
+        Frame1->setTitle(taal_.L(Tekst::EigenschappenVan) + QStringLiteral(" \"") + t->regNaam + u'"');
         txtNaam->setText(t->regNaam);
         txtIntervalNr->setText(QString::number(t->regIntervalNr));
         // A unit or category outside the list (a damaged file) shows no item.

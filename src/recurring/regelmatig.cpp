@@ -147,7 +147,7 @@ bool magGroteRunDoor(RegelmatigOmgeving &o, const QDate &vandaag)
     if (verwacht.size() > getoond)
         vraag += nogMeer(verwacht.size() - getoond) + QStringLiteral(" templates");
     vraag += QStringLiteral("\r\n\r\nInsert them now? With No, nothing is inserted and the recurring payments keep their dates.");
-    return o.berichten.MsgBox(vraag, vbYesNo + vbQuestion + vbDefaultButton2, o.taal.L(174)) == vbYes;
+    return o.berichten.MsgBox(vraag, vbYesNo + vbQuestion + vbDefaultButton2, o.taal.L(Tekst::RegelmatigTitel)) == vbYes;
 }
 
 } // namespace
@@ -160,7 +160,7 @@ Klok systeemKlok()
 void RegelmatigToevoegen(LijstDocument &doc, const Taaltabel &taal, const QDateTime &nu)
 {
     RegelmatigeBetaling t;
-    t.regNaam = taal.L(313);
+    t.regNaam = taal.L(Tekst::NieuweBetaling);
     t.regDatum = uitQDateTime(nu);
     t.regIntervalSoort = 2;
     t.regIntervalNr = 1;
@@ -259,7 +259,7 @@ bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel 
     const auto volgende = VolgendeDatum(t.regIntervalSoort, t.regIntervalNr, dag, maand, jaar);
     const auto datum = volgende ? datumUitJMD(volgende->jaar, volgende->maand, volgende->dag) : std::nullopt;
     if (!datum) {
-        berichten.MsgBox(taal.L(321), vbOKOnly + vbCritical, taal.L(1) + QStringLiteral(" (") + t.regNaam + u')');
+        berichten.MsgBox(taal.L(Tekst::VolgendeDatumFout), vbOKOnly + vbCritical, taal.L(Tekst::Fout) + QStringLiteral(" (") + t.regNaam + u')');
         return false;
     }
     t.regDatum = *datum;
@@ -326,8 +326,8 @@ int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
     w.rijInBeeld = nieuweRijInBeeld(o);
     w.rijenToegevoegd = true;
     toonWijziging(o.toon, w);
-    o.berichten.MsgBox(o.taal.L(aantal == 1 ? 322 : 323) + QStringLiteral("\r\n") + regels,
-                       vbOKOnly + vbInformation, o.taal.L(174));
+    o.berichten.MsgBox(o.taal.L(aantal == 1 ? Tekst::BetalingIngevoegd : Tekst::BetalingenIngevoegd) + QStringLiteral("\r\n") + regels,
+                       vbOKOnly + vbInformation, o.taal.L(Tekst::RegelmatigTitel));
     return aantal;
 }
 

@@ -88,14 +88,14 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
       vergelijker_(std::make_unique<HoofdletterlozeVergelijker>(locale_.locale)), kleuren_(kleuren), Lijst_(Lijst)
 {
     setObjectName(QStringLiteral("frmOverzicht"));
-    setWindowTitle(QLatin1Char(' ') + L_(75));
+    setWindowTitle(QLatin1Char(' ') + L_(Tekst::TipOverzicht));
     setModal(true);
 
     Frame1 = new PeriodeKiezer(L_, std::move(vandaag), locale_.eersteDag, this);
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto label = [this](const char *naam, int tekst) {
+    auto label = [this](const char *naam, Tekst tekst) {
         QLabel *l = platLabel(Frame2, L_(tekst));
         l->setObjectName(QLatin1String(naam));
         return l;
@@ -105,20 +105,20 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
         c->setObjectName(QLatin1String(naam));
         return c;
     };
-    auto vink = [this](const char *naam, int tekst) {
+    auto vink = [this](const char *naam, Tekst tekst) {
         auto *c = new QCheckBox(L_(tekst), Frame2);
         c->setObjectName(QLatin1String(naam));
         return c;
     };
-    Label4 = label("Label4", 26);
+    Label4 = label("Label4", Tekst::Categorie);
     Categorie = keuze("Categorie");
-    Label1 = label("Label1", 162);
+    Label1 = label("Label1", Tekst::GroeperenPer);
     Per = keuze("Per");
-    Label5 = label("Label5", 7);
+    Label5 = label("Label5", Tekst::Bedrag);
     watBTW = keuze("watBTW");
-    chkPercentages = vink("chkPercentages", 165);
-    chkOrder = vink("chkOrder", 166);
-    chkOnlyDisplayed = vink("chkOnlyDisplayed", 163);
+    chkPercentages = vink("chkPercentages", Tekst::ToonPercentages);
+    chkOrder = vink("chkOrder", Tekst::OpGrootte);
+    chkOnlyDisplayed = vink("chkOnlyDisplayed", Tekst::AlleenGetoonde);
     auto *opties = new QGridLayout(Frame2);
     opties->addWidget(Label4, 0, 0);
     opties->addWidget(Categorie, 0, 1);
@@ -131,10 +131,10 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     opties->addWidget(chkOnlyDisplayed, 5, 0, 1, 2);
     opties->setColumnStretch(1, 1);
 
-    Command1 = new QPushButton(L_(42), this);
+    Command1 = new QPushButton(L_(Tekst::Afdrukken), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setEnabled(false); // the printed overview is not there yet
-    Command2 = new QPushButton(L_(160), this);
+    Command2 = new QPushButton(L_(Tekst::Sluiten), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 

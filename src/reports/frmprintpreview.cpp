@@ -71,20 +71,20 @@ frmPrintPreview::frmPrintPreview(const PrinterKeuze &printer, const Taaltabel &t
     pctPreview = new Strook(*this, Picture1);
     pctPreview->setObjectName(QStringLiteral("pctPreview"));
 
-    lblDOH = new QLabel(taal_.L(324), this);
+    lblDOH = new QLabel(taal_.L(Tekst::KlikOpPagina), this);
     lblDOH->setObjectName(QStringLiteral("lblDOH"));
     lblDOH->setTextFormat(Qt::PlainText);
     lblDOH->setAlignment(Qt::AlignCenter);
 
-    auto knop = [this](const char *naam, int k) {
+    auto knop = [this](const char *naam, Tekst k) {
         auto *b = new QPushButton(taal_.L(k), this);
         b->setObjectName(QLatin1String(naam));
         b->setAutoDefault(false);
         return b;
     };
-    cmdPrev = knop("cmdPrev", 272);
-    cmdClose = knop("cmdClose", 160);
-    cmdNext = knop("cmdNext", 273);
+    cmdPrev = knop("cmdPrev", Tekst::VorigePagina);
+    cmdClose = knop("cmdClose", Tekst::Sluiten);
+    cmdNext = knop("cmdNext", Tekst::VolgendePagina);
     connect(cmdPrev, &QPushButton::clicked, this, [this] { cmdPrev_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
@@ -140,7 +140,7 @@ void frmPrintPreview::setPrevNextEnabledCaption()
 {
     cmdPrev->setEnabled(strook_.vorigeMag());
     cmdNext->setEnabled(strook_.volgendeMag());
-    setWindowTitle(strook_.caption(taal_.L(214), taal_.L(215), taal_.L(216)));
+    setWindowTitle(strook_.caption(taal_.L(Tekst::Afdrukvoorbeeld), taal_.L(Tekst::VoorbeeldPagina), taal_.L(Tekst::VoorbeeldVan)));
 }
 
 void frmPrintPreview::cmdNext_Click()
@@ -168,7 +168,7 @@ void frmPrintPreview::pctPreview_MouseDown(Qt::MouseButton knop)
         return;
     // The page image is a file of our own, named by the page index alone.
     if (!openBestand(paginaPad(strook_.getoondeIndex())))
-        berichten_.MsgBox(taal_.L(325), vbCritical, taal_.L(1));
+        berichten_.MsgBox(taal_.L(Tekst::PaginaNietGeopend), vbCritical, taal_.L(Tekst::Fout));
 }
 
 void frmPrintPreview::PaginaKlaar(const QImage &pagina)

@@ -5,6 +5,7 @@
 // an amount, and the choice lists that offer these kinds and amounts.
 #include "model/waarden.h"
 #include "model/lijst.h"
+#include "model/teksten.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,7 +16,7 @@
 namespace ab {
 
 // Language text L(k).
-using Teksten = std::function<QString(int)>;
+using Teksten = std::function<QString(Tekst)>;
 
 // What the reports take from the user's locale: the names of weekdays and
 // months, and the first day of the week (which a test may set apart).

@@ -98,8 +98,8 @@ Groep GroepUitGetal(const GroepOmgeving &o, const GroepKeuze &keuze, qint64 geta
     }
     case GroepSoort::Week: {
         const JMD begin = jmdVan(getal);
-        const QString tekst = FormatDatum(Datum(getal), o.opmaak) + QLatin1Char(' ') + o.L(178) + QLatin1Char(' ')
-                              + FormatDatum(Datum(getal + 6), o.opmaak) + QStringLiteral(" (") + o.L(169)
+        const QString tekst = FormatDatum(Datum(getal), o.opmaak) + QLatin1Char(' ') + o.L(Tekst::WeekTot) + QLatin1Char(' ')
+                              + FormatDatum(Datum(getal + 6), o.opmaak) + QStringLiteral(" (") + o.L(Tekst::GroepWeek)
                               + QLatin1Char(' ') + QString::number(WeekNummer(QDate(begin.jaar, begin.maand, begin.dag)))
                               + QLatin1Char(')');
         return {tekst, dagVolgorde(begin)};
@@ -118,7 +118,7 @@ Groep GroepUitGetal(const GroepOmgeving &o, const GroepKeuze &keuze, qint64 geta
             return {QString(), 0};
         return {QString::number(getal) + o.opmaak.decimaalTeken + QStringLiteral("0%"), qint32(getal)};
     default:
-        return {o.L(177), std::numeric_limits<qint32>::max()};
+        return {o.L(Tekst::AlleBoekingen), std::numeric_limits<qint32>::max()};
     }
 }
 

@@ -158,7 +158,7 @@ OverzichtTabel MaakOverzicht(const GroepOmgeving &o, const OverzichtVraag &v, co
     t.cellen.push_back({item(PerItems(doc, o.L), v.per),
                         item(CategorieItems(doc, o.L), v.categorie) + QStringLiteral(" (") + doc.eigenschappen.valuta
                             + QLatin1Char(')'),
-                        o.L(176)});
+                        o.L(Tekst::Percentage)});
 
     Verzamelaar verzamelaar(o, v);
     if (v.alleenGetoond) {
@@ -278,7 +278,7 @@ void MaakPercentagesEnDiagram(OverzichtTabel &t, const Opmaak &opmaak, const Tek
     t.cellen.push_back({});
     // The total's share is written with the decimal character of the other
     // shares, whatever the locale.
-    t.cellen.push_back({L(122), FormatBedrag(totaal, false, opmaak),
+    t.cellen.push_back({L(Tekst::Totaal), FormatBedrag(totaal, false, opmaak),
                         QStringLiteral(" 100") + opmaak.decimaalTeken + QStringLiteral("0 %")});
 }
 
@@ -286,16 +286,16 @@ QString OverzichtOndertitel(const LijstDocument &doc, const Teksten &L, const Op
                             const QString &watBTW, const QString &per,
                             const std::optional<std::pair<Datum, Datum>> &periode, bool openPeriode)
 {
-    QString t = L(158) + QLatin1Char(' ') + categorie;
+    QString t = L(Tekst::SubtitelCategorie) + QLatin1Char(' ') + categorie;
     while (t.startsWith(u' '))
         t.remove(0, 1);
     if (doc.eigenschappen.zakelijk)
         t += QLatin1Char(' ') + watBTW;
     if (!openPeriode && periode) {
-        t += QLatin1Char(' ') + L(83) + QLatin1Char(' ') + FormatDatum(periode->first, opmaak) + QLatin1Char(' ')
-             + L(84) + QLatin1Char(' ') + FormatDatum(periode->second, opmaak);
+        t += QLatin1Char(' ') + L(Tekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(periode->first, opmaak) + QLatin1Char(' ')
+             + L(Tekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(periode->second, opmaak);
     }
-    return t + QLatin1Char(' ') + L(159) + QLatin1Char(' ') + per;
+    return t + QLatin1Char(' ') + L(Tekst::SubtitelGegroepeerdPer) + QLatin1Char(' ') + per;
 }
 
 void OverzichtZetPerList(LijstDocument &doc, const Teksten &L)

@@ -6,7 +6,7 @@ bool PrinterAanwezig(const PrinterKeuze &printer, Berichten &berichten, const Ta
 {
     if (!printer.Huidige().isEmpty())
         return true;
-    berichten.MsgBox(taal.L(138), vbCritical, taal.L(139));
+    berichten.MsgBox(taal.L(Tekst::GeenPrinter), vbCritical, taal.L(Tekst::PrinterTitel));
     return false;
 }
 

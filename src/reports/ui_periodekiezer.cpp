@@ -16,11 +16,11 @@ PeriodeKiezer::PeriodeKiezer(const Teksten &L, std::function<QDate()> vandaag, Q
     : QGroupBox(parent), vandaag_(std::move(vandaag)), eersteDag_(eersteDag)
 {
     setObjectName(QStringLiteral("Frame1"));
-    setTitle(L(161));
+    setTitle(L(Tekst::Periode));
     Periode = new QComboBox(this);
     Periode->setObjectName(QStringLiteral("Periode"));
-    for (int k = 149; k <= 155; ++k)
-        Periode->addItem(L(k));
+    for (int k = 0; k <= 6; ++k)
+        Periode->addItem(L(plus(Tekst::AlleDatums, k)));
 
     auto vak = [this](const char *naam, int index, int lengte) {
         auto *v = new QLineEdit(this);

@@ -32,21 +32,23 @@ AfdrukSubtitel MaakAfdrukSubtitel(const LijstDocument &doc, const Grid &Lijst, c
                                   const QLocale &locale)
 {
     if (!IsFilterActief(doc))
-        return {taal.L(82), false};
+        return {taal.L(Tekst::SubtitelAlles), false};
     if (!LijstVoldoetAanFilter(doc, Lijst))
-        return {taal.L(278), true};
+        return {taal.L(Tekst::SubtitelGekozen), true};
 
     const FilterToestand &f = doc.filter;
-    const int categorieTekst = f.filterCategorie == 0 ? 80 : f.filterCategorie == 1 ? 81 : 82;
+    const Tekst categorieTekst = f.filterCategorie == 0   ? Tekst::SubtitelInkomsten
+                                 : f.filterCategorie == 1 ? Tekst::SubtitelUitgaven
+                                                          : Tekst::SubtitelAlles;
     QString t = taal.L(categorieTekst) + u' ';
     if (f.filterVan != datumMin || f.filterTot != datumMax) {
         // A blank after each of the two words, as in the reports' subtitles, so
         // that one wording of the language texts serves all printouts.
-        t += taal.L(83) + u' ' + datumTekst(f.filterVan, locale) + u' ' + taal.L(84) + u' '
+        t += taal.L(Tekst::SubtitelTussen) + u' ' + datumTekst(f.filterVan, locale) + u' ' + taal.L(Tekst::SubtitelEn) + u' '
             + datumTekst(f.filterTot, locale) + u' ';
     }
     if (verdereCriteria(doc))
-        t += QStringLiteral(" (") + taal.L(85) + u')';
+        t += QStringLiteral(" (") + taal.L(Tekst::SubtitelMeerCriteria) + u')';
     return {t, false};
 }
 

@@ -13,15 +13,15 @@ struct AfdrukSubtitel {
     QString tekst;
     // The filter is active but the grid shows entries that no longer pass
     // it (they were changed after it was applied): the user is told so, and
-    // the list is printed as shown under L(278).
+    // the list is printed as shown under L(Tekst::SubtitelGekozen).
     bool filterVerouderd = false;
 };
 
-// No active filter: L(82). An active filter that every grid row passes: the
-// text of the filtered category and a blank; for a date range L(83), a
-// blank, the first date, a blank, L(84), a blank, the second date and a
+// No active filter: L(Tekst::SubtitelAlles). An active filter that every grid row passes: the
+// text of the filtered category and a blank; for a date range L(Tekst::SubtitelTussen), a
+// blank, the first date, a blank, L(Tekst::SubtitelEn), a blank, the second date and a
 // blank; and when a
-// further criterion counts, " (" L(85) ")". The dates are written in the
+// further criterion counts, " (" L(Tekst::SubtitelMeerCriteria) ")". The dates are written in the
 // locale's short date form, not in the program's date format.
 AfdrukSubtitel MaakAfdrukSubtitel(const LijstDocument &doc, const Grid &Lijst, const Taaltabel &taal,
                                   const QLocale &locale);

@@ -28,7 +28,7 @@ void onderVal(Berichten &berichten, const QString &titel, Werk &&werk)
 
 CsvCommandos::CsvCommandos(Omgeving omgeving)
     : omg_(std::move(omgeving)),
-      import_(omg_.staat.lijst, [&taal = omg_.staat.taal](int k) { return taal.L(k); }, omg_.berichten)
+      import_(omg_.staat.lijst, [&taal = omg_.staat.taal](Tekst k) { return taal.L(k); }, omg_.berichten)
 {
 }
 
@@ -36,20 +36,20 @@ void CsvCommandos::MMopenCSV_Click()
 {
     if (!stap_ || !omg_.vraagOmTeBewaren())
         return;
-    importeer(false, 20, 21);
+    importeer(false, Tekst::CsvOpenenTitel, Tekst::CsvOpenenFout);
 }
 
 void CsvCommandos::MMvoeginCSV_Click()
 {
     if (!stap_)
         return;
-    importeer(true, 22, 23);
+    importeer(true, Tekst::CsvInvoegenTitel, Tekst::InvoegenFout);
 }
 
-void CsvCommandos::importeer(bool invoegen, int dialoogTitel, int foutTitel)
+void CsvCommandos::importeer(bool invoegen, Tekst dialoogTitel, Tekst foutTitel)
 {
     const ProgrammaStaat &s = omg_.staat;
-    const QString filter = s.L(18) + QStringLiteral(" (*.csv)|*.csv|") + s.L(19) + QStringLiteral(" (*.*)|*.*");
+    const QString filter = s.L(Tekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv|") + s.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
     const QString pad = omg_.berichten.OpenBestand(s.L(dialoogTitel), filter, QString());
     if (pad.isEmpty())
         return;
@@ -68,18 +68,18 @@ void CsvCommandos::MMsaveCSV_Click()
     const ProgrammaStaat &s = omg_.staat;
     Berichten &b = omg_.berichten;
     if (IsFilterActief(s.lijst) && !LijstVoldoetAanFilter(s.lijst, omg_.Lijst))
-        b.MsgBox(s.L(148), vbInformation | vbOKOnly, s.L(280));
+        b.MsgBox(s.L(Tekst::FilterVerlopenCsv), vbInformation | vbOKOnly, s.L(Tekst::FilterTitel));
 
-    const QString filter = s.L(18) + QStringLiteral(" (*.csv)|*.csv");
+    const QString filter = s.L(Tekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv");
     QString beginNaam;
     QString pad;
     for (;;) {
-        pad = b.SaveBestand(s.L(103), filter, beginNaam);
+        pad = b.SaveBestand(s.L(Tekst::CsvOpslaanTitel), filter, beginNaam);
         if (pad.isEmpty())
             return;
         if (!QFileInfo::exists(pad))
             break;
-        const int antwoord = b.MsgBox(s.L(104), vbYesNoCancel | vbQuestion, pad);
+        const int antwoord = b.MsgBox(s.L(Tekst::BestandVervangen), vbYesNoCancel | vbQuestion, pad);
         if (antwoord == vbYes)
             break;
         if (antwoord != vbNo)
@@ -87,10 +87,10 @@ void CsvCommandos::MMsaveCSV_Click()
         beginNaam = pad; // the dialog again, with the name just chosen
     }
 
-    onderVal(b, s.L(105), [&] {
+    onderVal(b, s.L(Tekst::CsvOpslaanFout), [&] {
         SchrijfCSV(pad, omg_.Lijst);
         Wijziging w;
-        w.status = pad + u' ' + s.L(2) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm")) + u'.';
+        w.status = pad + u' ' + s.L(Tekst::OpgeslagenOm) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm")) + u'.';
         toonWijziging(omg_.toon, w);
     });
 }

@@ -45,7 +45,7 @@ public:
     CsvImport &import() { return import_; }
 
 private:
-    void importeer(bool invoegen, int dialoogTitel, int foutTitel);
+    void importeer(bool invoegen, Tekst dialoogTitel, Tekst foutTitel);
 
     Omgeving omg_;
     CsvImport import_;

@@ -25,11 +25,12 @@ QString FilterPercentageTekst(Bedrag percentage)
 FilterItems MaakFilterItems(const Taaltabel &taal, const SysteemNamen &namen, const FilterWaarden &waarden,
                             QChar decimaalTeken)
 {
-    const QString alles = taal.L(144);
-    const QString alleen = taal.L(145) + u' ';
+    const QString alles = taal.L(Tekst::FilterAlle);
+    const QString alleen = taal.L(Tekst::FilterAlleen) + u' ';
     FilterItems uit;
     uit.datum << alles;
-    for (int k : {150, 151, 152, 153, 154, 155, 146})
+    for (Tekst k : {Tekst::DitJaar, Tekst::VorigJaar, Tekst::DezeMaand, Tekst::VorigeMaand, Tekst::DezeWeek,
+                    Tekst::VorigeWeek, Tekst::FilterDatumsHieronder})
         uit.datum << alleen + taal.L(k);
     uit.categorie << alles << alleen + namen[naamInkomstenKlein] << alleen + namen[naamUitgavenKlein];
     uit.subcategorie << alles;

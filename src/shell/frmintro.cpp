@@ -91,24 +91,25 @@ frmIntro::frmIntro(ProgrammaStaat &staat, Berichten &berichten, Schil &schil, QW
 
 void frmIntro::Form_Load()
 {
-    setWindowTitle(staat_.L(24));
+    setWindowTitle(staat_.L(Tekst::Programmanaam));
     // Any picture format the reader knows, whatever the file's extension.
     QImageReader lezer(staat_.programmaMap + QStringLiteral("ighad.dat"));
     lezer.setDecideFormatFromContent(true);
     achtergrond_ = QPixmap::fromImage(lezer.read());
 
-    const std::pair<QPushButton *, int> knoppen[] = {{cmdHelp, 226}, {cmdVersie, 227}, {cmdBegin, 228}};
+    const std::pair<QPushButton *, Tekst> knoppen[] = {
+        {cmdHelp, Tekst::IntroHelp}, {cmdVersie, Tekst::IntroNieuw}, {cmdBegin, Tekst::IntroStart}};
     for (const auto &[k, tekst] : knoppen) {
         const QPixmap plaatje = tekstPlaatje(staat_.L(tekst));
         k->setIcon(plaatje);
         k->setIconSize(plaatje.size());
         k->setAccessibleName(staat_.L(tekst));
     }
-    lbl1->setText(staat_.L(77));
-    lbl2->setText(staat_.L(229));
-    lbl3->setText(staat_.L(230));
-    lbl4->setText(staat_.L(231));
-    Check1->setText(staat_.L(232));
+    lbl1->setText(staat_.L(Tekst::Welkom));
+    lbl2->setText(staat_.L(Tekst::IntroHelpUitleg));
+    lbl3->setText(staat_.L(Tekst::IntroNieuwUitleg));
+    lbl4->setText(staat_.L(Tekst::IntroStartUitleg));
+    Check1->setText(staat_.L(Tekst::IntroNietMeerTonen));
 
     if (const QScreen *scherm = screen() ? screen() : QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), size());
@@ -151,12 +152,12 @@ void frmIntro::cmdBegin_Click()
 
 void frmIntro::cmdHelp_Click()
 {
-    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(107), staat_.L(24) + staat_.L(76));
+    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::HelpBestand), staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
 }
 
 void frmIntro::cmdVersie_Click()
 {
-    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(120), staat_.L(24) + staat_.L(76));
+    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::VersieBestand), staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
 }
 
 void frmIntro::done(int r)

@@ -127,7 +127,7 @@ bool Form1::bewaarLijst()
 {
     bool bewaard = false;
     LijstOmgeving omg = lijstOmgeving();
-    onderVal(*berichten_, staat_.L(119), [&] {
+    onderVal(*berichten_, staat_.L(Tekst::OpslaanFout), [&] {
         overzicht_->ZetPerList();
         LeesKolomBreedtes();
         bewaard = LijstOpslaan(omg);
@@ -142,7 +142,7 @@ bool Form1::vraagOmTeBewaren()
 {
     if (!staat_.lijst.eigenschappen.lijstGewijzigd)
         return true;
-    switch (berichten_->MsgBox(staat_.L(16), vbYesNoCancel | vbInformation, staat_.L(17))) {
+    switch (berichten_->MsgBox(staat_.L(Tekst::WijzigingenOpslaan), vbYesNoCancel | vbInformation, staat_.L(Tekst::WijzigingenOpslaanTitel))) {
     case vbNo:
         return true;
     case vbYes:
@@ -168,18 +168,18 @@ void Form1::MMopen_Click()
 {
     if (!vraagOmTeBewaren())
         return;
-    const QString filter = staat_.L(109) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + staat_.L(19)
+    const QString filter = staat_.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + staat_.L(Tekst::FilterAlleBestanden)
         + QStringLiteral(" (*.*)|*.*");
-    const QString pad = berichten_->OpenBestand(staat_.L(116), filter, QString());
+    const QString pad = berichten_->OpenBestand(staat_.L(Tekst::OpenenTitel), filter, QString());
     if (pad.isEmpty())
         return;
-    onderVal(*berichten_, staat_.L(117), [&] { openStartLijst(pad); });
+    onderVal(*berichten_, staat_.L(Tekst::OpenenFout), [&] { openStartLijst(pad); });
 }
 
 void Form1::MMinvoeg_Click()
 {
     LijstOmgeving omg = lijstOmgeving();
-    onderVal(*berichten_, staat_.L(23), [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
+    onderVal(*berichten_, staat_.L(Tekst::InvoegenFout), [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
 }
 
 ExtraKolomKiezer &Form1::extraKolomKiezer()
@@ -199,7 +199,7 @@ void Form1::MMrecent_Click(int index)
         return;
     if (!vraagOmTeBewaren())
         return;
-    onderVal(*berichten_, staat_.L(117), [&] { openStartLijst(pad); });
+    onderVal(*berichten_, staat_.L(Tekst::OpenenFout), [&] { openStartLijst(pad); });
 }
 
 void Form1::MMsave_Click()
@@ -214,17 +214,17 @@ void Form1::MMsave_Click()
 void Form1::MMsaveAs_Click()
 {
     LijstEigenschappen &e = staat_.lijst.eigenschappen;
-    const QString filter = staat_.L(109) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr");
+    const QString filter = staat_.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr");
     QString beginNaam = e.lijstBestand;
     QString gekozen;
     for (;;) {
-        gekozen = berichten_->SaveBestand(staat_.L(118), filter, beginNaam);
+        gekozen = berichten_->SaveBestand(staat_.L(Tekst::OpslaanAlsTitel), filter, beginNaam);
         if (gekozen.isEmpty())
             return;
         // Whatever is at exactly this path (a hidden file too) is asked about.
         if (!QFileInfo::exists(gekozen))
             break;
-        const int antwoord = berichten_->MsgBox(staat_.L(104), vbYesNoCancel | vbInformation, gekozen);
+        const int antwoord = berichten_->MsgBox(staat_.L(Tekst::BestandVervangen), vbYesNoCancel | vbInformation, gekozen);
         if (antwoord == vbYes)
             break;
         if (antwoord != vbNo)
@@ -306,7 +306,7 @@ void Form1::Form_QueryUnload(int &cancel)
         return;
     }
     staat_.programmaSluit = true;
-    setWindowTitle(staat_.L(78));
+    setWindowTitle(staat_.L(Tekst::Afsluiten));
 }
 
 void Form1::Form_Unload()

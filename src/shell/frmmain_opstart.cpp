@@ -93,7 +93,7 @@ void Form1::Form_Load()
     if (opties_.registreren) {
         const QString programma =
             opties_.programmaPad.isEmpty() ? QCoreApplication::applicationFilePath() : opties_.programmaPad;
-        RegisterFileAssociations(s.L(24), s.L(271), programma,
+        RegisterFileAssociations(s.L(Tekst::Programmanaam), s.L(Tekst::Bestandstype), programma,
                                  opties_.dataMap.isEmpty() ? xdgDataMap() : opties_.dataMap);
     }
 
@@ -226,67 +226,67 @@ void Form1::pasPlaatsingToe()
 void Form1::zetTeksten()
 {
     const ProgrammaStaat &s = staat_;
-    auto L = [&](int k) { return s.L(k); };
+    auto L = [&](Tekst k) { return s.L(k); };
     // An "&" of a language text is a letter, not a mnemonic.
     auto menuTekst = [](const QString &t) { return QString(t).replace(u'&', QStringLiteral("&&")); };
-    auto zet = [&](QAction *a, int k) { a->setText(menuTekst(L(k))); };
-    auto zetMenu = [&](QMenu *m, int k) { m->setTitle(menuTekst(L(k))); };
+    auto zet = [&](QAction *a, Tekst k) { a->setText(menuTekst(L(k))); };
+    auto zetMenu = [&](QMenu *m, Tekst k) { m->setTitle(menuTekst(L(k))); };
 
-    zetMenu(MMbestand, 32);
-    zet(MMnieuw, 33);
-    zet(MMopen, 34);
-    zet(MMinvoeg, 35);
-    zet(MMsave, 36);
-    zet(MMsaveAs, 37);
-    zet(MMopenCSV, 38);
-    zet(MMvoeginCSV, 39);
-    zet(MMsaveCSV, 40);
-    zet(MMeigenschappen, 41);
-    zet(MMafdrukken, 42);
-    zet(MMafsluiten, 43);
-    zetMenu(MMweergave, 44);
-    zetMenu(MMkleurMenu, 45);
-    zet(MMkleur[0], 46);
-    zetMenu(MMdateFormatMenu, 49);
-    zet(MMdateFormat[0], 50);
-    zet(MMdateFormat[1], 51);
-    zet(MMdateFormat[2], 344);
-    zetMenu(MMbedragMenu, 281);
+    zetMenu(MMbestand, Tekst::MenuBestand);
+    zet(MMnieuw, Tekst::MenuNieuw);
+    zet(MMopen, Tekst::MenuOpenen);
+    zet(MMinvoeg, Tekst::MenuInvoegen);
+    zet(MMsave, Tekst::MenuOpslaan);
+    zet(MMsaveAs, Tekst::MenuOpslaanAls);
+    zet(MMopenCSV, Tekst::MenuCsvOpenen);
+    zet(MMvoeginCSV, Tekst::MenuCsvInvoegen);
+    zet(MMsaveCSV, Tekst::MenuCsvOpslaan);
+    zet(MMeigenschappen, Tekst::MenuEigenschappen);
+    zet(MMafdrukken, Tekst::Afdrukken);
+    zet(MMafsluiten, Tekst::MenuAfsluiten);
+    zetMenu(MMweergave, Tekst::MenuBeeld);
+    zetMenu(MMkleurMenu, Tekst::MenuKleurschema);
+    zet(MMkleur[0], Tekst::SchemaStandaard);
+    zetMenu(MMdateFormatMenu, Tekst::MenuDatumnotatie);
+    zet(MMdateFormat[0], Tekst::DagMaandJaar);
+    zet(MMdateFormat[1], Tekst::MaandDagJaar);
+    zet(MMdateFormat[2], Tekst::JaarMaandDag);
+    zetMenu(MMbedragMenu, Tekst::MenuBedragnotatie);
     const QString dec = QString(s.opmaak.decimaalTeken);
     MMbedrag[0]->setText(menuTekst(QStringLiteral("12345") + dec + QStringLiteral("00")));
     MMbedrag[1]->setText(menuTekst(QStringLiteral("12 345") + dec + QStringLiteral("00")));
     MMbedrag[2]->setText(QStringLiteral("12345"));
     MMbedrag[3]->setText(QStringLiteral("12 345"));
-    zetMenu(MMnummeringMenu, 282);
-    zet(MMnummering[0], 283);
-    zet(MMnummering[1], 284);
-    zet(MMnummering[2], 285);
-    zet(MMvernieuw, 52);
-    zet(MMfilter, 53);
-    zetMenu(MMsorteren, 54);
-    zet(MMsort[16], 343);
-    zet(MMtoenemend, 59);
-    zet(MMafnemend, 60);
-    zetMenu(MMgeavanceerd, 288);
-    zet(MMkolommen, 289);
-    zet(MMsysteemnamen, 9);
-    zet(MMregelmatig, 173);
-    zetMenu(MMoverzichtmenu, 61);
-    zet(MMoverzicht, 61);
-    zet(MMgegroepeerd, 327);
-    zetMenu(MMhelpmenu, 62);
-    zet(MMhelp, 62);
-    zet(MMversie, 63);
-    zet(MMinfo, 64);
+    zetMenu(MMnummeringMenu, Tekst::MenuNummering);
+    zet(MMnummering[0], Tekst::GeenNummering);
+    zet(MMnummering[1], Tekst::Regelnummers);
+    zet(MMnummering[2], Tekst::Boekingnummers);
+    zet(MMvernieuw, Tekst::MenuVernieuwen);
+    zet(MMfilter, Tekst::MenuFilter);
+    zetMenu(MMsorteren, Tekst::MenuSorteren);
+    zet(MMsort[16], Tekst::Invoervolgorde);
+    zet(MMtoenemend, Tekst::Oplopend);
+    zet(MMafnemend, Tekst::Aflopend);
+    zetMenu(MMgeavanceerd, Tekst::MenuGeavanceerd);
+    zet(MMkolommen, Tekst::MenuKolommen);
+    zet(MMsysteemnamen, Tekst::MenuNamen);
+    zet(MMregelmatig, Tekst::MenuRegelmatig);
+    zetMenu(MMoverzichtmenu, Tekst::MenuOverzicht);
+    zet(MMoverzicht, Tekst::MenuOverzicht);
+    zet(MMgegroepeerd, Tekst::MenuGegroepeerd);
+    zetMenu(MMhelpmenu, Tekst::MenuHelp);
+    zet(MMhelp, Tekst::MenuHelp);
+    zet(MMversie, Tekst::MenuVersies);
+    zet(MMinfo, Tekst::MenuOver);
     MMegg->setText(QStringLiteral("Behind the scenes"));
-    zet(MMwebsite2, 65);
+    zet(MMwebsite2, Tekst::Webadres);
     // The scheme items' texts are the names of their files.
     zetToegangstoetsen(menuBar(), {MMkleurMenu});
-    zetVandaagTooltip(L(200));
+    zetVandaagTooltip(L(Tekst::Vandaag));
     for (int j = 0; j < iconenPerSchema; ++j)
         Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setToolTip(L(werkbalkKnopTeksten[j]));
     DaterPaneel1->setText(FormatDatum(uitQDate(klok_().date()), s.opmaak));
-    DaterPaneel2->setText(L(77));
+    DaterPaneel2->setText(L(Tekst::Welkom));
 }
 
 void Form1::openStartLijst(const QString &pad)

@@ -46,7 +46,7 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     : QDialog(eigenaar), doc_(doc), standaardZakelijk_(standaardZakelijk), standaardValuta_(standaardValuta),
       taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
-    setWindowTitle(taal_.L(66));
+    setWindowTitle(taal_.L(Tekst::TipNieuw));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -63,30 +63,30 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     }
 
     // Step 0: the kind of list.
-    Label4 = label(Frame1[0], taal_.L(201));
+    Label4 = label(Frame1[0], taal_.L(Tekst::WizardSoort));
     plaatsTwips(Label4, 0, 0, frameBreedte, 375);
-    Option1[0] = new QRadioButton(taal_.L(135), Frame1[0]);
+    Option1[0] = new QRadioButton(taal_.L(Tekst::StandaardLijst), Frame1[0]);
     plaatsTwips(Option1[0], 120, 480, 4575, 285);
-    Label6 = label(Frame1[0], taal_.L(202));
+    Label6 = label(Frame1[0], taal_.L(Tekst::WizardStandaardUitleg));
     plaatsTwips(Label6, 360, 780, 4335, 420);
-    Option1[1] = new QRadioButton(taal_.L(136), Frame1[0]);
+    Option1[1] = new QRadioButton(taal_.L(Tekst::ZakelijkeLijst), Frame1[0]);
     plaatsTwips(Option1[1], 120, 1260, 4575, 285);
-    Label7 = label(Frame1[0], taal_.L(203));
+    Label7 = label(Frame1[0], taal_.L(Tekst::WizardZakelijkUitleg));
     plaatsTwips(Label7, 360, 1560, 4335, 420);
 
     // Step 1: description.
-    Label1 = label(Frame1[1], taal_.L(204));
+    Label1 = label(Frame1[1], taal_.L(Tekst::WizardOmschrijving));
     plaatsTwips(Label1, 0, 0, frameBreedte, 375);
     txtBeschrijving = new QLineEdit(Frame1[1]);
     txtBeschrijving->setMaxLength(beschrijvingMax);
     // The list stores its description and currency as Windows-1252.
     begrensInvoer(txtBeschrijving, 0, ansiBaar);
     plaatsTwips(txtBeschrijving, 0, 480, frameBreedte, veldHoogte);
-    Label3 = label(Frame1[1], taal_.L(205));
+    Label3 = label(Frame1[1], taal_.L(Tekst::WizardVoorbeeld));
     plaatsTwips(Label3, 0, 960, frameBreedte, 600);
 
     // Step 2: currency.
-    Label8 = label(Frame1[2], taal_.L(206));
+    Label8 = label(Frame1[2], taal_.L(Tekst::WizardValuta));
     plaatsTwips(Label8, 0, 0, frameBreedte, 375);
     txtValuta = new QComboBox(Frame1[2]);
     txtValuta->setEditable(true);
@@ -95,21 +95,21 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     txtValuta->lineEdit()->setMaxLength(valutaVeldMax);
     begrensInvoer(txtValuta, 0, ansiBaar);
     plaatsTwips(txtValuta, 0, 480, 2055, veldHoogte);
-    Label5 = label(Frame1[2], taal_.L(207));
+    Label5 = label(Frame1[2], taal_.L(Tekst::WizardValutaUitleg));
     plaatsTwips(Label5, 0, 960, frameBreedte, 600);
 
     // Step 3: opening balances (placed by ToonStap).
-    lblBeginsaldo = label(Frame1[3], taal_.L(208), false);
+    lblBeginsaldo = label(Frame1[3], taal_.L(Tekst::WizardBeginsaldo), false);
     LabelV1 = label(Frame1[3], QString(), false);
     txtBeginsaldo = new QLineEdit(Frame1[3]);
     txtBeginsaldo->setMaxLength(beginsaldoMax);
-    lblBeginsaldo2 = label(Frame1[3], taal_.L(209), false);
+    lblBeginsaldo2 = label(Frame1[3], taal_.L(Tekst::WizardBeginsaldoExcl), false);
     LabelV2 = label(Frame1[3], QString(), false);
     txtBeginsaldo2 = new QLineEdit(Frame1[3]);
     txtBeginsaldo2->setMaxLength(beginsaldoMax);
 
     // Step 4: password, typed twice.
-    Label2 = label(Frame1[4], taal_.L(210));
+    Label2 = label(Frame1[4], taal_.L(Tekst::WizardWachtwoord));
     plaatsTwips(Label2, 0, 0, frameBreedte, 375);
     txtPW1 = new QLineEdit(Frame1[4]);
     txtPW2 = new QLineEdit(Frame1[4]);
@@ -120,13 +120,13 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     plaatsTwips(txtPW1, 0, 480, 2415, veldHoogte);
     plaatsTwips(txtPW2, 0, 960, 2415, veldHoogte);
 
-    cmdPrev = new QPushButton(taal_.L(197), this);
+    cmdPrev = new QPushButton(taal_.L(Tekst::Vorige), this);
     cmdPrev->setAutoDefault(false);
     plaatsTwips(cmdPrev, 3120, 2400, 1215, 375);
-    cmdNext = new QPushButton(taal_.L(198), this);
+    cmdNext = new QPushButton(taal_.L(Tekst::Volgende), this);
     cmdNext->setDefault(true);
     plaatsTwips(cmdNext, 4335, 2400, 1215, 375);
-    cmdCancel = new QPushButton(taal_.L(143), this);
+    cmdCancel = new QPushButton(taal_.L(Tekst::Annuleren), this);
     cmdCancel->setAutoDefault(false);
     plaatsTwips(cmdCancel, 5760, 2400, 1215, 375);
 
@@ -203,7 +203,7 @@ void frmNieuw::ToonStap(int stap)
     case 3: txtBeginsaldo->setFocus(); break;
     case 4: txtPW1->setFocus(); break;
     }
-    cmdNext->setText(stap == 4 ? taal_.L(142) : taal_.L(198));
+    cmdNext->setText(stap == 4 ? taal_.L(Tekst::OK) : taal_.L(Tekst::Volgende));
 }
 
 void frmNieuw::cmdNext_Click()
@@ -215,7 +215,7 @@ void frmNieuw::cmdNext_Click()
     case 3: {
         if (!LeesBedrag(txtBeginsaldo->text(), beginsaldo_, opmaak_.decimaalTeken)) {
             txtBeginsaldo->setFocus();
-            berichten_.MsgBox(taal_.L(189), vbOKOnly | vbInformation, taal_.L(100));
+            berichten_.MsgBox(taal_.L(Tekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(Tekst::Beginsaldo));
             return;
         }
         if (!LeesBedrag(txtBeginsaldo2->text(), beginsaldoExcl_, opmaak_.decimaalTeken)) {
@@ -226,7 +226,7 @@ void frmNieuw::cmdNext_Click()
                 beginsaldoExcl_ = 0;
             } else {
                 txtBeginsaldo2->setFocus();
-                berichten_.MsgBox(taal_.L(189), vbOKOnly | vbInformation, taal_.L(100));
+                berichten_.MsgBox(taal_.L(Tekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(Tekst::Beginsaldo));
                 return;
             }
         }
@@ -235,7 +235,7 @@ void frmNieuw::cmdNext_Click()
     }
     case 4: {
         if (txtPW1->text() != txtPW2->text()) {
-            berichten_.MsgBox(taal_.L(199), vbOKOnly | vbInformation, taal_.L(190));
+            berichten_.MsgBox(taal_.L(Tekst::WachtwoordenNietGelijk), vbOKOnly | vbInformation, taal_.L(Tekst::Wachtwoord));
             txtPW1->setFocus();
             txtPW1->selectAll();
             return;

@@ -34,8 +34,8 @@ struct Beschadigd {};
 QString schemaUitSoort(qint16 soort, const Taaltabel &taal)
 {
     switch (soort) {
-    case 1: return taal.L(47);
-    case 2: return taal.L(48);
+    case 1: return taal.L(Tekst::OudSchema1);
+    case 2: return taal.L(Tekst::OudSchema2);
     default: return QStringLiteral("?");
     }
 }
@@ -111,10 +111,10 @@ QStringList oudeInstellingenBestanden()
 
 QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig)
 {
-    auto eerste = [&](int k) { return taal.L(k).isEmpty() ? QChar(u' ') : taal.L(k).at(0); };
-    const QString d = QString(2, eerste(242));
-    const QString m = QString(2, eerste(243));
-    const QString j = QString(4, eerste(244));
+    auto eerste = [&](Tekst k) { return taal.L(k).isEmpty() ? QChar(u' ') : taal.L(k).at(0); };
+    const QString d = QString(2, eerste(Tekst::WoordDag));
+    const QString m = QString(2, eerste(Tekst::WoordMaand));
+    const QString j = QString(4, eerste(Tekst::WoordJaar));
     const QString s = QStringLiteral("-");
     switch (datumFormaat) {
     case 0: return d + s + m + s + j;
@@ -230,7 +230,7 @@ void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, In
         }
     }
 
-    ins.standaardValuta = taal.L(31);
+    ins.standaardValuta = taal.L(Tekst::StandaardValuta);
     if (bestaat(programmaMap, QStringLiteral("valuta.cfg"))) {
         const QByteArray b = bestandInhoud(map.filePath(QStringLiteral("valuta.cfg")));
         if (!b.isEmpty())
@@ -247,7 +247,7 @@ void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, In
     }
 
     ins.datumFormaat = 0;
-    ins.kleurSchema = taal.L(47);
+    ins.kleurSchema = taal.L(Tekst::OudSchema1);
     if (bestaat(programmaMap, QStringLiteral("display.ini"))) {
         BinLezer in(bestandInhoud(map.filePath(QStringLiteral("display.ini"))));
         try {

@@ -45,7 +45,7 @@ inline const QString instellingenBestandNaam = QStringLiteral("zooi.cfg");
 QStringList oudeInstellingenBestanden(); // recent.cfg, valuta.cfg, tax.cfg, display.ini, ighad.ini, lang.ini
 
 // The default CSV date pattern for a date format, built from the first
-// letters of L(242), L(243), L(244): "dd-mm-yyyy" for format 0. Any other
+// letters of L(Tekst::WoordDag), L(Tekst::WoordMaand), L(Tekst::WoordJaar): "dd-mm-yyyy" for format 0. Any other
 // format gives huidig unchanged.
 QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig);
 

@@ -59,29 +59,29 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
         if (uit.oudeIndeling)
             toonWijziging(omg.toon, focusEnBetalingen());
     };
-    const auto weiger = [&](int tekst) {
+    const auto weiger = [&](Tekst tekst) {
         omg.berichten.MsgBox(taal.L(tekst), vbCritical | vbOKOnly, bestand);
         uit.uitkomst = U::Geweigerd;
         return uit;
     };
     const auto mislukt = [&](const QString &omschrijving) {
-        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, taal.L(23));
+        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, taal.L(Tekst::InvoegenFout));
         uit.uitkomst = U::Mislukt;
         return uit;
     };
-    const auto info = [&](const QString &tekst, int titel) {
+    const auto info = [&](const QString &tekst, Tekst titel) {
         omg.berichten.MsgBox(tekst, vbInformation | vbOKOnly, taal.L(titel));
     };
     const auto valutaGelijk = [&](const QString &valuta) {
         return valuta == doc.eigenschappen.valuta
-            || omg.berichten.MsgBox(taal.L(130) + QLatin1Char(' ') + valuta + taal.L(131), vbYesNo, taal.L(132)) == vbYes;
+            || omg.berichten.MsgBox(taal.L(Tekst::AndereValuta) + QLatin1Char(' ') + valuta + taal.L(Tekst::AndereValutaSlot), vbYesNo, taal.L(Tekst::AndereValutaTitel)) == vbYes;
     };
 
     const QFileInfo bestandInfo(bestand);
     if (!bestandInfo.dir().exists())
         return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
     if (!bestandInfo.exists() || !bestandInfo.isFile())
-        return weiger(5);
+        return weiger(Tekst::GeenLijstbestand);
 
     GelezenLijst g;
     bool gelezen = false; // past reading the file, into taking it apart
@@ -90,7 +90,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
         gelezen = true;
         const OudeIndeling indeling = IsHuidigeIndeling(bytes) ? OudeIndeling::Geen : TestOudeIndeling(bytes);
         if (indeling == OudeIndeling::Geen && !IsHuidigeIndeling(bytes))
-            return weiger(5);
+            return weiger(Tekst::GeenLijstbestand);
         uit.oudeIndeling = indeling != OudeIndeling::Geen;
         if (uit.oudeIndeling) {
             // An old list's currency counts as the euro; asked before its password.
@@ -116,11 +116,11 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
 
     switch (g.soort) {
     case GelezenLijst::Soort::GeenLijst:
-        weiger(5);
+        weiger(Tekst::GeenLijstbestand);
         oudEinde();
         return uit;
     case GelezenLijst::Soort::TeNieuw:
-        weiger(3);
+        weiger(Tekst::NieuwereVersie);
         oudEinde();
         return uit;
     case GelezenLijst::Soort::WachtwoordNodig:
@@ -142,18 +142,18 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     // Questions and notices, in the order of the file's fields.
     if (!uit.oudeIndeling) {
         if (g.versie >= 1 && (in.eigenschappen.beginsaldo != 0 || in.eigenschappen.beginsaldoExcl != 0))
-            info(taal.L(129), 100);
+            info(taal.L(Tekst::BeginsaldiNietOvergenomen), Tekst::Beginsaldo);
         if (!valutaGelijk(in.eigenschappen.valuta)) {
             uit.uitkomst = U::Gestopt;
             return uit;
         }
         if (in.aantalRegelmatig() > 0)
-            info(taal.L(279), 174);
+            info(taal.L(Tekst::RegelmatigIngevoegd), Tekst::RegelmatigTitel);
     }
     if (doc.eigenschappen.zakelijk && !in.eigenschappen.zakelijk)
-        info(taal.L(133), 135);
+        info(taal.L(Tekst::StandaardBoekingenIngevoegd), Tekst::StandaardLijst);
     else if (!doc.eigenschappen.zakelijk && in.eigenschappen.zakelijk)
-        info(taal.L(134), 136);
+        info(taal.L(Tekst::ZakelijkeBoekingenIngevoegd), Tekst::ZakelijkeLijst);
 
     // Where each extra column of the file goes.
     InvoegRouting routing;
@@ -173,7 +173,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     }
     const QString leeg = LegeKolommenTekst(routing, taal);
     if (!leeg.isEmpty())
-        info(taal.L(89) + QStringLiteral("\r\n") + leeg, 88);
+        info(taal.L(Tekst::LegeKolommen) + QStringLiteral("\r\n") + leeg, Tekst::LegeKolommenTitel);
 
     // The merge.
     try {
@@ -196,7 +196,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
             w.keuzeLijstErbij[size_t(doel - kExtraLijst1 + 1)] += g.lijsten.extraLijst[size_t(j)];
     }
     w.percentagesErbij = g.percentages;
-    w.status = taal.L(137);
+    w.status = taal.L(Tekst::LijstIngevoegd);
     w.invulVelden = true;
     w.rijen = true;
     toonWijziging(omg.toon, w);
@@ -220,9 +220,9 @@ bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, Wachtw
 
 void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer)
 {
-    const QString filter = omg.taal.L(109) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + omg.taal.L(19)
+    const QString filter = omg.taal.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + omg.taal.L(Tekst::FilterAlleBestanden)
                          + QStringLiteral(" (*.*)|*.*");
-    const QString pad = omg.berichten.OpenBestand(omg.taal.L(110), filter, QString());
+    const QString pad = omg.berichten.OpenBestand(omg.taal.L(Tekst::InvoegenTitel), filter, QString());
     if (pad.isEmpty())
         return;
     VoegInLijstMetWachtwoord(omg, pad, vrager, kiezer);

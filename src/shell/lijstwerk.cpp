@@ -119,7 +119,7 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
     w.percentages = g.percentages;
     w.rapportKeuzes = true;
     w.sorteerMenu = true;
-    w.status = omg.taal.L(4) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.');
+    w.status = omg.taal.L(Tekst::LaatstOpgeslagenOp) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.');
     w.titel = true;
     w.recent = true;
     toonWijziging(omg.toon, w);
@@ -169,12 +169,12 @@ bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
         doel->klaar();
         zetKeuzeLijsten(w, lijsten, doc.kolommen);
     } catch (const BestandFout &f) {
-        omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(119));
+        omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(Tekst::OpslaanFout));
         return false;
     }
 
     e.lijstGewijzigd = false;
-    w.status = pad + QLatin1Char(' ') + omg.taal.L(2) + QLatin1Char(' ') + nu.time().toString(QStringLiteral("HH:mm"))
+    w.status = pad + QLatin1Char(' ') + omg.taal.L(Tekst::OpgeslagenOm) + QLatin1Char(' ') + nu.time().toString(QStringLiteral("HH:mm"))
         + QLatin1Char('.');
     w.recent = true;
     w.titel = true;
@@ -185,13 +185,13 @@ bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
 OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord)
 {
     OpenResultaat uit;
-    const auto weiger = [&](int tekst) {
+    const auto weiger = [&](Tekst tekst) {
         omg.berichten.MsgBox(omg.taal.L(tekst), vbCritical | vbOKOnly, bestand);
         uit.uitkomst = OpenResultaat::Uitkomst::Geweigerd;
         return uit;
     };
     const auto mislukt = [&](const QString &omschrijving) {
-        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, omg.taal.L(117));
+        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, omg.taal.L(Tekst::OpenenFout));
         uit.uitkomst = OpenResultaat::Uitkomst::Mislukt;
         return uit;
     };
@@ -200,7 +200,7 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     if (!info.dir().exists())
         return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
     if (!info.exists() || !info.isFile())
-        return weiger(5);
+        return weiger(Tekst::GeenLijstbestand);
 
     QByteArray bytes;
     try {
@@ -222,9 +222,9 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
 
     switch (g.soort) {
     case GelezenLijst::Soort::GeenLijst:
-        return weiger(5);
+        return weiger(Tekst::GeenLijstbestand);
     case GelezenLijst::Soort::TeNieuw:
-        return weiger(3);
+        return weiger(Tekst::NieuwereVersie);
     case GelezenLijst::Soort::WachtwoordNodig:
         uit.uitkomst = OpenResultaat::Uitkomst::WachtwoordNodig;
         uit.wachtwoord = g.wachtwoord;

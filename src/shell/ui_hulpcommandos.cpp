@@ -36,13 +36,13 @@ Schil &HulpCommandos::schil()
 void HulpCommandos::MMhelp_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(107), s.L(24) + u' ' + s.L(76));
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::HelpBestand), s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
 }
 
 void HulpCommandos::MMversie_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(120), s.L(24) + u' ' + s.L(76));
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::VersieBestand), s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
 }
 
 void HulpCommandos::MMinfo_Click()
@@ -50,7 +50,7 @@ void HulpCommandos::MMinfo_Click()
     if (teller_.klik())
         venster_.MMegg->setVisible(true);
     const ProgrammaStaat &s = venster_.staat();
-    venster_.berichten().MsgBox(infoTekst(s.taal), vbInformation, s.L(24));
+    venster_.berichten().MsgBox(infoTekst(s.taal), vbInformation, s.L(Tekst::Programmanaam));
 }
 
 void HulpCommandos::MMegg_Click()
@@ -67,7 +67,7 @@ void HulpCommandos::MMwebsite_Click()
 void HulpCommandos::MMwebsite2_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openWebPagina(schil(), venster_.berichten(), s.taal, webAdres(s.L(65)), s.L(65));
+    openWebPagina(schil(), venster_.berichten(), s.taal, webAdres(s.L(Tekst::Webadres)), s.L(Tekst::Webadres));
 }
 
 void HulpCommandos::toonIntro()

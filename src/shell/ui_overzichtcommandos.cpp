@@ -28,7 +28,7 @@ void OverzichtCommandos::MMoverzicht_Click()
 {
     if (!venster_) {
         const ProgrammaStaat &s = staat_;
-        venster_ = new frmOverzicht(staat_.lijst, staat_.opmaak, [&s](int k) { return s.L(k); }, locale_, vandaag_,
+        venster_ = new frmOverzicht(staat_.lijst, staat_.opmaak, [&s](Tekst k) { return s.L(k); }, locale_, vandaag_,
                                     staat_.diagramKleuren, Lijst_, eigenaar_);
     }
     venster_->neemInstellingenOver();
@@ -43,7 +43,7 @@ void OverzichtCommandos::ZetPerList()
         venster_->ZetPerList();
     } else {
         const ProgrammaStaat &s = staat_;
-        OverzichtZetPerList(staat_.lijst, [&s](int k) { return s.L(k); });
+        OverzichtZetPerList(staat_.lijst, [&s](Tekst k) { return s.L(k); });
     }
 }
 

@@ -99,7 +99,7 @@ void SchemaCommandos::MMkleur_Click(int index)
     if (gelukt)
         gelukt = pasToe(schema, index);
     if (!gelukt) {
-        berichten_.MsgBox(staat_.L(8), vbCritical, staat_.L(1));
+        berichten_.MsgBox(staat_.L(Tekst::SchemaNietGeladen), vbCritical, staat_.L(Tekst::Fout));
         if (index > 0)
             MMkleur_Click(0);
     }
@@ -162,9 +162,9 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
     if (p) {
         zetKleur(p->nieuwKnop(), QPalette::Button, k(s.cmdNieuw));
         zetKleur(p->wisKnop(), QPalette::Button, k(s.cmdWis));
-        if (!tekenKnopPlaatje(p->nieuwKnop(), staat_.L(274), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur), s.knopTekstY))
+        if (!tekenKnopPlaatje(p->nieuwKnop(), staat_.L(Tekst::KnopNieuw), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur), s.knopTekstY))
             gelukt = false;
-        if (!tekenKnopPlaatje(p->wisKnop(), staat_.L(275), s.wisKnopPlaatje, k(s.wisTekstKleur), s.knopTekstY))
+        if (!tekenKnopPlaatje(p->wisKnop(), staat_.L(Tekst::KnopVerwijderen), s.wisKnopPlaatje, k(s.wisTekstKleur), s.knopTekstY))
             gelukt = false;
     }
     zetKleur(venster_.cmdHidePane, QPalette::Button, k(s.cmdHidePane));

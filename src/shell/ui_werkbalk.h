@@ -3,6 +3,7 @@
 // command button standing for a menu command. A click runs the command of
 // the button's own action; the sort button pops up the View menu's sort
 // menu just below itself.
+#include "model/teksten.h"
 #include "shell/schemamenu.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ namespace ab {
 // the separators, and the language texts of the command buttons' tooltips.
 inline constexpr int werkbalkCommandoKnoppen[iconenPerSchema] = {1, 2, 3, 4, 6, 8, 10, 12, 13, 15, 16};
 inline constexpr int werkbalkScheidingen[] = {5, 7, 9, 11, 14};
-inline constexpr int werkbalkKnopTeksten[iconenPerSchema] = {66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 328};
+inline constexpr Tekst werkbalkKnopTeksten[iconenPerSchema] = {Tekst::TipNieuw, Tekst::TipOpenen, Tekst::TipInvoegen, Tekst::TipOpslaan, Tekst::TipEigenschappen, Tekst::TipAfdrukken, Tekst::TipVernieuwen, Tekst::TipFilter, Tekst::TipSorteren, Tekst::TipOverzicht, Tekst::TipGegroepeerd};
 // The place of the sort button among the command buttons.
 inline constexpr int werkbalkSorteerPlaats = 8;
 

@@ -45,7 +45,7 @@ public:
     }
 };
 
-QString L(int k) { return QStringLiteral("L%1").arg(k); }
+QString L(Tekst k) { return QStringLiteral("L%1").arg(int(k)); }
 
 struct Proef {
     QTemporaryDir map;

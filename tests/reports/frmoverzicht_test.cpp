@@ -98,7 +98,7 @@ struct Proef {
         v->ToonLijst(true);
     }
     LijstDocument &doc() { return v->staat().lijst; }
-    const QString &L(int k) { return v->staat().L(k); }
+    const QString &L(Tekst k) { return v->staat().L(k); }
     QString datum(Datum d) { return FormatDatum(d, v->staat().opmaak); }
     QString bedrag(Bedrag b) { return FormatBedrag(b, false, v->staat().opmaak); }
 
@@ -145,7 +145,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("home.kbxg"));
 
     t.overzicht([&](frmOverzicht &d) {
-        EXPECT_EQ(d.windowTitle(), " " + t.L(75));
+        EXPECT_EQ(d.windowTitle(), " " + t.L(Tekst::TipOverzicht));
         EXPECT_FALSE(d.Command1->isEnabled());
         // No filter: the option of the shown entries is off and cannot be chosen.
         EXPECT_FALSE(d.chkOnlyDisplayed->isEnabled());
@@ -155,8 +155,8 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         // A new list: income per day over all dates.
         EXPECT_EQ(d.Frame1->ListIndex(), 0);
         EXPECT_EQ(d.Per->currentIndex(), 0);
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(167), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
-                                            t.datum(dag(2024, 3, 5)), "", t.L(122)}));
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(Tekst::GroepDag), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
+                                            t.datum(dag(2024, 3, 5)), "", t.L(Tekst::Totaal)}));
         EXPECT_EQ(d.Diagram->staven().size(), 3);
 
         // Income minus expenses per month, this month.
@@ -164,14 +164,14 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         d.Per->setCurrentIndex(3);
         kies(d.Frame1->Periode, 3);
         EXPECT_EQ(d.Frame1->txtDag[1]->text(), "31");
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(170), "March 2024", "", t.L(122)}));
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(Tekst::GroepMaand), "March 2024", "", t.L(Tekst::Totaal)}));
         EXPECT_EQ(kolom(d, 1)[1], t.bedrag(240 * E));
         EXPECT_EQ(kolom(d, 2)[1], QStringLiteral("100%1%2").arg(t.v->staat().opmaak.decimaalTeken).arg("0 %"));
 
         // A period of the user's own: the preset goes, the table follows.
         typ(d.Frame1->txtMaand[0], "2");
         EXPECT_EQ(d.Frame1->ListIndex(), -1);
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(170), "February 2024", "March 2024", "", t.L(122)}));
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(Tekst::GroepMaand), "February 2024", "March 2024", "", t.L(Tekst::Totaal)}));
         EXPECT_EQ(d.Diagram->staven().size(), 2);
 
         // An impossible date: no table at all and no bars, until it is mended.
@@ -185,7 +185,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         // Ordered by size, and without the percentage column.
         d.Per->setCurrentIndex(5);
         d.chkOrder->setChecked(true);
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.doc().kolommen.kolomTitel[kSubcategorie], "Salary", "Food", "Rent", "", t.L(122)}));
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.doc().kolommen.kolomTitel[kSubcategorie], "Salary", "Food", "Rent", "", t.L(Tekst::Totaal)}));
         d.chkPercentages->setChecked(false);
         EXPECT_TRUE(d.OZT->isColumnHidden(2));
     });

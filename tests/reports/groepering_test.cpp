@@ -12,9 +12,9 @@ using namespace ab::proef;
 
 namespace {
 
-QString tekst(int k)
+QString tekst(Tekst k)
 {
-    return QStringLiteral("L%1").arg(k);
+    return QStringLiteral("L%1").arg(int(k));
 }
 
 struct Fixture {

@@ -83,7 +83,7 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     ASSERT_TRUE(v.MMinvoeg->isEnabled());
     ASSERT_TRUE(v.Toolbar1Knop[3]->isEnabled());
     v.Toolbar1Knop[3]->trigger();
-    EXPECT_EQ(berichten.dialoogTitels, QStringList{s.L(110)});
+    EXPECT_EQ(berichten.dialoogTitels, QStringList{s.L(Tekst::InvoegenTitel)});
     EXPECT_TRUE(berichten.getoond.empty());
     EXPECT_EQ(doc.aantalRekeningen(), voor);
 
@@ -102,7 +102,7 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     });
     v.MMinvoeg->trigger();
 
-    EXPECT_EQ(uitleg, s.L(92) + " Hours & <i>minutes</i> (" + s.L(302) + ")\r\n" + s.L(93));
+    EXPECT_EQ(uitleg, s.L(Tekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(Tekst::SoortBedrag) + ")\r\n" + s.L(Tekst::ExtraKolomVraag));
     EXPECT_TRUE(nieuwAan);
     EXPECT_FALSE(bestaandZichtbaar);
     // Two inserted entries and the May payment of the inserted template.
@@ -122,8 +122,8 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     QStringList titels;
     for (const auto &b : berichten.getoond)
         titels << b.titel;
-    EXPECT_EQ(titels, (QStringList{s.L(174), s.L(174)}));
-    EXPECT_TRUE(berichten.getoond.back().prompt.startsWith(s.L(322)));
+    EXPECT_EQ(titels, (QStringList{s.L(Tekst::RegelmatigTitel), s.L(Tekst::RegelmatigTitel)}));
+    EXPECT_TRUE(berichten.getoond.back().prompt.startsWith(s.L(Tekst::BetalingIngevoegd)));
 
     // Again, the dialog closed without a choice: the column is ignored and
     // the open list's "Hours" is named as getting nothing.
@@ -139,6 +139,6 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     EXPECT_EQ(doc.aantalRekeningen(), voor + 6); // the template came again, with its payment
     EXPECT_EQ(doc.extraBedrag(0, voor + 3), 0);
     ASSERT_GE(berichten.getoond.size(), 2u);
-    EXPECT_EQ(berichten.getoond[1].titel, s.L(88));
-    EXPECT_TRUE(berichten.getoond[1].prompt.endsWith("Hours & <i>minutes</i> (" + s.L(302) + ")"));
+    EXPECT_EQ(berichten.getoond[1].titel, s.L(Tekst::LegeKolommenTitel));
+    EXPECT_TRUE(berichten.getoond[1].prompt.endsWith("Hours & <i>minutes</i> (" + s.L(Tekst::SoortBedrag) + ")"));
 }

@@ -79,8 +79,8 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
     v.Toolbar1_ButtonClick(v.Toolbar1Knop[8]);
 
     EXPECT_EQ(titel, "Household 2024");
-    EXPECT_EQ(sub, v.staat().L(82)); // no filter
-    EXPECT_TRUE(caption.endsWith(QStringLiteral("%1 3 %2 3)").arg(v.staat().L(215), v.staat().L(216))))
+    EXPECT_EQ(sub, v.staat().L(Tekst::SubtitelAlles)); // no filter
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("%1 3 %2 3)").arg(v.staat().L(Tekst::VoorbeeldPagina), v.staat().L(Tekst::VoorbeeldVan))))
         << caption.toStdString();
     EXPECT_FALSE(volgende);
     const QString map = v.staat().tempMap;
