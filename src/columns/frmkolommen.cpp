@@ -98,7 +98,8 @@ frmKolommen::frmKolommen(LijstDocument &doc, const Taaltabel &taal, Berichten &b
     FrameAddColumns = new QGroupBox(taal_.L(Tekst::KolomToevoegen), this);
     plaatsTwips(FrameAddColumns, 120, 4920, 6615, 795);
     for (int i = 0; i < 3; ++i) {
-        auto *knop = new QPushButton(taal_.L(Tekst::NieuweKolom) + QStringLiteral(": ") + taal_.L(plus(Tekst::SoortBedrag, i)), FrameAddColumns);
+        auto *knop = new QPushButton(
+            taal_.L(Tekst::NieuweKolom) + QStringLiteral(": ") + taal_.L(plus(Tekst::SoortBedrag, i)), FrameAddColumns);
         knop->setAutoDefault(false);
         plaatsTwips(knop, 120 + i * 2160, 300, 2055, 375);
         cmdNieuweKolom[size_t(i)] = knop;

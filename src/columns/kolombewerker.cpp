@@ -112,7 +112,8 @@ QString KolomBewerker::inhoud() const
     case kDatum: case kCategorie: case kSubcategorie: case kOmschrijving:
         return taal_.L(plus(Tekst::Datum, c));
     case kBedrag: case kBedragUit:
-        return metKant(zakelijk ? taal_.L(Tekst::Bedrag) + u' ' + n[naamIncl] : taal_.L(Tekst::Bedrag), c == kBedragUit);
+        return metKant(zakelijk ? taal_.L(Tekst::Bedrag) + u' ' + n[naamIncl] : taal_.L(Tekst::Bedrag),
+                       c == kBedragUit);
     case kExcl: case kExclUit:
         return metKant(taal_.L(Tekst::Bedrag) + u' ' + n[naamExcl], c == kExclUit);
     case kBTW:

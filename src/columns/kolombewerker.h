@@ -31,7 +31,7 @@ public:
         Geen,
         KiesEerst,    // no hidden item selected: L(Tekst::KiesEerstKolom), title L(Tekst::Fout)
         GeenKolommen, // no shown column: L(Tekst::EenKolomTonen), title L(Tekst::KolommenTitel)
-        SoortVol,     // three extra columns of the kind exist: L(Tekst::SoortVol), title L(Tekst::KolomNietToegevoegd) ": " kind word
+        SoortVol,     // all three of the kind exist: L(Tekst::SoortVol), title L(Tekst::KolomNietToegevoegd) ": " kind
     };
 
     // Kinds of extra column: the new-column buttons 0, 1, 2.

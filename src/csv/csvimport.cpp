@@ -62,7 +62,8 @@ void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen,
 
 void CsvImport::zetBedragLabels()
 {
-    const QString bedrag = L_(Tekst::Bedrag), inkomsten = L_(Tekst::Inkomsten), uitgaven = L_(Tekst::Uitgaven), incl = L_(Tekst::Incl), excl = L_(Tekst::Excl);
+    const QString bedrag = L_(Tekst::Bedrag), inkomsten = L_(Tekst::Inkomsten), uitgaven = L_(Tekst::Uitgaven),
+                  incl = L_(Tekst::Incl), excl = L_(Tekst::Excl);
     csvBedragLabels = {QString(),
                        bedrag,
                        inkomsten,

@@ -30,7 +30,7 @@ inline constexpr int csvMinRegels = 3;
 enum CsvFout : int {
     csvGeenFout = 0,
     csvFoutAlgemeen = int(Tekst::CsvNietOmgezet),              // the general failure text of an import
-    csvFoutVorm = int(Tekst::CsvRegelsOngelijk),               // unreadable first line, field counts differ, misplaced quote, empty line
+    csvFoutVorm = int(Tekst::CsvRegelsOngelijk),               // field counts differ, misplaced quote, empty line
     csvFoutTeVeelKolommen = int(Tekst::CsvTeVeelKolommen),     // more than 30 fields in the first line
     csvFoutTeWeinigKolommen = int(Tekst::CsvTeWeinigKolommen), // fewer than 2 fields in the first line
     csvFoutTeWeinigRegels = int(Tekst::CsvTeWeinigRegels),     // fewer than 3 lines

@@ -34,7 +34,10 @@ void voegBlokToe(QVector<CijferRegel> &r, const LijstDocument &doc, const Lopend
     };
     const QString dp = QStringLiteral(":");
 
-    r.push_back({CijferRegel::Aantal, taal.L(Tekst::AantalBoekingen) + QStringLiteral(": ") + QString::number(b.aantal), {}, 0});
+    r.push_back({CijferRegel::Aantal,
+                 taal.L(Tekst::AantalBoekingen) + QStringLiteral(": ") + QString::number(b.aantal),
+                 {},
+                 0});
     if (e.zakelijk) {
         if (b.alles && (e.beginsaldo != 0 || e.beginsaldoExcl != 0)) {
             regel(taal.L(Tekst::Beginsaldo) + u' ' + n[naamInclusief] + dp, e.beginsaldo);

@@ -298,7 +298,8 @@ void InvulPaneel::cmdWis_Click()
         berichten_.MsgBox(L(Tekst::KiesEerstBoeking), vbCritical, L(Tekst::Fout));
         return;
     }
-    if (berichten_.MsgBox(L(Tekst::VerwijderVraag), vbOKCancel | vbDefaultButton2, L(Tekst::VerwijderTitel)) == vbCancel)
+    if (berichten_.MsgBox(L(Tekst::VerwijderVraag), vbOKCancel | vbDefaultButton2, L(Tekst::VerwijderTitel))
+        == vbCancel)
         return;
     regels_->verwijderRekening(e, r0, t0);
     Lijst_SelChange();

@@ -97,8 +97,8 @@ void InvoegenExtra::ShowForm(const QString &naamNu, int soortNu)
 
 QString InvoegenExtra::uitleg() const
 {
-    return taal_.L(Tekst::ExtraKolomInleiding) + QLatin1Char(' ') + naam + QStringLiteral(" (") + extraSoortWoord(taal_, soort)
-         + QStringLiteral(")\r\n") + taal_.L(Tekst::ExtraKolomVraag);
+    return taal_.L(Tekst::ExtraKolomInleiding) + QLatin1Char(' ') + naam + QStringLiteral(" (")
+        + extraSoortWoord(taal_, soort) + QStringLiteral(")\r\n") + taal_.L(Tekst::ExtraKolomVraag);
 }
 
 bool InvoegenExtra::nieuweKolomMogelijk() const
@@ -121,7 +121,8 @@ QString InvoegenExtra::bestaandeKolomTekst(int k) const
 {
     if (k < 0 || k > 2)
         return {};
-    return taal_.L(Tekst::ExtraKolomInKolom) + QStringLiteral(" \"") + routing_.kolommen.kolomTitel[size_t(soort + k)] + QLatin1Char('"');
+    return taal_.L(Tekst::ExtraKolomInKolom) + QStringLiteral(" \"") + routing_.kolommen.kolomTitel[size_t(soort + k)]
+        + QLatin1Char('"');
 }
 
 int InvoegenExtra::bestaandeKolomTop(int k) const

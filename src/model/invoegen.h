@@ -28,7 +28,7 @@ struct InvoegRouting {
     QVector<std::pair<int, QString>> nieuweKolommen;
 };
 
-// The kind word of an extra column code: L(Tekst::SoortBedrag) amount, L(Tekst::SoortLijst) list, L(Tekst::SoortTekst) text.
+// The kind word of an extra column code: amount, list or text (Tekst::SoortBedrag and the two after it).
 QString extraSoortWoord(const Taaltabel &taal, int code);
 
 // Makes extra column code (which does not exist yet) a shown column at the

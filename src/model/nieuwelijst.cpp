@@ -8,8 +8,11 @@ namespace ab {
 
 SysteemNamen standaardSysteemNamen(const Taaltabel &taal)
 {
-    return {taal.L(Tekst::Inkomsten), taal.L(Tekst::InkomstenKlein), taal.L(Tekst::Uitgaven), taal.L(Tekst::UitgavenKlein), taal.L(Tekst::Btw),
-            taal.L(Tekst::BtwKlein), taal.L(Tekst::Inclusief), taal.L(Tekst::Exclusief), taal.L(Tekst::Incl), taal.L(Tekst::Excl)};
+    return {taal.L(Tekst::Inkomsten), taal.L(Tekst::InkomstenKlein),
+            taal.L(Tekst::Uitgaven),  taal.L(Tekst::UitgavenKlein),
+            taal.L(Tekst::Btw),       taal.L(Tekst::BtwKlein),
+            taal.L(Tekst::Inclusief), taal.L(Tekst::Exclusief),
+            taal.L(Tekst::Incl),      taal.L(Tekst::Excl)};
 }
 
 void ResetSysteemNamen(LijstDocument &doc, const Taaltabel &taal)

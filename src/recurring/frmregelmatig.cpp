@@ -226,7 +226,8 @@ void frmRegelmatig::Form_Load()
     {
         const QSignalBlocker stil(cmbInterval);
         cmbInterval->clear();
-        cmbInterval->addItems({taal_.L(Tekst::Dagen), taal_.L(Tekst::Weken), taal_.L(Tekst::Maanden), taal_.L(Tekst::Jaren)});
+        cmbInterval->addItems(
+            {taal_.L(Tekst::Dagen), taal_.L(Tekst::Weken), taal_.L(Tekst::Maanden), taal_.L(Tekst::Jaren)});
     }
     const QColor achter = cmdNieuw->palette().color(QPalette::Button);
     const QString map = programmaMap_ + QStringLiteral("Colour schemes/");

@@ -140,7 +140,8 @@ void frmPrintPreview::setPrevNextEnabledCaption()
 {
     cmdPrev->setEnabled(strook_.vorigeMag());
     cmdNext->setEnabled(strook_.volgendeMag());
-    setWindowTitle(strook_.caption(taal_.L(Tekst::Afdrukvoorbeeld), taal_.L(Tekst::VoorbeeldPagina), taal_.L(Tekst::VoorbeeldVan)));
+    setWindowTitle(strook_.caption(taal_.L(Tekst::Afdrukvoorbeeld), taal_.L(Tekst::VoorbeeldPagina),
+                                   taal_.L(Tekst::VoorbeeldVan)));
 }
 
 void frmPrintPreview::cmdNext_Click()

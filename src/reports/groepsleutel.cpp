@@ -98,10 +98,10 @@ Groep GroepUitGetal(const GroepOmgeving &o, const GroepKeuze &keuze, qint64 geta
     }
     case GroepSoort::Week: {
         const JMD begin = jmdVan(getal);
-        const QString tekst = FormatDatum(Datum(getal), o.opmaak) + QLatin1Char(' ') + o.L(Tekst::WeekTot) + QLatin1Char(' ')
-                              + FormatDatum(Datum(getal + 6), o.opmaak) + QStringLiteral(" (") + o.L(Tekst::GroepWeek)
-                              + QLatin1Char(' ') + QString::number(WeekNummer(QDate(begin.jaar, begin.maand, begin.dag)))
-                              + QLatin1Char(')');
+        const QString tekst = FormatDatum(Datum(getal), o.opmaak) + QLatin1Char(' ') + o.L(Tekst::WeekTot)
+            + QLatin1Char(' ') + FormatDatum(Datum(getal + 6), o.opmaak) + QStringLiteral(" (") + o.L(Tekst::GroepWeek)
+            + QLatin1Char(' ') + QString::number(WeekNummer(QDate(begin.jaar, begin.maand, begin.dag)))
+            + QLatin1Char(')');
         return {tekst, dagVolgorde(begin)};
     }
     case GroepSoort::Maand: {

@@ -292,8 +292,8 @@ QString OverzichtOndertitel(const LijstDocument &doc, const Teksten &L, const Op
     if (doc.eigenschappen.zakelijk)
         t += QLatin1Char(' ') + watBTW;
     if (!openPeriode && periode) {
-        t += QLatin1Char(' ') + L(Tekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(periode->first, opmaak) + QLatin1Char(' ')
-             + L(Tekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(periode->second, opmaak);
+        t += QLatin1Char(' ') + L(Tekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(periode->first, opmaak)
+            + QLatin1Char(' ') + L(Tekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(periode->second, opmaak);
     }
     return t + QLatin1Char(' ') + L(Tekst::SubtitelGegroepeerdPer) + QLatin1Char(' ') + per;
 }

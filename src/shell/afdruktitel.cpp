@@ -44,8 +44,8 @@ AfdrukSubtitel MaakAfdrukSubtitel(const LijstDocument &doc, const Grid &Lijst, c
     if (f.filterVan != datumMin || f.filterTot != datumMax) {
         // A blank after each of the two words, as in the reports' subtitles, so
         // that one wording of the language texts serves all printouts.
-        t += taal.L(Tekst::SubtitelTussen) + u' ' + datumTekst(f.filterVan, locale) + u' ' + taal.L(Tekst::SubtitelEn) + u' '
-            + datumTekst(f.filterTot, locale) + u' ';
+        t += taal.L(Tekst::SubtitelTussen) + u' ' + datumTekst(f.filterVan, locale) + u' ' + taal.L(Tekst::SubtitelEn)
+            + u' ' + datumTekst(f.filterTot, locale) + u' ';
     }
     if (verdereCriteria(doc))
         t += QStringLiteral(" (") + taal.L(Tekst::SubtitelMeerCriteria) + u')';

@@ -49,7 +49,8 @@ void CsvCommandos::MMvoeginCSV_Click()
 void CsvCommandos::importeer(bool invoegen, Tekst dialoogTitel, Tekst foutTitel)
 {
     const ProgrammaStaat &s = omg_.staat;
-    const QString filter = s.L(Tekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv|") + s.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
+    const QString filter = s.L(Tekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv|")
+        + s.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
     const QString pad = omg_.berichten.OpenBestand(s.L(dialoogTitel), filter, QString());
     if (pad.isEmpty())
         return;

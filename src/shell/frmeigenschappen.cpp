@@ -261,12 +261,14 @@ void frmEigenschappen::cmdOK_Click()
     case EigenschappenFout::OudWachtwoord:
         txtOudWachtwoord->setFocus();
         txtOudWachtwoord->selectAll();
-        berichten_.MsgBox(taal_.L(Tekst::OudWachtwoordFout), vbOKOnly | vbCritical, taal_.L(Tekst::VerkeerdWachtwoordTitel));
+        berichten_.MsgBox(taal_.L(Tekst::OudWachtwoordFout), vbOKOnly | vbCritical,
+                          taal_.L(Tekst::VerkeerdWachtwoordTitel));
         return;
     case EigenschappenFout::NieuwWachtwoord:
         txtNieuwWachtwoord->setFocus();
         txtNieuwWachtwoord->selectAll();
-        berichten_.MsgBox(taal_.L(Tekst::WachtwoordenVerschillen), vbOKOnly | vbCritical, taal_.L(Tekst::NieuwWachtwoord));
+        berichten_.MsgBox(taal_.L(Tekst::WachtwoordenVerschillen), vbOKOnly | vbCritical,
+                          taal_.L(Tekst::NieuwWachtwoord));
         return;
     case EigenschappenFout::Beginsaldo:
         txtBeginsaldo->setFocus();
@@ -283,9 +285,11 @@ void frmEigenschappen::cmdOK_Click()
 
     const int melding = PasEigenschappenToe(in, controle, doc_.eigenschappen);
     if (melding == 183)
-        berichten_.MsgBox(taal_.L(Tekst::WachtwoordIngesteld), vbOKOnly | vbInformation, taal_.L(Tekst::WachtwoordIngesteldTitel));
+        berichten_.MsgBox(taal_.L(Tekst::WachtwoordIngesteld), vbOKOnly | vbInformation,
+                          taal_.L(Tekst::WachtwoordIngesteldTitel));
     else if (melding == 181)
-        berichten_.MsgBox(taal_.L(Tekst::WachtwoordVerwijderd), vbOKOnly | vbInformation, taal_.L(Tekst::WachtwoordVerwijderdTitel));
+        berichten_.MsgBox(taal_.L(Tekst::WachtwoordVerwijderd), vbOKOnly | vbInformation,
+                          taal_.L(Tekst::WachtwoordVerwijderdTitel));
     wijziging_ = {};
     wijziging_.titel = true;
     wijziging_.rijen = true;

@@ -97,8 +97,8 @@ void frmIntro::Form_Load()
     lezer.setDecideFormatFromContent(true);
     achtergrond_ = QPixmap::fromImage(lezer.read());
 
-    const std::pair<QPushButton *, Tekst> knoppen[] = {
-        {cmdHelp, Tekst::IntroHelp}, {cmdVersie, Tekst::IntroNieuw}, {cmdBegin, Tekst::IntroStart}};
+    const std::pair<QPushButton *, Tekst> knoppen[]
+        = {{cmdHelp, Tekst::IntroHelp}, {cmdVersie, Tekst::IntroNieuw}, {cmdBegin, Tekst::IntroStart}};
     for (const auto &[k, tekst] : knoppen) {
         const QPixmap plaatje = tekstPlaatje(staat_.L(tekst));
         k->setIcon(plaatje);
@@ -152,12 +152,14 @@ void frmIntro::cmdBegin_Click()
 
 void frmIntro::cmdHelp_Click()
 {
-    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::HelpBestand), staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
+    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::HelpBestand),
+                 staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
 }
 
 void frmIntro::cmdVersie_Click()
 {
-    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::VersieBestand), staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
+    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::VersieBestand),
+                 staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
 }
 
 void frmIntro::done(int r)

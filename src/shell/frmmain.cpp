@@ -310,8 +310,8 @@ void Form1::zetCaption()
     // saved) and the program's name.
     const QString &pad = staat_.lijst.eigenschappen.lijstBestand;
     const QString naam = pad.mid(pad.lastIndexOf(u'/') + 1);
-    setWindowTitle(staat_.lijst.eigenschappen.lijstBeschrijving + QStringLiteral(" (") + naam
-                   + QStringLiteral(") - ") + staat_.L(Tekst::Programmanaam));
+    setWindowTitle(staat_.lijst.eigenschappen.lijstBeschrijving + QStringLiteral(" (") + naam + QStringLiteral(") - ")
+                   + staat_.L(Tekst::Programmanaam));
 }
 void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
 void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }

@@ -142,7 +142,8 @@ bool Form1::vraagOmTeBewaren()
 {
     if (!staat_.lijst.eigenschappen.lijstGewijzigd)
         return true;
-    switch (berichten_->MsgBox(staat_.L(Tekst::WijzigingenOpslaan), vbYesNoCancel | vbInformation, staat_.L(Tekst::WijzigingenOpslaanTitel))) {
+    switch (berichten_->MsgBox(staat_.L(Tekst::WijzigingenOpslaan), vbYesNoCancel | vbInformation,
+                               staat_.L(Tekst::WijzigingenOpslaanTitel))) {
     case vbNo:
         return true;
     case vbYes:
@@ -168,8 +169,8 @@ void Form1::MMopen_Click()
 {
     if (!vraagOmTeBewaren())
         return;
-    const QString filter = staat_.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + staat_.L(Tekst::FilterAlleBestanden)
-        + QStringLiteral(" (*.*)|*.*");
+    const QString filter = staat_.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|")
+        + staat_.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
     const QString pad = berichten_->OpenBestand(staat_.L(Tekst::OpenenTitel), filter, QString());
     if (pad.isEmpty())
         return;
@@ -179,7 +180,8 @@ void Form1::MMopen_Click()
 void Form1::MMinvoeg_Click()
 {
     LijstOmgeving omg = lijstOmgeving();
-    onderVal(*berichten_, staat_.L(Tekst::InvoegenFout), [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
+    onderVal(*berichten_, staat_.L(Tekst::InvoegenFout),
+             [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
 }
 
 ExtraKolomKiezer &Form1::extraKolomKiezer()
@@ -224,7 +226,8 @@ void Form1::MMsaveAs_Click()
         // Whatever is at exactly this path (a hidden file too) is asked about.
         if (!QFileInfo::exists(gekozen))
             break;
-        const int antwoord = berichten_->MsgBox(staat_.L(Tekst::BestandVervangen), vbYesNoCancel | vbInformation, gekozen);
+        const int antwoord
+            = berichten_->MsgBox(staat_.L(Tekst::BestandVervangen), vbYesNoCancel | vbInformation, gekozen);
         if (antwoord == vbYes)
             break;
         if (antwoord != vbNo)

@@ -44,10 +44,13 @@ frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWid
     plaatsTwips(lblMet, kolom2, 300, veldBreedte, veldHoogte);
 
     // Row labels show the default words, whatever the list's words are.
-    const std::array<std::pair<QLabel **, Tekst>, 7> rijen = {{{&lblInkomsten, Tekst::Inkomsten}, {&lblUitgaven, Tekst::Uitgaven},
-                                                            {&lblBTW, Tekst::Btw}, {&lblInclusief, Tekst::Inclusief},
-                                                            {&lblExclusief, Tekst::Exclusief}, {&lblIncl, Tekst::Incl},
-                                                            {&lblExcl, Tekst::Excl}}};
+    const std::array<std::pair<QLabel **, Tekst>, 7> rijen = {{{&lblInkomsten, Tekst::Inkomsten},
+                                                               {&lblUitgaven, Tekst::Uitgaven},
+                                                               {&lblBTW, Tekst::Btw},
+                                                               {&lblInclusief, Tekst::Inclusief},
+                                                               {&lblExclusief, Tekst::Exclusief},
+                                                               {&lblIncl, Tekst::Incl},
+                                                               {&lblExcl, Tekst::Excl}}};
     for (size_t r = 0; r < rijen.size(); ++r) {
         const int boven = 300 + int(r + 1) * rijHoogte;
         *rijen[r].first = platLabel(FrameNamen, taal_.L(rijen[r].second) + u':');

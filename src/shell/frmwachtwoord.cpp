@@ -62,7 +62,8 @@ bool frmWachtwoord::vraagHet(const Wachtwoord &opgeslagen, const QString &pad, b
         // OK hid the prompt; it stays hidden while the answer is checked.
         if (WachtwoordKlopt(Text1->text(), wachtwoord))
             return true;
-        berichten_.MsgBox(taal_.L(Tekst::VerkeerdWachtwoord), vbCritical | vbOKOnly, taal_.L(Tekst::VerkeerdWachtwoordTitel));
+        berichten_.MsgBox(taal_.L(Tekst::VerkeerdWachtwoord), vbCritical | vbOKOnly,
+                          taal_.L(Tekst::VerkeerdWachtwoordTitel));
     }
 }
 

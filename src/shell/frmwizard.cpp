@@ -235,7 +235,8 @@ void frmNieuw::cmdNext_Click()
     }
     case 4: {
         if (txtPW1->text() != txtPW2->text()) {
-            berichten_.MsgBox(taal_.L(Tekst::WachtwoordenNietGelijk), vbOKOnly | vbInformation, taal_.L(Tekst::Wachtwoord));
+            berichten_.MsgBox(taal_.L(Tekst::WachtwoordenNietGelijk), vbOKOnly | vbInformation,
+                              taal_.L(Tekst::Wachtwoord));
             txtPW1->setFocus();
             txtPW1->selectAll();
             return;

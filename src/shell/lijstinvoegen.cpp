@@ -74,7 +74,10 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     };
     const auto valutaGelijk = [&](const QString &valuta) {
         return valuta == doc.eigenschappen.valuta
-            || omg.berichten.MsgBox(taal.L(Tekst::AndereValuta) + QLatin1Char(' ') + valuta + taal.L(Tekst::AndereValutaSlot), vbYesNo, taal.L(Tekst::AndereValutaTitel)) == vbYes;
+            || omg.berichten.MsgBox(taal.L(Tekst::AndereValuta) + QLatin1Char(' ') + valuta
+                                        + taal.L(Tekst::AndereValutaSlot),
+                                    vbYesNo, taal.L(Tekst::AndereValutaTitel))
+            == vbYes;
     };
 
     const QFileInfo bestandInfo(bestand);
@@ -220,8 +223,8 @@ bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, Wachtw
 
 void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer)
 {
-    const QString filter = omg.taal.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + omg.taal.L(Tekst::FilterAlleBestanden)
-                         + QStringLiteral(" (*.*)|*.*");
+    const QString filter = omg.taal.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|")
+        + omg.taal.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
     const QString pad = omg.berichten.OpenBestand(omg.taal.L(Tekst::InvoegenTitel), filter, QString());
     if (pad.isEmpty())
         return;

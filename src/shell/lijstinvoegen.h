@@ -19,13 +19,12 @@ struct InvoegResultaat {
 // layout) into the open list. Before it changes anything it may tell that
 // the file's opening balances are not taken (L(Tekst::BeginsaldiNietOvergenomen)), ask whether a list of
 // another currency is to be inserted (L(Tekst::AndereValuta) ... L(Tekst::AndereValutaSlot); No stops), tell
-// that templates come along (L(Tekst::RegelmatigIngevoegd)) and that the kinds differ (L(Tekst::StandaardBoekingenIngevoegd),
-// L(Tekst::ZakelijkeBoekingenIngevoegd)), ask for each extra column of the file where it goes (kiezer), and
-// name the open list's extra columns that stay empty (L(Tekst::LegeKolommen)). Then the list
-// is merged, the display refreshed, the list marked as changed, the grid
-// focused, and the due payments run. A file of another kind is refused with
-// L(Tekst::GeenLijstbestand), a newer one with L(Tekst::NieuwereVersie) (critical, the path as title); a read failure
-// is shown with its description (critical, title L(Tekst::InvoegenFout)). With
+// that templates come along (L(Tekst::RegelmatigIngevoegd)) and that the kinds differ
+// (L(Tekst::StandaardBoekingenIngevoegd), L(Tekst::ZakelijkeBoekingenIngevoegd)), ask for each extra column of the file
+// where it goes (kiezer), and name the open list's extra columns that stay empty (L(Tekst::LegeKolommen)). Then the
+// list is merged, the display refreshed, the list marked as changed, the grid focused, and the due payments run. A file
+// of another kind is refused with L(Tekst::GeenLijstbestand), a newer one with L(Tekst::NieuwereVersie) (critical, the
+// path as title); a read failure is shown with its description (critical, title L(Tekst::InvoegenFout)). With
 // vraagWachtwoord a protected file is not read: the result asks for its
 // password. For an old layout, an insert that stops before its merge still
 // focuses the grid and runs the due payments.

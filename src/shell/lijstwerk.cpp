@@ -119,7 +119,8 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
     w.percentages = g.percentages;
     w.rapportKeuzes = true;
     w.sorteerMenu = true;
-    w.status = omg.taal.L(Tekst::LaatstOpgeslagenOp) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.');
+    w.status = omg.taal.L(Tekst::LaatstOpgeslagenOp) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak)
+        + QLatin1Char('.');
     w.titel = true;
     w.recent = true;
     toonWijziging(omg.toon, w);
@@ -174,8 +175,8 @@ bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
     }
 
     e.lijstGewijzigd = false;
-    w.status = pad + QLatin1Char(' ') + omg.taal.L(Tekst::OpgeslagenOm) + QLatin1Char(' ') + nu.time().toString(QStringLiteral("HH:mm"))
-        + QLatin1Char('.');
+    w.status = pad + QLatin1Char(' ') + omg.taal.L(Tekst::OpgeslagenOm) + QLatin1Char(' ')
+        + nu.time().toString(QStringLiteral("HH:mm")) + QLatin1Char('.');
     w.recent = true;
     w.titel = true;
     toonWijziging(omg.toon, w);

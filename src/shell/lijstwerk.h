@@ -68,13 +68,11 @@ struct OpenResultaat {
 };
 
 // Makes a list file the open list. A file that is no list file, or one of a
-// newer version, is refused with L(Tekst::GeenLijstbestand) or L(Tekst::NieuwereVersie) (critical, the path as title); a
-// read failure is shown with its description, for a damaged file after a plain
-// sentence saying so (critical, title L(Tekst::OpenenFout)); in these cases and when a
-// password is needed (with vraagWachtwoord) the open list is left exactly as
-// it was. On success the main window shows the list; then a list whose column
-// layout had to be repaired is marked as changed with a notice (the path as
-// title), and last the grid takes the focus and the due recurring payments
+// newer version, is refused with L(Tekst::GeenLijstbestand) or L(Tekst::NieuwereVersie) (critical, the path as title);
+// a read failure is shown with its description, for a damaged file after a plain sentence saying so (critical, title
+// L(Tekst::OpenenFout)); in these cases and when a password is needed (with vraagWachtwoord) the open list is left
+// exactly as it was. On success the main window shows the list; then a list whose column layout had to be repaired is
+// marked as changed with a notice (the path as title), and last the grid takes the focus and the due recurring payments
 // are inserted.
 OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord);
 

@@ -36,13 +36,15 @@ Schil &HulpCommandos::schil()
 void HulpCommandos::MMhelp_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::HelpBestand), s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::HelpBestand),
+                 s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
 }
 
 void HulpCommandos::MMversie_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::VersieBestand), s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::VersieBestand),
+                 s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
 }
 
 void HulpCommandos::MMinfo_Click()

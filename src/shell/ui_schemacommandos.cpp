@@ -162,9 +162,11 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
     if (p) {
         zetKleur(p->nieuwKnop(), QPalette::Button, k(s.cmdNieuw));
         zetKleur(p->wisKnop(), QPalette::Button, k(s.cmdWis));
-        if (!tekenKnopPlaatje(p->nieuwKnop(), staat_.L(Tekst::KnopNieuw), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur), s.knopTekstY))
+        if (!tekenKnopPlaatje(p->nieuwKnop(), staat_.L(Tekst::KnopNieuw), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur),
+                              s.knopTekstY))
             gelukt = false;
-        if (!tekenKnopPlaatje(p->wisKnop(), staat_.L(Tekst::KnopVerwijderen), s.wisKnopPlaatje, k(s.wisTekstKleur), s.knopTekstY))
+        if (!tekenKnopPlaatje(p->wisKnop(), staat_.L(Tekst::KnopVerwijderen), s.wisKnopPlaatje, k(s.wisTekstKleur),
+                              s.knopTekstY))
             gelukt = false;
     }
     zetKleur(venster_.cmdHidePane, QPalette::Button, k(s.cmdHidePane));

@@ -203,7 +203,8 @@ void WeergaveCommandos::MMafdrukken_Click()
         return;
     const AfdrukSubtitel subtitel = MaakAfdrukSubtitel(staat_.lijst, Lijst_, staat_.taal, locale_);
     if (subtitel.filterVerouderd)
-        berichten_.MsgBox(staat_.L(Tekst::FilterVerlopenAfdrukken), vbOKOnly | vbInformation, staat_.L(Tekst::FilterTitel));
+        berichten_.MsgBox(staat_.L(Tekst::FilterVerlopenAfdrukken), vbOKOnly | vbInformation,
+                          staat_.L(Tekst::FilterTitel));
     toonPrintDialoog_(staat_.lijst.eigenschappen.lijstBeschrijving, subtitel.tekst, 0);
 }
 

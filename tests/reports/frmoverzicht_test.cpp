@@ -155,8 +155,9 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         // A new list: income per day over all dates.
         EXPECT_EQ(d.Frame1->ListIndex(), 0);
         EXPECT_EQ(d.Per->currentIndex(), 0);
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(Tekst::GroepDag), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
-                                            t.datum(dag(2024, 3, 5)), "", t.L(Tekst::Totaal)}));
+        EXPECT_EQ(kolom(d, 0),
+                  (QStringList{t.L(Tekst::GroepDag), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
+                               t.datum(dag(2024, 3, 5)), "", t.L(Tekst::Totaal)}));
         EXPECT_EQ(d.Diagram->staven().size(), 3);
 
         // Income minus expenses per month, this month.
@@ -171,7 +172,8 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         // A period of the user's own: the preset goes, the table follows.
         typ(d.Frame1->txtMaand[0], "2");
         EXPECT_EQ(d.Frame1->ListIndex(), -1);
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(Tekst::GroepMaand), "February 2024", "March 2024", "", t.L(Tekst::Totaal)}));
+        EXPECT_EQ(kolom(d, 0),
+                  (QStringList{t.L(Tekst::GroepMaand), "February 2024", "March 2024", "", t.L(Tekst::Totaal)}));
         EXPECT_EQ(d.Diagram->staven().size(), 2);
 
         // An impossible date: no table at all and no bars, until it is mended.
@@ -185,7 +187,9 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         // Ordered by size, and without the percentage column.
         d.Per->setCurrentIndex(5);
         d.chkOrder->setChecked(true);
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.doc().kolommen.kolomTitel[kSubcategorie], "Salary", "Food", "Rent", "", t.L(Tekst::Totaal)}));
+        EXPECT_EQ(kolom(d, 0),
+                  (QStringList{t.doc().kolommen.kolomTitel[kSubcategorie], "Salary", "Food", "Rent", "",
+                               t.L(Tekst::Totaal)}));
         d.chkPercentages->setChecked(false);
         EXPECT_TRUE(d.OZT->isColumnHidden(2));
     });

@@ -102,7 +102,9 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     });
     v.MMinvoeg->trigger();
 
-    EXPECT_EQ(uitleg, s.L(Tekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(Tekst::SoortBedrag) + ")\r\n" + s.L(Tekst::ExtraKolomVraag));
+    EXPECT_EQ(uitleg,
+              s.L(Tekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(Tekst::SoortBedrag) + ")\r\n"
+                  + s.L(Tekst::ExtraKolomVraag));
     EXPECT_TRUE(nieuwAan);
     EXPECT_FALSE(bestaandZichtbaar);
     // Two inserted entries and the May payment of the inserted template.

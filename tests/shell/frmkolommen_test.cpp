@@ -112,7 +112,8 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             EXPECT_EQ(d->ListVerborgen->count(), 1);
             EXPECT_FALSE(d->cmdUp->isEnabled());
             d->ListZichtbaar->setCurrentRow(4);
-            EXPECT_EQ(d->Frame1->title(), t.L(Tekst::EigenschappenVan) + " \"" + t.doc().kolommen.kolomTitel[kBedrag] + "\"");
+            EXPECT_EQ(d->Frame1->title(),
+                      t.L(Tekst::EigenschappenVan) + " \"" + t.doc().kolommen.kolomTitel[kBedrag] + "\"");
             typ(d->txtTitel, QStringLiteral("Pa\u65E5id"));
             EXPECT_EQ(d->ListZichtbaar->item(4)->text(), "Paid");
 

@@ -80,7 +80,8 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
 
     EXPECT_EQ(titel, "Household 2024");
     EXPECT_EQ(sub, v.staat().L(Tekst::SubtitelAlles)); // no filter
-    EXPECT_TRUE(caption.endsWith(QStringLiteral("%1 3 %2 3)").arg(v.staat().L(Tekst::VoorbeeldPagina), v.staat().L(Tekst::VoorbeeldVan))))
+    EXPECT_TRUE(caption.endsWith(
+        QStringLiteral("%1 3 %2 3)").arg(v.staat().L(Tekst::VoorbeeldPagina), v.staat().L(Tekst::VoorbeeldVan))))
         << caption.toStdString();
     EXPECT_FALSE(volgende);
     const QString map = v.staat().tempMap;

@@ -165,7 +165,8 @@ TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
     EXPECT_EQ(o.schil.geopend.size(), 2);
     ASSERT_EQ(o.berichten.getoond.size(), 1u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
-    EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(Tekst::Programmanaam) + u' ' + o.staat().L(Tekst::HelpFoutTitel));
+    EXPECT_EQ(o.berichten.getoond[0].titel,
+              o.staat().L(Tekst::Programmanaam) + u' ' + o.staat().L(Tekst::HelpFoutTitel));
 }
 
 TEST(HelpMenu, AHostileDocumentNameOpensNothing)
@@ -217,7 +218,8 @@ TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
     ASSERT_EQ(o.berichten.getoond.size(), 12u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
     EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(Tekst::Programmanaam));
-    EXPECT_TRUE(o.berichten.getoond[0].prompt.startsWith(o.staat().L(Tekst::Programmanaam) + QStringLiteral(" v3.1.3\n\n")));
+    EXPECT_TRUE(
+        o.berichten.getoond[0].prompt.startsWith(o.staat().L(Tekst::Programmanaam) + QStringLiteral(" v3.1.3\n\n")));
 
     const QByteArray voor = o.p.lees(QStringLiteral("progdata.dat"));
     ASSERT_GT(voor.size(), 4);
