@@ -21,9 +21,9 @@ constexpr int aantal = 1000000;
 
 const LijstDocument &lijst() { return gedeeldeGroteLijst(aantal); }
 
-QString tekst(int k)
+QString tekst(Tekst k)
 {
-    return QStringLiteral("L%1").arg(k);
+    return QStringLiteral("L%1").arg(int(k));
 }
 
 // The baseline: one pass, each entry's amount added to its subcategory's sum.
