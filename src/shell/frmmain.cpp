@@ -24,6 +24,7 @@
 #include "reports/frmprint.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
+#include "shell/ui_gegroepeerdcommando.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_overzichtcommandos.h"
 #include "shell/ui_regelmatigcommando.h"
@@ -93,6 +94,9 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
                             [this](const QString &titel, const QString &subtitel, int modus) {
                                 afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
                             });
+    gegroepeerd_ = new GegroepeerdCommando(staat_, *Lijst, [this] { return klok_().date(); }, *berichten_,
+                                           afdrukken(), this);
+    weergave->koppel(MMgegroepeerd, [this] { gegroepeerd_->MMgegroepeerd_Click(); });
     auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
     weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
     // The date watcher, started by Form_Load.
@@ -250,6 +254,11 @@ void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
 void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }
 void Form1::zetSorteerMenu() { weergave->ZetSorteerMenu(); }
 void Form1::overzichtZetPerList() { overzicht_->ZetPerList(); }
+void Form1::gegroepeerdZetPerList()
+{
+    if (gegroepeerd_)
+        gegroepeerd_->ZetPerList();
+}
 void Form1::ToonInvulVelden(bool zichtbaar) { invulPaneel->ToonInvulVelden(zichtbaar); }
 void Form1::toonIntro() {}
 void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->cmdVandaag->setToolTip(tekst); }

@@ -42,6 +42,7 @@ class WeergaveCommandos;
 class Werkbalk;
 class SchemaCommandos;
 class OverzichtCommandos;
+class GegroepeerdCommando;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -100,6 +101,7 @@ public:
     void ScrollNaarRij(int rij) override;
     void VoegRegelmatigeBetalingenIn() override;
     void overzichtZetPerList() override;
+    void gegroepeerdZetPerList() override;
 
     // --- start-up steps; the date fields and the intro screen are empty
     // until their work comes ---
@@ -256,6 +258,7 @@ private:
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
     OverzichtCommandos *overzicht_ = nullptr; // the overview command (MMoverzicht_Click)
+    GegroepeerdCommando *gegroepeerd_ = nullptr; // the grouped-list command (MMgegroepeerd_Click)
     std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;
