@@ -257,7 +257,7 @@ GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten 
     s.bied(kPercentage, {}, zakelijk, 6);
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code)
         s.bied(code, {}, km.kolomBestaat[size_t(code)], code - kExtraBedrag1 + 7);
-    s.bied(sorteerOpInvoerCode, L(343), true, 16);
+    s.bied(kolomInvoerVolgorde, L(343), true, 16);
     k.afnemend = !doc.sorteer.oplopend;
 
     // The columns: those of the main grid in its order, then the hidden ones.
@@ -327,8 +327,15 @@ void Gegroepeerd::MaakGroepen(const GegroepeerdVraag &v)
     verzamelaar.orden(*lijstVolgorde_);
     sorteerGroepen(v.opGrootte, v.categorie != 2);
 
+    if (groepen_.empty())
+        return;
+    // The list columns are ordered by the rank of their values: one value
+    // list for all groups.
+    const int x = v.sorteerKolom;
+    if (x == kSubcategorie || (x >= kExtraLijst1 && x <= kExtraLijst3))
+        MaakWaardenLijst(werk_, doc_, x, *naamVolgorde_);
     for (auto &g : groepen_)
-        g->SorteerRekeningen(doc_, v.sorteerKolom, v.omkeren);
+        g->SorteerRekeningen(doc_, werk_, *naamVolgorde_, x, v.omkeren);
 }
 
 void Gegroepeerd::sorteerGroepen(bool opGrootte, bool absoluut)

@@ -14,9 +14,9 @@
 #include "platform/twips.h"
 #include "platform/vergelijker.h"
 #include "reports/groepering.h"
-#include "reports/groeptijdelijk.h"
 #include "reports/overzicht.h"
 #include "reports/periode.h"
+#include "reports/rapportgroep.h"
 
 #include <QStringList>
 #include <QVector>
@@ -28,8 +28,6 @@
 
 namespace ab {
 
-// The column code of the order of entry in the order within a group.
-inline constexpr int sorteerOpInvoerCode = -350;
 
 // The choice lists of the window for the open list.
 struct GegroepeerdKeuzelijsten {
@@ -71,7 +69,7 @@ struct GegroepeerdVraag {
     bool opGrootte = false; // groups by size, largest first; else by name
     std::optional<std::pair<Datum, Datum>> periode; // empty: an invalid period, no groups
     const GetoondeRijen *alleenGetoond = nullptr;   // only the main grid's entries, in grid order
-    int sorteerKolom = 0;   // the order within a group (a column code or sorteerOpInvoerCode)
+    int sorteerKolom = 0;   // the order within a group (a column code or kolomInvoerVolgorde)
     bool omkeren = false;   // descending
 };
 
@@ -129,6 +127,7 @@ private:
     Teksten L_;
     RapportLocale locale_;
     std::unique_ptr<TekstVergelijker> naamVolgorde_, lijstVolgorde_;
+    SorteerWerk werk_; // the value list and work area of the order within the groups
     std::vector<std::unique_ptr<clsGroep>> groepen_;
     std::array<int, aantalKolomCodes> gridKolom_{};
     std::array<QString, aantalKolomCodes> gridKop_;

@@ -157,7 +157,7 @@ TEST(GroupedList, TextGroupsAreExactAndShownEntriesKeepGridOrder)
     v.per = perSubcategorie;
     v.categorie = 0;
     v.periode = std::pair{datumMin, datumMax};
-    v.sorteerKolom = sorteerOpInvoerCode;
+    v.sorteerKolom = kolomInvoerVolgorde;
     const QVector<qint32> kaart{0, 2, 1, 0};
     GetoondeRijen getoond{kaart, 3}; // rows 1 and 2 show entries 2 and 1
     v.alleenGetoond = &getoond;
@@ -179,7 +179,7 @@ TEST(GroupedList, OrderWithinGroupsFollowsTheChosenColumnAndDirection)
     EXPECT_EQ(p.rijen(0), (QVector<qint32>{1, 2, 0}));
     p.bouw(perSubcategorie, 2, false, kDatum, true);
     EXPECT_EQ(p.rijen(0), (QVector<qint32>{0, 2, 1}));
-    p.bouw(perSubcategorie, 2, false, sorteerOpInvoerCode);
+    p.bouw(perSubcategorie, 2, false, kolomInvoerVolgorde);
     EXPECT_EQ(p.rijen(0), (QVector<qint32>{0, 1, 2}));
 }
 
@@ -272,7 +272,7 @@ TEST(GroupedList, ChoiceListsFollowTheListAndTheMainSortOrder)
     EXPECT_TRUE(p.doc.kolommen.groepKolomZichtbaar[kCategorie]);
     EXPECT_EQ(k.categorie, (QStringList{"inkomsten", "uitgaven", "inkomsten L84 uitgaven"}));
     EXPECT_EQ(k.sorteerKolommen, (QVector<int>{kDatum, kSubcategorie, kOmschrijving, kBedrag, kExcl, kBTW,
-                                               kPercentage, kExtraTekst1, sorteerOpInvoerCode}));
+                                               kPercentage, kExtraTekst1, kolomInvoerVolgorde}));
     EXPECT_EQ(k.sorteerKeuze, 7);
     EXPECT_EQ(k.sorteer.last(), "L343");
     EXPECT_TRUE(k.afnemend);
@@ -294,7 +294,7 @@ TEST(GroupedList, ChoiceListsFollowTheListAndTheMainSortOrder)
     Groepproef s;
     s.doc.sorteer.sorteerItem = 4; // excl. VAT: not offered, the item before it stays
     const GegroepeerdKeuzelijsten ks = GegroepeerdZetPerList(s.doc, s.g.L(), Lijst);
-    EXPECT_EQ(ks.sorteerKolommen, (QVector<int>{kDatum, kSubcategorie, kOmschrijving, kBedrag, sorteerOpInvoerCode}));
+    EXPECT_EQ(ks.sorteerKolommen, (QVector<int>{kDatum, kSubcategorie, kOmschrijving, kBedrag, kolomInvoerVolgorde}));
     EXPECT_EQ(ks.sorteerKeuze, 3);
     EXPECT_FALSE(ks.afnemend);
 }
