@@ -119,7 +119,8 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setMinimumWidth(naarPixels(2800));
+    List1->setMinimumWidth(naarPixels(2400));
+    List1->setMaximumWidth(naarPixels(3600));
     GridZooi = new UiGrid(this);
     GridZooi->setObjectName(QStringLiteral("GridZooi"));
     GridZooi->setHighLight(0);
@@ -180,7 +181,7 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    resize(naarPixels(12000), naarPixels(8400));
+    resize(naarPixels(15600), naarPixels(8400));
     neemInstellingenOver();
 }
 
@@ -442,6 +443,16 @@ void frmGegroepeerd::closeEvent(QCloseEvent *e)
     }
     e->ignore();
     Command2_Click();
+}
+
+void frmGegroepeerd::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    // The columns share the grid's new width.
+    const int n = GridZooi->Cols();
+    const int breedte = GelijkeKolomBreedte(GridZooi->Width(), GridZooi->ScrollbalkBreedte(), n);
+    for (int k = 0; k < n; ++k)
+        GridZooi->setColWidth(k, breedte);
 }
 
 void frmGegroepeerd::showEvent(QShowEvent *e)
