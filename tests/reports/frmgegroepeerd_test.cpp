@@ -229,6 +229,13 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
     EXPECT_FALSE(km.groepKolomZichtbaar[kCategorie]);
     EXPECT_TRUE(km.groepKolomZichtbaar[kOmschrijving]);
 
+    // Saved with the list.
+    QTemporaryDir lijsten;
+    const QString pad = QDir(lijsten.path()).filePath(QStringLiteral("home.kbxg"));
+    t.doc().eigenschappen.lijstBestand = pad;
+    t.v->MMsave->trigger();
+    ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
+
     // Closed: the groups are gone and so are their lines.
     frmGegroepeerd *d = t.venster();
     EXPECT_EQ(d->regels().aantalGroepen(), 0);
@@ -258,6 +265,22 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
         EXPECT_EQ(w.List1->currentRow(), 0);
         EXPECT_TRUE(w.GridZooi->isVisible());
         EXPECT_TRUE(raster(w.GridZooi).join('\n').contains("Only"));
+    });
+
+    // The first list opened again: its choices and columns come back.
+    t.doc().eigenschappen.lijstGewijzigd = false;
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
+    t.gegroepeerd([&](frmGegroepeerd &w) {
+        EXPECT_EQ(w.Per->currentIndex(), 3);
+        EXPECT_FALSE(w.chkGroepsnaam->isChecked());
+        EXPECT_TRUE(w.chkOnderaanLijst->isChecked());
+        EXPECT_EQ(regels(w.List1), (QStringList{"December 2023", "February 2024", "March 2024"}));
+        // Both categories in shared columns: the category column is ticked again.
+        EXPECT_EQ(w.GridZooi->TextMatrix(0, 0), km.kolomTitel[kCategorie]);
+        EXPECT_EQ(w.GridZooi->TextMatrix(0, 1), km.kolomTitel[kOmschrijving]);
+        EXPECT_EQ(w.GridZooi->Cols(), 3);
     });
 }
 
