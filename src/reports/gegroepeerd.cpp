@@ -195,7 +195,8 @@ struct SorteerKeuzes {
     void bied(int kolom, const QString &tekst, bool toevoegen, int menuItem)
     {
         if (toevoegen) {
-            k.sorteer << (tekst.isEmpty() ? doc.kolommen.kolomTitel[size_t(kolom)] : tekst);
+            const bool kolomCode = kolom >= 0 && kolom < aantalKolomCodes;
+            k.sorteer << (tekst.isEmpty() && kolomCode ? doc.kolommen.kolomTitel[size_t(kolom)] : tekst);
             k.sorteerKolommen << kolom;
             if (eerste) {
                 k.sorteerKeuze = 0;

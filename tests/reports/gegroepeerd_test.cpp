@@ -293,7 +293,9 @@ TEST(GroupedList, ChoiceListsFollowTheListAndTheMainSortOrder)
     // A standard list: the order of entry is item 3's neighbour, nothing business-only.
     Groepproef s;
     s.doc.sorteer.sorteerItem = 4; // excl. VAT: not offered, the item before it stays
+    s.taal.taalTeksten[343] = QString(); // a language file without the text
     const GegroepeerdKeuzelijsten ks = GegroepeerdZetPerList(s.doc, s.g.L(), Lijst);
+    EXPECT_EQ(ks.sorteer.last(), "");
     EXPECT_EQ(ks.sorteerKolommen, (QVector<int>{kDatum, kSubcategorie, kOmschrijving, kBedrag, kolomInvoerVolgorde}));
     EXPECT_EQ(ks.sorteerKeuze, 3);
     EXPECT_FALSE(ks.afnemend);
