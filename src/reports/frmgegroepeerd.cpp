@@ -208,7 +208,7 @@ void frmGegroepeerd::neemInstellingenOver()
 
 void frmGegroepeerd::ZetPerList()
 {
-    const GegroepeerdKeuzelijsten k = GegroepeerdZetPerList(doc_, L_, Lijst_);
+    const GegroepeerdKeuzelijsten k = GegroepeerdZetPerList(doc_, L_);
     const GegroepeerdInstellingen &gr = doc_.rapport.gegroepeerd;
     ++vullen_;
     vul(Per, k.per, gr.per);

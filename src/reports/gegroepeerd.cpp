@@ -229,7 +229,7 @@ bool GegroepeerdCategorieGekozen(LijstDocument &doc, int categorie)
     return true;
 }
 
-GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten &L, const Grid &Lijst)
+GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten &L)
 {
     GegroepeerdKeuzelijsten k;
     GegroepeerdInstellingen &gr = doc.rapport.gegroepeerd;
@@ -262,7 +262,10 @@ GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten 
     k.afnemend = !doc.sorteer.oplopend;
 
     // The columns: those of the main grid in its order, then the hidden ones.
-    const int getoond = std::max(0, Lijst.Cols() - km.nummering);
+    int getoond = std::max<int>(0, km.aantalKolommen);
+    for (int x = 0; x < aantalKolomCodes; ++x)
+        if (km.kolomBestaat[size_t(x)])
+            getoond = std::max(getoond, km.kolomPositie[size_t(x)] + 1);
     QVector<int> plaatsen(getoond, -1);
     for (int x = 0; x < aantalKolomCodes; ++x) {
         if (!km.kolomBestaat[size_t(x)] || ((x == kBedragUit || x == kExclUit) && !km.kolommenApart))

@@ -49,9 +49,9 @@ struct GegroepeerdKeuzelijsten {
 // The window's lists for the open list. Fits the stored grouping and amount
 // choices to what the list offers (a choice beyond the items becomes the
 // first, none stays none) and, with both categories chosen and income and
-// expenses in shared columns, ticks the category column. Lijst is the main
-// grid, whose columns give the order of the column items.
-GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten &L, const Grid &Lijst);
+// expenses in shared columns, ticks the category column. The column items
+// follow the main grid's columns (their shown positions).
+GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten &L);
 
 // The category items: income, expenses, and both.
 QStringList GegroepeerdCategorieItems(const LijstDocument &doc, const Teksten &L);

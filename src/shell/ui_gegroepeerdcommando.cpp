@@ -64,7 +64,7 @@ void GegroepeerdCommando::ZetPerList()
         venster_->ZetPerList();
     } else {
         const ProgrammaStaat &s = staat_;
-        GegroepeerdZetPerList(staat_.lijst, [&s](int k) { return s.L(k); }, Lijst_);
+        GegroepeerdZetPerList(staat_.lijst, [&s](int k) { return s.L(k); });
     }
 }
 

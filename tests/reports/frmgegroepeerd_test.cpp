@@ -116,7 +116,7 @@ struct Proef {
     {
         bool zakelijk = false;
         QString valuta;
-        nieuweLijst(doc(), 0, naam, QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), 0, naam, QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, v->staat().taal));
         doc().wisRekeningen();
         doc().eigenschappen.lijstGewijzigd = false;
     }

@@ -252,13 +252,7 @@ TEST(GroupedList, ChoiceListsFollowTheListAndTheMainSortOrder)
     Groepproef p(true);
     p.doc.zetKolomBestaat(kExtraTekst1, true);
     p.doc.kolommen.kolomTitel[kExtraTekst1] = "Note";
-    GeheugenGrid Lijst;
     // The main grid shows the columns at their positions; the extra text is hidden.
-    int shown = 0;
-    for (int c = 0; c < aantalKolomCodes; ++c)
-        if (p.doc.kolommen.kolomPositie[size_t(c)] >= 0)
-            ++shown;
-    Lijst.setCols(shown);
     p.doc.sorteer.sorteerItem = 13; // extra text 1
     p.doc.sorteer.oplopend = false;
     p.doc.rapport.gegroepeerd.per = 40;
@@ -266,7 +260,7 @@ TEST(GroupedList, ChoiceListsFollowTheListAndTheMainSortOrder)
     p.doc.rapport.gegroepeerd.categorie = 2;
     p.doc.kolommen.groepKolomZichtbaar[kCategorie] = false;
 
-    const GegroepeerdKeuzelijsten k = GegroepeerdZetPerList(p.doc, p.g.L(), Lijst);
+    const GegroepeerdKeuzelijsten k = GegroepeerdZetPerList(p.doc, p.g.L());
     EXPECT_EQ(p.doc.rapport.gegroepeerd.per, 0);
     EXPECT_EQ(p.doc.rapport.gegroepeerd.watBTW, -1);
     EXPECT_TRUE(p.doc.kolommen.groepKolomZichtbaar[kCategorie]);
@@ -294,7 +288,7 @@ TEST(GroupedList, ChoiceListsFollowTheListAndTheMainSortOrder)
     Groepproef s;
     s.doc.sorteer.sorteerItem = 4; // excl. VAT: not offered, the item before it stays
     s.taal.taalTeksten[343] = QString(); // a language file without the text
-    const GegroepeerdKeuzelijsten ks = GegroepeerdZetPerList(s.doc, s.g.L(), Lijst);
+    const GegroepeerdKeuzelijsten ks = GegroepeerdZetPerList(s.doc, s.g.L());
     EXPECT_EQ(ks.sorteer.last(), "");
     EXPECT_EQ(ks.sorteerKolommen, (QVector<int>{kDatum, kSubcategorie, kOmschrijving, kBedrag, kolomInvoerVolgorde}));
     EXPECT_EQ(ks.sorteerKeuze, 3);
