@@ -129,6 +129,9 @@ public:
     void txtExtraTekst_Change(int index);
     void txtOmschrijving_Change();
     void imgEgg_Click();
+    // Shows a hidden picture of the program folder in imgEgg at Left links
+    // (twips). The file is a JPEG stored with its first four bytes zero.
+    void toonVerborgenPlaatje(const QString &bestand, int links);
 
     // --- controls (names as in the window design) ---
     QLabel *lblDatum, *lblCategorie, *lblSubcategorie, *lblOmschrijving, *lblBedrag, *lblExcl, *lblBTW;
@@ -193,7 +196,6 @@ private:
     void keuzeClick(int k, int index);
     KeuzeVeld *keuzeVeld(int k) const { return k == 0 ? txtSubcategorie : txtExtraLijst[size_t(k - 1)]; }
     QString &keuzeWaarde(qint32 e, int k) { return k == 0 ? doc().rekeningen[e].rekSubcategorie : doc().extraLijstPlek(k - 1, e); }
-    void toonVerborgenPlaatje();
     QWidget *extraVeld(int kolom) const;
     QLabel *extraLabel(int kolom) const;
     void zetTabVolgorde();

@@ -24,6 +24,7 @@
 #include "reports/frmprint.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
+#include "shell/ui_hulpcommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_overzichtcommandos.h"
 #include "shell/ui_regelmatigcommando.h"
@@ -100,6 +101,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
                             });
     auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
     weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
+    hulp_ = new HulpCommandos(*this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -256,7 +258,11 @@ void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }
 void Form1::zetSorteerMenu() { weergave->ZetSorteerMenu(); }
 void Form1::overzichtZetPerList() { overzicht_->ZetPerList(); }
 void Form1::ToonInvulVelden(bool zichtbaar) { invulPaneel->ToonInvulVelden(zichtbaar); }
-void Form1::toonIntro() {}
+void Form1::toonIntro()
+{
+    if (opties_.introScherm)
+        hulp_->toonIntro();
+}
 void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->cmdVandaag->setToolTip(tekst); }
 void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
 void Form1::leegPercentage() { invulPaneel->leegPercentage(); }

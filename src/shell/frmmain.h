@@ -37,6 +37,7 @@ class Printers;
 class frmEigenschappen;
 class frmNieuw;
 class Grid;
+class HulpCommandos;
 class InvulPaneel;
 class WeergaveCommandos;
 class Werkbalk;
@@ -53,6 +54,7 @@ struct StartOpties {
     QString dataMap;           // where they are registered; empty: the user's XDG data folder
     QString programmaPad;      // the program the desktop starts; empty: this executable
     const Printers *printers = nullptr; // the printers to offer; null: the desktop's
+    bool introScherm = false;  // the intro screen may be shown (the program turns it on)
 };
 
 class Form1 : public QMainWindow, public HoofdvensterDiensten {
@@ -108,6 +110,8 @@ public:
     void ZetRecentMenu();
     void ZetAlleDatumVelden();      // every set of date boxes in the date format's order
     void toonIntro();               // shows frmIntro modally
+    // The Help menu's commands and the intro screen.
+    HulpCommandos &hulpCommandos() { return *hulp_; }
     void zetVandaagTooltip(const QString &tekst); // cmdVandaag's tooltip
 
     // --- commands of this window ---
@@ -259,6 +263,7 @@ private:
     std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;
+    HulpCommandos *hulp_ = nullptr;
 };
 
 } // namespace ab
