@@ -5,7 +5,6 @@
 // every field finds its entry through the selected grid row.
 #include "entry/keuzelijst.h"
 #include "entry/lijstweergave.h"
-#include "model/hoofdvenster.h"
 #include "platform/berichten.h"
 #include "entry/paneelstaat.h"
 
@@ -55,8 +54,8 @@ class InvulPaneel : public QWidget, public WeergaveVlak {
     Q_OBJECT
 
 public:
-    // venster: the main window, for its layout (Form_Resize).
-    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+    // vensterIndeling: the main window lays itself out (Form_Resize).
+    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, std::function<void()> vensterIndeling,
                 QWidget *parent = nullptr);
     ~InvulPaneel() override;
 
@@ -203,7 +202,7 @@ private:
     PaneelStaat &staat_;
     Grid &Lijst_;
     Berichten &berichten_;
-    HoofdvensterDiensten &venster_;
+    std::function<void()> vensterIndeling_;
     std::unique_ptr<LijstWeergave> weergave_;
     frmCijfertjes *popup_ = nullptr;
     // The percentage field holds a text the entry refused (shown in red).
