@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <QVector>
+#include <vector>
 
 namespace ab {
 
@@ -62,6 +63,10 @@ public:
     void SorteerRekeningen(const LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker &vergelijker,
                            int kolom, bool omkeren);
 
+    // The same with the keys of every entry of the list made beforehand
+    // (sleutels[e] for entry e), for a key column (not a text column).
+    void SorteerOpSleutels(const std::vector<qint64> &sleutels, bool omkeren);
+
 private:
     QVector<qint32> rijen_;
     Bedrag inkomsten_ = 0;
@@ -69,5 +74,11 @@ private:
     QString naam_;
     qint32 index_ = 0;
 };
+
+// Orders the entries of every group as SorteerRekeningen does. When the
+// groups together hold a large part of the list, the keys of a key column
+// are made in one pass over the list instead of group by group.
+void SorteerGroepen(const std::vector<clsGroep *> &groepen, const LijstDocument &doc, SorteerWerk &werk,
+                    const TekstVergelijker &vergelijker, int kolom, bool omkeren);
 
 } // namespace ab

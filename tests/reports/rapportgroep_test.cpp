@@ -258,3 +258,46 @@ TEST_F(GroepProef, HugeAmountsOrderByAmount)
         EXPECT_EQ(orden(groep, g.kolom, true), aflopend) << g.naam;
     }
 }
+
+TEST_F(GroepProef, OrderingAllGroupsAtOnceEqualsOrderingEachGroup)
+{
+    // 300 entries in 7 groups, some values repeated; a VAT amount beyond
+    // 64-bit keys in one variant.
+    std::mt19937 toeval(7);
+    for (int i = 0; i < 300; ++i) {
+        const qint32 e = voeg(rek(dag(2020, 1, 1) + int(toeval() % 50), int(toeval() % 2),
+                                  QStringLiteral("s%1").arg(toeval() % 40), Bedrag(toeval() % 30) * E,
+                                  Bedrag(toeval() % 20) * E, QStringLiteral("d%1").arg(toeval() % 25)));
+        doc.extraLijstPlek(0, e) = QStringLiteral("x%1").arg(toeval() % 9);
+    }
+    auto maakGroepen = [&](int aantalGroepen, int elke) {
+        std::vector<clsGroep> g(static_cast<size_t>(aantalGroepen));
+        for (size_t k = 0; k < g.size(); ++k)
+            g[k].Init(QString::number(k), -1);
+        for (qint32 e = 0; e < doc.aantalRekeningen(); e += elke)
+            g[size_t(e % aantalGroepen)].voegRijToe(doc, e, 0);
+        return g;
+    };
+    for (bool groot : {false, true}) {
+        if (groot)
+            doc.rekeningen[5].rekBedrag = grootst, doc.rekeningen[5].rekBedragExcl = -grootst;
+        for (int elke : {1, 9}) { // every entry (one pass over the list), or a few (group by group)
+            for (int kolom : {int(kDatum), int(kSubcategorie), int(kOmschrijving), int(kBTW), int(kPercentage),
+                              int(kExtraLijst1), kolomInvoerVolgorde}) {
+                for (bool omkeren : {false, true}) {
+                    if (kolom == kSubcategorie || kolom == kExtraLijst1)
+                        MaakWaardenLijst(werk, doc, kolom, vergelijker);
+                    std::vector<clsGroep> samen = maakGroepen(7, elke), apart = samen;
+                    std::vector<clsGroep *> wijzers;
+                    for (clsGroep &g : samen)
+                        wijzers.push_back(&g);
+                    SorteerGroepen(wijzers, doc, werk, vergelijker, kolom, omkeren);
+                    for (size_t k = 0; k < apart.size(); ++k) {
+                        apart[k].SorteerRekeningen(doc, werk, vergelijker, kolom, omkeren);
+                        EXPECT_EQ(samen[k].rijen(), apart[k].rijen()) << kolom << " " << omkeren << " " << elke;
+                    }
+                }
+            }
+        }
+    }
+}
