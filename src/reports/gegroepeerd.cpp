@@ -338,8 +338,11 @@ void Gegroepeerd::MaakGroepen(const GegroepeerdVraag &v)
     const int x = v.sorteerKolom;
     if (x == kSubcategorie || (x >= kExtraLijst1 && x <= kExtraLijst3))
         MaakWaardenLijst(werk_, doc_, x, *naamVolgorde_);
+    std::vector<clsGroep *> alle;
+    alle.reserve(groepen_.size());
     for (auto &g : groepen_)
-        g->SorteerRekeningen(doc_, werk_, *naamVolgorde_, x, v.omkeren);
+        alle.push_back(g.get());
+    SorteerGroepen(alle, doc_, werk_, *naamVolgorde_, x, v.omkeren);
 }
 
 void Gegroepeerd::sorteerGroepen(bool opGrootte, bool absoluut)
