@@ -322,14 +322,18 @@ TEST(OverviewWindow, AnInvalidPeriodIsNotPrinted)
     Programma p;
     Proef t(p);
     bool dialoog = false;
+    // Owned by the test, so the check cannot outlive it when no dialog opens.
+    QTimer kijk;
+    kijk.setSingleShot(true);
+    QObject::connect(&kijk, &QTimer::timeout, [&] {
+        if (t.v->afdrukken().dialoog().isVisible()) {
+            dialoog = true;
+            t.v->afdrukken().dialoog().cmdCancel->click();
+        }
+    });
     t.overzicht([&](frmOverzicht &d) {
         typ(d.Frame1->txtMaand[0], "13");
-        QTimer::singleShot(0, [&] {
-            if (t.v->afdrukken().dialoog().isVisible()) {
-                dialoog = true;
-                t.v->afdrukken().dialoog().cmdCancel->click();
-            }
-        });
+        kijk.start(0);
         d.Command1->click();
         EXPECT_TRUE(d.isVisible());
     });
