@@ -4,11 +4,15 @@
     tools/tekstnamen.py [--check] [folder or file ...]   (default: src tests bench fuzz)
 
 Rewritten, in code and comments alike:
-    L(12), L_(12)            -> L(Tekst::Naamloos), L_(Tekst::Naamloos)
+    L(12), L_(12), L()(12)   -> L(Tekst::Naamloos), L_(Tekst::Naamloos), L()(Tekst::Naamloos)
     L(150 + i)               -> L(plus(Tekst::DitJaar, i))
     L(x ? 322 : 323)         -> L(x ? Tekst::BetalingIngevoegd : Tekst::BetalingenIngevoegd)
     int tekst[3] = {50, ...} -> Tekst tekst[3] = {Tekst::DagMaandJaar, ...}
         (an int array whose name contains "tekst" or "Tekst")
+    [&s](int k) { return s.L(k); }          -> [&s](Tekst k) { return s.L(k); }
+    QString L(int k) { return s.L(k); }     -> QString L(Tekst k) { return s.L(k); }
+    auto knop = [..](const char *naam, int tekst) { ... L_(tekst) ...};  knop("cmdOK", 142)
+                             -> the parameter becomes a Tekst and the calls name their text
 
 Running it again changes nothing. Afterwards it lists what it could not
 rewrite: an L( whose argument still starts with a number. Anything else that
@@ -56,14 +60,58 @@ def rewrite(text, names):
         body = ", ".join(f"Tekst::{names[int(x)]}" for x in nums)
         return f"{m.group(1)}Tekst {m.group(2)}{m.group(3)}{{{body}}}"
 
-    text = re.sub(r"\b(L_?)\((\d+)\)", plain, text)
+    text = re.sub(r"\b(L_?|L\(\))\((\d+)\)", plain, text)
     text = re.sub(r"\b(L_?)\((\d+) \+ ([^()]+)\)", offset, text)
     text = re.sub(r"\b(L_?)\(([^()?]+)\?\s*(\d+)\s*:\s*(\d+)\)", choice, text)
+    # A lambda that hands its int on to L: it takes a Tekst.
+    text = re.sub(r"\]\(int (\w+)\)(\s*\{\s*return [\w.>()-]*\bL_?\(\1\);?\s*\})", r"](Tekst \1)\2", text)
+    text = re.sub(
+        r"\]\(int (\w+)\)(\s*\{\s*return QStringLiteral\(\"L%1\"\)\.arg\()\1\)",
+        r"](Tekst \1)\2int(\1))",
+        text,
+    )
+    # A function L(int) that passes its number on.
+    text = re.sub(r"\bL\(int (\w+)\)(\s*(?:const\s*)?\{\s*return [^;{}]*\bL\(\1\);\s*\})", r"L(Tekst \1)\2", text)
+    text = helpers(text, name)
     text = re.sub(
         r"((?:static )?(?:inline )?(?:constexpr )?(?:const )?)int (\w*[Tt]ekst\w*)(\s*\[\w*\]\s*=\s*)\{([\d,\s]+)\}",
         table,
         text,
     )
+    return text
+
+
+def helpers(text, name):
+    """A local lambda whose int parameter goes to L takes a Tekst, and its calls name the text."""
+    decl = re.compile(r"auto (\w+) = \[[^\]]*\]\(([^)]*)\) \{\n[^\n]*\bL_?\((\w+)\)")
+
+    def parameter(m):
+        params = [x.strip() for x in m.group(2).split(",")]
+        index = next((i for i, x in enumerate(params) if re.fullmatch(r"(int|Tekst) " + m.group(3), x)), None)
+        return params, index
+
+    changed = True
+    while changed:
+        changed = False
+        for m in decl.finditer(text):
+            params, index = parameter(m)
+            if index is not None and params[index].startswith("int "):
+                params[index] = "Tekst " + m.group(3)
+                text = text[: m.start(2)] + ", ".join(params) + text[m.end(2) :]
+                changed = True
+                break
+
+    for lambda_name, count, index in [
+        (m.group(1), len(parameter(m)[0]), parameter(m)[1]) for m in decl.finditer(text) if parameter(m)[1] is not None
+    ]:
+
+        def call(c):
+            args = c.group(2).split(",")
+            if len(args) == count and args[index].strip().isdigit() and name(args[index].strip()):
+                args[index] = (" " if index else "") + name(args[index].strip())
+            return c.group(1) + ",".join(args) + ")"
+
+        text = re.sub(r"(\b" + lambda_name + r"\()([^()]*)\)", call, text)
     return text
 
 
@@ -92,7 +140,7 @@ def main():
             if not check:
                 f.write_text(new, encoding="utf-8")
         for i, line in enumerate(new.splitlines(), 1):
-            if re.search(r"\bL_?\(\s*-?\d", line):
+            if re.search(r"\bL(_|\(\))?\(\s*-?\d", line):
                 left.append(f"{f.relative_to(ROOT)}:{i}: {line.strip()}")
     for f in changed:
         print(("would rewrite " if check else "rewrote ") + str(f.relative_to(ROOT)))

@@ -30,28 +30,14 @@ Klasse klasseVan(int code)
     }
 }
 
-} // namespace
-
-void BerekenPrintKolommen(KolomModel &kolommen, const Grid &Lijst, PrintDoel &doel)
+// The widths and x positions of the grid's columns, each of the given class.
+void verdeel(KolomModel &kolommen, const Grid &Lijst, PrintDoel &doel, const std::vector<Klasse> &klasse)
 {
-    const int cols = std::max(0, Lijst.Cols());
+    const int cols = int(klasse.size());
     kolommen.printKolomBreedte = QVector<qint16>(cols, 0);
     kolommen.printKolomX = QVector<qint16>(cols, 0);
     if (cols == 0)
         return;
-
-    // Which column code each grid column shows; a column of no code is a text column.
-    std::vector<Klasse> klasse(size_t(cols), Klasse::vrij);
-    for (int code = 0; code < aantalKolomCodes; ++code) {
-        const int pos = kolommen.kolomPositie[size_t(code)];
-        if (pos < 0)
-            continue;
-        const int n = pos + kolommen.nummering;
-        if (n >= 0 && n < cols && klasse[size_t(n)] == Klasse::vrij)
-            klasse[size_t(n)] = klasseVan(code);
-    }
-    for (int n = 0; n < std::min<int>(kolommen.nummering, cols); ++n)
-        klasse[size_t(n)] = Klasse::nummer;
 
     const double pagina = doel.ScaleWidth();
     qint64 totaal = 0;
@@ -116,6 +102,35 @@ void BerekenPrintKolommen(KolomModel &kolommen, const Grid &Lijst, PrintDoel &do
     kolommen.printKolomX[0] = 10;
     for (int n = 1; n < cols; ++n)
         kolommen.printKolomX[n] = heel16(double(kolommen.printKolomX[n - 1]) + breedte[n - 1] + 5);
+}
+
+} // namespace
+
+void BerekenPrintKolommen(KolomModel &kolommen, const Grid &Lijst, PrintDoel &doel)
+{
+    const int cols = std::max(0, Lijst.Cols());
+    // Which column code each grid column shows; a column of no code is a text column.
+    std::vector<Klasse> klasse(size_t(cols), Klasse::vrij);
+    for (int code = 0; code < aantalKolomCodes; ++code) {
+        const int pos = kolommen.kolomPositie[size_t(code)];
+        if (pos < 0)
+            continue;
+        const int n = pos + kolommen.nummering;
+        if (n >= 0 && n < cols && klasse[size_t(n)] == Klasse::vrij)
+            klasse[size_t(n)] = klasseVan(code);
+    }
+    for (int n = 0; n < std::min<int>(kolommen.nummering, cols); ++n)
+        klasse[size_t(n)] = Klasse::nummer;
+    verdeel(kolommen, Lijst, doel, klasse);
+}
+
+void BerekenPrintKolommen(KolomModel &kolommen, const Grid &grid, PrintDoel &doel, const std::vector<int> &codes)
+{
+    const int cols = std::max(0, grid.Cols());
+    std::vector<Klasse> klasse(size_t(cols), Klasse::vrij);
+    for (int n = 0; n < cols && n < int(codes.size()); ++n)
+        klasse[size_t(n)] = klasseVan(codes[size_t(n)]);
+    verdeel(kolommen, grid, doel, klasse);
 }
 
 } // namespace ab

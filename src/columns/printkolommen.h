@@ -8,6 +8,8 @@
 #include "platform/grid.h"
 #include "platform/printdoel.h"
 
+#include <vector>
+
 namespace ab {
 
 // Minimum printed widths (points): the numbering column's 375 twips and a
@@ -26,5 +28,9 @@ inline constexpr const char *printBedragProef = "888 888 888 888";
 // have grid width 0 they share it equally. When the other columns alone do
 // not fit, every column gets the same width. No width is below 0.
 void BerekenPrintKolommen(KolomModel &kolommen, const Grid &Lijst, PrintDoel &doel);
+
+// The same for a grid without a numbering column whose column n shows column
+// code codes[n] (-1 or a missing element: no code, a text column).
+void BerekenPrintKolommen(KolomModel &kolommen, const Grid &grid, PrintDoel &doel, const std::vector<int> &codes);
 
 } // namespace ab

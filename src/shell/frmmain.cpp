@@ -24,6 +24,7 @@
 #include "reports/frmprint.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
+#include "shell/ui_gegroepeerdcommando.h"
 #include "shell/ui_hulpcommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_overzichtcommandos.h"
@@ -91,10 +92,18 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     filterCommandos = new FilterCommandos(staat_, *Lijst, vernieuwing, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
     afdrukken().zetHoofdlijst(*Lijst);
+    overzicht_->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
+                              [this](const QString &titel, const QString &subtitel, int modus) {
+                                  afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
+                              },
+                              [this](PrintBron *bron) { afdrukken().zetBron(1, bron); }, *berichten_);
     weergave->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
                             [this](const QString &titel, const QString &subtitel, int modus) {
                                 afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
                             });
+    gegroepeerd_ = new GegroepeerdCommando(staat_, *Lijst, [this] { return klok_().date(); }, *berichten_,
+                                           afdrukken(), this);
+    weergave->koppel(MMgegroepeerd, [this] { gegroepeerd_->MMgegroepeerd_Click(); });
     auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
     weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
     hulp_ = new HulpCommandos(*this);
@@ -267,6 +276,8 @@ void Form1::toon(const Wijziging &w)
         p.VoegPercentageToe(tekst);
     if (w.rapportKeuzes)
         overzicht_->ZetPerList();
+    if (w.rapportKeuzes && gegroepeerd_)
+        gegroepeerd_->ZetPerList();
     if (w.sorteerMenu)
         weergave->ZetSorteerMenu();
     if (w.status)

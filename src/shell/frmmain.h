@@ -43,6 +43,7 @@ class WeergaveCommandos;
 class Werkbalk;
 class SchemaCommandos;
 class OverzichtCommandos;
+class GegroepeerdCommando;
 class WachtwoordVrager;
 struct LijstOmgeving;
 
@@ -259,6 +260,7 @@ private:
     frmNieuw *wizard_ = nullptr;
     frmEigenschappen *eigenschappen_ = nullptr;
     OverzichtCommandos *overzicht_ = nullptr; // the overview command (MMoverzicht_Click)
+    GegroepeerdCommando *gegroepeerd_ = nullptr; // the grouped-list command (MMgegroepeerd_Click)
     std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;

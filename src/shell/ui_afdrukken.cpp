@@ -44,6 +44,11 @@ frmPrint &Afdrukken::dialoog()
     return *dialoog_;
 }
 
+bool Afdrukken::dialoogZichtbaar() const
+{
+    return dialoog_ && dialoog_->isVisible();
+}
+
 void Afdrukken::zetBron(int modus, PrintBron *bron)
 {
     if (modus < 0 || modus >= 3)

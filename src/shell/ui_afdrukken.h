@@ -30,6 +30,8 @@ public:
     bool PrinterAanwezig();
     // The print dialog; the views registered so far are handed to it.
     frmPrint &dialoog();
+    // Whether the print dialog is on the screen now.
+    bool dialoogZichtbaar() const;
     // The view mode 0, 1 or 2 prints.
     void zetBron(int modus, PrintBron *bron);
 

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include "reports/frmgegroepeerd.h"
 #include "reports/frmoverzicht.h"
 #include "support/schemaplaatjes.h"
 
@@ -431,6 +432,19 @@ TEST(Toolbar, EveryButtonOnce)
             EXPECT_TRUE(overzicht);
             break;
         }
+        case 16: {
+            // The grouped list: its window opens.
+            bool gegroepeerd = false;
+            Modaal m([&] {
+                auto *d = v.findChild<frmGegroepeerd *>();
+                gegroepeerd = d && d->isVisible();
+                if (d)
+                    d->close();
+            });
+            klik(k);
+            EXPECT_TRUE(gegroepeerd);
+            break;
+        }
         case 13: {
             // The sort menu pops up just below the button, its items up to date.
             t.doc().kolommen.kolomTitel[kOmschrijving] = QStringLiteral("What");
@@ -448,8 +462,7 @@ TEST(Toolbar, EveryButtonOnce)
             EXPECT_TRUE(v.Toolbar1Knop[8]->isEnabled());
             break;
         default:
-            // Separators; overview and grouped list, whose windows are not
-            // there: nothing happens.
+            // Separators: nothing happens.
             EXPECT_TRUE(v.Toolbar1Knop[size_t(k)]->isSeparator() || !v.Toolbar1Knop[size_t(k)]->isEnabled());
             v.Toolbar1_ButtonClick(v.Toolbar1Knop[size_t(k)]);
             EXPECT_EQ(t.berichten.dialoogTitels.size(), dialogen);

@@ -1,0 +1,480 @@
+#include "reports/frmgegroepeerd.h"
+
+#include "columns/filter.h"
+#include "platform/twips.h"
+#include "platform/ui_grid.h"
+#include "reports/frmgroepafdrukken.h"
+#include "reports/ui_periodekiezer.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace ab {
+
+namespace {
+
+// A choice whose items become exactly these, then the given selection.
+void vul(QComboBox *keuze, const QStringList &items, int index)
+{
+    bool gelijk = keuze->count() == items.size();
+    for (int i = 0; gelijk && i < items.size(); ++i)
+        gelijk = keuze->itemText(i) == items[i];
+    if (!gelijk) {
+        keuze->clear();
+        keuze->addItems(items);
+    }
+    keuze->setCurrentIndex(index >= -1 && index < keuze->count() ? index : 0);
+}
+
+} // namespace
+
+frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten L, RapportLocale locale,
+                               std::function<QDate()> vandaag, const Grid &Lijst, Berichten &berichten,
+                               const bool &programmaSluit, const QString &programmaMap, QWidget *parent,
+                               std::unique_ptr<TekstVergelijker> naamVolgorde,
+                               std::unique_ptr<TekstVergelijker> lijstVolgorde)
+    : QDialog(parent), doc_(doc), opmaak_(opmaak), L_(std::move(L)), Lijst_(Lijst), berichten_(berichten),
+      programmaSluit_(programmaSluit)
+{
+    setObjectName(QStringLiteral("frmGegroepeerd"));
+    setWindowTitle(QLatin1Char(' ') + L_(Tekst::TipGegroepeerd));
+    setModal(true);
+    const Qt::DayOfWeek eersteDag = locale.eersteDag;
+    regels_ = std::make_unique<Gegroepeerd>(doc_, opmaak_, L_, std::move(locale), std::move(naamVolgorde),
+                                            std::move(lijstVolgorde));
+
+    Frame1 = new PeriodeKiezer(L_, std::move(vandaag), eersteDag, this);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto label = [this](const char *naam, Tekst tekst) {
+        auto *l = new QLabel(L_(tekst), Frame2);
+        l->setObjectName(QLatin1String(naam));
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+    auto keuze = [](const char *naam, QWidget *ouder) {
+        auto *c = new QComboBox(ouder);
+        c->setObjectName(QLatin1String(naam));
+        return c;
+    };
+    auto vink = [this](const char *naam, Tekst tekst, QWidget *ouder) {
+        auto *c = new QCheckBox(L_(tekst), ouder);
+        c->setObjectName(QLatin1String(naam));
+        return c;
+    };
+    Label1 = label("Label1", Tekst::GroeperenPer);
+    Per = keuze("Per", Frame2);
+    Label4 = label("Label4", Tekst::Categorie);
+    Categorie = keuze("Categorie", Frame2);
+    Label5 = label("Label5", Tekst::Bedrag);
+    watBTW = keuze("watBTW", Frame2);
+    chkOrder = vink("chkOrder", Tekst::OpGrootte, Frame2);
+    chkGroepsnaam = vink("chkGroepsnaam", Tekst::GroepTotalen, Frame2);
+    chkOnderaanLijst = vink("chkOnderaanLijst", Tekst::TotalenOnder, Frame2);
+    auto *opties = new QGridLayout(Frame2);
+    opties->addWidget(Label1, 0, 0);
+    opties->addWidget(Per, 0, 1);
+    opties->addWidget(Label4, 1, 0);
+    opties->addWidget(Categorie, 1, 1);
+    opties->addWidget(Label5, 2, 0);
+    opties->addWidget(watBTW, 2, 1);
+    opties->addWidget(chkOrder, 3, 0, 1, 2);
+    opties->addWidget(chkGroepsnaam, 4, 0, 1, 2);
+    opties->addWidget(chkOnderaanLijst, 5, 0, 1, 2);
+    opties->setColumnStretch(1, 1);
+    chkOnlyDisplayed = vink("chkOnlyDisplayed", Tekst::AlleenGetoonde, this);
+
+    frameChkz = new QGroupBox(L_(Tekst::TeTonenKolommen), this);
+    frameChkz->setObjectName(QStringLiteral("frameChkz"));
+    listChkz = new QListWidget(frameChkz);
+    listChkz->setObjectName(QStringLiteral("listChkz"));
+    listChkz->setMinimumHeight(naarPixels(1600));
+    (new QVBoxLayout(frameChkz))->addWidget(listChkz);
+
+    frameSorterenBinnenGroep = new QGroupBox(L_(Tekst::VolgordeInGroep), this);
+    frameSorterenBinnenGroep->setObjectName(QStringLiteral("frameSorterenBinnenGroep"));
+    cmbSorterenBinnenGroep = keuze("cmbSorterenBinnenGroep", frameSorterenBinnenGroep);
+    cmbToenemend = keuze("cmbToenemend", frameSorterenBinnenGroep);
+    cmbToenemend->addItems({L_(Tekst::OplopendKlein), L_(Tekst::AflopendKlein)});
+    auto *sorteren = new QHBoxLayout(frameSorterenBinnenGroep);
+    sorteren->addWidget(cmbSorterenBinnenGroep, 1);
+    sorteren->addWidget(cmbToenemend);
+
+    Command1 = new QPushButton(L_(Tekst::Afdrukken), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command2 = new QPushButton(L_(Tekst::Sluiten), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAutoDefault(false);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setMinimumWidth(naarPixels(2400));
+    List1->setMaximumWidth(naarPixels(3600));
+    GridZooi = new UiGrid(this);
+    GridZooi->setObjectName(QStringLiteral("GridZooi"));
+    GridZooi->setHighLight(0);
+    GridZooi->setRijBron(regels_->rijBron());
+    GridZooi->setVisible(false);
+
+    auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(Command1);
+    knoppen->addWidget(Command2);
+    knoppen->addStretch(1);
+    auto *links = new QVBoxLayout;
+    links->addWidget(Frame1);
+    links->addWidget(Frame2);
+    links->addWidget(chkOnlyDisplayed);
+    links->addWidget(frameChkz, 1);
+    links->addWidget(frameSorterenBinnenGroep);
+    links->addLayout(knoppen);
+    auto *geheel = new QHBoxLayout(this);
+    geheel->addLayout(links);
+    geheel->addWidget(List1);
+    geheel->addWidget(GridZooi, 1);
+
+    printout_ = std::make_unique<GroepPrintout>(
+        *regels_, *GridZooi,
+        GroepPrintVenster{[this] { List1_Click(); },
+                          [this](int g) {
+                              if (List1->currentRow() == g)
+                                  List1_Click();
+                              else
+                                  List1->setCurrentRow(g); // which shows it
+                          },
+                          [this](int g) { return opties_ && opties_->aangevinkt(g); },
+                          [this] { hide(); },
+                          [this] {
+                              if (inToon_)
+                                  weerTonen_ = true;
+                              else
+                                  show();
+                          }},
+        programmaMap, berichten_);
+
+    connect(Frame1, &PeriodeKiezer::gewijzigd, this, [this] {
+        if (!vult())
+            doc_.rapport.gegroepeerd.periode = qint16(Frame1->ListIndex());
+        MaakTabellen(false);
+    });
+    connect(Per, &QComboBox::currentIndexChanged, this, [this] { Per_Click(); });
+    connect(Categorie, &QComboBox::currentIndexChanged, this, [this] { Categorie_Click(); });
+    connect(watBTW, &QComboBox::currentIndexChanged, this, [this] { watBTW_Click(); });
+    connect(chkOrder, &QCheckBox::toggled, this, [this] { chkOrder_Click(); });
+    connect(chkGroepsnaam, &QCheckBox::toggled, this, [this] { chkGroepsnaam_Click(); });
+    connect(chkOnderaanLijst, &QCheckBox::toggled, this, [this] { chkOnderaanLijst_Click(); });
+    connect(chkOnlyDisplayed, &QCheckBox::toggled, this, [this] { chkOnlyDisplayed_Click(); });
+    connect(cmbSorterenBinnenGroep, &QComboBox::currentIndexChanged, this, [this] { cmbSorterenBinnenGroep_Click(); });
+    connect(cmbToenemend, &QComboBox::currentIndexChanged, this, [this] { cmbToenemend_Click(); });
+    connect(listChkz, &QListWidget::itemChanged, this, [this] { listChkz_Click(); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    resize(naarPixels(15600), naarPixels(8400));
+    neemInstellingenOver();
+}
+
+frmGegroepeerd::~frmGegroepeerd() = default;
+
+void frmGegroepeerd::zetLocale(const RapportLocale &locale)
+{
+    regels_->zetLocale(locale);
+    Frame1->zetEersteDag(locale.eersteDag);
+}
+
+void frmGegroepeerd::neemInstellingenOver()
+{
+    const GegroepeerdInstellingen gr = doc_.rapport.gegroepeerd;
+    ++vullen_;
+    chkOrder->setChecked(gr.chkOrder == 1);
+    chkGroepsnaam->setChecked(gr.chkGroepsnaam == 1);
+    chkOnderaanLijst->setChecked(gr.chkOnderaanLijst == 1);
+    Frame1->zetDatumVolgorde(opmaak_.datumFormaat);
+    Frame1->zetListIndex(gr.periode);
+    --vullen_;
+    ZetPerList();
+}
+
+void frmGegroepeerd::ZetPerList()
+{
+    const GegroepeerdKeuzelijsten k = GegroepeerdZetPerList(doc_, L_);
+    const GegroepeerdInstellingen &gr = doc_.rapport.gegroepeerd;
+    ++vullen_;
+    vul(Per, k.per, gr.per);
+    vul(Categorie, k.categorie, gr.categorie);
+    vul(watBTW, k.watBTW, gr.watBTW);
+    sorteerKolommen_ = k.sorteerKolommen;
+    vul(cmbSorterenBinnenGroep, k.sorteer, k.sorteerKeuze);
+    cmbToenemend->setCurrentIndex(k.afnemend ? 1 : 0);
+    chkzKolommen_ = k.chkzKolommen;
+    listChkz->clear();
+    for (int i = 0; i < k.chkz.size(); ++i) {
+        auto *item = new QListWidgetItem(k.chkz[i], listChkz);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(k.chkzVinkjes[i] ? Qt::Checked : Qt::Unchecked);
+    }
+    --vullen_;
+    MaakTabellen(false);
+}
+
+void frmGegroepeerd::MaakTabellen(bool bijwerken)
+{
+    if (vult() || (!bijwerken && !isVisible()))
+        return;
+    GegroepeerdVraag v;
+    v.categorie = Categorie->currentIndex();
+    v.per = Per->currentIndex();
+    v.watBTW = watBTW->currentIndex();
+    v.opGrootte = chkOrder->isChecked();
+    v.periode = Frame1->periode();
+    const GetoondeRijen getoond{doc_.sorteer.rijNaarRekening, Lijst_.Rows()};
+    if (chkOnlyDisplayed->isChecked())
+        v.alleenGetoond = &getoond;
+    const int s = cmbSorterenBinnenGroep->currentIndex();
+    v.sorteerKolom = s >= 0 && s < sorteerKolommen_.size() ? sorteerKolommen_[s] : 0;
+    v.omkeren = cmbToenemend->currentText() == L_(Tekst::AflopendKlein);
+    regels_->MaakGroepen(v);
+    {
+        const QSignalBlocker stil(List1);
+        List1->clear();
+        List1->addItems(regels_->groepsRegels());
+    }
+    List1_Click();
+}
+
+void frmGegroepeerd::toon()
+{
+    inToon_ = true;
+    do {
+        weerTonen_ = false;
+        exec();
+    } while (weerTonen_ && !programmaSluit_);
+    inToon_ = false;
+}
+
+QVector<int> frmGegroepeerd::aangevinkteKolommen() const
+{
+    QVector<int> codes;
+    for (int i = 0; i < listChkz->count() && i < chkzKolommen_.size(); ++i)
+        if (listChkz->item(i)->checkState() == Qt::Checked)
+            codes << chkzKolommen_[i];
+    return codes;
+}
+
+// ---------------------------------------------------------------- handlers
+
+void frmGegroepeerd::Per_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.gegroepeerd.per = qint16(Per->currentIndex());
+    MaakTabellen(false);
+}
+
+void frmGegroepeerd::Categorie_Click()
+{
+    if (vult())
+        return;
+    const int c = Categorie->currentIndex();
+    doc_.rapport.gegroepeerd.categorie = qint16(c);
+    GegroepeerdCategorieGekozen(doc_, c);
+    {
+        // The category column's tick follows, without counting as the user's.
+        ++vullen_;
+        const bool zichtbaar = doc_.kolommen.groepKolomZichtbaar[kCategorie];
+        for (int i = 0; i < listChkz->count() && i < chkzKolommen_.size(); ++i)
+            if (chkzKolommen_[i] == kCategorie)
+                listChkz->item(i)->setCheckState(zichtbaar ? Qt::Checked : Qt::Unchecked);
+        --vullen_;
+    }
+    MaakTabellen(false);
+}
+
+void frmGegroepeerd::watBTW_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.gegroepeerd.watBTW = qint16(watBTW->currentIndex());
+    MaakTabellen(false);
+}
+
+void frmGegroepeerd::chkOrder_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.gegroepeerd.chkOrder = chkOrder->isChecked() ? 1 : 0;
+    MaakTabellen(false);
+}
+
+void frmGegroepeerd::chkGroepsnaam_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.gegroepeerd.chkGroepsnaam = chkGroepsnaam->isChecked() ? 1 : 0;
+    // The lines are rewritten in place: the groups and the grid stay.
+    const QSignalBlocker stil(List1);
+    for (int n = 0; n < List1->count() && n < regels_->aantalGroepen(); ++n)
+        List1->item(n)->setText(regels_->naamExtended(n));
+}
+
+void frmGegroepeerd::chkOnderaanLijst_Click()
+{
+    if (vult())
+        return;
+    doc_.rapport.gegroepeerd.chkOnderaanLijst = chkOnderaanLijst->isChecked() ? 1 : 0;
+    List1_Click();
+}
+
+void frmGegroepeerd::chkOnlyDisplayed_Click()
+{
+    MaakTabellen(false);
+}
+
+void frmGegroepeerd::cmbSorterenBinnenGroep_Click()
+{
+    if (!vult())
+        MaakTabellen(false);
+}
+
+void frmGegroepeerd::cmbToenemend_Click()
+{
+    if (!vult())
+        MaakTabellen(false);
+}
+
+void frmGegroepeerd::listChkz_Click()
+{
+    if (vult())
+        return;
+    for (int i = 0; i < listChkz->count() && i < chkzKolommen_.size(); ++i) {
+        const int code = chkzKolommen_[i];
+        if (code >= 0 && code < aantalKolomCodes)
+            doc_.kolommen.groepKolomZichtbaar[size_t(code)] = listChkz->item(i)->checkState() == Qt::Checked;
+    }
+    List1_Click();
+}
+
+void frmGegroepeerd::List1_Click()
+{
+    GridZooi->setVisible(false);
+    int g = -1;
+    if (List1->count() > 0) {
+        if (List1->currentRow() < 0) {
+            const QSignalBlocker stil(List1);
+            List1->setCurrentRow(0);
+        }
+        g = List1->currentRow();
+    }
+    // A line without a group of the last build (none is left once the
+    // groups are released) shows nothing.
+    if (g >= regels_->aantalGroepen())
+        g = -1;
+    const bool zichtbaar = regels_->VulGrid(*GridZooi, g, aangevinkteKolommen()) && g >= 0;
+    GridZooi->setVisible(zichtbaar);
+}
+
+void frmGegroepeerd::Command1_Click()
+{
+    if (printen_.printerAanwezig && !printen_.printerAanwezig())
+        return;
+    if (!Frame1->DatumsGeldig()) {
+        Frame1->Periode->setFocus();
+        berichten_.MsgBox(L_(Tekst::OngeldigePeriode), vbInformation, L_(Tekst::OngeldigePeriodeTitel));
+        return;
+    }
+    const int n = regels_->aantalGroepen();
+    if (n == 0) {
+        berichten_.MsgBox(L_(Tekst::GeenGroepen), vbCritical, L_(Tekst::AfdrukkenFout));
+        return;
+    }
+    if (!opties_)
+        opties_ = new frmGroepAfdrukken(L_, berichten_, programmaSluit_, this);
+    // The group the window shows is ticked in advance, no other.
+    std::vector<bool> vinkjes(size_t(n), false);
+    if (const int r = List1->currentRow(); r >= 0 && r < n)
+        vinkjes[size_t(r)] = true;
+    opties_->vul(regels_->groepsRegels(), vinkjes, doc_.rapport.groepPerPagina);
+    if (!opties_->vraag())
+        return;
+    doc_.rapport.groepPerPagina = opties_->perPagina();
+
+    const QString S = GroepOndertitel(doc_, L_, opmaak_, Categorie->currentText(), watBTW->currentText(),
+                                      Frame1->vakken());
+    const GroepPrintTitels t = GroepTitels(doc_.rapport.groepPerPagina, L_, S, Per->currentText());
+    if (printen_.toonPrintDialoog)
+        printen_.toonPrintDialoog(t.titel, t.subtitel, 2);
+}
+
+void frmGegroepeerd::Command2_Click()
+{
+    // The groups go, and their lines with them: nothing can reach a
+    // released group.
+    regels_->wisGroepen();
+    {
+        const QSignalBlocker stil(List1);
+        List1->clear();
+    }
+    GridZooi->setVisible(false);
+    weerTonen_ = false;
+    hide();
+}
+
+void frmGegroepeerd::reject()
+{
+    Command2_Click();
+}
+
+void frmGegroepeerd::closeEvent(QCloseEvent *e)
+{
+    if (programmaSluit_) {
+        e->accept();
+        return;
+    }
+    e->ignore();
+    Command2_Click();
+}
+
+void frmGegroepeerd::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    // The columns share the grid's new width.
+    const int n = GridZooi->Cols();
+    const int breedte = GelijkeKolomBreedte(GridZooi->Width(), GridZooi->ScrollbalkBreedte(), n);
+    for (int k = 0; k < n; ++k)
+        GridZooi->setColWidth(k, breedte);
+}
+
+void frmGegroepeerd::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void frmGegroepeerd::Form_Activate()
+{
+    if (printen_.printDialoogZichtbaar && printen_.printDialoogZichtbaar())
+        return;
+    // With a filter on, the report starts from the entries the main grid
+    // shows; without one the choice means nothing.
+    const bool filter = IsFilterActief(doc_);
+    chkOnlyDisplayed->setEnabled(filter);
+    chkOnlyDisplayed->setChecked(filter);
+    const bool bedragKeuze = HeeftBedragKeuze(doc_);
+    Label5->setVisible(bedragKeuze);
+    watBTW->setVisible(bedragKeuze);
+    List1_Click();
+    Frame1->Periode->setFocus();
+}
+
+} // namespace ab

@@ -1,0 +1,490 @@
+#include "reports/gegroepeerd.h"
+
+#include "columns/kolommen.h"
+#include "columns/rijen.h"
+#include "reports/groepsleutel.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace ab {
+
+namespace {
+
+// A stored choice for a list of n items: kept when it is an item, none stays
+// none, anything else becomes the first item.
+qint16 pasKeuze(qint16 keuze, qsizetype n)
+{
+    return keuze == -1 || (keuze >= 0 && keuze < n) ? keuze : 0;
+}
+
+// A selection sort: position p takes the first of positions p .. n - 1 that
+// no later one comes strictly before, and the two exchange places. So equal
+// groups need not keep their order (5, 5, 9 becomes 9, the second 5, the
+// first 5). A tree over the positions finds each pass's choice quickly.
+template <typename T, typename Voor>
+void selectieSorteer(std::vector<T> &v, Voor voor)
+{
+    const int n = int(v.size());
+    if (n < 2)
+        return;
+    int blad = 1;
+    while (blad < n)
+        blad *= 2;
+    std::vector<int> boom(size_t(2 * blad), -1);
+    // a lies before b: b wins only when it comes strictly before a.
+    const auto beter = [&](int a, int b) {
+        if (a < 0)
+            return b;
+        if (b < 0)
+            return a;
+        return voor(v[size_t(b)], v[size_t(a)]) ? b : a;
+    };
+    const auto zet = [&](int i) {
+        int k = blad + i;
+        boom[size_t(k)] = i;
+        for (k /= 2; k >= 1; k /= 2)
+            boom[size_t(k)] = beter(boom[size_t(2 * k)], boom[size_t(2 * k + 1)]);
+    };
+    for (int i = 0; i < n; ++i)
+        zet(i);
+    const auto eerste = [&](int van) {
+        int l = van + blad, r = n + blad;
+        int links = -1, rechts = -1;
+        while (l < r) {
+            if (l & 1)
+                links = beter(links, boom[size_t(l++)]);
+            if (r & 1)
+                rechts = beter(boom[size_t(--r)], rechts);
+            l /= 2;
+            r /= 2;
+        }
+        return beter(links, rechts);
+    };
+    for (int p = 0; p < n - 1; ++p) {
+        const int m = eerste(p);
+        if (m != p) {
+            std::swap(v[size_t(p)], v[size_t(m)]);
+            zet(p);
+            zet(m);
+        }
+    }
+}
+
+// The groups of one build, found by their key.
+class Verzamelaar {
+public:
+    Verzamelaar(const GroepOmgeving &o, const GegroepeerdVraag &v, std::vector<std::unique_ptr<clsGroep>> &groepen)
+        : o_(o), v_(v), keuze_(GroepKeuzeVan(o.doc, v.per)), opTekst_(GroepOpTekst(keuze_.soort)),
+          van_(std::trunc(v.periode->first)), tot_(std::trunc(v.periode->second)), groepen_(groepen)
+    {
+    }
+
+    void voegToe(qint32 e)
+    {
+        const Rekening &r = o_.doc.rekeningen[e];
+        // The period by whole days; a date that is not a number lies outside.
+        const double d = std::trunc(r.rekDatum);
+        if (!(d >= van_ && d <= tot_))
+            return;
+        if (v_.categorie < 2 && r.rekCategorie != v_.categorie)
+            return;
+        const int g = groep(e);
+        if (g < 0)
+            return;
+        // An amount that cannot be computed counts for nothing; the entry is
+        // listed all the same.
+        groepen_[size_t(g)]->voegRijToe(o_.doc, e, KolomBedrag(o_.doc, v_.watBTW, e).value_or(0));
+    }
+
+    // The order in which the groups were made into the order of the group
+    // list before it is sorted: by order value, equal values in the order
+    // they appeared; text groups by the list order (texts it finds equal
+    // by their exact order).
+    void orden(const TekstVergelijker &lijstVolgorde)
+    {
+        if (opTekst_) {
+            std::sort(groepen_.begin(), groepen_.end(), [&](const auto &a, const auto &b) {
+                const int c = lijstVolgorde.Vergelijk(a->getNaam(), b->getNaam());
+                return c != 0 ? c < 0 : a->getNaam() < b->getNaam();
+            });
+        } else {
+            std::stable_sort(groepen_.begin(), groepen_.end(),
+                             [](const auto &a, const auto &b) { return a->getIndex() < b->getIndex(); });
+        }
+    }
+
+private:
+    int nieuw(const Groep &g)
+    {
+        auto groep = std::make_unique<clsGroep>();
+        groep->Init(g.tekst, g.volgorde);
+        groepen_.push_back(std::move(groep));
+        return int(groepen_.size() - 1);
+    }
+
+    // The index of entry e's group, made when it is new; -1 when its group
+    // cannot be computed.
+    int groep(qint32 e)
+    {
+        if (opTekst_) {
+            // Entries share the storage of equal texts, so the storage's
+            // address finds most groups without hashing the text.
+            const QString &tekst = GroepTekstVan(o_.doc, keuze_, e);
+            const void *adres = tekst.constData();
+            Vak &vak = vakken_[(quintptr(adres) >> 4) % vakken_.size()];
+            if (vak.adres == adres && vak.lengte == tekst.size())
+                return vak.groep;
+            int index;
+            if (const auto it = teksten_.constFind(tekst); it != teksten_.constEnd()) {
+                index = *it;
+            } else {
+                index = nieuw(Groep{tekst, -1});
+                teksten_.insert(tekst, index);
+            }
+            vak = {adres, tekst.size(), index};
+            return index;
+        }
+        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag);
+        if (!getal)
+            return -1;
+        const int dicht = DichteIndex(keuze_.soort, *getal);
+        int *plek = nullptr;
+        if (dicht >= 0 && dicht < aantalDichteGroepen) {
+            if (dicht_.empty())
+                dicht_.assign(aantalDichteGroepen, -1);
+            plek = &dicht_[size_t(dicht)];
+            if (*plek >= 0)
+                return *plek;
+        } else if (const auto it = getallen_.constFind(*getal); it != getallen_.constEnd()) {
+            return *it;
+        }
+        const int index = nieuw(GroepUitGetal(o_, keuze_, *getal));
+        if (plek)
+            *plek = index;
+        else
+            getallen_.insert(*getal, index);
+        return index;
+    }
+
+    const GroepOmgeving &o_;
+    const GegroepeerdVraag &v_;
+    const GroepKeuze keuze_;
+    const bool opTekst_;
+    const double van_, tot_;
+    std::vector<std::unique_ptr<clsGroep>> &groepen_;
+    QHash<QString, int> teksten_;
+    struct Vak {
+        const void *adres = nullptr;
+        qsizetype lengte = 0;
+        int groep = -1;
+    };
+    std::array<Vak, 1024> vakken_{};
+    QHash<qint64, int> getallen_;
+    std::vector<int> dicht_;
+};
+
+// Offers one item of the order within a group.
+struct SorteerKeuzes {
+    GegroepeerdKeuzelijsten &k;
+    const LijstDocument &doc;
+    bool eerste = true;
+
+    // menuItem: the main window's sort item of that column (-1 none).
+    void bied(int kolom, const QString &tekst, bool toevoegen, int menuItem)
+    {
+        if (toevoegen) {
+            const bool kolomCode = kolom >= 0 && kolom < aantalKolomCodes;
+            k.sorteer << (tekst.isEmpty() && kolomCode ? doc.kolommen.kolomTitel[size_t(kolom)] : tekst);
+            k.sorteerKolommen << kolom;
+            if (eerste) {
+                k.sorteerKeuze = 0;
+                eerste = false;
+                return;
+            }
+        }
+        if (menuItem >= 0 && doc.sorteer.sorteerItem == menuItem && !k.sorteer.isEmpty())
+            k.sorteerKeuze = int(k.sorteer.size() - 1);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- choice lists
+
+QStringList GegroepeerdCategorieItems(const LijstDocument &doc, const Teksten &L)
+{
+    const QString &in = doc.systeemNamen[naamInkomstenKlein];
+    const QString &uit = doc.systeemNamen[naamUitgavenKlein];
+    return {in, uit, in + QLatin1Char(' ') + L(Tekst::SubtitelEn) + QLatin1Char(' ') + uit};
+}
+
+bool GegroepeerdCategorieGekozen(LijstDocument &doc, int categorie)
+{
+    KolomModel &k = doc.kolommen;
+    if (categorie != 2 || k.kolommenApart || k.groepKolomZichtbaar[kCategorie])
+        return false;
+    k.groepKolomZichtbaar[kCategorie] = true;
+    return true;
+}
+
+GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten &L)
+{
+    GegroepeerdKeuzelijsten k;
+    GegroepeerdInstellingen &gr = doc.rapport.gegroepeerd;
+    GegroepeerdCategorieGekozen(doc, gr.categorie);
+
+    k.per = PerItems(doc, L);
+    gr.per = pasKeuze(gr.per, k.per.size());
+    k.categorie = GegroepeerdCategorieItems(doc, L);
+    k.watBTW = WatBTWItems(doc, L);
+    gr.watBTW = pasKeuze(gr.watBTW, k.watBTW.size());
+
+    // The order within a group, following the main window's sort item.
+    const KolomModel &km = doc.kolommen;
+    const bool zakelijk = doc.eigenschappen.zakelijk;
+    const SysteemNamen &nm = doc.systeemNamen;
+    SorteerKeuzes s{k, doc};
+    s.bied(kDatum, {}, true, -1);
+    s.bied(kSubcategorie, {}, true, 1);
+    s.bied(kOmschrijving, {}, true, 2);
+    QString bedrag;
+    if (km.kolommenApart)
+        bedrag = zakelijk ? L(Tekst::Bedrag) + QLatin1Char(' ') + nm[naamIncl] : L(Tekst::Bedrag);
+    s.bied(kBedrag, bedrag, true, 3);
+    s.bied(kExcl, km.kolommenApart ? L(Tekst::Bedrag) + QLatin1Char(' ') + nm[naamExcl] : QString(), zakelijk, 4);
+    s.bied(kBTW, {}, zakelijk, 5);
+    s.bied(kPercentage, {}, zakelijk, 6);
+    for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code)
+        s.bied(code, {}, km.kolomBestaat[size_t(code)], code - kExtraBedrag1 + 7);
+    s.bied(kolomInvoerVolgorde, L(Tekst::Invoervolgorde), true, 16);
+    k.afnemend = !doc.sorteer.oplopend;
+
+    // The columns: those of the main grid in its order, then the hidden ones.
+    int getoond = std::max<int>(0, km.aantalKolommen);
+    for (int x = 0; x < aantalKolomCodes; ++x)
+        if (km.kolomBestaat[size_t(x)])
+            getoond = std::max(getoond, km.kolomPositie[size_t(x)] + 1);
+    QVector<int> plaatsen(getoond, -1);
+    for (int x = 0; x < aantalKolomCodes; ++x) {
+        if (!km.kolomBestaat[size_t(x)] || ((x == kBedragUit || x == kExclUit) && !km.kolommenApart))
+            continue;
+        const int p = km.kolomPositie[size_t(x)];
+        if (p >= 0 && p < plaatsen.size())
+            plaatsen[p] = x;
+        else
+            plaatsen.append(x);
+    }
+    for (int x : plaatsen) {
+        if (x < 0)
+            continue; // a place of the main grid that shows no column
+        k.chkzKolommen << x;
+        k.chkz << km.kolomTitel[size_t(x)];
+        k.chkzVinkjes << km.groepKolomZichtbaar[size_t(x)];
+    }
+    return k;
+}
+
+// ---------------------------------------------------------------- groups
+
+Gegroepeerd::Gegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten L, RapportLocale locale,
+                         std::unique_ptr<TekstVergelijker> naamVolgorde,
+                         std::unique_ptr<TekstVergelijker> lijstVolgorde)
+    : doc_(doc), opmaak_(opmaak), L_(std::move(L)), locale_(std::move(locale)),
+      naamVolgorde_(naamVolgorde ? std::move(naamVolgorde) : std::make_unique<CollatorVergelijker>()),
+      lijstVolgorde_(lijstVolgorde ? std::move(lijstVolgorde)
+                                   : std::make_unique<HoofdletterlozeVergelijker>(locale_.locale))
+{
+    gridKolom_.fill(-1);
+}
+
+Gegroepeerd::~Gegroepeerd() = default;
+
+void Gegroepeerd::zetLocale(const RapportLocale &locale)
+{
+    locale_ = locale;
+}
+
+void Gegroepeerd::MaakGroepen(const GegroepeerdVraag &v)
+{
+    groepen_.clear();
+    if (!v.periode)
+        return;
+    const GroepOmgeving o{doc_, opmaak_, L_, locale_};
+    Verzamelaar verzamelaar(o, v, groepen_);
+    if (v.categorie >= 0) {
+        const qint32 n = doc_.aantalRekeningen();
+        if (v.alleenGetoond) {
+            const QVector<qint32> &map = v.alleenGetoond->rijNaarRekening;
+            const int rijen = int(std::min<qsizetype>(v.alleenGetoond->rijen, map.size()));
+            for (int r = 1; r < rijen; ++r) {
+                const qint32 e = map[r];
+                if (e >= 0 && e < n)
+                    verzamelaar.voegToe(e);
+            }
+        } else {
+            for (qint32 e = 0; e < n; ++e)
+                verzamelaar.voegToe(e);
+        }
+    }
+    verzamelaar.orden(*lijstVolgorde_);
+    sorteerGroepen(v.opGrootte, v.categorie != 2);
+
+    if (groepen_.empty())
+        return;
+    // The list columns are ordered by the rank of their values: one value
+    // list for all groups.
+    const int x = v.sorteerKolom;
+    if (x == kSubcategorie || (x >= kExtraLijst1 && x <= kExtraLijst3))
+        MaakWaardenLijst(werk_, doc_, x, *naamVolgorde_);
+    std::vector<clsGroep *> alle;
+    alle.reserve(groepen_.size());
+    for (auto &g : groepen_)
+        alle.push_back(g.get());
+    SorteerGroepen(alle, doc_, werk_, *naamVolgorde_, x, v.omkeren);
+}
+
+void Gegroepeerd::sorteerGroepen(bool opGrootte, bool absoluut)
+{
+    if (opGrootte) {
+        selectieSorteer(groepen_, [absoluut](const auto &a, const auto &b) {
+            return a->getTotaal(absoluut) > b->getTotaal(absoluut);
+        });
+    } else {
+        const TekstVergelijker &v = *naamVolgorde_;
+        selectieSorteer(groepen_,
+                        [&v](const auto &a, const auto &b) { return v.Vergelijk(a->getNaam(), b->getNaam()) < 0; });
+    }
+}
+
+void Gegroepeerd::wisGroepen()
+{
+    groepen_.clear();
+}
+
+bool Gegroepeerd::absoluut() const
+{
+    return doc_.rapport.gegroepeerd.categorie != 2;
+}
+
+QString Gegroepeerd::naamExtended(int n) const
+{
+    return groep(n).getNaamExtended(absoluut(), doc_.rapport.gegroepeerd.chkGroepsnaam == 1, opmaak_);
+}
+
+QStringList Gegroepeerd::groepsRegels() const
+{
+    QStringList regels;
+    regels.reserve(aantalGroepen());
+    for (int n = 0; n < aantalGroepen(); ++n)
+        regels << naamExtended(n);
+    return regels;
+}
+
+RijBron Gegroepeerd::rijBron() const
+{
+    return [this](int, qint32 rekening, int kolom) {
+        if (kolom < 0 || kolom >= aantalKolomCodes)
+            return QString();
+        return getCelTekst(doc_, gridKolom_[size_t(kolom)], rekening, opmaak_);
+    };
+}
+
+bool Gegroepeerd::VulGrid(Grid &G, int g, const QVector<int> &kolommen)
+{
+    gridKolom_.fill(-1);
+    gridKop_.fill(QString());
+    const int n = std::clamp(int(kolommen.size()), 1, aantalKolomCodes);
+    for (int k = 0; k < n && k < kolommen.size(); ++k) {
+        gridKolom_[size_t(k)] = kolommen[k];
+        gridKop_[size_t(k)] = getKolomKop(doc_, kolommen[k]);
+    }
+    G.setRows(1);
+    G.setCols(n);
+    const int breedte = GelijkeKolomBreedte(G.Width(), G.ScrollbalkBreedte(), n);
+    for (int k = 0; k < n; ++k) {
+        G.setTextMatrix(0, k, gridKop_[size_t(k)]);
+        G.setColAlignment(k, IsBedragKolom(gridKolom_[size_t(k)]) ? uitlijnRechtsBoven : uitlijnLinksBoven);
+        G.setColWidth(k, breedte);
+    }
+    if (groepen_.empty())
+        return false;
+    if (g < 0 || g >= aantalGroepen())
+        return true;
+
+    const clsGroep &groep = *groepen_[size_t(g)];
+    const int aantal = groep.getGrootte();
+    if (aantal > 0) {
+        std::vector<qint32> rijen(static_cast<size_t>(aantal));
+        for (int i = 0; i < aantal; ++i)
+            rijen[size_t(i)] = groep.getRij(i);
+        G.setRows(aantal + 1);
+        G.ZetRijenRekeningen(1, rijen.data(), aantal);
+    }
+
+    const GegroepeerdInstellingen &gr = doc_.rapport.gegroepeerd;
+    if (gr.chkOnderaanLijst == 1) {
+        const int w = gr.watBTW;
+        const auto regel = [&](int rij, int soort, Bedrag bedrag) {
+            G.setTextMatrix(rij, 0, KolomKop(doc_, L_, w, soort) + QLatin1Char(' ') + FormatBedrag(bedrag, false, opmaak_));
+        };
+        if (gr.categorie != 2) {
+            G.setRows(G.Rows() + 3);
+            regel(G.Rows() - 2, gr.categorie, groep.getTotaal(true));
+        } else {
+            G.setRows(G.Rows() + 5);
+            regel(G.Rows() - 4, 0, groep.getInkomsten());
+            regel(G.Rows() - 3, 1, groep.getUitgaven());
+            regel(G.Rows() - 2, 2, groep.getTotaal(false));
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- texts
+
+int GelijkeKolomBreedte(int breedte, int scrollbalk, int n)
+{
+    if (n < 1)
+        return 0;
+    const double w = (double(breedte) - double(twipsPerPixel) * scrollbalk - 120.0) / n;
+    return std::max(0, int(std::nearbyint(w)));
+}
+
+QString VervangGroepsnaam(const QString &tekst, const QString &plaatshouder, const QString &naam)
+{
+    if (tekst.isEmpty() || plaatshouder.isEmpty())
+        return tekst;
+    QString uit = tekst;
+    return uit.replace(plaatshouder, naam);
+}
+
+QString GroepOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak &opmaak, const QString &categorie,
+                        const QString &watBTW, const PeriodeVakken &vakken)
+{
+    QString s = L(Tekst::SubtitelCategorie) + QLatin1Char(' ') + categorie;
+    qsizetype blanco = 0;
+    while (blanco < s.size() && s[blanco] == u' ')
+        ++blanco;
+    s.remove(0, blanco);
+    if (doc.eigenschappen.zakelijk)
+        s += QLatin1Char(' ') + watBTW;
+    // The boxes by their numbers: "01" is the first day as "1" is.
+    const auto p = PeriodeDatums(vakken);
+    if (p && !(p->first == datumMin && p->second == datumMax)) {
+        s += QLatin1Char(' ') + L(Tekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(p->first, opmaak)
+            + QLatin1Char(' ') + L(Tekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(p->second, opmaak);
+    }
+    return s;
+}
+
+GroepPrintTitels GroepTitels(bool perPagina, const Teksten &L, const QString &ondertitel, const QString &per)
+{
+    if (perPagina)
+        return {L(Tekst::GroepPlaatshouder), ondertitel};
+    return {L(Tekst::GegroepeerdTitel),
+            ondertitel + QLatin1Char(' ') + L(Tekst::SubtitelGegroepeerdPer) + QLatin1Char(' ') + per};
+}
+
+} // namespace ab

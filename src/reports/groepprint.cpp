@@ -1,0 +1,270 @@
+#include "reports/groepprint.h"
+
+#include "columns/printkolommen.h"
+#include "reports/printtekst.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ab {
+
+namespace {
+
+constexpr double rijenTop = 140;    // top of line 0
+constexpr double voetAfstand = 15;  // footer above the page's bottom
+constexpr double ondermarge = 33;   // a line must start this far above the bottom
+constexpr double labelX = 25;       // totals: labels
+constexpr double bedragEinde = 245; // totals: amounts end here
+constexpr quint32 zwart = RGB(0, 0, 0);
+constexpr quint32 groen = RGB(0, 128, 0);
+constexpr quint32 grijs = RGB(100, 100, 100);
+
+qint16 heel16(double waarde)
+{
+    return qint16(std::clamp(std::nearbyint(waarde), -32768.0, 32767.0));
+}
+
+void tekst(PrintDoel &doel, double x, double y, const QString &t)
+{
+    doel.setCurrentX(x);
+    doel.setCurrentY(y);
+    doel.Print(t);
+}
+
+} // namespace
+
+GroepPrintout::GroepPrintout(Gegroepeerd &regels, const Grid &GridZooi, GroepPrintVenster venster,
+                             const QString &programmaMap, Berichten &berichten)
+    : regels_(regels), GridZooi_(GridZooi), venster_(std::move(venster)), programmaMap_(programmaMap),
+      berichten_(berichten)
+{
+}
+
+void GroepPrintout::verbergVenster()
+{
+    if (venster_.verberg)
+        venster_.verberg();
+}
+
+void GroepPrintout::toonVensterWeer()
+{
+    if (venster_.toonWeer)
+        venster_.toonWeer();
+}
+
+void GroepPrintout::PrintLijst(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel,
+                               bool staand, bool voorbeeld, qint16 grootteSub, qint16 grootteTekst, qint16 regel)
+{
+    const Teksten &L = regels_.L();
+    try {
+        teken(doel, titel, subtitel, groeneTitel, staand, voorbeeld, grootteSub, grootteTekst, regel);
+    } catch (const PrintFout &fout) {
+        berichten_.MsgBox(fout.tekst(), vbCritical, L(Tekst::AfdrukkenFout));
+    } catch (const std::exception &fout) {
+        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, L(Tekst::AfdrukkenFout));
+    }
+}
+
+QString GroepPrintout::VervangGroepsnaam(const QString &tekst, int g) const
+{
+    if (g < 0 || g >= regels_.aantalGroepen())
+        return tekst;
+    return ab::VervangGroepsnaam(tekst, regels_.L()(Tekst::GroepPlaatshouder), regels_.naamExtended(g));
+}
+
+void GroepPrintout::BepaalPrintKolommen(PrintDoel &doel)
+{
+    if (venster_.toonGeselecteerde)
+        venster_.toonGeselecteerde();
+    const auto &codes = regels_.gridKolom();
+    BerekenPrintKolommen(kolommen_, GridZooi_, doel, std::vector<int>(codes.begin(), codes.end()));
+}
+
+void GroepPrintout::PrintKop(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel,
+                             qint16 grootteSub, int g)
+{
+    QString t = titel, s = subtitel;
+    if (regels_.doc().rapport.groepPerPagina) {
+        t = VervangGroepsnaam(titel, g);
+        s = VervangGroepsnaam(subtitel, g);
+    }
+    if (groeneTitel)
+        doel.PaintPicture(programmaMap_ + QStringLiteral("afdruk.gif"), 0, 0);
+
+    // Title: in green with a black shadow of nine copies, or in black.
+    const double W = doel.ScaleWidth();
+    doel.setForeColor(zwart);
+    doel.setFontBold(true);
+    doel.setFontSize(28);
+    const QString pt = PasTekstIn(t, heel16(W - 25), doel);
+    if (groeneTitel) {
+        for (int a = 0; a < 3; ++a) {
+            for (int b = 0; b < 3; ++b) {
+                doel.SetBkMode(achtergrondTransparant);
+                tekst(doel, 20.5 + 0.5 * a, 20.5 + 0.5 * b, pt);
+            }
+        }
+        doel.setForeColor(groen);
+        doel.SetBkMode(achtergrondTransparant);
+    }
+    tekst(doel, 21, 21, pt);
+
+    doel.setForeColor(zwart);
+    doel.setFontSize(grootteSub);
+    doel.SetBkMode(achtergrondTransparant);
+    tekst(doel, 20, 69, PasTekstIn(s, heel16(W - 25), doel));
+}
+
+void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel,
+                          bool staand, bool voorbeeld, qint16 grootteSub, qint16 grootteTekst, qint16 regel)
+{
+    // A pitch below one point would never fill a page.
+    if (regel < 1)
+        regel = 1;
+    doel.setScaleMode(vbPoints);
+    ZetPagina(doel, staand, voorbeeld);
+    doel.setFontName(QStringLiteral("Arial"));
+    doel.setFontBold(false);
+    doel.setFontItalic(false);
+    doel.setFontSize(grootteTekst);
+    BepaalPrintKolommen(doel);
+
+    const double W = doel.ScaleWidth();
+    const double H = doel.ScaleHeight();
+    const Teksten &L = regels_.L();
+    const LijstDocument &doc = regels_.doc();
+    const GegroepeerdInstellingen &gr = doc.rapport.gegroepeerd;
+    const bool perPagina = doc.rapport.groepPerPagina;
+
+    // The footer: grey, italic, centred; the font name and weight stay.
+    auto voettekst = [&] {
+        doel.setFontSize(grootteTekst);
+        doel.setForeColor(grijs);
+        doel.setFontItalic(true);
+        const QString t = L(Tekst::Voettekst);
+        tekst(doel, (W - doel.TextWidth(t)) / 2, H - voetAfstand, t);
+        doel.setForeColor(zwart);
+        doel.setFontItalic(false);
+    };
+    // Below the header of a page: opaque text in the body font, the footer.
+    auto onderKop = [&] {
+        doel.SetBkMode(achtergrondDekkend);
+        doel.setFontName(QStringLiteral("Arial"));
+        doel.setFontBold(false);
+        voettekst();
+    };
+    int regelTeller = 0;
+    auto regelY = [&](int teller) { return rijenTop + double(regel) * teller; };
+    auto past = [&](int teller) { return regelY(teller) + ondermarge < H; };
+    // A page break: no header, the next line near the top of the new page.
+    auto nieuwePagina = [&] {
+        EindePagina(doel, false, voorbeeld);
+        voettekst();
+        regelTeller = -(int(rijenTop) / regel);
+    };
+
+    const int cols = std::min<int>(GridZooi_.Cols(), int(kolommen_.printKolomX.size()));
+    auto cellen = [&](int rij) {
+        const double y = regelY(regelTeller);
+        for (int k = 0; k < cols; ++k) {
+            const QString cel = GridZooi_.TextMatrix(rij, k);
+            const qint16 b = kolommen_.printKolomBreedte[k];
+            if (GridZooi_.ColAlignment(k) <= 0) {
+                tekst(doel, kolommen_.printKolomX[k], y, PasTekstIn(cel, b, doel));
+            } else {
+                const QString t = PasTekstInLinks(cel, b, doel);
+                tekst(doel, double(kolommen_.printKolomX[k]) + b - doel.TextWidth(t), y, t);
+            }
+        }
+    };
+    auto totaalRegel = [&](int teller, const QString &label, Bedrag bedrag) {
+        const double y = regelY(teller);
+        tekst(doel, labelX, y, label);
+        const QString b = FormatBedrag(bedrag, false, regels_.opmaak());
+        tekst(doel, bedragEinde - doel.TextWidth(b), y, b);
+    };
+
+    if (!perPagina) {
+        PrintKop(doel, titel, subtitel, groeneTitel, grootteSub, 0);
+        onderKop();
+        regelTeller = -3;
+    }
+
+    bool eerste = true;
+    for (int g = 0; g < regels_.aantalGroepen(); ++g) {
+        if (!venster_.aangevinkt || !venster_.aangevinkt(g))
+            continue;
+        if (perPagina) {
+            if (!eerste)
+                EindePagina(doel, false, voorbeeld);
+            PrintKop(doel, titel, subtitel, groeneTitel, grootteSub, g);
+            onderKop();
+            regelTeller = -3;
+        } else {
+            if (!past(regelTeller + 5))
+                nieuwePagina();
+            doel.SetBkMode(achtergrondTransparant);
+            doel.setForeColor(zwart);
+            doel.setFontBold(true);
+            doel.setFontItalic(false);
+            doel.setFontSize(1.5 * grootteTekst);
+            tekst(doel, kolommen_.printKolomX.value(0, 10), regelY(regelTeller), regels_.naamExtended(g));
+            doel.setFontSize(grootteTekst);
+            regelTeller += 2;
+        }
+        eerste = false;
+
+        doel.setForeColor(zwart);
+        doel.setFontBold(true);
+        doel.setFontItalic(false);
+        if (venster_.kiesGroep)
+            venster_.kiesGroep(g);
+
+        // The heading row.
+        doel.SetBkMode(achtergrondTransparant);
+        cellen(0);
+        regelTeller += 2;
+        doel.SetBkMode(achtergrondDekkend);
+        doel.setFontBold(false);
+
+        // The entries, without the total lines the window adds below them.
+        const int rijen = GridZooi_.Rows();
+        if (rijen >= 2) {
+            int laatste = rijen - 1;
+            if (gr.chkOnderaanLijst == 1)
+                laatste = rijen - (gr.categorie == 2 ? 6 : 4);
+            for (int i = 1; i <= laatste; ++i) {
+                ++regelTeller;
+                if (!past(regelTeller))
+                    nieuwePagina();
+                cellen(i);
+            }
+        }
+
+        if (gr.chkOnderaanLijst == 1) {
+            const clsGroep &groep = regels_.groep(g);
+            regelTeller += 2;
+            doel.setFontBold(true);
+            const int w = gr.watBTW;
+            if (gr.categorie == 2) {
+                if (!past(regelTeller + 2))
+                    nieuwePagina();
+                totaalRegel(regelTeller, KolomKop(doc, L, w, 0), groep.getInkomsten());
+                ++regelTeller;
+                totaalRegel(regelTeller, KolomKop(doc, L, w, 1), groep.getUitgaven());
+                ++regelTeller;
+                totaalRegel(regelTeller, KolomKop(doc, L, w, 2), groep.getTotaal(false));
+            } else {
+                if (!past(regelTeller))
+                    nieuwePagina();
+                totaalRegel(regelTeller, KolomKop(doc, L, w, gr.categorie), groep.getTotaal(true));
+            }
+            doel.setFontBold(false);
+        }
+        regelTeller += 3;
+    }
+
+    EindePagina(doel, true, voorbeeld);
+}
+
+} // namespace ab
