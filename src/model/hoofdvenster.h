@@ -32,6 +32,9 @@ public:
     // gets exactly these items; the text shown in the field stays and does not
     // count as an edit.
     virtual void zetKeuzeLijst(int /*lijst*/, const QStringList & /*items*/) {}
+    // The items not yet in one choice list (exact comparison) added to it;
+    // none removed.
+    virtual void voegKeuzesToe(int /*lijst*/, const QStringList & /*items*/) {}
     // Adds items to one choice list, each at its sorted place, also where an
     // equal item is there already.
     virtual void voegToeAanKeuzeLijst(int /*lijst*/, const QStringList & /*items*/) {}

@@ -257,6 +257,7 @@ void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
 void Form1::leegPercentage() { invulPaneel->leegPercentage(); }
 void Form1::zetBedragVeld(bool zakelijk) { invulPaneel->zetBedragVeld(zakelijk); }
 void Form1::zetKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->zetKeuzeLijst(lijst, items); }
+void Form1::voegKeuzesToe(int lijst, const QStringList &items) { invulPaneel->voegKeuzesToe(lijst, items); }
 void Form1::voegToeAanKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->voegToeAanKeuzeLijst(lijst, items); }
 void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentageToe(tekst); }
 void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }

@@ -94,6 +94,7 @@ public:
     void leegPercentage() override;
     void zetBedragVeld(bool zakelijk) override;
     void zetKeuzeLijst(int lijst, const QStringList &items) override;
+    void voegKeuzesToe(int lijst, const QStringList &items) override;
     void voegToeAanKeuzeLijst(int lijst, const QStringList &items) override;
     void VoegPercentageToe(const QString &tekst) override;
     void RB_NaInvoegen() override;

@@ -60,6 +60,13 @@ public:
         oproepen << QStringLiteral("zetKeuzeLijst(%1)").arg(lijst);
         keuzeLijsten[lijst] = items;
     }
+    void voegKeuzesToe(int lijst, const QStringList &items) override
+    {
+        oproepen << QStringLiteral("voegKeuzesToe(%1)").arg(lijst);
+        for (const QString &t : items)
+            if (!keuzeLijsten[lijst].contains(t))
+                keuzeLijsten[lijst] << t;
+    }
     void VoegPercentageToe(const QString &tekst) override
     {
         if (!percentages.contains(tekst + "%"))
