@@ -129,7 +129,7 @@ private:
     bool leesBedragKolom(int kolom, QVector<Bedrag> &uit);
     bool leesApart(int plus, int min, QVector<Bedrag> &uit);
     void leesTekstKolom(int kolom, QVector<QString> &uit);
-    void VulSubcategorieLijsten(bool nieuw);
+    void VulSubcategorieLijsten(bool nieuw, qint32 B);
     qint64 zetTitelsEnApart(const CsvKoppeling &k);
     void kopieerExtra(int i, qint32 B);
     int voegExtraKolomToe(int code, const CsvKoppeling &k);

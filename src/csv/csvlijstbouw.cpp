@@ -7,25 +7,53 @@
 #include "model/waarden.h"
 #include "model/hoofdvenster.h"
 #include "model/nieuwelijst.h"
+#include "platform/geheugen.h"
 
 #include <QSet>
 #include <QStringList>
+#include <bit>
 #include <cmath>
+#include <vector>
 
 namespace ab {
 
 namespace {
 
-// The distinct texts of rows van..tot - 1, in the order they first occur.
-QStringList verschillend(const QVector<QString> &teksten, qint32 van, qint32 tot)
+// The distinct texts tekst(i) for i in van..tot - 1, in the order they first
+// occur. An import can bring a million rows: the texts seen are found through
+// an open-addressed table of row numbers, which costs no allocation per text.
+template <class Tekst>
+QStringList verschillend(qint32 van, qint32 tot, Tekst tekst)
 {
-    QSet<QString> gezien;
     QStringList uit;
-    for (qint32 r = van; r < tot && r < teksten.size(); ++r)
-        if (!gezien.contains(teksten[r])) {
-            gezien.insert(teksten[r]);
-            uit << teksten[r];
+    if (tot <= van)
+        return uit;
+    const size_t grootte = std::bit_ceil(size_t(tot - van) * 2);
+    const size_t masker = grootte - 1;
+    // Each slot: the text's hash and its row; a text is compared only with
+    // those of the same hash.
+    struct Plek {
+        size_t hash = 0;
+        qint32 rij = -1;
+    };
+    std::vector<Plek> plek;
+    plek.reserve(grootte);
+    GrotePaginasVoorRuimte(plek);
+    plek.resize(grootte);
+    for (qint32 i = van; i < tot; ++i) {
+        const QString &t = tekst(i);
+        const size_t h = qHash(t);
+        for (size_t p = h & masker;; p = (p + 1) & masker) {
+            Plek &q = plek[p];
+            if (q.rij < 0) {
+                q = {h, i};
+                uit << t;
+                break;
+            }
+            if (q.hash == h && tekst(q.rij) == t)
+                break;
         }
+    }
     return uit;
 }
 
@@ -73,21 +101,26 @@ void CsvImport::zetPercentages(qint32 vanaf)
     }
 }
 
-// The choice lists of the entry pane take the imported subcategories and
-// extra-list values; a list emptied before (a new list, a new column) gets
-// exactly those, the others keep their items.
-void CsvImport::VulSubcategorieLijsten(bool nieuw)
+// The choice lists of the entry pane take the imported subcategories (those
+// of the entries from B on, which the rows have become) and extra-list values;
+// a list emptied before (a new list, a new column) gets exactly those, the
+// others keep their items.
+void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B)
 {
     HoofdvensterDiensten &v = omg_->venster;
     const qint32 n = csvAantalRijen();
-    const QStringList subs = verschillend(csvSubcategorie, csvEersteRij, n);
+    const QStringList subs = verschillend(B, lijst_.aantalRekeningen(),
+                                          [&](qint32 e) -> const QString & { return lijst_.rekeningen[e].rekSubcategorie; });
     if (nieuw)
         v.zetKeuzeLijst(-1, subs);
     else
         v.voegKeuzesToe(-1, subs);
     for (int j = 0; j < 3; ++j)
-        if (csvExtraGebruikt[size_t(3 + j)])
-            v.voegKeuzesToe(j, verschillend(csvExtraLijst[size_t(j)], csvEersteRij, n));
+        if (csvExtraGebruikt[size_t(3 + j)]) {
+            const QVector<QString> &waarden = csvExtraLijst[size_t(j)];
+            v.voegKeuzesToe(j, verschillend(csvEersteRij, std::min(n, qint32(waarden.size())),
+                                            [&](qint32 r) -> const QString & { return waarden[r]; }));
+        }
 }
 
 // Titles from the title row, and separate income and expense columns.
@@ -168,14 +201,17 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
     const qint32 n = csvAantalRijen(), m = n - csvEersteRij;
     const bool zak = lijst_.eigenschappen.zakelijk;
     lijst_.wisRekeningen();
+    lijst_.rekeningen.reserve(m);
+    GrotePaginasVoorRuimte(lijst_.rekeningen);
     lijst_.rekeningen.resize(m);
     for (qint32 e = 0; e < m; ++e) {
         const qint32 r = csvEersteRij + e;
         Rekening &x = lijst_.rekeningen[e];
         x.rekDatum = csvDatums[r];
         x.rekCategorie = csvSoort[r];
-        x.rekSubcategorie = csvSubcategorie[r];
-        x.rekOmschrijving = csvOmschrijving[r];
+        // The row arrays are cleared after the import: their texts move.
+        x.rekSubcategorie = std::move(csvSubcategorie[r]);
+        x.rekOmschrijving = std::move(csvOmschrijving[r]);
         x.rekBedrag = csvBedrag[r];
         x.rekBedragExcl = zak ? csvBedragExcl[r] : 0;
     }
@@ -192,7 +228,7 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
     breedteCorrectie(toegevoegd);
 
     v.leegKeuzeLijsten();
-    VulSubcategorieLijsten(true);
+    VulSubcategorieLijsten(true, 0);
     v.ToonLijst(true);
     v.zetInvulVeldenGoed();
     v.zetStatusTekst(L_(260));
@@ -235,8 +271,9 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
         Rekening &x = lijst_.rekeningen[B + r - csvEersteRij];
         x.rekDatum = csvDatums[r];
         x.rekCategorie = csvSoort[r];
-        x.rekSubcategorie = csvSubcategorie[r];
-        x.rekOmschrijving = csvOmschrijving[r];
+        // The row arrays are cleared after the import: their texts move.
+        x.rekSubcategorie = std::move(csvSubcategorie[r]);
+        x.rekOmschrijving = std::move(csvOmschrijving[r]);
         x.rekBedrag = csvBedrag[r];
         x.rekBedragExcl = !zak ? 0 : csvZakelijk ? csvBedragExcl[r] : csvBedrag[r];
     }
@@ -258,7 +295,7 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
     breedteCorrectie(toegevoegd);
     eig.lijstGewijzigd = true;
 
-    VulSubcategorieLijsten(false);
+    VulSubcategorieLijsten(false, B);
     v.ToonLijst(false);
     v.zetInvulVeldenGoed();
     v.zetStatusTekst(L_(261));

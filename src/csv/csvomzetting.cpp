@@ -3,6 +3,7 @@
 #include "csv/csvimport.h"
 #include "model/waarden.h"
 #include "model/nieuwelijst.h"
+#include "platform/geheugen.h"
 
 #include <QHash>
 #include <QLocale>
@@ -13,6 +14,18 @@ namespace ab {
 namespace {
 
 bool cijfer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A row array sized for the file; a large one backed by large pages, which
+// spares a file of a million rows most of its page faults.
+template <class V>
+void rijLengte(V &v, qint32 n)
+{
+    if (v.size() == n)
+        return;
+    v.reserve(n);
+    GrotePaginasVoorRuimte(v);
+    v.resize(n);
+}
 int waarde(QChar c) { return c.unicode() - u'0'; }
 
 } // namespace
@@ -150,7 +163,7 @@ QString CsvPercentage(Bedrag incl, Bedrag excl, QChar decimaalTeken)
 void CsvImport::leesTekstKolom(int kolom, QVector<QString> &uit)
 {
     const qint32 n = csvAantalRijen();
-    uit.resize(n);
+    rijLengte(uit, n);
     if (kolom < 0)
         return;
     for (qint32 r = csvEersteRij; r < n; ++r)
@@ -184,10 +197,11 @@ bool CsvImport::leesBedragKolom(int kolom, QVector<Bedrag> &uit)
         return false;
     }
     const qint32 n = csvAantalRijen();
-    uit.resize(n);
+    rijLengte(uit, n);
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
+    QString t; // one buffer for every row: the text is only parsed
     for (qint32 r = csvEersteRij; r < n; ++r) {
-        const QString t = csvVelden.veld(r, kolom);
+        csvVelden.veldIn(r, kolom, t);
         if (!LeesBedrag(t, uit[r], decimaal)) {
             csvFout = L_(250) + u' ' + t;
             return false;
@@ -213,11 +227,13 @@ bool CsvImport::leesApart(int plus, int min, QVector<Bedrag> &uit)
         return false;
     }
     const qint32 n = csvAantalRijen();
-    uit.resize(n);
-    csvSoort.resize(n);
+    rijLengte(uit, n);
+    rijLengte(csvSoort, n);
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
+    QString p, m;
     for (qint32 r = csvEersteRij; r < n; ++r) {
-        const QString p = csvVelden.veld(r, plus), m = csvVelden.veld(r, min);
+        csvVelden.veldIn(r, plus, p);
+        csvVelden.veldIn(r, min, m);
         // A cell counts as filled when it holds anything, blanks included.
         if (p.isEmpty() == m.isEmpty()) {
             csvFout = L_(250) + u' ' + p + QStringLiteral(" / ") + m;
@@ -239,7 +255,7 @@ bool CsvImport::LeesBedragenExclApart(int plus, int min) { return leesApart(plus
 bool CsvImport::LeesCategorieen(int kolom)
 {
     const qint32 n = csvAantalRijen();
-    csvSoort.resize(n);
+    rijLengte(csvSoort, n);
     const auto vraag = [&](const QString &tekst) -> quint8 {
         // Closing the question without an answer answers expenses.
         const int a = vragen ? vragen->vraagCategorie(tekst) : 1;
@@ -289,7 +305,7 @@ bool CsvImport::ControleerDatumFormaat()
 bool CsvImport::LeesDatums(int kolom)
 {
     const qint32 n = csvAantalRijen();
-    csvDatums.resize(n);
+    rijLengte(csvDatums, n);
     if (kolom < 0) {
         const Datum nu = omg_ ? uitQDateTime(omg_->nu()) : 0;
         for (qint32 r = csvEersteRij; r < n; ++r)
@@ -314,8 +330,9 @@ bool CsvImport::LeesDatums(int kolom)
         if (ControleerDatumFormaat())
             break;
     }
+    QString t;
     for (qint32 r = csvEersteRij; r < n; ++r) {
-        const QString t = csvVelden.veld(r, kolom);
+        csvVelden.veldIn(r, kolom, t);
         if (!LeesDatum(t, patroon, letters, csvDatums[r])) {
             csvFout = L_(241) + u' ' + patroon + u':' + u'\n' + t;
             return false;
@@ -339,13 +356,13 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
     for (int i = 0; i < 9; ++i)
         csvExtraGebruikt[size_t(i)] = k.kolom[size_t(8 + i)] >= 0;
     const qint32 n = csvAantalRijen();
-    csvDatums.resize(n);
-    csvSoort.resize(n);
-    csvSubcategorie.resize(n);
-    csvOmschrijving.resize(n);
-    csvBedrag.resize(n);
+    rijLengte(csvDatums, n);
+    rijLengte(csvSoort, n);
+    rijLengte(csvSubcategorie, n);
+    rijLengte(csvOmschrijving, n);
+    rijLengte(csvBedrag, n);
     if (csvZakelijk)
-        csvBedragExcl.resize(n);
+        rijLengte(csvBedragExcl, n);
     csvEersteRij = k.titels ? 1 : 0;
 
     const auto &c = k.kolom;

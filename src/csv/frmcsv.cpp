@@ -32,7 +32,7 @@ QLabel *tekstLabel(QWidget *ouder, const QString &naam)
     return l;
 }
 
-constexpr int dialoogBreedte = 6600;
+constexpr int dialoogBreedte = 7600; // room for the longest option caption
 constexpr int frameHoogte2 = 2700;
 constexpr int uitlegHoogte = 600;
 
@@ -168,7 +168,7 @@ frmCSV::frmCSV(CsvTekstBron L, Berichten &berichten, const QString &standaardVal
     const auto vak = [this](QCheckBox *&chk, const char *naam, int boven, auto handler) {
         chk = new QCheckBox(Frame2);
         chk->setObjectName(QLatin1String(naam));
-        zet(chk, 3100, boven, 3300, 300);
+        zet(chk, 3100, boven, dialoogBreedte - 3100 - 120, 300);
         connect(chk, &QCheckBox::toggled, this, [this, handler](bool aan) {
             if (bezig_)
                 return;

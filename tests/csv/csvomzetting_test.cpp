@@ -121,6 +121,11 @@ TEST(CsvDatum, EachOrderAndYearLength)
         {"dd-mm-yyyy", "01-02-2023 10:15", dag(2023, 2, 1)}, // a time after the date is ignored
         {"dd-mm-yyyy", "01-02-23", dag(2023, 2, 1)},         // four letters, two digits
         {"mm/dd/yyyy", "12/31/2024", dag(2024, 12, 31)},
+        // An ambiguous date is read by the pattern alone, never guessed.
+        {"dd-mm-yyyy", "03-04-2024", dag(2024, 4, 3)},
+        {"mm-dd-yyyy", "03-04-2024", dag(2024, 3, 4)},
+        {"yyyy-dd-mm", "2024-03-04", dag(2024, 4, 3)},
+        {"mm-dd-yyyy", "13-04-2024", std::nullopt},
         {"yyyy-mm-dd", "2024-02-29", dag(2024, 2, 29)},
         {"yymmdd", "991231", dag(2099, 12, 31)},             // never 1999
         {"dd-mm-yy", "01-02-2023", dag(2020, 2, 1)},         // the rest is left over
