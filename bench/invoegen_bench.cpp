@@ -41,12 +41,11 @@ public:
 struct Proef {
     QTemporaryDir map;
     LijstDocument doc;
-    HoofdvensterDiensten venster;
     StilleBerichten berichten;
     NaarBestaande kiezer;
     Taaltabel taal;
     Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+    LijstOmgeving omg{doc, taal, {}, berichten, opmaak};
     QString openPad = map.filePath("open.kbxg");
     QString anderPad = map.filePath("other.kbxg");
     QString samenPad = map.filePath("together.kbxg");

@@ -45,11 +45,10 @@ public:
 struct Proef {
     QTemporaryDir map;
     LijstDocument doc = maakGroteLijst(aantalRekeningen, true, 3, 200, 20240501u);
-    HoofdvensterDiensten venster;
     StilleBerichten berichten;
     Taaltabel taal;
     Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+    LijstOmgeving omg{doc, taal, {}, berichten, opmaak};
     QString lijstPad = map.filePath("groot.kbxg");
     QString basisPad = map.filePath("basis.bin");
     qint64 grootte = 0;

@@ -67,9 +67,9 @@ void KeuzeVeld::leeg()
 
 // ---------------------------------------------------------------- design
 
-InvulPaneel::InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+InvulPaneel::InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, std::function<void()> vensterIndeling,
                          QWidget *parent)
-    : QWidget(parent), staat_(staat), Lijst_(Lijst), berichten_(berichten), venster_(venster)
+    : QWidget(parent), staat_(staat), Lijst_(Lijst), berichten_(berichten), vensterIndeling_(std::move(vensterIndeling))
 {
     setObjectName(QStringLiteral("invulPaneel"));
     const QPalette pal = palette();
@@ -288,7 +288,8 @@ void InvulPaneel::zetBezig(QComboBox *veld, const QString &tekst)
 
 void InvulPaneel::Form_Resize()
 {
-    venster_.Form_Resize();
+    if (vensterIndeling_)
+        vensterIndeling_();
 }
 
 } // namespace ab

@@ -5,7 +5,6 @@
 // every field finds its entry through the selected grid row.
 #include "entry/keuzelijst.h"
 #include "entry/lijstweergave.h"
-#include "model/hoofdvenster.h"
 #include "platform/berichten.h"
 #include "entry/paneelstaat.h"
 
@@ -55,8 +54,8 @@ class InvulPaneel : public QWidget, public WeergaveVlak {
     Q_OBJECT
 
 public:
-    // venster: the main window, for its layout (Form_Resize).
-    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+    // vensterIndeling: the main window lays itself out (Form_Resize).
+    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, std::function<void()> vensterIndeling,
                 QWidget *parent = nullptr);
     ~InvulPaneel() override;
 
@@ -131,6 +130,9 @@ public:
     void txtExtraTekst_Change(int index);
     void txtOmschrijving_Change();
     void imgEgg_Click();
+    // Shows a hidden picture of the program folder in imgEgg at Left links
+    // (twips). The file is a JPEG stored with its first four bytes zero.
+    void toonVerborgenPlaatje(const QString &bestand, int links);
 
     // --- controls (names as in the window design) ---
     QLabel *lblDatum, *lblCategorie, *lblSubcategorie, *lblOmschrijving, *lblBedrag, *lblExcl, *lblBTW;
@@ -195,7 +197,6 @@ private:
     void keuzeClick(int k, int index);
     KeuzeVeld *keuzeVeld(int k) const { return k == 0 ? txtSubcategorie : txtExtraLijst[size_t(k - 1)]; }
     QString &keuzeWaarde(qint32 e, int k) { return k == 0 ? doc().rekeningen[e].rekSubcategorie : doc().extraLijstPlek(k - 1, e); }
-    void toonVerborgenPlaatje();
     QWidget *extraVeld(int kolom) const;
     QLabel *extraLabel(int kolom) const;
     void zetTabVolgorde();
@@ -203,7 +204,7 @@ private:
     PaneelStaat &staat_;
     Grid &Lijst_;
     Berichten &berichten_;
-    HoofdvensterDiensten &venster_;
+    std::function<void()> vensterIndeling_;
     std::unique_ptr<LijstWeergave> weergave_;
     frmCijfertjes *popup_ = nullptr;
     // The percentage field holds a text the entry refused (shown in red).

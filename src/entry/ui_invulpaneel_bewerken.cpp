@@ -365,14 +365,14 @@ void InvulPaneel::txtOmschrijving_Change()
     doc().rekeningen[e].rekOmschrijving = txtOmschrijving->text();
     naWijziging(e);
     if (doc().rekeningen[e].rekOmschrijving == verborgenZin)
-        toonVerborgenPlaatje();
+        toonVerborgenPlaatje(QStringLiteral("progdata.vyt"), 480);
 }
 
-void InvulPaneel::toonVerborgenPlaatje()
+void InvulPaneel::toonVerborgenPlaatje(const QString &bestand, int links)
 {
     // The picture is stored with its first four bytes zeroed: they are put
     // back in memory and the picture decoded from there; the file is only read.
-    QFile f(staat_.programmaMap + QStringLiteral("progdata.vyt"));
+    QFile f(staat_.programmaMap + bestand);
     if (!f.open(QIODevice::ReadOnly))
         return;
     QByteArray inhoud = f.read(16 * 1024 * 1024);
@@ -387,7 +387,7 @@ void InvulPaneel::toonVerborgenPlaatje()
         return;
     imgEgg->setPixmap(QPixmap::fromImage(beeld));
     imgEgg->resize(beeld.size());
-    imgEgg->move(naarPixels(480), imgEgg->y());
+    imgEgg->move(naarPixels(links), imgEgg->y());
     imgEgg->raise();
     imgEgg->show();
 }

@@ -40,8 +40,8 @@ constexpr int knopHoogte = 375;
 } // namespace
 
 frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, const Opmaak &opmaak,
-                                   HoofdvensterDiensten &venster, Berichten &berichten, QWidget *eigenaar)
-    : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), venster_(venster), berichten_(berichten)
+                                   Berichten &berichten, QWidget *eigenaar)
+    : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
     setWindowTitle(taal_.L(70));
     setModal(true);
@@ -203,10 +203,12 @@ void frmEigenschappen::vulEigenschappen()
     Check1_Click();
 }
 
-void frmEigenschappen::ShowForm()
+Wijziging frmEigenschappen::ShowForm()
 {
+    wijziging_ = {};
     vulEigenschappen();
     exec();
+    return wijziging_;
 }
 
 void frmEigenschappen::plaatsWachtwoordFrame()
@@ -296,9 +298,10 @@ void frmEigenschappen::cmdOK_Click()
         berichten_.MsgBox(taal_.L(183), vbOKOnly | vbInformation, taal_.L(184));
     else if (melding == 181)
         berichten_.MsgBox(taal_.L(181), vbOKOnly | vbInformation, taal_.L(182));
-    venster_.zetCaption();
+    wijziging_ = {};
+    wijziging_.titel = true;
+    wijziging_.rijen = true;
     QDialog::accept();
-    venster_.ToonLijst(false);
 }
 
 void frmEigenschappen::cmdCancel_Click()

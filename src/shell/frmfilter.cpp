@@ -43,10 +43,10 @@ void vul(QComboBox *lijst, const QStringList &items)
 
 } // namespace
 
-frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDiensten &venster,
-                     std::function<FilterWaarden()> waarden, QWidget *eigenaar)
+frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, std::function<FilterWaarden()> waarden,
+                     QWidget *eigenaar)
     : QDialog(eigenaar), eersteWeekdag(QLocale::system().firstDayOfWeek()), staat_(staat), berichten_(berichten),
-      venster_(venster), bron_(std::move(waarden))
+      bron_(std::move(waarden))
 {
     setObjectName(QStringLiteral("frmFilter"));
     setModal(true);
@@ -197,12 +197,14 @@ void frmFilter::vulVelden()
     BepaalDatumKeuze();
 }
 
-void frmFilter::ShowForm()
+Wijziging frmFilter::ShowForm()
 {
+    wijziging_ = {};
     vulVelden();
     // Form_Activate: OK has the focus.
     Command1->setFocus();
     exec();
+    return wijziging_;
 }
 
 void frmFilter::cmbDatum_Change()
@@ -252,7 +254,8 @@ void frmFilter::Command1_Click()
         s.extraLijst[k] = cmbExtraLijst[k]->currentIndex();
     PasSelectieToe(filter, s, waarden_, staat_.opmaak.decimaalTeken);
     // The grid shows exactly the entries that pass, the selected one kept.
-    venster_.ToonLijst(false);
+    wijziging_ = {};
+    wijziging_.rijen = true;
     accept();
     if (QWidget *eigenaar = parentWidget())
         eigenaar->activateWindow();

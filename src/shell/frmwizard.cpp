@@ -47,10 +47,10 @@ constexpr int beginsaldoMax = 12;
 } // namespace
 
 frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaardValuta, const Taaltabel &taal,
-                   const Opmaak &opmaak, HoofdvensterDiensten &venster, Berichten &berichten,
+                   const Opmaak &opmaak, Berichten &berichten,
                    const QString &programmaMap, QWidget *eigenaar)
     : QDialog(eigenaar), doc_(doc), standaardZakelijk_(standaardZakelijk), standaardValuta_(standaardValuta),
-      taal_(taal), opmaak_(opmaak), venster_(venster), berichten_(berichten)
+      taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
     setWindowTitle(taal_.L(66));
     setModal(true);
@@ -151,8 +151,9 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     ToonStap(0);
 }
 
-void frmNieuw::ShowWizard()
+Wijziging frmNieuw::ShowWizard()
 {
+    wijziging_ = {};
     Option1[standaardZakelijk_ ? 1 : 0]->setChecked(true);
     txtBeschrijving->clear();
     txtValuta->setEditText(standaardValuta_);
@@ -161,6 +162,7 @@ void frmNieuw::ShowWizard()
     txtPW1->clear();
     txtPW2->clear();
     exec();
+    return wijziging_;
 }
 
 void frmNieuw::plaatsBeginsaldi()
@@ -245,9 +247,9 @@ void frmNieuw::cmdNext_Click()
             return;
         }
         QDialog::accept();
-        nieuweLijst(doc_, Option1[0]->isChecked() ? 0 : 1, txtBeschrijving->text(),
+        wijziging_ = nieuweLijst(doc_, Option1[0]->isChecked() ? 0 : 1, txtBeschrijving->text(),
                     TrimBlanken(txtValuta->currentText()), txtPW1->text(), beginsaldo_, beginsaldoExcl_,
-                    standaardZakelijk_, standaardValuta_, taal_, venster_);
+                    standaardZakelijk_, standaardValuta_, taal_);
         return;
     }
     }

@@ -10,11 +10,11 @@
 
 namespace ab {
 
-FilterCommandos::FilterCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster,
+FilterCommandos::FilterCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon,
                                  Berichten &berichten, InvulPaneel &paneel, QAction *MMfilter,
                                  const std::array<QAction *, 3> &MMdateFormat, std::array<QLabel *, 2> panelen,
                                  QWidget *eigenaar)
-    : QObject(eigenaar), staat_(staat), Lijst_(Lijst), venster_(venster), berichten_(berichten), paneel_(paneel),
+    : QObject(eigenaar), staat_(staat), Lijst_(Lijst), toon_(std::move(toon)), berichten_(berichten), paneel_(paneel),
       MMdateFormat_(MMdateFormat), panelen_(panelen), eigenaar_(eigenaar)
 {
     MMfilter->setEnabled(true);
@@ -37,7 +37,7 @@ frmFilter &FilterCommandos::filterVenster()
                 w.extraLijsten[k] = paneel->txtExtraLijst[k]->lijst().items();
             return w;
         };
-        filter_ = new frmFilter(staat_, berichten_, venster_, waarden, eigenaar_);
+        filter_ = new frmFilter(staat_, berichten_, waarden, eigenaar_);
         filter_->vandaag = [paneel] { return paneel->klok().date(); };
     }
     return *filter_;
@@ -45,8 +45,8 @@ frmFilter &FilterCommandos::filterVenster()
 
 void FilterCommandos::MMfilter_Click()
 {
-    // The dialog stores the criteria and rebuilds the grid itself.
-    filterVenster().ShowForm();
+    // The dialog stores the criteria; after OK the grid shows what passes.
+    toonWijziging(toon_, filterVenster().ShowForm());
 }
 
 void FilterCommandos::MMdateFormat_Click(int index)

@@ -24,7 +24,6 @@ struct Paneel {
     PaneelStaat staat;
     GeheugenGrid grid;
     GescripteBerichten berichten;
-    HoofdvensterDiensten venster;
     QWidget vlak;
     InvulPaneel *p = nullptr;
 
@@ -39,7 +38,7 @@ struct Paneel {
             return RijCelTekst(staat.lijst, o, rij, rekening, kolom);
         });
         vlak.resize(naarPixels(4575), naarPixels(hoogteTwips));
-        p = new InvulPaneel(staat, grid, berichten, venster, &vlak);
+        p = new InvulPaneel(staat, grid, berichten, {}, &vlak);
         p->resize(vlak.size());
         p->klok = [] { return QDateTime(QDate(2025, 8, 7), QTime(14, 30)); };
         p->zetBedragVeld(zakelijk);

@@ -74,8 +74,8 @@ struct Proef {
         v->findChild<OverzichtCommandos *>()->zetLocale({QLocale(QLocale::English, QLocale::UnitedKingdom), Qt::Monday});
         bool zakelijk = false;
         QString valuta;
-        nieuweLijst(doc(), 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                    v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal));
         doc().wisRekeningen();
         const struct {
             Datum d;
@@ -204,8 +204,8 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     bool zakelijk = false;
     QString valuta;
-    nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                t.v->staat().taal, *t.v);
+    t.v->toon(nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                t.v->staat().taal));
     t.doc().eigenschappen.lijstGewijzigd = false;
     EXPECT_EQ(ov.per, 0);
     t.vandaag = QDate(2024, 4, 2);

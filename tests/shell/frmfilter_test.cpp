@@ -74,8 +74,8 @@ struct Proef {
         // Sunday 12 March 2006.
         v->zetKlok([] { return QDateTime(QDate(2006, 3, 12), QTime(12, 0)); });
         QString valuta;
-        nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk,
-                    valuta, v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk,
+                    valuta, v->staat().taal));
         doc().rekeningen = {
             rekening(2006, 2, 10, 0, "Salary", 1000, 1000), rekening(2006, 3, 1, 1, "Rent", 500, 500),
             rekening(2006, 3, 5, 1, "Food", 119, 100),      rekening(2006, 3, 10, 1, "Food", 106.5, 100),
@@ -83,9 +83,10 @@ struct Proef {
         };
         v->ToonLijst(true);
         const QChar dec = v->staat().opmaak.decimaalTeken;
-        v->zetKeuzeLijst(-1, {QStringLiteral("Food"), QStringLiteral("Rent"), QStringLiteral("Salary")});
-        v->VoegPercentageToe(QStringLiteral("19%"));
-        v->VoegPercentageToe(QStringLiteral("6") + dec + QStringLiteral("5%"));
+        Wijziging keuzes;
+        keuzes.keuzeLijst[0] = QStringList{QStringLiteral("Food"), QStringLiteral("Rent"), QStringLiteral("Salary")};
+        keuzes.percentagesErbij = {QStringLiteral("19%"), QStringLiteral("6") + dec + QStringLiteral("5%")};
+        v->toon(keuzes);
         doc().eigenschappen.lijstGewijzigd = false;
     }
     LijstDocument &doc() { return v->staat().lijst; }
@@ -194,7 +195,9 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
 
     // A criterion the entry pane no longer offers shows no item, and OK keeps it;
     // a VAT criterion of the list in rounded tenths.
-    t.v->zetKeuzeLijst(-1, {QStringLiteral("Rent")});
+    Wijziging keuzes;
+    keuzes.keuzeLijst[0] = QStringList{QStringLiteral("Rent")};
+    t.v->toon(keuzes);
     t.filterCommando([&](frmFilter &d) {
         EXPECT_EQ(t.datumVelden(d), QStringList({"1", "3", "2006", "31", "3", "2006"}));
         EXPECT_EQ(d.cmbSubcategorie->currentIndex(), -1);

@@ -67,8 +67,8 @@ struct Proef {
         v->Form_Load();
         bool zakelijk = true;
         QString valuta;
-        nieuweLijst(doc(), 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                    v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal));
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(int k) { return v->staat().L(k); }
@@ -197,8 +197,8 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     bool zakelijk = false;
     QString valuta;
-    nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                t.v->staat().taal, *t.v);
+    t.v->toon(nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                t.v->staat().taal));
     t.doc().eigenschappen.lijstGewijzigd = false;
     t.berichten.paden = {pad};
     t.v->MMopen->trigger();

@@ -542,9 +542,7 @@ TEST(Form1, CommandLineOpensTheList)
     LijstDocument doc;
     bool zakelijk = false;
     QString valuta;
-    HoofdvensterDiensten geenVenster;
-    nieuweLijst(doc, 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
-                geenVenster);
+    nieuweLijst(doc, 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal);
     for (int i = 0; i < 3; ++i) {
         Rekening r;
         r.rekDatum = 45000 + i;
@@ -589,9 +587,7 @@ TEST(Form1, TotalsPanelTakesTheAmountFormat)
     LijstDocument doc;
     bool zakelijk = false;
     QString valuta;
-    HoofdvensterDiensten geenVenster;
-    nieuweLijst(doc, 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
-                geenVenster);
+    nieuweLijst(doc, 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal);
     Rekening r;
     r.rekDatum = 45000;
     r.rekBedrag = 2500 * bedragEenheid;

@@ -93,8 +93,8 @@ struct Proef {
         v->Form_Load();
         bool zak = zakelijk;
         QString valuta;
-        nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zak,
-                    valuta, v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zak,
+                    valuta, v->staat().taal));
         doc().wisRekeningen();
         doc().voegRekeningToe(rek(3, 1, "rent", "Flat", 2500 * E, 2000 * E));
         doc().voegRekeningToe(rek(1, 0, "salary", "Acme", 3000 * E, 3000 * E));
