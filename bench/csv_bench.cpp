@@ -13,7 +13,6 @@
 #include "model/waarden.h"
 #include "platform/geheugen.h"
 #include "platform/geheugengrid.h"
-#include "model/hoofdvenster.h"
 #include "model/taal.h"
 #include "support/grotelijst.h"
 
@@ -164,7 +163,6 @@ void BM_ImporteerCSV(benchmark::State &state, Proef &p)
     taal.taalTeksten[242] = QStringLiteral("day");
     taal.taalTeksten[243] = QStringLiteral("month");
     taal.taalTeksten[244] = QStringLiteral("year");
-    HoofdvensterDiensten venster;
     bool zakelijk = false;
     QString valuta, patroon = QStringLiteral("dd-mm-yyyy");
     const Opmaak opmaak{0, 0, u',', u'-'};
@@ -174,7 +172,7 @@ void BM_ImporteerCSV(benchmark::State &state, Proef &p)
         {
             LijstDocument lijst;
             CsvImport import(lijst, [&taal](int k) { return taal.L(k); }, berichten);
-            import.zetOmgeving(CsvOmgeving{taal, venster, zakelijk, valuta, patroon, opmaak,
+            import.zetOmgeving(CsvOmgeving{taal, Vernieuwing(), zakelijk, valuta, patroon, opmaak,
                                            [] { return QDateTime::currentDateTime(); }});
             state.ResumeTiming();
             import.LeesCSV(p.csvPad, QStringLiteral("bank.csv"), false, stap);

@@ -129,12 +129,12 @@ private:
     bool leesBedragKolom(int kolom, QVector<Bedrag> &uit);
     bool leesApart(int plus, int min, QVector<Bedrag> &uit);
     void leesTekstKolom(int kolom, QVector<QString> &uit);
-    void VulSubcategorieLijsten(bool nieuw, qint32 B);
+    void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);
     qint64 zetTitelsEnApart(const CsvKoppeling &k);
     void kopieerExtra(int i, qint32 B);
     int voegExtraKolomToe(int code, const CsvKoppeling &k);
     void breedteCorrectie(qint64 toegevoegd);
-    void zetPercentages(qint32 vanaf);
+    void zetPercentages(qint32 vanaf, Wijziging &w);
 
     LijstDocument &lijst_;
     std::optional<CsvOmgeving> omg_;

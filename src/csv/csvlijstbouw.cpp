@@ -5,7 +5,6 @@
 #include "columns/kolommen.h"
 #include "csv/csvimport.h"
 #include "model/waarden.h"
-#include "model/hoofdvenster.h"
 #include "model/nieuwelijst.h"
 #include "platform/geheugen.h"
 
@@ -87,7 +86,7 @@ int CsvImport::voegExtraKolomToe(int code, const CsvKoppeling &k)
 }
 
 // The VAT percentages of the entries from vanaf on, each offered once.
-void CsvImport::zetPercentages(qint32 vanaf)
+void CsvImport::zetPercentages(qint32 vanaf, Wijziging &w)
 {
     QSet<QString> gezien;
     const QChar decimaal = omg_->opmaak.decimaalTeken;
@@ -97,7 +96,7 @@ void CsvImport::zetPercentages(qint32 vanaf)
         if (p.isEmpty() || gezien.contains(p))
             continue;
         gezien.insert(p);
-        omg_->venster.VoegPercentageToe(p);
+        w.percentagesErbij << p;
     }
 }
 
@@ -105,21 +104,21 @@ void CsvImport::zetPercentages(qint32 vanaf)
 // of the entries from B on, which the rows have become) and extra-list values;
 // a list emptied before (a new list, a new column) gets exactly those, the
 // others keep their items.
-void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B)
+void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w)
 {
-    HoofdvensterDiensten &v = omg_->venster;
     const qint32 n = csvAantalRijen();
     const QStringList subs = verschillend(B, lijst_.aantalRekeningen(),
                                           [&](qint32 e) -> const QString & { return lijst_.rekeningen[e].rekSubcategorie; });
     if (nieuw)
-        v.zetKeuzeLijst(-1, subs);
+        w.keuzeLijst[0] = subs;
     else
-        v.voegKeuzesToe(-1, subs);
+        w.keuzeLijstAanvullen[0] = subs;
     for (int j = 0; j < 3; ++j)
         if (csvExtraGebruikt[size_t(3 + j)]) {
             const QVector<QString> &waarden = csvExtraLijst[size_t(j)];
-            v.voegKeuzesToe(j, verschillend(csvEersteRij, std::min(n, qint32(waarden.size())),
-                                            [&](qint32 r) -> const QString & { return waarden[r]; }));
+            w.keuzeLijstAanvullen[size_t(j + 1)] =
+                verschillend(csvEersteRij, std::min(n, qint32(waarden.size())),
+                             [&](qint32 r) -> const QString & { return waarden[r]; });
         }
 }
 
@@ -187,13 +186,15 @@ qint64 CsvImport::zetTitelsEnApart(const CsvKoppeling &k)
 void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
 {
     CsvOmgeving &o = *omg_;
-    HoofdvensterDiensten &v = o.venster;
 
     QString naam = csvTitel;
     if (naam.size() > 3 && naam.right(4).toLower() == QLatin1String(".csv"))
         naam.chop(4);
-    nieuweLijst(lijst_, csvZakelijk ? 1 : 0, naam, csvValuta, QString(), 0, 0, o.standaardZakelijk,
-                o.standaardValuta, o.taal, v);
+    // Another list, its entries those of the file: the entry pane makes no
+    // blank entry of its own.
+    Wijziging w = nieuweLijst(lijst_, csvZakelijk ? 1 : 0, naam, csvValuta, QString(), 0, 0, o.standaardZakelijk,
+                              o.standaardValuta, o.taal);
+    w.eersteRekening = false;
 
     qint64 toegevoegd = zetTitelsEnApart(k);
 
@@ -216,7 +217,7 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
         x.rekBedragExcl = zak ? csvBedragExcl[r] : 0;
     }
     if (zak)
-        zetPercentages(0);
+        zetPercentages(0, w);
 
     for (int i = 0; i < 9; ++i) {
         if (!csvExtraGebruikt[size_t(i)])
@@ -227,11 +228,11 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
     }
     breedteCorrectie(toegevoegd);
 
-    v.leegKeuzeLijsten();
-    VulSubcategorieLijsten(true, 0);
-    v.ToonLijst(true);
-    v.zetInvulVeldenGoed();
-    v.zetStatusTekst(L_(260));
+    w.keuzeLijstenLeeg = true;
+    VulSubcategorieLijsten(true, 0, w);
+    w.invulVelden = true;
+    w.status = L_(260);
+    toonWijziging(o.toon, w);
 }
 
 // The imported values of extra column i (0..8) into entries B on.
@@ -253,7 +254,7 @@ void CsvImport::kopieerExtra(int i, qint32 B)
 void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
 {
     CsvOmgeving &o = *omg_;
-    HoofdvensterDiensten &v = o.venster;
+    Wijziging w;
     LijstEigenschappen &eig = lijst_.eigenschappen;
     const bool zak = eig.zakelijk;
 
@@ -278,7 +279,7 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
         x.rekBedragExcl = !zak ? 0 : csvZakelijk ? csvBedragExcl[r] : csvBedrag[r];
     }
     if (zak && csvZakelijk)
-        zetPercentages(B);
+        zetPercentages(B, w);
 
     qint64 toegevoegd = 0;
     for (int i = 0; i < 9; ++i) {
@@ -288,17 +289,18 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
         if (!lijst_.kolommen.kolomBestaat[size_t(code)]) {
             toegevoegd += voegExtraKolomToe(code, k);
             if (i >= 3 && i < 6)
-                v.zetKeuzeLijst(i - 3, {});
+                w.keuzeLijst[size_t(i - 3 + 1)] = QStringList(); // its choices start empty
         }
         kopieerExtra(i, B);
     }
     breedteCorrectie(toegevoegd);
     eig.lijstGewijzigd = true;
 
-    VulSubcategorieLijsten(false, B);
-    v.ToonLijst(false);
-    v.zetInvulVeldenGoed();
-    v.zetStatusTekst(L_(261));
+    VulSubcategorieLijsten(false, B, w);
+    w.rijen = true;
+    w.invulVelden = true;
+    w.status = L_(261);
+    toonWijziging(o.toon, w);
 }
 
 } // namespace ab

@@ -6,6 +6,7 @@
 // settings it reads and writes) is gathered here.
 #include "model/bedrag.h"
 #include "model/datum.h"
+#include "model/wijziging.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,7 +17,6 @@
 
 namespace ab {
 
-class HoofdvensterDiensten;
 struct Opmaak;
 struct Taaltabel;
 
@@ -36,7 +36,7 @@ public:
 // What an import changes and reads besides the open list.
 struct CsvOmgeving {
     const Taaltabel &taal;
-    HoofdvensterDiensten &venster;
+    Vernieuwing toon;               // the main window's refresh (none in a test)
     bool &standaardZakelijk;        // the kind and currency of the next new list
     QString &standaardValuta;
     QString &csvDatumFormaat;       // the last date pattern, kept in the settings

@@ -25,7 +25,7 @@ public:
 struct Proef {
     LijstDocument lijst;
     Taaltabel taal = proefTaal();
-    OpnemendVenster venster{&lijst};
+    WijzigingOpnemer venster;
     GescripteBerichten berichten;
     bool standaardZakelijk = false;
     QString standaardValuta = QStringLiteral("EUR");
@@ -36,17 +36,21 @@ struct Proef {
 
     Proef()
     {
-        import.zetOmgeving(CsvOmgeving{taal, venster, standaardZakelijk, standaardValuta, patroon, opmaak,
+        import.zetOmgeving(CsvOmgeving{taal, venster.vernieuwing(), standaardZakelijk, standaardValuta, patroon, opmaak,
                                        [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0)); }});
     }
     // An open list of the kind, with one entry.
     void openLijst(bool zakelijk)
     {
         nieuweLijst(lijst, zakelijk ? 1 : 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0,
-                    standaardZakelijk, standaardValuta, taal, venster);
+                    standaardZakelijk, standaardValuta, taal);
         lijst.eigenschappen.lijstGewijzigd = false;
-        venster.oproepen.clear();
-        venster.keuzeLijsten[-1] = QStringList{QStringLiteral("Old")};
+    }
+    // What the import had the main window show: one change.
+    Wijziging getoond1() const
+    {
+        EXPECT_EQ(venster.getoond.size(), 1);
+        return venster.getoond.value(0);
     }
     void importeer(const QByteArray &bytes, const CsvKoppeling &k, bool invoegen, const QString &titel = "Bank.CSV")
     {
@@ -105,10 +109,15 @@ TEST(CsvLijstBouw, NewStandardListWithSeparateColumns)
     EXPECT_EQ(d.rekeningen[1].rekCategorie, 1);
     EXPECT_EQ(d.rekeningen[1].rekBedrag, 35000);
     EXPECT_EQ(d.rekeningen[1].rekOmschrijving, QStringLiteral("Bread"));
-    EXPECT_EQ(p.venster.keuzeLijsten[-1], (QStringList{QStringLiteral("work"), QStringLiteral("food")}));
-    EXPECT_EQ(p.venster.statusTeksten.last(), QStringLiteral("L260"));
-    EXPECT_TRUE(p.venster.oproepen.contains(QStringLiteral("ToonLijst(true)")));
-    EXPECT_EQ(p.venster.oproepen.last(), QStringLiteral("zetStatusTekst"));
+    // Another list whose entries come from the file; the choice lists emptied
+    // and the subcategories given.
+    const Wijziging w = p.getoond1();
+    EXPECT_TRUE(w.andereLijst);
+    EXPECT_FALSE(w.eersteRekening);
+    EXPECT_TRUE(w.invulVelden);
+    EXPECT_TRUE(w.keuzeLijstenLeeg);
+    EXPECT_EQ(w.keuzeLijst[0], (QStringList{QStringLiteral("work"), QStringLiteral("food")}));
+    EXPECT_EQ(w.status, QStringLiteral("L260"));
 }
 
 TEST(CsvLijstBouw, NewBusinessListWithSeparateColumns)
@@ -127,8 +136,8 @@ TEST(CsvLijstBouw, NewBusinessListWithSeparateColumns)
     EXPECT_EQ(d.kolommen.kolomTitel[kExcl], QStringLiteral("L98 L128"));
     EXPECT_EQ(d.rekeningen[0].rekBedragExcl, 1000000);
     // Each percentage once; an entry of 0 % is offered too, one without excl. nothing.
-    EXPECT_EQ(p.venster.percentages, (QStringList{QStringLiteral("21,0%"), QStringLiteral("20,0%"),
-                                                  QStringLiteral("0,0%")}));
+    EXPECT_EQ(p.getoond1().percentagesErbij,
+              (QStringList{QStringLiteral("21,0"), QStringLiteral("20,0"), QStringLiteral("0,0")}));
 }
 
 TEST(CsvLijstBouw, TitlesFromTheFileAndNewExtraColumns)
@@ -154,7 +163,7 @@ TEST(CsvLijstBouw, TitlesFromTheFileAndNewExtraColumns)
     EXPECT_EQ(d.extraBedrag(0, 1), 0);
     EXPECT_EQ(d.extraLijst(1, 1), QStringLiteral("B"));
     EXPECT_EQ(d.extraTekst(0, 0), QStringLiteral("n1"));
-    EXPECT_EQ(p.venster.keuzeLijsten[1], (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(p.getoond1().keuzeLijstAanvullen[2], (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
@@ -184,7 +193,8 @@ TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
     ASSERT_EQ(d.aantalRekeningen(), 4);
     EXPECT_EQ(d.rekeningen[0].rekSubcategorie, QStringLiteral("Old"));
     EXPECT_EQ(d.rekeningen[2].rekBedragExcl, d.rekeningen[2].rekBedrag); // standard rows: no VAT
-    EXPECT_TRUE(p.venster.percentages.isEmpty());
+    const Wijziging w = p.getoond1();
+    EXPECT_TRUE(w.percentagesErbij.isEmpty());
     // The extra amount it has keeps its value; the new entries get 0.
     EXPECT_EQ(d.extraBedrag(0, 0), 7);
     EXPECT_EQ(d.extraBedrag(0, 3), 0);
@@ -193,9 +203,14 @@ TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
     EXPECT_EQ(d.kolommen.kolomTitel[kExtraLijst2], QStringLiteral("Row12"));
     EXPECT_EQ(d.extraLijst(1, 0), QString());
     EXPECT_EQ(d.extraLijst(1, 3), QStringLiteral("Mall"));
-    EXPECT_EQ(p.venster.keuzeLijsten[1], (QStringList{QStringLiteral("Shop"), QStringLiteral("Mall")}));
-    // The list's own subcategories stay; a text differing in case is its own item.
-    EXPECT_EQ(p.venster.keuzeLijsten[-1],
+    // The new column's choices start empty and take the imported values.
+    EXPECT_EQ(w.keuzeLijst[2], QStringList());
+    EXPECT_EQ(w.keuzeLijstAanvullen[2], (QStringList{QStringLiteral("Shop"), QStringLiteral("Mall")}));
+    // The subcategories are added to the list's own (none removed); a text
+    // differing in case is its own item.
+    EXPECT_FALSE(w.keuzeLijstenLeeg);
+    EXPECT_FALSE(w.keuzeLijst[0].has_value());
+    EXPECT_EQ(w.keuzeLijstAanvullen[0],
               (QStringList{QStringLiteral("Old"), QStringLiteral("New"), QStringLiteral("new")}));
     // Every shown column gives up its share of the 1785 twips added.
     for (int c = 0; c < aantalKolomCodes; ++c) {
@@ -206,8 +221,9 @@ TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
         }
     }
     EXPECT_EQ(d.kolommen.kolomRuimte, 9000);
-    EXPECT_TRUE(p.venster.oproepen.contains(QStringLiteral("ToonLijst(false)")));
-    EXPECT_EQ(p.venster.statusTeksten.last(), QStringLiteral("L261"));
+    EXPECT_TRUE(w.rijen);
+    EXPECT_FALSE(w.andereLijst);
+    EXPECT_EQ(w.status, QStringLiteral("L261"));
 }
 
 TEST(CsvLijstBouw, BusinessRowsIntoAStandardListDropTheirExclAmounts)
@@ -224,5 +240,5 @@ TEST(CsvLijstBouw, BusinessRowsIntoAStandardListDropTheirExclAmounts)
     EXPECT_FALSE(p.lijst.eigenschappen.zakelijk);
     ASSERT_EQ(p.lijst.aantalRekeningen(), 3);
     EXPECT_EQ(p.lijst.rekeningen[0].rekBedragExcl, 0);
-    EXPECT_TRUE(p.venster.percentages.isEmpty());
+    EXPECT_TRUE(p.getoond1().percentagesErbij.isEmpty());
 }
