@@ -3,6 +3,7 @@
 #include "columns/filter.h"
 #include "platform/twips.h"
 #include "reports/ui_periodekiezer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,9 +96,8 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto label = [this](const char *naam, int tekst) {
-        auto *l = new QLabel(L_(tekst), Frame2);
+        QLabel *l = platLabel(Frame2, L_(tekst));
         l->setObjectName(QLatin1String(naam));
-        l->setTextFormat(Qt::PlainText);
         return l;
     };
     auto keuze = [this](const char *naam) {

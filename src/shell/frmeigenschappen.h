@@ -61,7 +61,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
     void plaatsWachtwoordFrame();

@@ -61,7 +61,6 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
 protected:
-    bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
     DatumVeldTeksten datumTeksten() const;

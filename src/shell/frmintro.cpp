@@ -1,6 +1,7 @@
 #include "shell/frmintro.h"
 
 #include "platform/twips.h"
+#include "platform/ui_vensterkit.h"
 #include "shell/hulpdocumenten.h"
 #include "shell/programmastaat.h"
 
@@ -21,16 +22,10 @@ namespace {
 const QColor groen(0, 128, 0);
 const QColor donkerGroen(0, 64, 0);
 
-QRect twips(int links, int boven, int breedte, int hoogte)
-{
-    return {naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte)};
-}
-
 QLabel *label(QWidget *ouder, const char *naam, const QRect &plek, qreal punten)
 {
-    auto *l = new QLabel(ouder);
+    QLabel *l = platLabel(ouder);
     l->setObjectName(QLatin1String(naam));
-    l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(plek);
@@ -68,20 +63,20 @@ frmIntro::frmIntro(ProgrammaStaat &staat, Berichten &berichten, Schil &schil, QW
     p.setColor(QPalette::Window, groen);
     setPalette(p);
 
-    lbl1 = label(this, "lbl1", twips(120, 195, 6030, 435), 18);
-    cmdHelp = knop(this, "cmdHelp", twips(120, 1200, 2295, 615));
-    lbl2 = label(this, "lbl2", twips(2520, 1140, 5895, 735), 9.75);
-    cmdVersie = knop(this, "cmdVersie", twips(120, 2160, 2295, 615));
-    lbl3 = label(this, "lbl3", twips(2520, 2100, 5775, 735), 9.75);
-    cmdBegin = knop(this, "cmdBegin", twips(120, 3120, 2295, 615));
-    lbl4 = label(this, "lbl4", twips(2520, 3120, 5535, 615), 9.75);
+    lbl1 = label(this, "lbl1", twipsVlak(120, 195, 6030, 435), 18);
+    cmdHelp = knop(this, "cmdHelp", twipsVlak(120, 1200, 2295, 615));
+    lbl2 = label(this, "lbl2", twipsVlak(2520, 1140, 5895, 735), 9.75);
+    cmdVersie = knop(this, "cmdVersie", twipsVlak(120, 2160, 2295, 615));
+    lbl3 = label(this, "lbl3", twipsVlak(2520, 2100, 5775, 735), 9.75);
+    cmdBegin = knop(this, "cmdBegin", twipsVlak(120, 3120, 2295, 615));
+    lbl4 = label(this, "lbl4", twipsVlak(2520, 3120, 5535, 615), 9.75);
     setTabOrder(cmdHelp, cmdVersie);
     setTabOrder(cmdVersie, cmdBegin);
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     // Grown to the left: this platform's font needs more room than the design's.
-    Check1->setGeometry(twips(4860, 3720, 3675, 285));
+    Check1->setGeometry(twipsVlak(4860, 3720, 3675, 285));
     Check1->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: white; padding-left: 3px; }"
                                          "QCheckBox::indicator { width: 11px; height: 11px; background: white;"
                                          " border: 1px solid black; }"

@@ -108,7 +108,14 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     resize(naarPixels(11310), naarPixels(10230) + menuBar()->sizeHint().height());
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // A field of the entry pane can still lose the focus while the window
+    // goes (the window is hidden, then its children deleted), when the state
+    // it edits is already gone: the pane stops listening first.
+    if (invulPaneel)
+        invulPaneel->ontkoppel();
+}
 
 Afdrukken &Form1::afdrukken()
 {
@@ -317,7 +324,7 @@ void Form1::toonIntro()
     if (opties_.introScherm)
         hulp_->toonIntro();
 }
-void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->cmdVandaag->setToolTip(tekst); }
+void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->zetVandaagTip(tekst); }
 
 void Form1::ZetAlleDatumVelden() { filterCommandos->ZetAlleDatumVelden(); }
 

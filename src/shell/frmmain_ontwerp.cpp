@@ -239,8 +239,8 @@ void Form1::maakVlak()
     auto *paneelVlak = new QVBoxLayout(pctReken);
     paneelVlak->setContentsMargins(0, 0, 0, 0);
     paneelVlak->addWidget(invulPaneel);
-    pctCijfertjes = invulPaneel->pctCijfertjes;
-    cmdNieuw = invulPaneel->cmdNieuw;
+    pctCijfertjes = invulPaneel->cijfertjesVlak();
+    cmdNieuw = invulPaneel->nieuwKnop();
     grid->setRijBron([this](int rij, qint32 rekening, int kolom) {
         const RijOpmaak opmaak{staat_.opmaak, staat_.nummeringItem == 1};
         return RijCelTekst(staat_.lijst, opmaak, rij, rekening, kolom);

@@ -31,10 +31,10 @@ frmFilter &FilterCommandos::filterVenster()
         InvulPaneel *paneel = &paneel_;
         auto waarden = [paneel] {
             FilterWaarden w;
-            w.subcategorieen = paneel->txtSubcategorie->lijst().items();
-            w.percentages = paneel->txtPercentage->lijst().items();
+            w.subcategorieen = paneel->keuzeItems(-1);
+            w.percentages = paneel->percentageItems();
             for (size_t k = 0; k < 3; ++k)
-                w.extraLijsten[k] = paneel->txtExtraLijst[k]->lijst().items();
+                w.extraLijsten[k] = paneel->keuzeItems(int(k));
             return w;
         };
         filter_ = new frmFilter(staat_, berichten_, waarden, eigenaar_);
@@ -56,8 +56,8 @@ void FilterCommandos::MMdateFormat_Click(int index)
     for (int k = 0; k < 3; ++k)
         MMdateFormat_[size_t(k)]->setChecked(k == index);
     static constexpr int tekst[3] = {50, 51, 344};
-    paneel_.lblDatum->setText(staat_.lijst.kolommen.kolomTitel[kDatum] + QStringLiteral(" (") + staat_.L(tekst[index])
-                              + u')');
+    paneel_.zetDatumLabel(staat_.lijst.kolommen.kolomTitel[kDatum] + QStringLiteral(" (") + staat_.L(tekst[index])
+                          + u')');
 
     if (index != staat_.opmaak.datumFormaat) {
         staat_.opmaak.datumFormaat = index;
@@ -75,7 +75,8 @@ void FilterCommandos::MMdateFormat_Click(int index)
 void FilterCommandos::ZetAlleDatumVelden()
 {
     int &formaat = staat_.opmaak.datumFormaat;
-    ZetDatumVelden(paneel_.txtDag, paneel_.txtMaand, paneel_.txtJaar, formaat);
+    const std::array<QWidget *, 3> vakken = paneel_.datumVakken();
+    ZetDatumVelden(vakken[0], vakken[1], vakken[2], formaat);
     frmFilter &f = filterVenster();
     for (size_t k = 0; k < 2; ++k)
         ZetDatumVelden(f.txtDag[k], f.txtMaand[k], f.txtJaar[k], formaat);

@@ -9,6 +9,7 @@
 #include "platform/geheugengrid.h"
 #include "platform/twips.h"
 #include "support/gescripte_berichten.h"
+#include "support/paneelvelden.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +27,7 @@ struct Paneel {
     GescripteBerichten berichten;
     QWidget vlak;
     InvulPaneel *p = nullptr;
+    PaneelVelden v; // the pane's controls, found by name
 
     explicit Paneel(bool zakelijk, int hoogteTwips = 9435)
     {
@@ -43,6 +45,7 @@ struct Paneel {
         p->klok = [] { return QDateTime(QDate(2025, 8, 7), QTime(14, 30)); };
         p->zetBedragVeld(zakelijk);
         p->zetInvulVeldenGoed();
+        v = PaneelVelden(p);
         vlak.show();
     }
     LijstDocument &doc() { return staat.lijst; }

@@ -3,6 +3,7 @@
 #include "shell/frmmain.h"
 
 #include "entry/ui_invulpaneel.h"
+#include "support/paneelvelden.h"
 #include "shell/frmeigenschappen.h"
 #include "shell/frmwizard.h"
 #include "model/lijstbestand.h"
@@ -380,7 +381,7 @@ TEST(FileCommands, RecentFilesAcrossARestart)
     {
         Proef t(p);
         // Two entries typed into the entry pane.
-        InvulPaneel &pane = *t.v->invulPaneel;
+        const proef::PaneelVelden pane(t.v->invulPaneel);
         for (const char *wat : {"Bread", "Milk"}) {
             t.v->cmdNieuw_Click();
             pane.txtOmschrijving->setFocus();

@@ -5,6 +5,7 @@
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
 #include "support/gescripte_berichten.h"
+#include "support/paneelvelden.h"
 #include "support/schemaplaatjes.h"
 
 #include <QAction>
@@ -221,7 +222,7 @@ TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
     const QByteArray voor = o.p.lees(QStringLiteral("progdata.dat"));
     ASSERT_GT(voor.size(), 4);
     EXPECT_EQ(voor.left(4), QByteArray(4, '\0'));
-    QLabel *egg = o.venster->invulPaneel->imgEgg;
+    QLabel *egg = proef::PaneelVelden(o.venster->invulPaneel).imgEgg;
     o.venster->MMegg->trigger();
     EXPECT_FALSE(egg->isHidden());
     EXPECT_EQ(egg->x(), 0);
