@@ -91,6 +91,11 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     filterCommandos = new FilterCommandos(staat_, *Lijst, vernieuwing, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
     afdrukken().zetHoofdlijst(*Lijst);
+    overzicht_->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
+                              [this](const QString &titel, const QString &subtitel, int modus) {
+                                  afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
+                              },
+                              [this](PrintBron *bron) { afdrukken().zetBron(1, bron); }, *berichten_);
     weergave->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
                             [this](const QString &titel, const QString &subtitel, int modus) {
                                 afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
