@@ -1,5 +1,6 @@
 #include "shell/instellingen.h"
 
+#include "csv/csvomzetting.h"
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "platform/schijf.h"
@@ -111,10 +112,11 @@ QStringList oudeInstellingenBestanden()
 
 QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig)
 {
-    auto eerste = [&](int k) { return taal.L(k).isEmpty() ? QChar(u' ') : taal.L(k).at(0); };
-    const QString d = QString(2, eerste(242));
-    const QString m = QString(2, eerste(243));
-    const QString j = QString(4, eerste(244));
+    // Letters that cannot tell day, month and year apart give d, m and y.
+    const CsvLetters letters = csvLetters(taal.L(242), taal.L(243), taal.L(244));
+    const QString d = QString(2, letters.dag);
+    const QString m = QString(2, letters.maand);
+    const QString j = QString(4, letters.jaar);
     const QString s = QStringLiteral("-");
     switch (datumFormaat) {
     case 0: return d + s + m + s + j;
