@@ -1,6 +1,7 @@
 // Reading a CSV file of 1,000,000 lines (about 60 MB, a bank's export: date,
 // name with quotes and separators, account, amount, reference) into the
-// import's field table, against reading the same file in one call (also into
+// import's field table, and importing it whole into a new list against that
+// reading alone, against reading the same file in one call (also into
 // a block with the large-page hint the import uses); and exporting the shown grid of 1,000,000 generated entries as a CSV file,
 // against writing the same number of bytes in one call (plain, and through
 // QSaveFile, whose flush to disk the export shares). The ratios are printed
@@ -9,8 +10,10 @@
 #include "csv/csvexport.h"
 #include "csv/csvimport.h"
 #include "entry/lijstweergave.h"
+#include "model/waarden.h"
 #include "platform/geheugen.h"
 #include "platform/geheugengrid.h"
+#include "model/taal.h"
 #include "support/grotelijst.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +80,32 @@ QByteArray maakBankCsv(int n)
     return uit;
 }
 
+// The answers of a conversion: the pattern as stored, expenses for the one
+// category question.
+class VasteVragen : public CsvVragen {
+public:
+    bool vraagDatumFormaat(const QString &, QString &) override { return true; }
+    int vraagCategorie(const QString &) override { return 1; }
+};
+
+// The mapping step that confirms one mapping: date, name as description,
+// account as subcategory, amount; the title line used.
+class ImportStap : public CsvKoppelStap {
+public:
+    VasteVragen vragen;
+    void ToonCSVForm(CsvImport &import) override
+    {
+        CsvKoppeling k;
+        k.kolom[0] = 0;
+        k.kolom[2] = 2;
+        k.kolom[3] = 1;
+        k.kolom[4] = 3;
+        k.titels = true;
+        k.valuta = QStringLiteral("EUR");
+        import.VerwerkCSVKolommen(k, vragen);
+    }
+};
+
 struct Proef {
     QTemporaryDir map;
     QString csvPad = map.filePath("bank.csv");
@@ -114,13 +143,44 @@ struct Proef {
 void BM_LeesCSV(benchmark::State &state, Proef &p)
 {
     StilleBerichten berichten;
-    const LijstDocument leeg;
-    CsvImport import(leeg, [](Tekst k) { return QString::number(int(k)); }, berichten);
+    LijstDocument leeg;
+    CsvImport import(leeg, [](int k) { return QString::number(k); }, berichten);
     TelStap stap;
     for (auto _ : state) {
         import.LeesCSV(p.csvPad, QStringLiteral("bank.csv"), false, stap);
         if (stap.rijen != aantal)
             state.SkipWithError("not every line was read");
+    }
+    state.SetBytesProcessed(state.iterations() * p.csvGrootte);
+}
+
+// The whole import into a new list (the windows' part left out): the file
+// read, every mapped column converted, the entries built.
+void BM_ImporteerCSV(benchmark::State &state, Proef &p)
+{
+    StilleBerichten berichten;
+    Taaltabel taal;
+    taal.taalTeksten[242] = QStringLiteral("day");
+    taal.taalTeksten[243] = QStringLiteral("month");
+    taal.taalTeksten[244] = QStringLiteral("year");
+    bool zakelijk = false;
+    QString valuta, patroon = QStringLiteral("dd-mm-yyyy");
+    const Opmaak opmaak{0, 0, u',', u'-'};
+    ImportStap stap;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            LijstDocument lijst;
+            CsvImport import(lijst, [&taal](Tekst k) { return taal.L(k); }, berichten);
+            import.zetOmgeving(CsvOmgeving{taal, Vernieuwing(), zakelijk, valuta, patroon, opmaak,
+                                           [] { return QDateTime::currentDateTime(); }});
+            state.ResumeTiming();
+            import.LeesCSV(p.csvPad, QStringLiteral("bank.csv"), false, stap);
+            if (lijst.aantalRekeningen() != aantal - 1)
+                state.SkipWithError("not every row became an entry");
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * p.csvGrootte);
 }
@@ -213,6 +273,7 @@ public:
                 std::printf("%s / %s = %.2f\n", wat, basis, a->second / b->second);
         };
         verhouding("BM_LeesCSV", "BM_LeesBasis");
+        verhouding("BM_ImporteerCSV", "BM_LeesCSV");
         verhouding("BM_LeesCSV", "BM_LeesBasisGroot");
         verhouding("BM_SchrijfCSV", "BM_SchrijfBasis");
         verhouding("BM_SchrijfCSV", "BM_SchrijfBasisVeilig");
@@ -241,6 +302,7 @@ int main(int argc, char **argv)
     meld("BM_LeesBasis", BM_LeesBasis);
     meld("BM_LeesBasisGroot", BM_LeesBasisGroot);
     meld("BM_LeesCSV", BM_LeesCSV);
+    meld("BM_ImporteerCSV", BM_ImporteerCSV);
     meld("BM_SchrijfBasis", BM_SchrijfBasis);
     meld("BM_SchrijfBasisVeilig", BM_SchrijfBasisVeilig);
     meld("BM_SchrijfCSV", BM_SchrijfCSV);

@@ -8,9 +8,10 @@ Rewritten, in code and comments alike:
     L(150 + i)               -> L(plus(Tekst::DitJaar, i))
     L(x ? 322 : 323)         -> L(x ? Tekst::BetalingIngevoegd : Tekst::BetalingenIngevoegd)
     int tekst[3] = {50, ...} -> Tekst tekst[3] = {Tekst::DagMaandJaar, ...}
-        (an int array whose name contains "tekst" or "Tekst")
+        (an int array whose name contains "tekst" or "Tekst", or that is indexed inside L( ))
     [&s](int k) { return s.L(k); }          -> [&s](Tekst k) { return s.L(k); }
     QString L(int k) { return s.L(k); }     -> QString L(Tekst k) { return s.L(k); }
+    std::function<QString(int)>             -> std::function<QString(Tekst)>
     auto knop = [..](const char *naam, int tekst) { ... L_(tekst) ...};  knop("cmdOK", 142)
                              -> the parameter becomes a Tekst and the calls name their text
 
@@ -66,15 +67,18 @@ def rewrite(text, names):
     # A lambda that hands its int on to L: it takes a Tekst.
     text = re.sub(r"\]\(int (\w+)\)(\s*\{\s*return [\w.>()-]*\bL_?\(\1\);?\s*\})", r"](Tekst \1)\2", text)
     text = re.sub(
-        r"\]\(int (\w+)\)(\s*\{\s*return QStringLiteral\(\"L%1\"\)\.arg\()\1\)",
-        r"](Tekst \1)\2int(\1))",
+        r"(\]|\bL)\(int (\w+)\)(\s*\{\s*return QStringLiteral\(\"L%1\"\)\.arg\()\2\)",
+        r"\1(Tekst \2)\3int(\2))",
         text,
     )
+    # A text source.
+    text = text.replace("std::function<QString(int)>", "std::function<QString(Tekst)>")
     # A function L(int) that passes its number on.
-    text = re.sub(r"\bL\(int (\w+)\)(\s*(?:const\s*)?\{\s*return [^;{}]*\bL\(\1\);\s*\})", r"L(Tekst \1)\2", text)
+    text = re.sub(r"\bL\(int (\w+)\)(\s*(?:const\s*)?\{\s*return [^;{}]*\bL_?\(\1\);\s*\})", r"L(Tekst \1)\2", text)
     text = helpers(text, name)
+    tables = "|".join(set(re.findall(r"\bL_?\((\w+)\[", text)) | {r"\w*[Tt]ekst\w*"})
     text = re.sub(
-        r"((?:static )?(?:inline )?(?:constexpr )?(?:const )?)int (\w*[Tt]ekst\w*)(\s*\[\w*\]\s*=\s*)\{([\d,\s]+)\}",
+        r"((?:static )?(?:inline )?(?:constexpr )?(?:const )?)int (" + tables + r")(\s*\[\w*\]\s*=\s*)\{([\d,\s]+)\}",
         table,
         text,
     )
@@ -83,7 +87,7 @@ def rewrite(text, names):
 
 def helpers(text, name):
     """A local lambda whose int parameter goes to L takes a Tekst, and its calls name the text."""
-    decl = re.compile(r"auto (\w+) = \[[^\]]*\]\(([^)]*)\) \{\n[^\n]*\bL_?\((\w+)\)")
+    decl = re.compile(r"auto (\w+) = \[[^\]]*\]\(([^)]*)\) \{(?:[^\n]*\n)?[^\n]*?\bL_?\((\w+)\)")
 
     def parameter(m):
         params = [x.strip() for x in m.group(2).split(",")]

@@ -32,7 +32,7 @@ QByteArray LeesCSVBestand(const QString &pad)
     return bytes;
 }
 
-CsvImport::CsvImport(const LijstDocument &lijst, CsvTekstBron L, Berichten &berichten)
+CsvImport::CsvImport(LijstDocument &lijst, CsvTekstBron L, Berichten &berichten)
     : lijst_(lijst), L_(std::move(L)), berichten_(berichten)
 {
 }
@@ -123,6 +123,17 @@ void CsvImport::StopCSV()
 void CsvImport::WisCSVArrays()
 {
     csvVelden = CsvTabel();
+    csvDatums = {};
+    csvSoort = {};
+    csvSubcategorie = {};
+    csvOmschrijving = {};
+    csvBedrag = {};
+    csvBedragExcl = {};
+    for (int k = 0; k < 3; ++k) {
+        csvExtraBedrag[size_t(k)] = {};
+        csvExtraLijst[size_t(k)] = {};
+        csvExtraTekst[size_t(k)] = {};
+    }
 }
 
 } // namespace ab

@@ -7,6 +7,7 @@
 // One import at a time. Every way out of an import clears the table again
 // (WisCSVArrays); a fault is shown once, by StopCSV.
 #include "csv/csvlezer.h"
+#include "csv/csvomzetting.h"
 #include "model/teksten.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
@@ -14,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace ab {
 
@@ -37,7 +39,15 @@ inline constexpr QChar csvStilAfbreken = u'\r';
 
 class CsvImport {
 public:
-    CsvImport(const LijstDocument &lijst, CsvTekstBron L, Berichten &berichten);
+    CsvImport(LijstDocument &lijst, CsvTekstBron L, Berichten &berichten);
+
+    // What the conversion and the building of the list need; without it an
+    // import ends at the mapping step.
+    void zetOmgeving(const CsvOmgeving &omgeving) { omg_.emplace(omgeving); }
+    bool heeftOmgeving() const { return omg_.has_value(); }
+    const LijstDocument &lijst() const { return lijst_; }
+    // The language text k.
+    QString L(Tekst k) const { return L_(k); }
 
     // The import of the file at pad (titel: its name without the folder;
     // invoegen: into the open list, else a new list). Reads the file, checks
@@ -55,8 +65,35 @@ public:
     // Ends the running import with the message in csvFout (none when it is
     // csvStilAfbreken), then clears the table.
     void StopCSV();
-    // Clears the table (the other state stays until the next import sets it).
+    // Clears the table and the converted rows (the other state stays until
+    // the next import sets it).
     void WisCSVArrays();
+
+    // The mapping confirmed: every mapped column converted, then the new
+    // list built or the rows appended; a fault ends the import through
+    // StopCSV with the open list unchanged. Clears the import in every case.
+    void VerwerkCSVKolommen(const CsvKoppeling &koppeling, CsvVragen &vragen);
+
+    // The converters: each fills its row array for the data rows and returns
+    // false with csvFout set at the first row it cannot convert. A negative
+    // column is not mapped.
+    bool LeesDatums(int kolom);
+    bool LeesCategorieen(int kolom);
+    bool LeesSubcategorieen(int kolom);
+    bool LeesOmschrijvingen(int kolom);
+    bool LeesBedragen(int kolom);
+    bool LeesBedragenExcl(int kolom);
+    bool LeesBedragenApart(int plus, int min);
+    bool LeesBedragenExclApart(int plus, int min);
+    bool LeesExtraBedragen(int kolom, int nummer);                 // nummer 1..3
+    bool LeesExtraTeksten(int kolom, int nummer, int verschuiving); // 0 texts, 3 lists
+    // The stored pattern checked; a fault is shown (the pattern faults' title).
+    bool ControleerDatumFormaat();
+
+    // The builders: a new list of the rows, or the rows after the open list's
+    // entries.
+    void MaakLijstVanCSV(const CsvKoppeling &koppeling);
+    void VoegCSVInLijst(const CsvKoppeling &koppeling);
 
     // The running import.
     QString csvBestand;   // full path; the title of the fault message
@@ -70,14 +107,38 @@ public:
     std::array<QString, 9> csvBedragLabels;
     CsvTabel csvVelden;   // rows, columns, separator and the field texts
 
+    // The converted rows, one element per line of the file (the data rows
+    // from csvEersteRij on are filled).
+    QVector<Datum> csvDatums;
+    QVector<quint8> csvSoort;  // 0 income, 1 expenses
+    QVector<QString> csvSubcategorie, csvOmschrijving;
+    QVector<Bedrag> csvBedrag, csvBedragExcl;
+    std::array<QVector<Bedrag>, 3> csvExtraBedrag;
+    std::array<QVector<QString>, 3> csvExtraLijst, csvExtraTekst;
+    bool csvZakelijk = false;
+    QString csvValuta;
+    qint32 csvEersteRij = 0;
+    std::array<bool, 9> csvExtraGebruikt{}; // column codes 10..18 mapped
+    CsvVragen *vragen = nullptr;            // the questions of the running conversion
+
     qint32 csvAantalRijen() const { return csvVelden.rijen(); }
     int csvAantalKolommen() const { return csvVelden.kolommen(); }
     char csvScheidingsteken() const { return scheiding_.teken; }
 
 private:
     void zetBedragLabels();
+    bool leesBedragKolom(int kolom, QVector<Bedrag> &uit);
+    bool leesApart(int plus, int min, QVector<Bedrag> &uit);
+    void leesTekstKolom(int kolom, QVector<QString> &uit);
+    void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);
+    qint64 zetTitelsEnApart(const CsvKoppeling &k);
+    void kopieerExtra(int i, qint32 B);
+    int voegExtraKolomToe(int code, const CsvKoppeling &k);
+    void breedteCorrectie(qint64 toegevoegd);
+    void zetPercentages(qint32 vanaf, Wijziging &w);
 
-    const LijstDocument &lijst_;
+    LijstDocument &lijst_;
+    std::optional<CsvOmgeving> omg_;
     CsvTekstBron L_;
     Berichten &berichten_;
     CsvScheiding scheiding_;

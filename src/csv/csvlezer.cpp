@@ -287,14 +287,22 @@ QByteArray CsvTabel::veldBytes(qint32 rij, int kolom) const
 
 QString CsvTabel::veld(qint32 rij, int kolom) const
 {
+    QString uit;
+    veldIn(rij, kolom, uit);
+    return uit;
+}
+
+void CsvTabel::veldIn(qint32 rij, int kolom, QString &uit) const
+{
     qint64 b = 0, e = 0;
     bool omsloten = false;
-    if (!grenzen(rij, kolom, b, e, omsloten))
-        return {};
-    QString uit = ansiNaarTekst(bytes_.constData() + b, e - b);
+    if (!grenzen(rij, kolom, b, e, omsloten)) {
+        uit.clear();
+        return;
+    }
+    ansiNaarTekst(bytes_.constData() + b, e - b, uit);
     if (omsloten && uit.contains(u'"'))
         uit.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    return uit;
 }
 
 } // namespace ab

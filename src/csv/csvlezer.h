@@ -63,6 +63,8 @@ public:
     // The text of a field: enclosing quotes removed, doubled quotes single,
     // Windows-1252 decoded. "" outside the table.
     QString veld(qint32 rij, int kolom) const;
+    // The same into uit, reusing its buffer: for fields that are only parsed.
+    void veldIn(qint32 rij, int kolom, QString &uit) const;
     // The same as the file's bytes.
     QByteArray veldBytes(qint32 rij, int kolom) const;
 

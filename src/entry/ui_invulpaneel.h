@@ -93,6 +93,8 @@ public:
     void VoegPercentageToe(const QString &tekst);
     // lijst -1: subcategories, 0..2: extra lists 1..3.
     void zetKeuzeLijst(int lijst, const QStringList &items);
+    // The items not yet in the list (exact comparison) added; none removed.
+    void voegKeuzesToe(int lijst, const QStringList &items);
     // Adds items at their sorted places, also beside equal ones.
     void voegToeAanKeuzeLijst(int lijst, const QStringList &items);
     void leegKeuzeLijsten();

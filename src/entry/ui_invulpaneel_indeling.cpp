@@ -157,6 +157,19 @@ void InvulPaneel::zetKeuzeLijst(int lijst, const QStringList &items)
         txtExtraLijst[size_t(lijst)]->zetItems(items);
 }
 
+void InvulPaneel::voegKeuzesToe(int lijst, const QStringList &items)
+{
+    KeuzeVeld *veld = lijst == -1 ? txtSubcategorie : lijst >= 0 && lijst < 3 ? txtExtraLijst[size_t(lijst)] : nullptr;
+    if (!veld)
+        return;
+    QStringList alle = veld->lijst().items();
+    for (const QString &t : items)
+        if (!veld->lijst().bevat(t))
+            alle << t;
+    if (alle.size() != veld->lijst().aantal())
+        veld->zetItems(alle);
+}
+
 void InvulPaneel::voegToeAanKeuzeLijst(int lijst, const QStringList &items)
 {
     KeuzeVeld *veld = lijst == -1 ? txtSubcategorie : lijst >= 0 && lijst < 3 ? txtExtraLijst[size_t(lijst)] : nullptr;

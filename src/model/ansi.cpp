@@ -16,14 +16,20 @@ constexpr std::array<char16_t, 32> hoog = {
 
 } // namespace
 
-QString ansiNaarTekst(const char *data, qsizetype lengte)
+void ansiNaarTekst(const char *data, qsizetype lengte, QString &uit)
 {
-    QString uit(lengte, Qt::Uninitialized);
+    uit.resize(lengte);
     QChar *p = uit.data();
     for (qsizetype i = 0; i < lengte; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
         p[i] = (b >= 0x80 && b <= 0x9F) ? QChar(hoog[b - 0x80]) : QChar(char16_t(b));
     }
+}
+
+QString ansiNaarTekst(const char *data, qsizetype lengte)
+{
+    QString uit(lengte, Qt::Uninitialized);
+    ansiNaarTekst(data, lengte, uit);
     return uit;
 }
 

@@ -10,6 +10,8 @@ namespace ab {
 
 QString ansiNaarTekst(const QByteArray &bytes);
 QString ansiNaarTekst(const char *data, qsizetype lengte);
+// The same into uit, whose buffer is reused when it is large enough.
+void ansiNaarTekst(const char *data, qsizetype lengte, QString &uit);
 // A character that Windows-1252 cannot represent becomes "?".
 QByteArray tekstNaarAnsi(const QString &tekst);
 char ansiByte(QChar c); // "?" when not representable

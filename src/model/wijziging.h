@@ -50,6 +50,9 @@ struct Wijziging {
     bool keuzeLijstenLeeg = false;
     std::array<std::optional<QStringList>, 4> keuzeLijst;
     std::array<QStringList, 4> keuzeLijstErbij;
+    // Last, the items of these not yet in their list (exact comparison) are
+    // added; none removed.
+    std::array<QStringList, 4> keuzeLijstAanvullen;
     // The VAT percentages offered: the list replaced by these, then these added.
     std::optional<QStringList> percentages;
     QStringList percentagesErbij;

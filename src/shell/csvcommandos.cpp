@@ -30,6 +30,10 @@ CsvCommandos::CsvCommandos(Omgeving omgeving)
     : omg_(std::move(omgeving)),
       import_(omg_.staat.lijst, [&taal = omg_.staat.taal](Tekst k) { return taal.L(k); }, omg_.berichten)
 {
+    ProgrammaStaat &s = omg_.staat;
+    import_.zetOmgeving(CsvOmgeving{s.taal, omg_.toon, s.instellingen.standaardZakelijk,
+                                    s.instellingen.standaardValuta, s.instellingen.csvDatumFormaat, s.opmaak,
+                                    omg_.nu});
 }
 
 void CsvCommandos::MMopenCSV_Click()

@@ -267,6 +267,9 @@ void Form1::toon(const Wijziging &w)
             p.zetKeuzeLijst(int(k) - 1, *w.keuzeLijst[k]);
     for (size_t k = 0; k < w.keuzeLijstErbij.size(); ++k)
         p.voegToeAanKeuzeLijst(int(k) - 1, w.keuzeLijstErbij[k]);
+    for (size_t k = 0; k < w.keuzeLijstAanvullen.size(); ++k)
+        if (!w.keuzeLijstAanvullen[k].isEmpty())
+            p.voegKeuzesToe(int(k) - 1, w.keuzeLijstAanvullen[k]);
     if (w.percentages) {
         p.leegPercentage();
         for (const QString &tekst : *w.percentages)

@@ -4,6 +4,7 @@
 
 #include "columns/kolommen.h"
 #include "columns/rijen.h"
+#include "csv/frmcsv.h"
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
 #include "model/bestandstypen.h"
@@ -108,6 +109,10 @@ void Form1::verbindBestandMenu()
     connect(MMsaveCSV, &QAction::triggered, this, [this] { csv_->MMsaveCSV_Click(); });
     connect(MMopenCSV, &QAction::triggered, this, [this] { csv_->MMopenCSV_Click(); });
     connect(MMvoeginCSV, &QAction::triggered, this, [this] { csv_->MMvoeginCSV_Click(); });
+    // The column-mapping dialog that CSV imports go on to; it enables the two
+    // import items.
+    zetCsvKoppelStap(new frmCSV([&taal = staat_.taal](Tekst k) { return taal.L(k); }, *berichten_,
+                                staat_.instellingen.standaardValuta, this));
 }
 
 void Form1::zetCsvKoppelStap(CsvKoppelStap *stap)

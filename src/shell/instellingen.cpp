@@ -1,5 +1,6 @@
 #include "shell/instellingen.h"
 
+#include "csv/csvomzetting.h"
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "platform/schijf.h"
@@ -111,10 +112,11 @@ QStringList oudeInstellingenBestanden()
 
 QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig)
 {
-    auto eerste = [&](Tekst k) { return taal.L(k).isEmpty() ? QChar(u' ') : taal.L(k).at(0); };
-    const QString d = QString(2, eerste(Tekst::WoordDag));
-    const QString m = QString(2, eerste(Tekst::WoordMaand));
-    const QString j = QString(4, eerste(Tekst::WoordJaar));
+    // Letters that cannot tell day, month and year apart give d, m and y.
+    const CsvLetters letters = csvLetters(taal.L(Tekst::WoordDag), taal.L(Tekst::WoordMaand), taal.L(Tekst::WoordJaar));
+    const QString d = QString(2, letters.dag);
+    const QString m = QString(2, letters.maand);
+    const QString j = QString(4, letters.jaar);
     const QString s = QStringLiteral("-");
     switch (datumFormaat) {
     case 0: return d + s + m + s + j;

@@ -436,7 +436,21 @@ TEST(Instellingen, CsvPatternByDateFormat)
     EXPECT_EQ(standaardCsvDatumFormaat(1, taal(), "x"), QStringLiteral("mm-dd-yyyy"));
     EXPECT_EQ(standaardCsvDatumFormaat(2, taal(), "x"), QStringLiteral("yyyy-mm-dd"));
     EXPECT_EQ(standaardCsvDatumFormaat(3, taal(), "x"), QStringLiteral("x"));
-    EXPECT_EQ(standaardCsvDatumFormaat(0, Taaltabel{}, ""), QStringLiteral("  -  -    "));
+    // The language's own letters.
+    Taaltabel frans = taal();
+    frans.taalTeksten[242] = QStringLiteral("jour");
+    frans.taalTeksten[243] = QStringLiteral("mois");
+    frans.taalTeksten[244] = QStringLiteral("an");
+    EXPECT_EQ(standaardCsvDatumFormaat(2, frans, "x"), QStringLiteral("aaaa-mm-jj"));
+    // Letters that cannot tell the three apart (missing, two alike, upper
+    // case, which a lower-cased pattern never holds) give the built-in ones.
+    EXPECT_EQ(standaardCsvDatumFormaat(0, Taaltabel{}, ""), QStringLiteral("dd-mm-yyyy"));
+    Taaltabel gelijk = taal();
+    gelijk.taalTeksten[244] = QStringLiteral("duration");
+    EXPECT_EQ(standaardCsvDatumFormaat(0, gelijk, ""), QStringLiteral("dd-mm-yyyy"));
+    Taaltabel hoofd = taal();
+    hoofd.taalTeksten[242] = QStringLiteral("Tag");
+    EXPECT_EQ(standaardCsvDatumFormaat(1, hoofd, ""), QStringLiteral("mm-dd-yyyy"));
 }
 
 TEST(Instellingen, SavingAndTheSettingsFolder)

@@ -231,6 +231,7 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
 {
     Proef t;
     // Without a mapping step there is no import to offer.
+    t.v->zetCsvKoppelStap(nullptr);
     EXPECT_FALSE(t.v->MMopenCSV->isEnabled());
     EXPECT_FALSE(t.v->MMvoeginCSV->isEnabled());
     ProefStap stap;

@@ -1,0 +1,244 @@
+// Building a list from converted CSV rows: a new list with its column layout
+// (separate income and expense columns, titles from the file, extra columns),
+// and rows appended to the open list with its notices, new columns, width
+// correction and choice lists.
+#include "columns/kolommen.h"
+#include "csv/csvimport.h"
+#include "model/waarden.h"
+#include "model/nieuwelijst.h"
+#include "model/taal.h"
+#include "model/opnemer.h"
+#include "support/gescripte_berichten.h"
+
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+class GeenVragen : public CsvVragen {
+public:
+    bool vraagDatumFormaat(const QString &, QString &) override { return true; }
+    int vraagCategorie(const QString &) override { return 1; }
+};
+
+struct Proef {
+    LijstDocument lijst;
+    Taaltabel taal = proefTaal();
+    WijzigingOpnemer venster;
+    GescripteBerichten berichten;
+    bool standaardZakelijk = false;
+    QString standaardValuta = QStringLiteral("EUR");
+    QString patroon = QStringLiteral("dd-mm-yyyy");
+    Opmaak opmaak{0, 0, u',', u'-'};
+    CsvImport import{lijst, [this](Tekst k) { return taal.L(k); }, berichten};
+    GeenVragen vragen;
+
+    Proef()
+    {
+        import.zetOmgeving(CsvOmgeving{taal, venster.vernieuwing(), standaardZakelijk, standaardValuta, patroon, opmaak,
+                                       [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0)); }});
+    }
+    // An open list of the kind, with one entry.
+    void openLijst(bool zakelijk)
+    {
+        nieuweLijst(lijst, zakelijk ? 1 : 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0,
+                    standaardZakelijk, standaardValuta, taal);
+        lijst.eigenschappen.lijstGewijzigd = false;
+    }
+    // What the import had the main window show: one change.
+    Wijziging getoond1() const
+    {
+        EXPECT_EQ(venster.getoond.size(), 1);
+        return venster.getoond.value(0);
+    }
+    void importeer(const QByteArray &bytes, const CsvKoppeling &k, bool invoegen, const QString &titel = "Bank.CSV")
+    {
+        ASSERT_EQ(LeesCSVBytes(bytes, import.csvVelden), csvGeenFout);
+        import.csvTitel = titel;
+        import.csvInvoegen = invoegen;
+        import.VerwerkCSVKolommen(k, vragen);
+    }
+    // The codes of the shown columns, left to right.
+    QList<int> getoond() const
+    {
+        QList<int> uit(lijst.kolommen.aantalKolommen, -1);
+        for (int c = 0; c < aantalKolomCodes; ++c) {
+            const int p = lijst.kolommen.kolomPositie[size_t(c)];
+            if (p >= 0 && p < uit.size() && (uit[p] == -1))
+                uit[p] = c;
+        }
+        return uit;
+    }
+};
+
+CsvKoppeling koppeling(std::initializer_list<std::pair<int, int>> kolommen)
+{
+    CsvKoppeling k;
+    for (const auto &[rij, kolom] : kolommen)
+        k.kolom[size_t(rij)] = kolom;
+    k.valuta = QStringLiteral("EUR");
+    for (int n = 0; n < csvDoelRijen; ++n)
+        k.rijTitel[size_t(n)] = QStringLiteral("Row%1").arg(n);
+    return k;
+}
+
+Datum dag(int j, int m, int d) { return *datumUitJMD(j, m, d); }
+
+} // namespace
+
+TEST(CsvLijstBouw, NewStandardListWithSeparateColumns)
+{
+    Proef p;
+    CsvKoppeling k = koppeling({{0, 0}, {3, 1}, {2, 2}, {4, 3}, {5, 4}});
+    k.apart = true;
+    p.importeer("01-02-2024;Pay;work;2000;\n02-02-2024;Bread;food;;3,5\n03-02-2024;Milk;food;;1\n", k, false);
+
+    const LijstDocument &d = p.lijst;
+    EXPECT_EQ(d.eigenschappen.lijstBeschrijving, QStringLiteral("Bank"));
+    EXPECT_EQ(d.eigenschappen.valuta, QStringLiteral("EUR"));
+    EXPECT_TRUE(d.eigenschappen.lijstBestand.isEmpty());
+    EXPECT_TRUE(d.eigenschappen.lijstGewijzigd);
+    EXPECT_TRUE(d.kolommen.kolommenApart);
+    EXPECT_EQ(p.getoond(), (QList<int>{kDatum, kSubcategorie, kOmschrijving, kBedrag, kBedragUit}));
+    EXPECT_EQ(d.kolommen.kolomTitel[kBedrag], QStringLiteral("L98"));
+    EXPECT_EQ(d.kolommen.kolomTitel[kBedragUit], QStringLiteral("L99"));
+    ASSERT_EQ(d.aantalRekeningen(), 3); // no blank entry of the new list left
+    EXPECT_EQ(d.rekeningen[0].rekDatum, dag(2024, 2, 1));
+    EXPECT_EQ(d.rekeningen[0].rekCategorie, 0);
+    EXPECT_EQ(d.rekeningen[1].rekCategorie, 1);
+    EXPECT_EQ(d.rekeningen[1].rekBedrag, 35000);
+    EXPECT_EQ(d.rekeningen[1].rekOmschrijving, QStringLiteral("Bread"));
+    // Another list whose entries come from the file; the choice lists emptied
+    // and the subcategories given.
+    const Wijziging w = p.getoond1();
+    EXPECT_TRUE(w.andereLijst);
+    EXPECT_FALSE(w.eersteRekening);
+    EXPECT_TRUE(w.invulVelden);
+    EXPECT_TRUE(w.keuzeLijstenLeeg);
+    EXPECT_EQ(w.keuzeLijst[0], (QStringList{QStringLiteral("work"), QStringLiteral("food")}));
+    EXPECT_EQ(w.status, QStringLiteral("L260"));
+}
+
+TEST(CsvLijstBouw, NewBusinessListWithSeparateColumns)
+{
+    Proef p;
+    CsvKoppeling k = koppeling({{4, 0}, {5, 1}, {6, 2}, {7, 3}});
+    k.apart = true;
+    k.zakelijk = true;
+    p.importeer("121;;100;\n;60;;50\n;5;;5\n", k, false, QStringLiteral(".csv"));
+    const LijstDocument &d = p.lijst;
+    EXPECT_EQ(d.eigenschappen.lijstBeschrijving, QStringLiteral("L12")); // nothing left of the name
+    EXPECT_TRUE(d.eigenschappen.zakelijk);
+    EXPECT_EQ(p.getoond(),
+              (QList<int>{kDatum, kSubcategorie, kOmschrijving, kBedrag, kBedragUit, kExcl, kExclUit, kBTW}));
+    EXPECT_EQ(d.kolommen.kolomTitel[kBedragUit], QStringLiteral("L99 L127"));
+    EXPECT_EQ(d.kolommen.kolomTitel[kExcl], QStringLiteral("L98 L128"));
+    EXPECT_EQ(d.rekeningen[0].rekBedragExcl, 1000000);
+    // Each percentage once; an entry of 0 % is offered too, one without excl. nothing.
+    EXPECT_EQ(p.getoond1().percentagesErbij,
+              (QStringList{QStringLiteral("21,0"), QStringLiteral("20,0"), QStringLiteral("0,0")}));
+}
+
+TEST(CsvLijstBouw, TitlesFromTheFileAndNewExtraColumns)
+{
+    Proef p;
+    CsvKoppeling k = koppeling({{0, 0}, {4, 1}, {8, 2}, {12, 3}, {14, 4}});
+    k.titels = k.titelsGebruiken = true;
+    p.importeer("Booked;Amount (EUR);Fee;Shop;Note\n01-02-2024;5;0,5;A;n1\n02-02-2024;6;;B;n2\n", k, false);
+    const LijstDocument &d = p.lijst;
+    const KolomModel &m = d.kolommen;
+    EXPECT_EQ(m.kolomTitel[kDatum], QStringLiteral("Booked"));
+    EXPECT_EQ(m.kolomTitel[kBedrag], QStringLiteral("Amount")); // the currency ending goes
+    EXPECT_EQ(m.kolomTitel[kBedragUit], QStringLiteral("Amount"));
+    EXPECT_EQ(m.kolomTitel[kExtraBedrag1], QStringLiteral("Fee"));
+    EXPECT_EQ(m.kolomTitel[kExtraLijst2], QStringLiteral("Shop"));
+    EXPECT_EQ(m.kolomTitel[kExtraTekst1], QStringLiteral("Note"));
+    EXPECT_EQ(p.getoond().mid(5), (QList<int>{kExtraBedrag1, kExtraLijst2, kExtraTekst1}));
+    // New columns start at the same width and share the correction with the others.
+    EXPECT_LT(m.kolomBreedte[kExtraLijst2], extraKolomBreedte);
+    EXPECT_EQ(m.kolomBreedte[kExtraLijst2], m.kolomBreedte[kExtraTekst1]);
+    ASSERT_EQ(d.aantalRekeningen(), 2);
+    EXPECT_EQ(d.extraBedrag(0, 0), 5000);
+    EXPECT_EQ(d.extraBedrag(0, 1), 0);
+    EXPECT_EQ(d.extraLijst(1, 1), QStringLiteral("B"));
+    EXPECT_EQ(d.extraTekst(0, 0), QStringLiteral("n1"));
+    EXPECT_EQ(p.getoond1().keuzeLijstAanvullen[2], (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
+{
+    Proef p;
+    p.openLijst(true);
+    p.lijst.rekeningen = {Rekening{dag(2024, 1, 1), 1, QStringLiteral("Old"), QStringLiteral("x"), 1210000, 1000000}};
+    p.lijst.zetKolomBestaat(kExtraBedrag1, true);
+    p.lijst.kolommen.kolomPositie[kExtraBedrag1] = p.lijst.kolommen.aantalKolommen++;
+    p.lijst.extraBedragPlek(0, 0) = 7;
+    p.lijst.kolommen.kolomRuimte = 9000;
+    KolomModel voor = p.lijst.kolommen;
+
+    CsvKoppeling k = koppeling({{0, 0}, {2, 1}, {4, 2}, {12, 3}});
+    k.valuta = QStringLiteral("USD");
+    p.importeer("01-02-2024;Old;5;Shop\n02-02-2024;New;6;Shop\n03-02-2024;new;1;Mall\n", k, true);
+
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(p.berichten.getoond.size(), 2u);
+    EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L133"));
+    EXPECT_EQ(p.berichten.getoond[0].titel, QStringLiteral("L135"));
+    EXPECT_EQ(p.berichten.getoond[1].prompt, QStringLiteral("L6"));
+    EXPECT_EQ(p.berichten.getoond[1].titel, QStringLiteral("L132"));
+    EXPECT_EQ(d.eigenschappen.valuta, QStringLiteral("EUR"));
+    EXPECT_TRUE(d.eigenschappen.zakelijk);
+    EXPECT_TRUE(d.eigenschappen.lijstGewijzigd);
+    ASSERT_EQ(d.aantalRekeningen(), 4);
+    EXPECT_EQ(d.rekeningen[0].rekSubcategorie, QStringLiteral("Old"));
+    EXPECT_EQ(d.rekeningen[2].rekBedragExcl, d.rekeningen[2].rekBedrag); // standard rows: no VAT
+    const Wijziging w = p.getoond1();
+    EXPECT_TRUE(w.percentagesErbij.isEmpty());
+    // The extra amount it has keeps its value; the new entries get 0.
+    EXPECT_EQ(d.extraBedrag(0, 0), 7);
+    EXPECT_EQ(d.extraBedrag(0, 3), 0);
+    // Extra list 2 added at the right end with its row caption; old entries empty.
+    EXPECT_EQ(d.kolommen.kolomPositie[kExtraLijst2], voor.aantalKolommen);
+    EXPECT_EQ(d.kolommen.kolomTitel[kExtraLijst2], QStringLiteral("Row12"));
+    EXPECT_EQ(d.extraLijst(1, 0), QString());
+    EXPECT_EQ(d.extraLijst(1, 3), QStringLiteral("Mall"));
+    // The new column's choices start empty and take the imported values.
+    EXPECT_EQ(w.keuzeLijst[2], QStringList());
+    EXPECT_EQ(w.keuzeLijstAanvullen[2], (QStringList{QStringLiteral("Shop"), QStringLiteral("Mall")}));
+    // The subcategories are added to the list's own (none removed); a text
+    // differing in case is its own item.
+    EXPECT_FALSE(w.keuzeLijstenLeeg);
+    EXPECT_FALSE(w.keuzeLijst[0].has_value());
+    EXPECT_EQ(w.keuzeLijstAanvullen[0],
+              (QStringList{QStringLiteral("Old"), QStringLiteral("New"), QStringLiteral("new")}));
+    // Every shown column gives up its share of the 1785 twips added.
+    for (int c = 0; c < aantalKolomCodes; ++c) {
+        if (voor.kolomPositie[size_t(c)] >= 0) {
+            EXPECT_EQ(d.kolommen.kolomBreedte[size_t(c)],
+                      qRound(double(voor.kolomBreedte[size_t(c)]) * 9000.0 / 10785.0))
+                << c;
+        }
+    }
+    EXPECT_EQ(d.kolommen.kolomRuimte, 9000);
+    EXPECT_TRUE(w.rijen);
+    EXPECT_FALSE(w.andereLijst);
+    EXPECT_EQ(w.status, QStringLiteral("L261"));
+}
+
+TEST(CsvLijstBouw, BusinessRowsIntoAStandardListDropTheirExclAmounts)
+{
+    Proef p;
+    p.openLijst(false);
+    p.lijst.rekeningen.clear();
+    CsvKoppeling k = koppeling({{4, 0}, {6, 1}});
+    k.zakelijk = true;
+    p.importeer("121;100\n50;40\n10;10\n", k, true);
+    ASSERT_EQ(p.berichten.getoond.size(), 1u);
+    EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L134"));
+    EXPECT_EQ(p.berichten.getoond[0].titel, QStringLiteral("L136"));
+    EXPECT_FALSE(p.lijst.eigenschappen.zakelijk);
+    ASSERT_EQ(p.lijst.aantalRekeningen(), 3);
+    EXPECT_EQ(p.lijst.rekeningen[0].rekBedragExcl, 0);
+    EXPECT_TRUE(p.getoond1().percentagesErbij.isEmpty());
+}

@@ -1,0 +1,204 @@
+// File > Open CSV end to end in the main window: a small bank-style file of
+// our own through the mapping dialog (driven as a user would) and the
+// conversion's questions, into a new list that is saved and opened again.
+#include "csv/frmcsv.h"
+#include "shell/frmmain.h"
+#include "support/gescripte_berichten.h"
+#include "support/modaal.h"
+#include "support/schemaplaatjes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+class ProefVragen : public CsvVragen {
+public:
+    QStringList gevraagd;
+    bool vraagDatumFormaat(const QString &, QString &patroon) override
+    {
+        gevraagd << QStringLiteral("pattern");
+        patroon = QStringLiteral("DD-MM-YYYY");
+        return true;
+    }
+    int vraagCategorie(const QString &vraag) override
+    {
+        gevraagd << vraag;
+        return 1;
+    }
+};
+
+struct Proef {
+    QTemporaryDir programma, data, lijsten;
+    GescripteBerichten berichten;
+    std::unique_ptr<Form1> v;
+    ProefVragen vragen;
+
+    Proef()
+    {
+        QFile::copy(QDir(QStringLiteral(AB_BIN_DIR)).filePath("lang0.dat"),
+                    QDir(programma.path()).filePath("lang0.dat"));
+        kopieerSchemaPlaatjes(programma.path());
+        StartOpties o;
+        o.programmaMap = programma.path();
+        o.registreren = false;
+        o.dataMap = data.path();
+        v = std::make_unique<Form1>(o, &berichten);
+        v->zetKlok([] { return QDateTime(QDate(2024, 3, 1), QTime(9, 5, 30)); });
+        v->Form_Load();
+        v->staat().opmaak = Opmaak{0, 0, u',', u'-'};
+        v->staat().lijst.eigenschappen.lijstGewijzigd = false;
+        csv()->zetVragen(&vragen);
+    }
+    frmCSV *csv() { return v->findChild<frmCSV *>(QStringLiteral("frmCSV")); }
+    QString L(Tekst k) { return v->staat().L(k); }
+    QString pad(const QString &naam) const { return QDir(lijsten.path()).filePath(naam); }
+};
+
+template <class T>
+T *kind(QWidget *w, const QString &naam)
+{
+    T *t = w->findChild<T *>(naam);
+    EXPECT_NE(t, nullptr) << qPrintable(naam);
+    return t;
+}
+
+} // namespace
+
+TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
+{
+    Proef p;
+    ASSERT_NE(p.csv(), nullptr);
+    ASSERT_TRUE(p.v->MMopenCSV->isEnabled());
+    p.berichten.paden = {QStringLiteral(AB_TEST_DATA "/csv/bank.csv")};
+
+    bool gezien = false;
+    Modaal gebruiker([&] {
+        frmCSV *f = p.csv();
+        gezien = f->isVisible();
+        EXPECT_EQ(f->windowTitle(), p.L(Tekst::CsvImporteren) + QStringLiteral(" (bank.csv)"));
+        // Recognised from the title line: date, description, category, amount and the currency.
+        auto *datum = kind<QComboBox>(f, QStringLiteral("Combo1_0"));
+        auto *bedrag = kind<QComboBox>(f, QStringLiteral("Combo1_4"));
+        EXPECT_EQ(datum->currentIndex(), 1);
+        EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1_1"))->currentIndex(), 3);
+        EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1_3"))->currentIndex(), 2);
+        EXPECT_EQ(bedrag->currentIndex(), 4);
+        EXPECT_EQ(bedrag->itemText(0), QStringLiteral("- ") + p.L(Tekst::Geen) + QStringLiteral(" -"));
+        EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("txtValuta"))->currentText(), QStringLiteral("EUR"));
+        auto *titels = kind<QCheckBox>(f, QStringLiteral("chkTitels"));
+        auto *gebruiken = kind<QCheckBox>(f, QStringLiteral("chkTitelsGebruiken"));
+        EXPECT_TRUE(titels->isChecked());
+        EXPECT_TRUE(gebruiken->isEnabled());
+        EXPECT_FALSE(gebruiken->isChecked());
+        EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label1_0"))->textFormat(), Qt::PlainText);
+
+        // Separate columns show the expense row and hide the category row; undone again.
+        auto *apart = kind<QCheckBox>(f, QStringLiteral("chkApart"));
+        apart->click();
+        EXPECT_FALSE(kind<QComboBox>(f, QStringLiteral("Combo1_1"))->isVisible());
+        EXPECT_TRUE(kind<QComboBox>(f, QStringLiteral("Combo1_5"))->isVisible());
+        apart->click();
+        EXPECT_TRUE(kind<QComboBox>(f, QStringLiteral("Combo1_1"))->isVisible());
+        EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1_1"))->currentIndex(), 0); // hidden on screen: cleared
+        kind<QComboBox>(f, QStringLiteral("Combo1_1"))->setCurrentIndex(3);
+
+        // OK without an amount column: the message, and the dialog stays.
+        bedrag->setCurrentIndex(0);
+        kind<QPushButton>(f, QStringLiteral("cmdOK"))->click();
+        ASSERT_FALSE(p.berichten.getoond.empty());
+        EXPECT_EQ(p.berichten.getoond.back().prompt, p.L(Tekst::CsvBedragNietGekozen));
+        EXPECT_EQ(p.berichten.getoond.back().titel, kind<QLabel>(f, QStringLiteral("Label1_4"))->text());
+        EXPECT_TRUE(f->isVisible());
+        // One column per target: taking the date column for the amount clears the date row.
+        bedrag->setCurrentIndex(1);
+        EXPECT_EQ(datum->currentIndex(), 0);
+        datum->setCurrentIndex(1);
+        EXPECT_EQ(bedrag->currentIndex(), 0);
+        bedrag->setCurrentIndex(4);
+        kind<QPushButton>(f, QStringLiteral("cmdOK"))->click();
+    });
+    p.v->MMopenCSV->trigger();
+    ASSERT_TRUE(gezien);
+    EXPECT_EQ(p.berichten.getoond.size(), 1u); // only the missing amount column
+    EXPECT_FALSE(p.csv()->isVisible());
+
+    // The category question for the one unknown text, then the pattern.
+    EXPECT_EQ(p.vragen.gevraagd,
+              (QStringList{p.L(Tekst::CsvCategorieVraag) + QStringLiteral(" \"<i>boodschappen</i>\" ")
+                               + p.L(Tekst::CsvCategorieVraagSlot),
+                           QStringLiteral("pattern")}));
+    EXPECT_EQ(p.v->staat().instellingen.csvDatumFormaat, QStringLiteral("dd-mm-yyyy"));
+
+    const LijstDocument &d = p.v->staat().lijst;
+    EXPECT_EQ(d.eigenschappen.lijstBeschrijving, QStringLiteral("bank"));
+    EXPECT_EQ(d.eigenschappen.valuta, QStringLiteral("EUR"));
+    EXPECT_TRUE(d.eigenschappen.lijstGewijzigd);
+    ASSERT_EQ(d.aantalRekeningen(), 4);
+    EXPECT_EQ(d.rekeningen[0].rekBedrag, 25000000);
+    EXPECT_EQ(d.rekeningen[0].rekCategorie, 0);
+    EXPECT_EQ(d.rekeningen[1].rekOmschrijving, QStringLiteral("Bakker \"De Korenschoof\""));
+    EXPECT_EQ(d.rekeningen[1].rekBedrag, -125000);
+    EXPECT_EQ(d.rekeningen[3].rekOmschrijving, u"Caf\u00e9 <b>Centraal</b>"_qs);
+    EXPECT_EQ(d.rekeningen[3].rekDatum, *datumUitJMD(2024, 2, 29));
+    EXPECT_EQ(d.rekeningen[3].rekCategorie, 1);
+    EXPECT_EQ(p.v->Lijst->Rows(), 5);
+    EXPECT_EQ(p.v->DaterPaneel2->text(), p.L(Tekst::CsvGeopend));
+
+    // Saved and opened again: the same entries.
+    const QVector<Rekening> voor = d.rekeningen;
+    p.berichten.paden = {p.pad(QStringLiteral("bank.kbxg"))};
+    p.v->MMsaveAs_Click();
+    ASSERT_FALSE(d.eigenschappen.lijstGewijzigd);
+    p.v->staat().lijst.rekeningen.clear();
+    p.berichten.paden = {p.pad(QStringLiteral("bank.kbxg"))};
+    p.v->MMopen_Click();
+    const LijstDocument &terug = p.v->staat().lijst;
+    ASSERT_EQ(terug.aantalRekeningen(), voor.size());
+    for (qint32 e = 0; e < voor.size(); ++e) {
+        EXPECT_EQ(terug.rekeningen[e].rekDatum, voor[e].rekDatum);
+        EXPECT_EQ(terug.rekeningen[e].rekCategorie, voor[e].rekCategorie);
+        EXPECT_EQ(terug.rekeningen[e].rekOmschrijving, voor[e].rekOmschrijving);
+        EXPECT_EQ(terug.rekeningen[e].rekBedrag, voor[e].rekBedrag);
+    }
+}
+
+TEST(FrmCsv, CancelEndsTheImportWithoutAChange)
+{
+    Proef p;
+    const QVector<Rekening> voor = p.v->staat().lijst.rekeningen;
+    p.berichten.paden = {QStringLiteral(AB_TEST_DATA "/csv/bank.csv")};
+    Modaal gebruiker([&] { kind<QPushButton>(p.csv(), QStringLiteral("cmdCancel"))->click(); });
+    p.v->MMopenCSV->trigger();
+    EXPECT_TRUE(p.vragen.gevraagd.isEmpty());
+    EXPECT_TRUE(p.berichten.getoond.empty());
+    EXPECT_EQ(p.v->staat().lijst.rekeningen.size(), voor.size());
+    EXPECT_FALSE(p.v->staat().lijst.eigenschappen.lijstGewijzigd);
+}
+
+TEST(FrmCsv, CategoryQuestionShowsTheFilesTextAsPlainText)
+{
+    QWidget eigenaar;
+    QtCsvVragen vragen(&eigenaar, [](Tekst k) { return QStringLiteral("L%1").arg(int(k)); });
+    bool plat = false;
+    Modaal gebruiker([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmCSVcat") && w->isVisible()) {
+                auto *vraag = kind<QLabel>(w, QStringLiteral("lblVraag"));
+                plat = vraag->textFormat() == Qt::PlainText && vraag->text() == QLatin1String("<b>x</b>");
+                kind<QPushButton>(w, QStringLiteral("cmdInkomsten"))->click();
+            }
+    });
+    EXPECT_EQ(vragen.vraagCategorie(QStringLiteral("<b>x</b>")), 0);
+    EXPECT_TRUE(plat);
+}
