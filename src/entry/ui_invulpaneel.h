@@ -192,7 +192,7 @@ private:
     void keuzeChange(int k);
     void keuzeClick(int k, int index);
     KeuzeVeld *keuzeVeld(int k) const { return k == 0 ? txtSubcategorie : txtExtraLijst[size_t(k - 1)]; }
-    QString &keuzeWaarde(qint32 e, int k) { return k == 0 ? doc().rekeningen[e].rekSubcategorie : doc().extraLijstPlek(k - 1, e); }
+    Tekst &keuzeWaarde(qint32 e, int k) { return k == 0 ? doc().rekeningen[e].rekSubcategorie : doc().extraLijstPlek(k - 1, e); }
     void toonVerborgenPlaatje();
     QWidget *extraVeld(int kolom) const;
     QLabel *extraLabel(int kolom) const;

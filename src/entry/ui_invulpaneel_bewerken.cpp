@@ -348,7 +348,7 @@ void InvulPaneel::txtExtraTekst_Change(int i)
     const qint32 e = rekeningVoorWijziging();
     if (e == -1)
         return;
-    QString &plek = doc().extraTekstPlek(i, e);
+    Tekst &plek = doc().extraTekstPlek(i, e);
     if (plek == txtExtraTekst[size_t(i)]->text())
         return;
     plek = txtExtraTekst[size_t(i)]->text();

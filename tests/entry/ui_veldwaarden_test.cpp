@@ -162,8 +162,8 @@ TEST(VeldWaarden, OnlyTextsAListFileCanStore)
         QString (*waarde)(Paneel &);
     };
     const Geval gevallen[] = {
-        {p.p->txtExtraTekst[0], [](Paneel &q) { return q.doc().extraTekst(0, 1); }},
-        {p.p->txtSubcategorie->lineEdit(), [](Paneel &q) { return q.rek(1).rekSubcategorie; }},
+        {p.p->txtExtraTekst[0], [](Paneel &q) { return q.doc().extraTekst(0, 1).tekst(); }},
+        {p.p->txtSubcategorie->lineEdit(), [](Paneel &q) { return q.rek(1).rekSubcategorie.tekst(); }},
     };
     for (const Geval &g : gevallen) {
         Paneel::typ(g.veld, "ab");
