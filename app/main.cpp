@@ -8,6 +8,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("accountbook"));
     ab::StartOpties opties;
     opties.argumenten = QCoreApplication::arguments().mid(1);
+    opties.introScherm = true;
     ab::Form1 venster(opties);
     venster.Form_Load();
     return app.exec();

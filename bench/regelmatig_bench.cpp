@@ -24,11 +24,10 @@ struct Lijst {
     LijstDocument doc;
     LopendeTotalen totalen;
     GeheugenGrid grid;
-    HoofdvensterDiensten venster;
     StilleBerichten berichten;
     Taaltabel taal;
     Opmaak opmaak;
-    RegelmatigOmgeving o{doc, totalen, grid, venster, berichten, taal, opmaak,
+    RegelmatigOmgeving o{doc, totalen, grid, {}, berichten, taal, opmaak,
                          [] { return QDateTime(QDate(2024, 12, 20), QTime(12, 0)); }};
     Datum begin = *datumUitJMD(2024, 1, 15);
 

@@ -45,27 +45,26 @@ public:
 
 // What the window does for the commands: the rebuild of the list display,
 // and choice lists kept as the entry pane keeps them.
-class BenchVenster : public HoofdvensterDiensten {
+class BenchVenster {
 public:
     LijstWeergave *weergave = nullptr;
     bool toonLijst = true;
     KeuzeLijst subcategorieen, percentages;
     std::array<KeuzeLijst, 3> extraLijst;
 
-    void ToonLijst(bool nieuw) override
+    void toon(const Wijziging &w)
     {
-        if (toonLijst)
-            weergave->ToonLijst(nieuw);
-    }
-    void zetKeuzeLijst(int lijst, const QStringList &items) override
-    {
-        (lijst == -1 ? subcategorieen : extraLijst[size_t(lijst)]).zetItems(items);
-    }
-    void leegPercentage() override { percentages.leeg(); }
-    void VoegPercentageToe(const QString &tekst) override
-    {
-        if (!percentages.bevat(tekst))
-            percentages.voegToe(tekst);
+        for (size_t k = 0; k < w.keuzeLijst.size(); ++k)
+            if (w.keuzeLijst[k])
+                (k == 0 ? subcategorieen : extraLijst[k - 1]).zetItems(*w.keuzeLijst[k]);
+        if (w.percentages) {
+            percentages.leeg();
+            for (const QString &tekst : *w.percentages)
+                if (!percentages.bevat(tekst))
+                    percentages.voegToe(tekst);
+        }
+        if (toonLijst && (w.rijen || w.andereLijst))
+            weergave->ToonLijst(w.andereLijst);
     }
 };
 
@@ -103,7 +102,8 @@ struct Venster {
         for (QAction **a : {&m.MMtoenemend, &m.MMafnemend, &m.MMvernieuw, &m.MMafdrukken,
                             &m.MMregelmatig, &m.MMoverzicht, &m.MMgegroepeerd})
             *a = item();
-        commandos = std::make_unique<WeergaveCommandos>(staat, grid, venster, vlak, berichten, m, nullptr);
+        commandos = std::make_unique<WeergaveCommandos>(
+            staat, grid, [this](const Wijziging &w) { venster.toon(w); }, vlak, berichten, m, nullptr);
         weergave->ToonLijst(true);
         weergave->SelecteerEnCentreer(grid.Rows() / 3); // an entry to find again
     }

@@ -48,11 +48,10 @@ public:
 struct BestandsProef {
     QTemporaryDir map;
     LijstDocument doc;
-    HoofdvensterDiensten venster;
     StilleBerichten berichten;
     Taaltabel taal;
     Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+    LijstOmgeving omg{doc, taal, {}, berichten, opmaak};
 
     QString pad(const QString &naam) const { return map.filePath(naam); }
     // Saves the open list as pad (LijstOpslaan); aborts on failure.

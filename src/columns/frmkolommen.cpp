@@ -3,6 +3,7 @@
 #include "model/ansi.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -19,18 +20,6 @@
 namespace ab {
 
 namespace {
-
-void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
-QLabel *label(QWidget *ouder, const QString &tekst = {})
-{
-    auto *l = new QLabel(tekst, ouder);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 QListWidget *lijst(QWidget *ouder)
 {
@@ -72,58 +61,58 @@ frmKolommen::frmKolommen(LijstDocument &doc, const Taaltabel &taal, Berichten &b
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     FrameZichtbaar = new QGroupBox(taal_.L(291), this);
-    zet(FrameZichtbaar, 120, 120, 2655, 3000);
+    plaatsTwips(FrameZichtbaar, 120, 120, 2655, 3000);
     ListZichtbaar = lijst(FrameZichtbaar);
-    zet(ListZichtbaar, 120, 300, 2415, 2580);
+    plaatsTwips(ListZichtbaar, 120, 300, 2415, 2580);
 
     cmdUp = new QToolButton(this);
-    zet(cmdUp, 2880, 900, 495, 495);
+    plaatsTwips(cmdUp, 2880, 900, 495, 495);
     cmdDown = new QToolButton(this);
-    zet(cmdDown, 2880, 1500, 495, 495);
+    plaatsTwips(cmdDown, 2880, 1500, 495, 495);
     cmdMoveIt = new QToolButton(this);
-    zet(cmdMoveIt, 3480, 1200, 495, 495);
+    plaatsTwips(cmdMoveIt, 3480, 1200, 495, 495);
 
     FrameVerborgen = new QGroupBox(taal_.L(292), this);
-    zet(FrameVerborgen, 4080, 120, 2655, 3000);
+    plaatsTwips(FrameVerborgen, 4080, 120, 2655, 3000);
     ListVerborgen = lijst(FrameVerborgen);
-    zet(ListVerborgen, 120, 300, 2415, 2580);
+    plaatsTwips(ListVerborgen, 120, 300, 2415, 2580);
 
     chkApart = new QCheckBox(taal_.L(293), this);
-    zet(chkApart, 120, 3240, 6615, 315);
+    plaatsTwips(chkApart, 120, 3240, 6615, 315);
 
     Frame1 = new QGroupBox(taal_.L(70), this);
-    zet(Frame1, 120, 3660, 6615, 1155);
-    lblInhoud = label(Frame1, taal_.L(295) + u':');
-    zet(lblInhoud, 120, 330, 1215, 255);
-    lblInhoud2 = label(Frame1);
-    zet(lblInhoud2, 1440, 330, 5055, 255);
-    lblTitel = label(Frame1, taal_.L(219) + u':');
-    zet(lblTitel, 120, 720, 1215, 255);
+    plaatsTwips(Frame1, 120, 3660, 6615, 1155);
+    lblInhoud = platLabel(Frame1, taal_.L(295) + u':');
+    plaatsTwips(lblInhoud, 120, 330, 1215, 255);
+    lblInhoud2 = platLabel(Frame1);
+    plaatsTwips(lblInhoud2, 1440, 330, 5055, 255);
+    lblTitel = platLabel(Frame1, taal_.L(219) + u':');
+    plaatsTwips(lblTitel, 120, 720, 1215, 255);
     txtTitel = new QLineEdit(Frame1);
     begrensInvoer(txtTitel, 0, ansiBaar); // only what a list file can hold
-    zet(txtTitel, 1440, 660, 3495, 315);
+    plaatsTwips(txtTitel, 1440, 660, 3495, 315);
     cmdDelete = new QPushButton(taal_.L(300), Frame1);
     cmdDelete->setAutoDefault(false);
-    zet(cmdDelete, 5040, 630, 1455, 375);
+    plaatsTwips(cmdDelete, 5040, 630, 1455, 375);
 
     FrameAddColumns = new QGroupBox(taal_.L(294), this);
-    zet(FrameAddColumns, 120, 4920, 6615, 795);
+    plaatsTwips(FrameAddColumns, 120, 4920, 6615, 795);
     for (int i = 0; i < 3; ++i) {
         auto *knop = new QPushButton(taal_.L(301) + QStringLiteral(": ") + taal_.L(302 + i), FrameAddColumns);
         knop->setAutoDefault(false);
-        zet(knop, 120 + i * 2160, 300, 2055, 375);
+        plaatsTwips(knop, 120 + i * 2160, 300, 2055, 375);
         cmdNieuweKolom[size_t(i)] = knop;
         connect(knop, &QPushButton::clicked, this, [this, i] { cmdNieuweKolom_Click(i); });
     }
 
     cmdOK = new QPushButton(taal_.L(142), this);
     cmdOK->setDefault(true);
-    zet(cmdOK, 5280, 5835, 1455, 375);
+    plaatsTwips(cmdOK, 5280, 5835, 1455, 375);
     setFixedSize(naarPixels(6855), naarPixels(6330));
 
-    for (QWidget *w : {static_cast<QWidget *>(ListZichtbaar), static_cast<QWidget *>(ListVerborgen),
-                       static_cast<QWidget *>(txtTitel)})
+    for (QWidget *w : {ListZichtbaar, ListVerborgen})
         w->installEventFilter(this);
+    selecteerBijFocus(txtTitel);
     connect(ListZichtbaar, &QListWidget::itemSelectionChanged, this, [this] { ListZichtbaar_Click(); });
     connect(ListVerborgen, &QListWidget::itemSelectionChanged, this, [this] { ListVerborgen_Click(); });
     connect(cmdUp, &QToolButton::clicked, this, [this] { cmdUp_Click(); });
@@ -225,9 +214,7 @@ void frmKolommen::ListVerborgen_Click() { lijstKlik(false); }
 bool frmKolommen::eventFilter(QObject *object, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn) {
-        if (object == txtTitel) {
-            QTimer::singleShot(0, txtTitel, [this] { txtTitel->selectAll(); });
-        } else if (!bezig_ && (object == ListZichtbaar || object == ListVerborgen)) {
+        if (!bezig_ && (object == ListZichtbaar || object == ListVerborgen)) {
             bewerker_.focus(object == ListZichtbaar);
             toon();
         }

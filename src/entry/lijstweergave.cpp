@@ -20,7 +20,7 @@ void LijstWeergave::ToonLijst(bool verseLijst)
     // The entry selected so far.
     const qint32 e = verseLijst ? -1 : getHuidigeRekening();
 
-    // 2 - 5. Only the heading row stays; headings, widths, layout.
+    // Only the heading row stays; headings, widths, layout.
     Lijst_.setRows(1);
     ZetKolomKoppen(doc_, Lijst_);
     SchaalKolomBreedtes(doc_.kolommen, Lijst_);
@@ -28,7 +28,7 @@ void LijstWeergave::ToonLijst(bool verseLijst)
     Lijst_.setColSel(Lijst_.Cols() - 1);
     vlak_.Form_Resize();
 
-    // 6 - 9. The row map: the shown entries in their order.
+    // The row map: the shown entries in their order.
     SorteerToestand &s = doc_.sorteer;
     if (doc_.aantalRekeningen() == 0) {
         s.rijNaarRekening = QVector<qint32>(2, 0);
@@ -37,7 +37,7 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         SorteerLijst(doc_, werk_, *vergelijker_);
     }
 
-    // 10, 11. The totals, and a row per shown entry.
+    // The totals, and a row per shown entry.
     BerekenTotalen(doc_, totalen_);
     const qint32 aantal = std::min<qint32>(s.sortAantal, qint32(s.rijNaarRekening.size()) - 1);
     if (aantal > 0) {

@@ -67,9 +67,9 @@ void KeuzeVeld::leeg()
 
 // ---------------------------------------------------------------- design
 
-InvulPaneel::InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+InvulPaneel::InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, std::function<void()> vensterIndeling,
                          QWidget *parent)
-    : QWidget(parent), staat_(staat), Lijst_(Lijst), berichten_(berichten), venster_(venster)
+    : QWidget(parent), staat_(staat), Lijst_(Lijst), berichten_(berichten), vensterIndeling_(std::move(vensterIndeling))
 {
     setObjectName(QStringLiteral("invulPaneel"));
     const QPalette pal = palette();
@@ -80,22 +80,33 @@ InvulPaneel::InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, 
     imgUnlocked = slotPlaatje(false);
     maakVelden();
     weergave_ = std::make_unique<LijstWeergave>(staat_.lijst, staat_.totalen, Lijst_, staat_.opmaak, *this);
+    regels_ = std::make_unique<InvulRegels>(*weergave_, staat_.opmaak);
 }
 
 InvulPaneel::~InvulPaneel()
 {
+    // The fields go after the list display: a field losing the focus as it
+    // goes must not reach a handler.
+    ontkoppel();
     delete popup_;
+}
+
+void InvulPaneel::ontkoppel()
+{
+    for (QObject *o : findChildren<QObject *>()) {
+        QObject::disconnect(o, nullptr, this, nullptr);
+        o->removeEventFilter(this);
+    }
 }
 
 void InvulPaneel::maakVelden()
 {
     auto label = [this](const char *naam, int boven) {
-        auto *l = new QLabel(this);
+        QLabel *l = platLabel(this);
         l->setObjectName(QLatin1String(naam));
-        l->setTextFormat(Qt::PlainText);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        plaats(l, 120, labelTop(boven), 1455, labelHoogte);
+        plaatsTwips(l, 120, labelTop(boven), 1455, labelHoogte);
         return l;
     };
     auto veld = [this](const char *naam, int links, int boven, int breedte, int maxLengte) {
@@ -103,16 +114,17 @@ void InvulPaneel::maakVelden()
         v->setObjectName(QLatin1String(naam));
         // The length bounds typing; a value the program shows is never cut.
         begrensInvoer(v, maxLengte, ansiBaar);
-        plaats(v, links, boven, breedte, 315);
-        v->installEventFilter(this);
+        plaatsTwips(v, links, boven, breedte, 315);
+        // Typing replaces the text of a field that just got the focus.
+        selecteerBijFocus(v, true);
         return v;
     };
     auto keuze = [this](const char *naam, int links, int boven, int breedte) {
         auto *k = new KeuzeVeld(this);
         k->setObjectName(QLatin1String(naam));
         begrensInvoer(k, 0, ansiBaar);
-        plaats(k, links, boven, breedte, 315);
-        k->lineEdit()->installEventFilter(this);
+        plaatsTwips(k, links, boven, breedte, 315);
+        selecteerBijFocus(k->lineEdit(), true);
         return k;
     };
 
@@ -124,10 +136,10 @@ void InvulPaneel::maakVelden()
         v->setAlignment(Qt::AlignCenter);
     cmdPickDate = new QPushButton(QStringLiteral("..."), this);
     cmdPickDate->setObjectName(QStringLiteral("cmdPickDate"));
-    plaats(cmdPickDate, 3120, 240, 315, 315);
+    plaatsTwips(cmdPickDate, 3120, 240, 315, 315);
     cmdVandaag = new QPushButton(QStringLiteral("><"), this);
     cmdVandaag->setObjectName(QStringLiteral("cmdVandaag"));
-    plaats(cmdVandaag, 3525, 240, 435, 315);
+    plaatsTwips(cmdVandaag, 3525, 240, 435, 315);
 
     lblCategorie = label("lblCategorie", 915);
     for (int i = 0; i < 2; ++i) {
@@ -137,7 +149,7 @@ void InvulPaneel::maakVelden()
         o->setAutoExclusive(true);
         o->setFocusPolicy(Qt::StrongFocus);
         o->setAutoFillBackground(true);
-        plaats(o, i == 0 ? 1560 : 2985, 720, 1335, 585);
+        plaatsTwips(o, i == 0 ? 1560 : 2985, 720, 1335, 585);
         o->setIconSize(o->size() - QSize(4, 4));
         optCategorie[size_t(i)] = o;
     }
@@ -159,7 +171,7 @@ void InvulPaneel::maakVelden()
     for (int i = 0; i < 3; ++i) {
         auto *l = new QLabel(this);
         l->setObjectName(QStringLiteral("imgLocker%1").arg(i));
-        plaats(l, 3960, 2400 + 480 * i, 315, 315);
+        plaatsTwips(l, 3960, 2400 + 480 * i, 315, 315);
         l->setScaledContents(true);
         l->installEventFilter(this);
         imgLocker[size_t(i)] = l;
@@ -178,10 +190,10 @@ void InvulPaneel::maakVelden()
 
     cmdNieuw = new QToolButton(this);
     cmdNieuw->setObjectName(QStringLiteral("cmdNieuw"));
-    plaats(cmdNieuw, 1560, 2880, 1335, 855);
+    plaatsTwips(cmdNieuw, 1560, 2880, 1335, 855);
     cmdWis = new QToolButton(this);
     cmdWis->setObjectName(QStringLiteral("cmdWis"));
-    plaats(cmdWis, 3000, 2880, 1335, 855);
+    plaatsTwips(cmdWis, 3000, 2880, 1335, 855);
     for (QToolButton *k : {cmdNieuw, cmdWis}) {
         k->setFocusPolicy(Qt::StrongFocus);
         k->setIconSize(k->size() - QSize(6, 6));
@@ -189,7 +201,7 @@ void InvulPaneel::maakVelden()
     }
 
     pctCijfertjes = new CijfertjesPaneel(this);
-    plaats(pctCijfertjes, 240, 4000, 4125, 1470);
+    plaatsTwips(pctCijfertjes, 240, 4000, 4125, 1470);
     pctCijfertjes->installEventFilter(this);
 
     imgEgg = new QLabel(this);
@@ -226,16 +238,6 @@ void InvulPaneel::maakVelden()
 bool InvulPaneel::eventFilter(QObject *object, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::FocusIn:
-        // Fields that take typed text select it all on receiving the focus.
-        if (auto *v = qobject_cast<QLineEdit *>(object)) {
-            v->selectAll();
-            QTimer::singleShot(0, v, [v] {
-                if (v->hasFocus())
-                    v->selectAll();
-            });
-        }
-        break;
     case QEvent::MouseButtonPress:
         for (int i = 0; i < 3; ++i) {
             if (object == imgLocker[size_t(i)]) {
@@ -286,9 +288,92 @@ void InvulPaneel::zetBezig(QComboBox *veld, const QString &tekst)
     veld->setEditText(tekst);
 }
 
+// ---------------------------------------------------------------- for the main window
+
+QStringList InvulPaneel::keuzeItems(int lijst) const
+{
+    if (lijst == -1)
+        return txtSubcategorie->lijst().items();
+    return lijst >= 0 && lijst < 3 ? txtExtraLijst[size_t(lijst)]->lijst().items() : QStringList();
+}
+
+QStringList InvulPaneel::percentageItems() const { return txtPercentage->lijst().items(); }
+std::array<QWidget *, 3> InvulPaneel::datumVakken() const { return {txtDag, txtMaand, txtJaar}; }
+void InvulPaneel::zetDatumLabel(const QString &tekst) { lblDatum->setText(tekst); }
+void InvulPaneel::zetVandaagTip(const QString &tekst) { cmdVandaag->setToolTip(tekst); }
+
+void InvulPaneel::pasKleurenToe(const QColor &veldAchter, const QColor &veldTekst, const QColor &label,
+                                const std::array<QColor, 2> &categorieKnop,
+                                const std::array<QColor, 2> &categorieTekst, const std::array<QString, 2> *knopPlaatjes)
+{
+    auto zetRol = [](QWidget *w, QPalette::ColorRole rol, const QColor &k) {
+        QPalette pal = w->palette();
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            pal.setColor(g, rol, k);
+        w->setPalette(pal);
+    };
+    veldAchterKleur = veldAchter;
+    veldTekstKleur = veldTekst;
+    kleur(txtSubcategorie, veldAchter, veldTekst);
+    kleur(txtOmschrijving, veldAchter, veldTekst);
+    foutTekstKleur = QColor(0, 0, 0);
+    foutAchterKleur = QColor(255, 0, 0);
+
+    // The date boxes are checked again; that never marks the list changed.
+    if (!txtDag->isHidden()) {
+        const bool gewijzigd = staat_.lijst.eigenschappen.lijstGewijzigd;
+        txtDag_Change();
+        staat_.lijst.eigenschappen.lijstGewijzigd = gewijzigd;
+    }
+
+    // Amount fields by whether their text reads; they keep their text.
+    const QChar d = decimaal();
+    auto bedrag = [&](QLineEdit *veld) {
+        Bedrag b = 0;
+        if (LeesBedrag(veld->text(), b, d))
+            normaal(veld);
+        else
+            fout(veld);
+    };
+    bedrag(txtBedrag);
+    bedrag(txtExcl);
+    bedrag(txtBTW);
+    Bedrag procent = 0;
+    if (LeesPercentage(txtPercentage->currentText(), procent, d))
+        normaal(txtPercentage);
+    else
+        fout(txtPercentage);
+    // The field the lock state computes keeps its own colours.
+    if (zakelijk())
+        imgLocker_Click(staat_.slotStand);
+    for (size_t i = 0; i < 3; ++i) {
+        bedrag(txtExtraBedrag[i]);
+        normaal(txtExtraLijst[i]);
+        normaal(txtExtraTekst[i]);
+    }
+
+    // The labels take the category label's colour.
+    for (QLabel *l : {lblCategorie, lblSubcategorie, lblOmschrijving, lblBedrag, lblExcl, lblBTW, lblDatum})
+        zetRol(l, QPalette::WindowText, label);
+    for (size_t i = 0; i < 3; ++i) {
+        for (QLabel *l : {lblExtraBedrag[i], lblExtraLijst[i], lblExtraTekst[i]})
+            zetRol(l, QPalette::WindowText, label);
+    }
+
+    for (size_t i = 0; i < 2; ++i) {
+        zetRol(optCategorie[i], QPalette::Button, categorieKnop[i]);
+        categorieTekstKleur[i] = categorieTekst[i];
+    }
+    if (knopPlaatjes) {
+        categorieKnopPlaatje = *knopPlaatjes;
+        TekstOpCategorieButtons();
+    }
+}
+
 void InvulPaneel::Form_Resize()
 {
-    venster_.Form_Resize();
+    if (vensterIndeling_)
+        vensterIndeling_();
 }
 
 } // namespace ab

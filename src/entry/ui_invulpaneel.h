@@ -2,10 +2,12 @@
 // The entry pane of the main window: one field per value of the selected
 // entry, edited in place, the New and Delete buttons, and the totals panel.
 // It also owns the list display (LijstWeergave) that fills the grid, since
-// every field finds its entry through the selected grid row.
+// every field finds its entry through the selected grid row. What an edit
+// does to the list is decided by the editing rules (InvulRegels); the pane
+// hands them what was typed and shows the outcome.
+#include "entry/invulregels.h"
 #include "entry/keuzelijst.h"
 #include "entry/lijstweergave.h"
-#include "model/hoofdvenster.h"
 #include "platform/berichten.h"
 #include "entry/paneelstaat.h"
 
@@ -55,10 +57,14 @@ class InvulPaneel : public QWidget, public WeergaveVlak {
     Q_OBJECT
 
 public:
-    // venster: the main window, for its layout (Form_Resize).
-    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, HoofdvensterDiensten &venster,
+    // vensterIndeling: the main window lays itself out (Form_Resize).
+    InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, std::function<void()> vensterIndeling,
                 QWidget *parent = nullptr);
     ~InvulPaneel() override;
+
+    // The fields stop reaching the pane's handlers; for the window that owns
+    // the state the pane edits, before that state goes.
+    void ontkoppel();
 
     LijstWeergave &weergave() { return *weergave_; }
     Grid &grid() { return Lijst_; }
@@ -129,24 +135,29 @@ public:
     void txtExtraTekst_Change(int index);
     void txtOmschrijving_Change();
     void imgEgg_Click();
+    // Shows a hidden picture of the program folder in imgEgg at Left links
+    // (twips). The file is a JPEG stored with its first four bytes zero.
+    void toonVerborgenPlaatje(const QString &bestand, int links);
 
-    // --- controls (names as in the window design) ---
-    QLabel *lblDatum, *lblCategorie, *lblSubcategorie, *lblOmschrijving, *lblBedrag, *lblExcl, *lblBTW;
-    QLineEdit *txtDag, *txtMaand, *txtJaar;
-    QPushButton *cmdPickDate, *cmdVandaag;
-    std::array<QToolButton *, 2> optCategorie{};
-    KeuzeVeld *txtSubcategorie;
-    QLineEdit *txtOmschrijving;
-    QLineEdit *txtBedrag, *txtExcl, *txtBTW;
-    KeuzeVeld *txtPercentage;
-    std::array<QLabel *, 3> imgLocker{};
-    std::array<QLabel *, 3> lblExtraBedrag{}, lblExtraLijst{}, lblExtraTekst{};
-    std::array<QLineEdit *, 3> txtExtraBedrag{}, txtExtraTekst{};
-    std::array<KeuzeVeld *, 3> txtExtraLijst{};
-    QToolButton *cmdNieuw, *cmdWis;
-    CijfertjesPaneel *pctCijfertjes;
-    QLabel *imgEgg;
-    QPixmap imgLocked, imgUnlocked;
+    // --- for the main window ---
+    // The items of a choice list: -1 subcategories, 0..2 extra lists 1..3.
+    QStringList keuzeItems(int lijst) const;
+    QStringList percentageItems() const;
+    // The day, month and year boxes, to be arranged by the date format.
+    std::array<QWidget *, 3> datumVakken() const;
+    void zetDatumLabel(const QString &tekst);
+    void zetVandaagTip(const QString &tekst);
+    // The totals panel and the New and Delete buttons, which the main window
+    // lays out and the colour scheme paints.
+    CijfertjesPaneel *cijfertjesVlak() const { return pctCijfertjes; }
+    QToolButton *nieuwKnop() const { return cmdNieuw; }
+    QToolButton *wisKnop() const { return cmdWis; }
+    // The colours of a colour scheme: the fields, their labels and the
+    // category buttons; knopPlaatjes, when given, are the category buttons'
+    // pictures.
+    void pasKleurenToe(const QColor &veldAchter, const QColor &veldTekst, const QColor &label,
+                       const std::array<QColor, 2> &categorieKnop, const std::array<QColor, 2> &categorieTekst,
+                       const std::array<QString, 2> *knopPlaatjes);
 
     // Set by the colour scheme.
     QColor veldAchterKleur, veldTekstKleur;
@@ -169,6 +180,24 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // --- controls (names as in the window design) ---
+    QLabel *lblDatum, *lblCategorie, *lblSubcategorie, *lblOmschrijving, *lblBedrag, *lblExcl, *lblBTW;
+    QLineEdit *txtDag, *txtMaand, *txtJaar;
+    QPushButton *cmdPickDate, *cmdVandaag;
+    std::array<QToolButton *, 2> optCategorie{};
+    KeuzeVeld *txtSubcategorie;
+    QLineEdit *txtOmschrijving;
+    QLineEdit *txtBedrag, *txtExcl, *txtBTW;
+    KeuzeVeld *txtPercentage;
+    std::array<QLabel *, 3> imgLocker{};
+    std::array<QLabel *, 3> lblExtraBedrag{}, lblExtraLijst{}, lblExtraTekst{};
+    std::array<QLineEdit *, 3> txtExtraBedrag{}, txtExtraTekst{};
+    std::array<KeuzeVeld *, 3> txtExtraLijst{};
+    QToolButton *cmdNieuw, *cmdWis;
+    CijfertjesPaneel *pctCijfertjes;
+    QLabel *imgEgg;
+    QPixmap imgLocked, imgUnlocked;
+
     void maakVelden();
     const QString &L(int k) const { return staat_.L(k); }
     LijstDocument &doc() { return staat_.lijst; }
@@ -181,19 +210,14 @@ private:
     // Writes a field's text as the program (bezig set): its handler stores nothing.
     void zetBezig(QLineEdit *veld, const QString &tekst);
     void zetBezig(QComboBox *veld, const QString &tekst);
-    // The entry to store into, or -1 after the message.
-    qint32 rekeningVoorWijziging();
-    void naWijziging(qint32 e);
-    // The amount edits of the pane: stores nieuw into group groep of entry
-    // e (unless groep is -1), recomputes the VAT in business lists when
-    // btw is set, and corrects the totals. False, with nothing changed, when
-    // a value leaves the amount range.
-    bool slaBedragOp(qint32 e, int groep, Bedrag nieuw, bool btw, bool vanBTW);
+    // Shows the message that no entry is selected when uitkomst says so; true then.
+    bool meldGeenRekening(Invulling uitkomst);
+    // An amount field's text handed to the rules; the computed VAT fields are
+    // written, or veld turns red. False when the text was refused.
+    bool typBedrag(BedragVeld soort, QWidget *veld, const QString &tekst);
     void keuzeChange(int k);
     void keuzeClick(int k, int index);
     KeuzeVeld *keuzeVeld(int k) const { return k == 0 ? txtSubcategorie : txtExtraLijst[size_t(k - 1)]; }
-    Tekst &keuzeWaarde(qint32 e, int k) { return k == 0 ? doc().rekeningen[e].rekSubcategorie : doc().extraLijstPlek(k - 1, e); }
-    void toonVerborgenPlaatje();
     QWidget *extraVeld(int kolom) const;
     QLabel *extraLabel(int kolom) const;
     void zetTabVolgorde();
@@ -201,8 +225,9 @@ private:
     PaneelStaat &staat_;
     Grid &Lijst_;
     Berichten &berichten_;
-    HoofdvensterDiensten &venster_;
+    std::function<void()> vensterIndeling_;
     std::unique_ptr<LijstWeergave> weergave_;
+    std::unique_ptr<InvulRegels> regels_;
     frmCijfertjes *popup_ = nullptr;
     // The percentage field holds a text the entry refused (shown in red).
     bool percentageGeweigerd_ = false;

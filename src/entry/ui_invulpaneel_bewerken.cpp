@@ -1,5 +1,6 @@
-// The entry pane's edits: storing a typed value into the selected entry, the VAT by lock state,
-// adding and deleting entries.
+// The entry pane's handlers: each hands what was typed or chosen to the
+// editing rules (InvulRegels) and shows the outcome: a field in red, the
+// computed VAT fields, the totals panel, the message when no entry is selected.
 #include "entry/ui_invulpaneel.h"
 #include "entry/ui_invulpaneel_delen.h"
 
@@ -7,77 +8,40 @@ namespace ab {
 
 using namespace invulpaneel;
 
-// ---------------------------------------------------------------- edit protocol
+// ---------------------------------------------------------------- storing
 
-qint32 InvulPaneel::rekeningVoorWijziging()
+bool InvulPaneel::meldGeenRekening(Invulling uitkomst)
 {
-    const qint32 e = getHuidigeRekening();
-    if (e == -1)
-        berichten_.MsgBox(L(14), vbCritical, L(1));
-    return e;
+    if (uitkomst != Invulling::GeenRekening)
+        return false;
+    berichten_.MsgBox(L(14), vbCritical, L(1));
+    return true;
 }
 
-void InvulPaneel::naWijziging(qint32 e)
+bool InvulPaneel::typBedrag(BedragVeld soort, QWidget *veld, const QString &tekst)
 {
-    ZetRekeningInRij(Lijst_, Lijst_.RowSel(), e);
-    doc().eigenschappen.lijstGewijzigd = true;
-}
-
-bool InvulPaneel::slaBedragOp(qint32 e, int groep, Bedrag nieuw, bool btw, bool vanBTW)
-{
-    Rekening &r = doc().rekeningen[e];
-    const bool uit = IsUitgave(r.rekCategorie);
-    LopendeTotalen t = staat_.totalen;
-    Bedrag incl = r.rekBedrag, excl = r.rekBedragExcl;
-    if (groep >= 0) {
-        const Bedrag oud = GroepBedrag(doc(), e, groep);
-        const auto verschil = bedragMin(nieuw, oud);
-        if (!verschil || !PasTotaalAan(t, groep, uit, *verschil))
-            return false;
-        if (groep == groepIncl)
-            incl = nieuw;
-        else if (groep == groepExcl)
-            excl = nieuw;
+    const BedragInvulling u =
+        regels_->typBedrag(soort, tekst, BtwStand{txtBTW->text(), txtPercentage->currentText(), staat_.slotStand});
+    if (meldGeenRekening(u.uitkomst))
+        return true;
+    if (u.uitkomst == Invulling::Onleesbaar || u.uitkomst == Invulling::Geweigerd) {
+        fout(veld);
+        return false;
     }
-    BtwUitkomst u;
-    if (btw) {
-        u = BerekenBTW(incl, excl, staat_.slotStand, vanBTW, txtBTW->text(), txtPercentage->currentText(),
-                       staat_.opmaak);
-        if (!u.geldig)
-            return false;
-        if (u.zetIncl || u.zetExcl) {
-            const int g = u.zetIncl ? groepIncl : groepExcl;
-            const auto verschil = bedragMin(u.bedrag, u.zetIncl ? incl : excl);
-            if (!verschil || !PasTotaalAan(t, g, uit, *verschil))
-                return false;
-            (u.zetIncl ? incl : excl) = u.bedrag;
-        }
-    }
-
-    // Everything fits: totals, store, the dependent fields.
-    const bool gewijzigd = incl != r.rekBedrag || excl != r.rekBedragExcl
-                           || (groep >= groepExtra1 && nieuw != GroepBedrag(doc(), e, groep));
-    staat_.totalen = t;
-    if (groep >= groepExtra1)
-        doc().extraBedragPlek(groep - groepExtra1, e) = nieuw;
-    r.rekBedrag = incl;
-    r.rekBedragExcl = excl;
-    if (btw) {
+    if (u.btwBerekend) {
         const QScopedValueRollback<bool> terug(staat_.bezig, true);
-        if (u.zetBtw)
-            txtBTW->setText(u.btwTekst);
-        if (u.zetPercentage) {
-            txtPercentage->setEditText(u.percentageTekst);
+        if (u.btw.zetBtw)
+            txtBTW->setText(u.btw.btwTekst);
+        if (u.btw.zetPercentage) {
+            txtPercentage->setEditText(u.btw.percentageTekst);
             percentageGeweigerd_ = false;
         }
-        if (u.zetExcl)
-            txtExcl->setText(u.bedragTekst);
-        if (u.zetIncl)
-            txtBedrag->setText(u.bedragTekst);
+        if (u.btw.zetExcl)
+            txtExcl->setText(u.btw.bedragTekst);
+        if (u.btw.zetIncl)
+            txtBedrag->setText(u.btw.bedragTekst);
     }
     ToonCijfertjes();
-    if (gewijzigd)
-        naWijziging(e);
     return true;
 }
 
@@ -116,16 +80,7 @@ void InvulPaneel::txtBedrag_Change()
     normaal(txtBedrag);
     if (staat_.bezig)
         return;
-    Bedrag b = 0;
-    if (!LeesBedrag(txtBedrag->text(), b, decimaal())) {
-        fout(txtBedrag);
-        return;
-    }
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
-    if (!slaBedragOp(e, groepIncl, b, zakelijk(), false))
-        fout(txtBedrag);
+    typBedrag(BedragVeld::Incl, txtBedrag, txtBedrag->text());
 }
 
 void InvulPaneel::txtExcl_Change()
@@ -135,16 +90,7 @@ void InvulPaneel::txtExcl_Change()
     normaal(txtExcl);
     if (staat_.bezig || !zakelijk())
         return;
-    Bedrag b = 0;
-    if (!LeesBedrag(txtExcl->text(), b, decimaal())) {
-        fout(txtExcl);
-        return;
-    }
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
-    if (!slaBedragOp(e, groepExcl, b, true, false))
-        fout(txtExcl);
+    typBedrag(BedragVeld::Excl, txtExcl, txtExcl->text());
 }
 
 void InvulPaneel::txtBTW_Change()
@@ -154,16 +100,7 @@ void InvulPaneel::txtBTW_Change()
     normaal(txtBTW);
     if (staat_.bezig || !zakelijk())
         return;
-    Bedrag b = 0;
-    if (!LeesBedrag(txtBTW->text(), b, decimaal())) {
-        fout(txtBTW);
-        return;
-    }
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
-    if (!slaBedragOp(e, -1, 0, true, true))
-        fout(txtBTW);
+    typBedrag(BedragVeld::Btw, txtBTW, txtBTW->text());
 }
 
 void InvulPaneel::txtPercentage_Change()
@@ -174,19 +111,8 @@ void InvulPaneel::txtPercentage_Change()
     percentageGeweigerd_ = false;
     if (staat_.bezig || !zakelijk())
         return;
-    Bedrag p = 0;
-    if (!LeesPercentage(txtPercentage->currentText(), p, decimaal())) {
-        fout(txtPercentage);
+    if (!typBedrag(BedragVeld::Percentage, txtPercentage, txtPercentage->currentText()))
         percentageGeweigerd_ = true;
-        return;
-    }
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
-    if (!slaBedragOp(e, -1, 0, true, false)) {
-        fout(txtPercentage);
-        percentageGeweigerd_ = true;
-    }
 }
 
 void InvulPaneel::txtPercentage_Click(int index)
@@ -204,16 +130,7 @@ void InvulPaneel::txtExtraBedrag_Change(int i)
     normaal(veld);
     if (staat_.bezig)
         return;
-    Bedrag b = 0;
-    if (!LeesBedrag(veld->text(), b, decimaal())) {
-        fout(veld);
-        return;
-    }
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
-    if (!slaBedragOp(e, groepExtra1 + i, b, false, false))
-        fout(veld);
+    typBedrag(BedragVeld(int(BedragVeld::Extra1) + i), veld, veld->text());
 }
 
 // ---------------------------------------------------------------- date, category, texts
@@ -223,34 +140,20 @@ void InvulPaneel::txtDag_Change()
     const std::array<QLineEdit *, 3> vakken = {txtDag, txtMaand, txtJaar};
     for (QLineEdit *v : vakken)
         normaal(v);
-    double dag = 0, maand = 0, jaar = 0;
-    const QChar d = decimaal();
-    const bool getallen = leesGetal(txtDag->text(), d, dag) && leesGetal(txtMaand->text(), d, maand)
-                          && leesGetal(txtJaar->text(), d, jaar);
-    if (getallen) {
+    const DatumVakken v = LeesDatumVakken(txtDag->text(), txtMaand->text(), txtJaar->text(), decimaal());
+    if (v.getallen) {
         const QDate vandaag = klok().date();
-        cmdVandaag->setEnabled(!(dag == vandaag.day() && maand == vandaag.month() && jaar == vandaag.year()));
+        cmdVandaag->setEnabled(!(v.dag == vandaag.day() && v.maand == vandaag.month() && v.jaar == vandaag.year()));
     }
     if (staat_.bezig)
         return;
-    bool geldig = getallen && jaar >= 100 && jaar <= 9999 && maand >= 1 && maand <= 12;
-    if (geldig)
-        geldig = dag >= 1 && dag <= DagenInMaand(int(maand), int(jaar));
-    // The values are taken to whole numbers (halves to even); a day that
-    // then does not exist is refused as well.
-    std::optional<Datum> datum;
-    if (geldig)
-        datum = datumUitJMD(int(std::nearbyint(jaar)), int(std::nearbyint(maand)), int(std::nearbyint(dag)));
-    if (!datum) {
-        for (QLineEdit *v : vakken)
-            fout(v);
+    const Invulling u = regels_->typDatum(txtDag->text(), txtMaand->text(), txtJaar->text());
+    if (u == Invulling::Onleesbaar) {
+        for (QLineEdit *vak : vakken)
+            fout(vak);
         return;
     }
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1 || doc().rekeningen[e].rekDatum == *datum)
-        return;
-    doc().rekeningen[e].rekDatum = *datum;
-    naWijziging(e);
+    meldGeenRekening(u);
 }
 
 void InvulPaneel::cmdVandaag_Click()
@@ -266,21 +169,20 @@ void InvulPaneel::optCategorie_Click(int index)
 {
     if (staat_.bezig)
         return;
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
-    Rekening &r = doc().rekeningen[e];
-    // A click on the option already chosen changes nothing.
-    if (IsUitgave(r.rekCategorie) == (index != 0))
-        return;
-    if (!VerplaatsCategorie(staat_.totalen, doc(), e)) {
+    switch (regels_->kiesCategorie(index)) {
+    case Invulling::GeenRekening:
+        meldGeenRekening(Invulling::GeenRekening);
+        break;
+    case Invulling::Geweigerd:
         // The totals cannot take it: the option goes back.
-        optCategorie[IsUitgave(r.rekCategorie) ? 1 : 0]->setChecked(true);
-        return;
+        optCategorie[index == 0 ? 1 : 0]->setChecked(true);
+        break;
+    case Invulling::Gewijzigd:
+        ToonCijfertjes();
+        break;
+    default:
+        break;
     }
-    ToonCijfertjes();
-    r.rekCategorie = quint8(index);
-    naWijziging(e);
 }
 
 void InvulPaneel::keuzeChange(int k)
@@ -303,13 +205,8 @@ void InvulPaneel::keuzeChange(int k)
             veld->setSelection(n, int(item.size()) - n);
         }
     }
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
+    if (meldGeenRekening(regels_->typKeuze(k, veld->text())))
         return;
-    if (keuzeWaarde(e, k) != veld->text()) {
-        keuzeWaarde(e, k) = veld->text();
-        naWijziging(e);
-    }
     vorige = int(veld->text().size() - veld->selectedText().size());
 }
 
@@ -324,15 +221,10 @@ void InvulPaneel::keuzeClick(int k, int index)
     const QString item = box->itemText(index);
     if (box->currentText() != item)
         zetBezig(box, item);
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
     // The combo box also reports its own item as chosen when the focus leaves
     // a field that already holds it: only a different value is stored.
-    if (keuzeWaarde(e, k) != item) {
-        keuzeWaarde(e, k) = item;
-        naWijziging(e);
-    }
+    if (meldGeenRekening(regels_->typKeuze(k, item)))
+        return;
     vorigeLengte[size_t(k)] = int(item.size());
 }
 
@@ -345,34 +237,23 @@ void InvulPaneel::txtExtraTekst_Change(int i)
 {
     if (staat_.bezig)
         return;
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1)
-        return;
-    Tekst &plek = doc().extraTekstPlek(i, e);
-    if (plek == txtExtraTekst[size_t(i)]->text())
-        return;
-    plek = txtExtraTekst[size_t(i)]->text();
-    naWijziging(e);
+    meldGeenRekening(regels_->typExtraTekst(i, txtExtraTekst[size_t(i)]->text()));
 }
 
 void InvulPaneel::txtOmschrijving_Change()
 {
     if (staat_.bezig)
         return;
-    const qint32 e = rekeningVoorWijziging();
-    if (e == -1 || doc().rekeningen[e].rekOmschrijving == txtOmschrijving->text())
-        return;
-    doc().rekeningen[e].rekOmschrijving = txtOmschrijving->text();
-    naWijziging(e);
-    if (doc().rekeningen[e].rekOmschrijving == verborgenZin)
-        toonVerborgenPlaatje();
+    const Invulling u = regels_->typOmschrijving(txtOmschrijving->text());
+    if (!meldGeenRekening(u) && u == Invulling::Gewijzigd && txtOmschrijving->text() == verborgenZin)
+        toonVerborgenPlaatje(QStringLiteral("progdata.vyt"), 480);
 }
 
-void InvulPaneel::toonVerborgenPlaatje()
+void InvulPaneel::toonVerborgenPlaatje(const QString &bestand, int links)
 {
     // The picture is stored with its first four bytes zeroed: they are put
     // back in memory and the picture decoded from there; the file is only read.
-    QFile f(staat_.programmaMap + QStringLiteral("progdata.vyt"));
+    QFile f(staat_.programmaMap + bestand);
     if (!f.open(QIODevice::ReadOnly))
         return;
     QByteArray inhoud = f.read(16 * 1024 * 1024);
@@ -387,7 +268,7 @@ void InvulPaneel::toonVerborgenPlaatje()
         return;
     imgEgg->setPixmap(QPixmap::fromImage(beeld));
     imgEgg->resize(beeld.size());
-    imgEgg->move(naarPixels(480), imgEgg->y());
+    imgEgg->move(naarPixels(links), imgEgg->y());
     imgEgg->raise();
     imgEgg->show();
 }
@@ -402,10 +283,9 @@ void InvulPaneel::imgEgg_Click()
 void InvulPaneel::cmdNieuw_Click()
 {
     const Datum nu = uitQDateTime(klok());
-    weergave_->NieuweRekening(optCategorie[0]->isChecked(), nu);
+    regels_->nieuweRekening(optCategorie[0]->isChecked(), nu);
     Lijst_SelChange();
     ToonCijfertjes();
-    doc().eigenschappen.lijstGewijzigd = true;
     txtSubcategorie->setFocus();
 }
 
@@ -420,10 +300,8 @@ void InvulPaneel::cmdWis_Click()
     }
     if (berichten_.MsgBox(L(91), vbOKCancel | vbDefaultButton2, L(87)) == vbCancel)
         return;
-    weergave_->VerwijderRekening(e);
-    weergave_->HerstelPositie(r0, t0);
+    regels_->verwijderRekening(e, r0, t0);
     Lijst_SelChange();
-    doc().eigenschappen.lijstGewijzigd = true;
     if (cmdWis->isVisibleTo(this))
         cmdWis->setFocus();
     else

@@ -1,6 +1,6 @@
 #pragma once
-// What the entry pane's files share: placing a control by its design
-// position in twips, the lock pictures, colours and texts of the pane.
+// What the entry pane's files share: the label positions, the lock pictures,
+// colours and tooltips of the pane.
 
 #include "model/btw.h"
 #include "columns/filter.h"
@@ -11,6 +11,7 @@
 #include "model/ansi.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 #include "entry/ui_invulpaneel.h"
 
 #include <QAbstractItemView>
@@ -33,16 +34,6 @@
 #include <cmath>
 
 namespace ab::invulpaneel {
-
-inline void plaats(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
-inline void zetTop(QWidget *w, int boven)
-{
-    w->move(w->x(), naarPixels(boven));
-}
 
 // Labels stand with their middle where the design puts the middle of a
 // 195-twip line, and may take two lines where this platform's font needs them.
@@ -96,34 +87,6 @@ inline QColor mengKleur(const QColor &a, const QColor &b, double deel)
 inline QString platteTip(const QString &tekst)
 {
     return Qt::mightBeRichText(tekst) ? QStringLiteral("<p>") + tekst.toHtmlEscaped() + QStringLiteral("</p>") : tekst;
-}
-
-// A decimal number, blanks around it allowed.
-inline bool leesGetal(const QString &tekst, QChar decimaal, double &waarde)
-{
-    QString t = tekst.trimmed();
-    if (t.isEmpty())
-        return false;
-    qsizetype i = 0;
-    if (t[0] == u'+' || t[0] == u'-')
-        ++i;
-    bool cijfer = false, punt = false;
-    for (; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (c.isDigit() && c.unicode() < 128) {
-            cijfer = true;
-        } else if ((c == u'.' || c == decimaal) && !punt) {
-            punt = true;
-            t[i] = u'.';
-        } else {
-            return false;
-        }
-    }
-    if (!cijfer)
-        return false;
-    bool ok = false;
-    waarde = t.toDouble(&ok);
-    return ok;
 }
 
 } // namespace ab::invulpaneel

@@ -60,12 +60,12 @@ void InvulPaneel::zetInvulVeldenGoed()
         VoegVeldToe(k);
     for (int n = 1; n <= aantalVelden; ++n) {
         const int k = veldVolgorde[size_t(n)];
-        zetTop(extraVeld(k), rij);
-        zetTop(extraLabel(k), labelTop(rij + 60));
+        zetTopTwips(extraVeld(k), rij);
+        zetTopTwips(extraLabel(k), labelTop(rij + 60));
         rij += 480;
     }
-    zetTop(cmdNieuw, rij);
-    zetTop(cmdWis, rij);
+    zetTopTwips(cmdNieuw, rij);
+    zetTopTwips(cmdWis, rij);
     imgEgg->move(imgEgg->x(), cmdNieuw->y() + cmdNieuw->height() + naarPixels(120));
     zetTabVolgorde();
     ToonInvulVelden(lblCategorie->isVisibleTo(this));

@@ -12,10 +12,9 @@ SysteemNamen standaardSysteemNamen(const Taaltabel &taal)
             taal.L(126), taal.L(175), taal.L(125), taal.L(127), taal.L(128)};
 }
 
-void ResetSysteemNamen(LijstDocument &doc, const Taaltabel &taal, HoofdvensterDiensten &venster)
+void ResetSysteemNamen(LijstDocument &doc, const Taaltabel &taal)
 {
     doc.systeemNamen = standaardSysteemNamen(taal);
-    venster.TekstOpCategorieButtons();
 }
 
 bool SysteemNamenStandaard(const SysteemNamen &namen, const Taaltabel &taal)
@@ -31,9 +30,9 @@ void standaardGroepKolommen(KolomModel &kolommen)
     kolommen.groepKolomZichtbaar[kCategorie] = !kolommen.kolommenApart;
 }
 
-void nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QString valuta, QString wachtwoord,
-                 Bedrag beginsaldo, Bedrag beginsaldoExcl, bool &standaardZakelijk, QString &standaardValuta,
-                 const Taaltabel &taal, HoofdvensterDiensten &venster)
+Wijziging nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QString valuta, QString wachtwoord,
+                      Bedrag beginsaldo, Bedrag beginsaldoExcl, bool &standaardZakelijk, QString &standaardValuta,
+                      const Taaltabel &taal)
 {
     LijstEigenschappen &e = doc.eigenschappen;
 
@@ -43,22 +42,16 @@ void nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QString va
     e.zakelijk = (soort == 1);
     standaardZakelijk = e.zakelijk;
 
-    ResetSysteemNamen(doc, taal, venster);
+    ResetSysteemNamen(doc, taal);
     StandaardKolommen(doc, taal);
-    venster.zetInvulVeldenGoed();
     RegelmatigWissen(doc);
 
     e.lijstBeschrijving = beschrijving.isEmpty() ? taal.L(12) : beschrijving;
-    venster.ToonLijst(false);
-
     e.valuta = valuta;
     standaardValuta = valuta;
     e.lijstWachtwoord = Wachtwoord::getypt(wachtwoord);
     e.beginsaldo = beginsaldo;
     e.beginsaldoExcl = beginsaldoExcl;
-    venster.zetCaption();
-
-    venster.leegKeuzeLijsten();
 
     OverzichtInstellingen &ov = doc.rapport.overzicht;
     ov.categorie = ov.periode = ov.per = ov.watBTW = 0;
@@ -73,9 +66,7 @@ void nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QString va
 
     doc.sorteer.sorteerItem = 0;
     doc.sorteer.oplopend = true;
-    venster.zetSorteerMenu();
 
-    venster.gegroepeerdZetPerList();
     gr.categorie = 2;
     gr.periode = ov.periode;
     gr.per = ov.per;
@@ -83,17 +74,19 @@ void nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QString va
     gr.chkOrder = ov.chkOrder;
 
     standaardGroepKolommen(doc.kolommen);
-
-    venster.zetStatusTekst(taal.L(13) + QLatin1Char(' ') + e.lijstBeschrijving + QLatin1Char('.'));
-
-    venster.zetBedragVeld(e.zakelijk);
-    venster.leegPercentage();
-
-    venster.cmdNieuw_Click();
     e.lijstGewijzigd = true;
-    venster.ToonLijst(true);
-    venster.imgLocker_Click(venster.slotStand());
-    venster.Form_Resize();
+
+    Wijziging w;
+    w.andereLijst = true;
+    w.eersteRekening = true;
+    w.categorieKnoppen = true;
+    w.invulVelden = true;
+    w.titel = true;
+    w.keuzeLijstenLeeg = true;
+    w.percentages = QStringList();
+    w.sorteerMenu = true;
+    w.status = taal.L(13) + QLatin1Char(' ') + e.lijstBeschrijving + QLatin1Char('.');
+    return w;
 }
 
 } // namespace ab

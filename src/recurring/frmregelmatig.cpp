@@ -4,6 +4,7 @@
 #include "model/ansi.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,16 +28,6 @@
 namespace ab {
 
 namespace {
-
-void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
-void zetBoven(QWidget *w, int boven)
-{
-    w->move(w->x(), naarPixels(boven));
-}
 
 // A button picture: the image of the colour scheme's file centred above the
 // caption, which is drawn in the fill colour with a black outline. Without a
@@ -83,34 +74,33 @@ frmRegelmatig::frmRegelmatig(LijstDocument &doc, const Taaltabel &taal, const Op
     List1 = new QListWidget(this);
     benoem(List1, "List1");
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
-    zet(List1, 120, 120, 2775, 3180);
+    plaatsTwips(List1, 120, 120, 2775, 3180);
     cmdNieuw = new QPushButton(this);
     benoem(cmdNieuw, "cmdNieuw");
     cmdNieuw->setAutoDefault(false);
-    zet(cmdNieuw, 120, 3360, 1335, 855);
+    plaatsTwips(cmdNieuw, 120, 3360, 1335, 855);
     cmdWis = new QPushButton(this);
     benoem(cmdWis, "cmdWis");
     cmdWis->setAutoDefault(false);
-    zet(cmdWis, 1560, 3360, 1335, 855);
+    plaatsTwips(cmdWis, 1560, 3360, 1335, 855);
     Frame1 = new QGroupBox(this);
     benoem(Frame1, "Frame1");
-    zet(Frame1, frameLinks, frameBoven, 4815, 4095);
+    plaatsTwips(Frame1, frameLinks, frameBoven, 4815, 4095);
     cmdOK = new QPushButton(this);
     benoem(cmdOK, "cmdOK");
     cmdOK->setDefault(true);
-    zet(cmdOK, 5040, 4335, 2775, okHoogte);
+    plaatsTwips(cmdOK, 5040, 4335, 2775, okHoogte);
 
     for (size_t i = 0; i < Label1.size(); ++i) {
-        Label1[i] = new QLabel(Frame1);
+        Label1[i] = platLabel(Frame1);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setTextFormat(Qt::PlainText);
     }
-    auto rij = [&](int label, int boven) { zet(Label1[size_t(label)], 120, boven + 60, 1935, 255); };
+    auto rij = [&](int label, int boven) { plaatsTwips(Label1[size_t(label)], 120, boven + 60, 1935, 255); };
     auto tekstVak = [&](const char *naam, int limiet) {
         auto *v = new QLineEdit(Frame1);
         benoem(v, naam);
         begrensInvoer(v, limiet, ansiBaar);
-        v->installEventFilter(this);
+        selecteerBijFocus(v);
         return v;
     };
     auto keuzeVak = [&](const char *naam, bool bewerkbaar) {
@@ -121,49 +111,49 @@ frmRegelmatig::frmRegelmatig(LijstDocument &doc, const Taaltabel &taal, const Op
             c->setInsertPolicy(QComboBox::NoInsert);
             c->setCompleter(nullptr); // completion is the dialog's own
             begrensInvoer(c, 0, ansiBaar);
-            c->lineEdit()->installEventFilter(this);
+            selecteerBijFocus(c->lineEdit());
         }
         return c;
     };
 
     rij(0, 360);
     txtNaam = tekstVak("txtNaam", 0);
-    zet(txtNaam, 2040, 360, 2655, 315);
+    plaatsTwips(txtNaam, 2040, 360, 2655, 315);
     rij(1, 720);
     txtIntervalNr = tekstVak("txtIntervalNr", 2);
-    zet(txtIntervalNr, 2040, 720, 375, 285);
+    plaatsTwips(txtIntervalNr, 2040, 720, 375, 285);
     cmbInterval = keuzeVak("cmbInterval", false);
-    zet(cmbInterval, 2520, 720, 2175, 315);
+    plaatsTwips(cmbInterval, 2520, 720, 2175, 315);
     rij(2, 1080);
     txtDag = tekstVak("txtDag", 2);
-    zet(txtDag, 2040, 1080, 375, 285);
+    plaatsTwips(txtDag, 2040, 1080, 375, 285);
     txtMaand = tekstVak("txtMaand", 2);
-    zet(txtMaand, 2520, 1080, 375, 285);
+    plaatsTwips(txtMaand, 2520, 1080, 375, 285);
     txtJaar = tekstVak("txtJaar", 4);
-    zet(txtJaar, 3000, 1080, 495, 285);
+    plaatsTwips(txtJaar, 3000, 1080, 495, 285);
     cmdPickDate = new QPushButton(QStringLiteral("..."), Frame1);
     benoem(cmdPickDate, "cmdPickDate");
     cmdPickDate->setAutoDefault(false);
-    zet(cmdPickDate, 3600, 1080, 315, 315);
+    plaatsTwips(cmdPickDate, 3600, 1080, 315, 315);
     cmdVandaag = new QPushButton(QStringLiteral("><"), Frame1);
     benoem(cmdVandaag, "cmdVandaag");
     cmdVandaag->setAutoDefault(false);
-    zet(cmdVandaag, 4005, 1080, 435, 315);
+    plaatsTwips(cmdVandaag, 4005, 1080, 435, 315);
     rij(3, 1560);
     cmbCategorie = keuzeVak("cmbCategorie", false);
-    zet(cmbCategorie, 2040, 1560, 2655, 315);
+    plaatsTwips(cmbCategorie, 2040, 1560, 2655, 315);
     rij(4, 1920);
     cmbSubcat = keuzeVak("cmbSubcat", true);
-    zet(cmbSubcat, 2040, 1920, 2655, 315);
+    plaatsTwips(cmbSubcat, 2040, 1920, 2655, 315);
     rij(5, 2280);
     txtOmschrijving = tekstVak("txtOmschrijving", 1000);
-    zet(txtOmschrijving, 2040, 2280, 2655, 315);
+    plaatsTwips(txtOmschrijving, 2040, 2280, 2655, 315);
     rij(6, 2640);
     txtBedrag = tekstVak("txtBedrag", 12);
-    zet(txtBedrag, 2040, 2640, 2655, 315);
+    plaatsTwips(txtBedrag, 2040, 2640, 2655, 315);
     rij(7, 3000);
     txtExclusief = tekstVak("txtExclusief", 12);
-    zet(txtExclusief, 2040, 3000, 2655, 315);
+    plaatsTwips(txtExclusief, 2040, 3000, 2655, 315);
     const char *bedragNamen[] = {"txtExtraBedrag1", "txtExtraBedrag2", "txtExtraBedrag3"};
     const char *lijstNamen[] = {"cmbExtraLijst1", "cmbExtraLijst2", "cmbExtraLijst3"};
     const char *tekstNamen[] = {"txtExtraTekst1", "txtExtraTekst2", "txtExtraTekst3"};
@@ -173,7 +163,7 @@ frmRegelmatig::frmRegelmatig(LijstDocument &doc, const Taaltabel &taal, const Op
         txtExtraTekst[k] = tekstVak(tekstNamen[k], 0);
     }
     for (int n = 0; n < 9; ++n) {
-        zet(extraVeld(n), 2040, 3360, 2655, 315);
+        plaatsTwips(extraVeld(n), 2040, 3360, 2655, 315);
         rij(n + 8, 3360);
     }
 
@@ -320,15 +310,15 @@ void frmRegelmatig::vulVenster(const QColor &foutAchterKleur, const QColor &fout
         veld->setVisible(bestaat);
         label->setVisible(bestaat);
         if (bestaat) {
-            zetBoven(veld, boven);
-            zetBoven(label, boven + 60);
+            zetTopTwips(veld, boven);
+            zetTopTwips(label, boven + 60);
             boven += 360;
         }
     }
     const int frameHoogte = std::max(boven, 4095);
     Frame1->resize(Frame1->width(), naarPixels(frameHoogte));
     const int okBoven = frameBoven + frameHoogte + 120;
-    zetBoven(cmdOK, okBoven);
+    zetTopTwips(cmdOK, okBoven);
     setFixedSize(naarPixels(7935), naarPixels(okBoven + okHoogte + 120));
 }
 
@@ -522,15 +512,6 @@ void frmRegelmatig::keuzeChange(int k)
     const auto soort = k == 0 ? RegTekst::Subcategorie : RegTekst(int(RegTekst::ExtraLijst1) + k - 1);
     bewerker_.zetTekst(sel(), soort, veld->text());
     vorige = int(veld->text().size() - veld->selectedText().size());
-}
-
-bool frmRegelmatig::eventFilter(QObject *object, QEvent *e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        if (auto *veld = qobject_cast<QLineEdit *>(object))
-            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
-    }
-    return QDialog::eventFilter(object, e);
 }
 
 void frmRegelmatig::keyPressEvent(QKeyEvent *e)

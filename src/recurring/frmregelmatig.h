@@ -67,7 +67,6 @@ public:
     std::array<QLineEdit *, 3> txtExtraTekst{};
 
 protected:
-    bool eventFilter(QObject *object, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:

@@ -105,10 +105,11 @@ int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
     return rij;
 }
 
-void scrollNaarNieuweRij(RegelmatigOmgeving &o)
+// The grid row to bring into view after new rows were placed. Descending:
+// row 1 is selected and the top of the grid is brought into view.
+int nieuweRijInBeeld(const RegelmatigOmgeving &o)
 {
-    // Descending: row 1 is selected and the top of the grid is brought into view.
-    o.venster.ScrollNaarRij(o.doc.sorteer.oplopend ? o.grid.RowSel() : 0);
+    return o.doc.sorteer.oplopend ? o.grid.RowSel() : 0;
 }
 
 QString nogMeer(qint64 aantal)
@@ -269,7 +270,9 @@ qint32 VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum)
 {
     const qint32 e = voegRekeningToe(o, k, datum);
     plaatsRijen(o, QVector<qint32>{e});
-    scrollNaarNieuweRij(o);
+    Wijziging w;
+    w.rijInBeeld = nieuweRijInBeeld(o);
+    toonWijziging(o.toon, w);
     return e;
 }
 
@@ -317,9 +320,12 @@ int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
     if (aantal > regelmatigBerichtRegels)
         regels += nogMeer(aantal - regelmatigBerichtRegels);
     plaatsRijen(o, nieuw);
-    scrollNaarNieuweRij(o);
     doc.eigenschappen.lijstGewijzigd = true;
-    o.venster.RB_NaInvoegen();
+    // The new rows are shown before the message that names them.
+    Wijziging w;
+    w.rijInBeeld = nieuweRijInBeeld(o);
+    w.rijenToegevoegd = true;
+    toonWijziging(o.toon, w);
     o.berichten.MsgBox(o.taal.L(aantal == 1 ? 322 : 323) + QStringLiteral("\r\n") + regels,
                        vbOKOnly + vbInformation, o.taal.L(174));
     return aantal;

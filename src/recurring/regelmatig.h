@@ -4,11 +4,11 @@
 // into an entry of the open list.
 #include "entry/totalen.h"
 #include "model/waarden.h"
-#include "model/hoofdvenster.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "model/taal.h"
+#include "model/wijziging.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -22,12 +22,12 @@ using Klok = std::function<QDateTime()>;
 Klok systeemKlok();
 
 // What the run works on: the open list with its grid and running totals, the
-// main window, the message boxes, the texts and formats, and the clock.
+// main window's refresh, the message boxes, the texts and formats, and the clock.
 struct RegelmatigOmgeving {
     LijstDocument &doc;
     LopendeTotalen &totalen;
     Grid &grid;
-    HoofdvensterDiensten &venster;
+    Vernieuwing toon;
     Berichten &berichten;
     const Taaltabel &taal;
     const Opmaak &opmaak;
@@ -90,8 +90,9 @@ QVector<VerwachteBetalingen> TelVerwachteBetalingen(const LijstDocument &doc, co
 // interval each time. When the run would insert more than
 // regelmatigVraagGrens payments it first asks, naming the templates and how
 // many each would insert; No leaves the templates and the list as they were.
-// When anything was inserted the list is marked as changed, RB_NaInvoegen
-// refreshes the display, and one message (L(322) for a single payment, else
+// When anything was inserted the list is marked as changed, the main window
+// shows the new rows (the last one in view, the pane and the totals panel
+// following it) and then one message (L(322) for a single payment, else
 // L(323), one line per payment up to a screenful, then how many more) tells
 // what was inserted. Returns the number of inserted payments.
 int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o);

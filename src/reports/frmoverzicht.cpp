@@ -3,6 +3,7 @@
 #include "columns/filter.h"
 #include "platform/twips.h"
 #include "reports/ui_periodekiezer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,9 +96,8 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto label = [this](const char *naam, int tekst) {
-        auto *l = new QLabel(L_(tekst), Frame2);
+        QLabel *l = platLabel(Frame2, L_(tekst));
         l->setObjectName(QLatin1String(naam));
-        l->setTextFormat(Qt::PlainText);
         return l;
     };
     auto keuze = [this](const char *naam) {
@@ -133,7 +133,8 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
 
     Command1 = new QPushButton(L_(42), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setEnabled(false); // the printed overview is not there yet
+    Command1->setEnabled(false); // until the printing is connected
+    Command1->setAutoDefault(false);
     Command2 = new QPushButton(L_(160), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
@@ -184,6 +185,7 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     connect(chkPercentages, &QCheckBox::toggled, this, [this] { chkPercentages_Click(); });
     connect(chkOrder, &QCheckBox::toggled, this, [this] { chkOrder_Click(); });
     connect(chkOnlyDisplayed, &QCheckBox::toggled, this, [this] { chkOnlyDisplayed_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     resize(naarPixels(10500), naarPixels(9000));
@@ -298,6 +300,41 @@ void frmOverzicht::chkOrder_Click()
 void frmOverzicht::chkOnlyDisplayed_Click()
 {
     MaakTabel(false);
+}
+
+bool frmOverzicht::toontPercentages() const
+{
+    return chkPercentages->isChecked();
+}
+
+void frmOverzicht::koppelPrinten(OverzichtPrinten printen)
+{
+    printen_ = std::move(printen);
+    Command1->setEnabled(bool(printen_.toonDialoog));
+}
+
+void frmOverzicht::verbergVoorPrinten()
+{
+    terugNaPrinten_ = false;
+    hide();
+}
+
+void frmOverzicht::Command1_Click()
+{
+    if (!printen_.toonDialoog)
+        return;
+    if (printen_.printerAanwezig && !printen_.printerAanwezig())
+        return;
+    if (!Frame1->DatumsGeldig()) {
+        Frame1->Periode->setFocus();
+        if (printen_.berichten)
+            printen_.berichten->MsgBox(L_(157), vbOKOnly | vbInformation, L_(156));
+        return;
+    }
+    const QString subtitel = OverzichtOndertitel(doc_, L_, opmaak_, Categorie->currentText(), watBTW->currentText(),
+                                                 Per->currentText(), Frame1->periode(),
+                                                 IsOpenPeriode(Frame1->vakken()));
+    printen_.toonDialoog(L_(75), subtitel, 1);
 }
 
 void frmOverzicht::Command2_Click()

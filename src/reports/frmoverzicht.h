@@ -4,6 +4,7 @@
 // settings (saved with the list); the check box for the entries shown in the
 // main grid is not stored. Closing hides the window; it keeps its period
 // boxes for its next opening.
+#include "platform/berichten.h"
 #include "platform/grid.h"
 #include "reports/overzicht.h"
 #include "reports/overzichtmodel.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +25,15 @@ class QTableView;
 namespace ab {
 
 class PeriodeKiezer;
+
+// How the overview's print button reaches the printing: the printer check
+// (it tells the user itself when there is none), the print dialog (title,
+// subtitle, view mode) and the message boxes.
+struct OverzichtPrinten {
+    std::function<bool()> printerAanwezig;
+    std::function<void(const QString &titel, const QString &subtitel, int modus)> toonDialoog;
+    Berichten *berichten = nullptr;
+};
 
 // The bar diagram: two axes and the bars of the last build.
 class DiagramVlak : public QWidget {
@@ -66,7 +77,18 @@ public:
     void zetKolomBreedtes();
 
     const OverzichtTabel &tabel() const { return model_->tabel(); }
+    // Whether the percentage column is shown (and printed).
+    bool toontPercentages() const;
     void zetLocale(const RapportLocale &locale);
+
+    // Enables the print button.
+    void koppelPrinten(OverzichtPrinten printen);
+    // Around the print dialog: the window goes out of sight, and is to be
+    // shown again (modally, by whoever showed it) when the dialog closes.
+    void verbergVoorPrinten();
+    void toonNaPrinten() { terugNaPrinten_ = true; }
+    // True once after the print dialog closed while the window was hidden for it.
+    bool neemTerugNaPrinten() { return std::exchange(terugNaPrinten_, false); }
 
     // Handlers.
     void Categorie_Click();
@@ -75,6 +97,7 @@ public:
     void chkPercentages_Click();
     void chkOrder_Click();
     void chkOnlyDisplayed_Click();
+    void Command1_Click();
     void Command2_Click();
 
     PeriodeKiezer *Frame1 = nullptr;
@@ -103,6 +126,8 @@ private:
     const Grid &Lijst_;
     OverzichtModel *model_ = nullptr;
     int vullen_ = 0; // set while code fills the choices
+    OverzichtPrinten printen_;
+    bool terugNaPrinten_ = false;
 };
 
 } // namespace ab

@@ -2,6 +2,7 @@
 
 #include "platform/ui_printdoel.h"
 #include "reports/frmprintpreview.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,13 +21,6 @@
 namespace ab {
 
 namespace {
-
-QLabel *label(const QString &tekst, QWidget *ouder)
-{
-    auto *l = new QLabel(tekst, ouder);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 // The limit bounds typing only: a longer text put in is shown whole.
 void vulVeld(QLineEdit *veld, const QString &tekst, int maxLengte)
@@ -49,11 +43,11 @@ frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &beri
     maakPrinterDoel = [](const QString &naam) -> std::unique_ptr<PrintDoel> { return QPrinterDoel::printer(naam); };
 
     Frame2 = new QGroupBox(taal_.L(217), this);
-    lblPrinter = label(taal_.L(217), Frame2);
+    lblPrinter = platLabel(Frame2, taal_.L(217));
     cmbPrinter = new QComboBox(Frame2);
     cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
     cmbPrinter->setMinimumContentsLength(24);
-    lblOrient = label(taal_.L(222), Frame2);
+    lblOrient = platLabel(Frame2, taal_.L(222));
     OptStaand = new QRadioButton(taal_.L(223), Frame2);
     OptStaand->setObjectName(QStringLiteral("OptStaand"));
     OptLiggend = new QRadioButton(taal_.L(224), Frame2);
@@ -72,16 +66,16 @@ frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &beri
     Check1 = new QCheckBox(taal_.L(221), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
-    lblTitel = label(taal_.L(219), Frame1);
+    lblTitel = platLabel(Frame1, taal_.L(219));
     txtTitel = new QLineEdit(Frame1);
     txtTitel->setObjectName(QStringLiteral("txtTitel"));
     txtTitel->setMaxLength(printTitelMax);
-    lblSubtitel = label(taal_.L(220), Frame1);
+    lblSubtitel = platLabel(Frame1, taal_.L(220));
     txtSubtitel = new QLineEdit(Frame1);
     txtSubtitel->setObjectName(QStringLiteral("txtSubtitel"));
     txtSubtitel->setMaxLength(printSubtitelMax);
-    txtTitel->installEventFilter(this);
-    txtSubtitel->installEventFilter(this);
+    selecteerBijFocus(txtTitel);
+    selecteerBijFocus(txtSubtitel);
     auto *optieVlak = new QGridLayout(Frame1);
     optieVlak->addWidget(CheckFont8, 0, 0, 1, 2);
     optieVlak->addWidget(Check1, 1, 0, 1, 2);
@@ -238,16 +232,6 @@ bool frmPrint::event(QEvent *e)
     if (e->type() == QEvent::WindowActivate)
         txtTitel->setFocus();
     return QDialog::event(e);
-}
-
-bool frmPrint::eventFilter(QObject *object, QEvent *e)
-{
-    if (e->type() == QEvent::FocusIn && (object == txtTitel || object == txtSubtitel)) {
-        // After the click that gave the focus, so the click does not undo it.
-        auto *veld = static_cast<QLineEdit *>(object);
-        QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
-    }
-    return QDialog::eventFilter(object, e);
 }
 
 } // namespace ab

@@ -77,7 +77,6 @@ public slots:
 
 protected:
     bool event(QEvent *e) override;
-    bool eventFilter(QObject *object, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "reports/ui_periodekiezer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,7 +28,7 @@ PeriodeKiezer::PeriodeKiezer(const Teksten &L, std::function<QDate()> vandaag, Q
         v->setMaxLength(lengte);
         v->setAlignment(Qt::AlignRight);
         v->setFixedWidth(v->fontMetrics().horizontalAdvance(QString(lengte + 1, u'0')) + 12);
-        v->installEventFilter(this);
+        selecteerBijFocus(v);
         connect(v, &QLineEdit::textChanged, this, [this, index] { txtDag_Change(index); });
         return v;
     };
@@ -39,8 +40,7 @@ PeriodeKiezer::PeriodeKiezer(const Teksten &L, std::function<QDate()> vandaag, Q
         sets_[size_t(i)] = new QHBoxLayout;
         sets_[size_t(i)]->setSpacing(2);
         if (i == 1) {
-            lblTot = new QLabel(QStringLiteral("-"), this);
-            lblTot->setTextFormat(Qt::PlainText);
+            lblTot = platLabel(this, QStringLiteral("-"));
             rij->addWidget(lblTot);
         }
         rij->addLayout(sets_[size_t(i)]);
@@ -126,15 +126,6 @@ void PeriodeKiezer::txtDag_Change(int)
         Periode->setCurrentIndex(-1);
     }
     emit gewijzigd();
-}
-
-bool PeriodeKiezer::eventFilter(QObject *object, QEvent *e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        if (auto *veld = qobject_cast<QLineEdit *>(object))
-            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
-    }
-    return QGroupBox::eventFilter(object, e);
 }
 
 } // namespace ab

@@ -54,7 +54,6 @@ signals:
     void gewijzigd();
 
 protected:
-    bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
     std::function<QDate()> vandaag_;

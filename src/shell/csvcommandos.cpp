@@ -89,8 +89,9 @@ void CsvCommandos::MMsaveCSV_Click()
 
     onderVal(b, s.L(105), [&] {
         SchrijfCSV(pad, omg_.Lijst);
-        omg_.venster.zetStatusTekst(pad + u' ' + s.L(2) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm"))
-                                    + u'.');
+        Wijziging w;
+        w.status = pad + u' ' + s.L(2) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm")) + u'.';
+        toonWijziging(omg_.toon, w);
     });
 }
 

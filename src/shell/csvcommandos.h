@@ -4,7 +4,7 @@
 // with the file dialog; Cancel there ends the command without a word. A file
 // that cannot be read or written ends the command with one critical message.
 #include "csv/csvimport.h"
-#include "model/hoofdvenster.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"
@@ -20,7 +20,7 @@ public:
         ProgrammaStaat &staat;
         Grid &Lijst;                          // the grid as shown
         Berichten &berichten;
-        HoofdvensterDiensten &venster;        // the status bar
+        Vernieuwing toon;                     // the main window's refresh (the status bar)
         std::function<bool()> vraagOmTeBewaren; // the unsaved-changes question: true to go on
         std::function<QDateTime()> nu;        // the time of the status-bar notice
     };

@@ -3,6 +3,7 @@
 #include "model/ansi.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,19 +20,6 @@ namespace ab {
 
 namespace {
 
-// Places a control by its position and size in twips.
-void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
-QLabel *label(QWidget *ouder)
-{
-    auto *l = new QLabel(ouder);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
 constexpr int veldHoogte = 315;  // twips
 constexpr int check1Hoogte = 255;
 constexpr int frameHoogte = 1095;
@@ -40,67 +28,67 @@ constexpr int knopHoogte = 375;
 } // namespace
 
 frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, const Opmaak &opmaak,
-                                   HoofdvensterDiensten &venster, Berichten &berichten, QWidget *eigenaar)
-    : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), venster_(venster), berichten_(berichten)
+                                   Berichten &berichten, QWidget *eigenaar)
+    : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
     setWindowTitle(taal_.L(70));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    Label1 = label(this);
+    Label1 = platLabel(this);
     Label1->setText(taal_.L(191));
-    zet(Label1, 120, 120, 1860, veldHoogte);
+    plaatsTwips(Label1, 120, 120, 1860, veldHoogte);
     txtBeschrijving = new QLineEdit(this);
     txtBeschrijving->setMaxLength(eigenschappenBeschrijvingMax);
-    zet(txtBeschrijving, 2040, 120, 3255, veldHoogte);
+    plaatsTwips(txtBeschrijving, 2040, 120, 3255, veldHoogte);
 
-    Label2 = label(this);
+    Label2 = platLabel(this);
     Label2->setText(taal_.L(180));
-    zet(Label2, 120, 480, 1860, veldHoogte);
+    plaatsTwips(Label2, 120, 480, 1860, veldHoogte);
     txtValuta = new QLineEdit(this);
     txtValuta->setMaxLength(valutaVeldMax);
-    zet(txtValuta, 2040, 480, 1095, veldHoogte);
+    plaatsTwips(txtValuta, 2040, 480, 1095, veldHoogte);
     cmdValuta = new QPushButton(taal_.L(196), this);
     cmdValuta->setAutoDefault(false);
-    zet(cmdValuta, 3240, 480, 2055, veldHoogte);
+    plaatsTwips(cmdValuta, 3240, 480, 2055, veldHoogte);
 
-    lblBeginsaldo = label(this);
+    lblBeginsaldo = platLabel(this);
     lblBeginsaldo->setText(taal_.L(100));
-    zet(lblBeginsaldo, 120, 840, 1860, veldHoogte);
+    plaatsTwips(lblBeginsaldo, 120, 840, 1860, veldHoogte);
     txtBeginsaldo = new QLineEdit(this);
     txtBeginsaldo->setMaxLength(eigenschappenBeginsaldoMax);
-    zet(txtBeginsaldo, 2040, 840, 3255, veldHoogte);
+    plaatsTwips(txtBeginsaldo, 2040, 840, 3255, veldHoogte);
 
-    lblBeginsaldo2 = label(this);
-    zet(lblBeginsaldo2, 120, 1200, 1860, veldHoogte);
+    lblBeginsaldo2 = platLabel(this);
+    plaatsTwips(lblBeginsaldo2, 120, 1200, 1860, veldHoogte);
     txtBeginsaldo2 = new QLineEdit(this);
     txtBeginsaldo2->setMaxLength(eigenschappenBeginsaldoMax);
-    zet(txtBeginsaldo2, 2040, 1200, 3255, veldHoogte);
+    plaatsTwips(txtBeginsaldo2, 2040, 1200, 3255, veldHoogte);
 
     Check1 = new QCheckBox(taal_.L(195), this);
-    zet(Check1, 120, 1320, 5175, check1Hoogte);
+    plaatsTwips(Check1, 120, 1320, 5175, check1Hoogte);
 
     FrameWachtwoord = new QFrame(this);
-    zet(FrameWachtwoord, 120, 1800, 5175, frameHoogte);
-    Label3 = label(FrameWachtwoord);
+    plaatsTwips(FrameWachtwoord, 120, 1800, 5175, frameHoogte);
+    Label3 = platLabel(FrameWachtwoord);
     Label3->setText(taal_.L(193));
-    Label4 = label(FrameWachtwoord);
+    Label4 = platLabel(FrameWachtwoord);
     Label4->setText(taal_.L(186));
-    Label5 = label(FrameWachtwoord);
+    Label5 = platLabel(FrameWachtwoord);
     Label5->setText(taal_.L(194));
     txtOudWachtwoord = new QLineEdit(FrameWachtwoord);
     txtNieuwWachtwoord = new QLineEdit(FrameWachtwoord);
     txtNieuwWachtwoord2 = new QLineEdit(FrameWachtwoord);
     int boven = 0;
     for (QLabel *l : {Label3, Label4, Label5}) {
-        zet(l, 0, boven, 2520, veldHoogte);
+        plaatsTwips(l, 0, boven, 2520, veldHoogte);
         boven += 360;
     }
     boven = 0;
     for (QLineEdit *v : {txtOudWachtwoord, txtNieuwWachtwoord, txtNieuwWachtwoord2}) {
         v->setEchoMode(QLineEdit::Password);
         v->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-        zet(v, 2640, boven, 2535, veldHoogte);
+        plaatsTwips(v, 2640, boven, 2535, veldHoogte);
         boven += 360;
     }
 
@@ -130,7 +118,7 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
 
     for (QLineEdit *v : {txtBeschrijving, txtValuta, txtBeginsaldo, txtBeginsaldo2, txtOudWachtwoord,
                          txtNieuwWachtwoord, txtNieuwWachtwoord2})
-        v->installEventFilter(this);
+        selecteerBijFocus(v);
 
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
     connect(cmdValuta, &QPushButton::clicked, this, [this] { cmdValuta_Click(); });
@@ -203,10 +191,12 @@ void frmEigenschappen::vulEigenschappen()
     Check1_Click();
 }
 
-void frmEigenschappen::ShowForm()
+Wijziging frmEigenschappen::ShowForm()
 {
+    wijziging_ = {};
     vulEigenschappen();
     exec();
+    return wijziging_;
 }
 
 void frmEigenschappen::plaatsWachtwoordFrame()
@@ -222,8 +212,8 @@ void frmEigenschappen::plaatsWachtwoordFrame()
         FrameWachtwoord->setVisible(false);
         okTop = check1Top + check1Hoogte + 120;
     }
-    zet(cmdOK, 120, okTop, 2535, knopHoogte);
-    zet(cmdCancel, 2760, okTop, 2535, knopHoogte);
+    plaatsTwips(cmdOK, 120, okTop, 2535, knopHoogte);
+    plaatsTwips(cmdCancel, 2760, okTop, 2535, knopHoogte);
     cmdCancel->move(width() - naarPixels(120) - cmdCancel->width(), cmdCancel->y());
     setFixedHeight(naarPixels(okTop + knopHoogte + 120));
 }
@@ -296,9 +286,10 @@ void frmEigenschappen::cmdOK_Click()
         berichten_.MsgBox(taal_.L(183), vbOKOnly | vbInformation, taal_.L(184));
     else if (melding == 181)
         berichten_.MsgBox(taal_.L(181), vbOKOnly | vbInformation, taal_.L(182));
-    venster_.zetCaption();
+    wijziging_ = {};
+    wijziging_.titel = true;
+    wijziging_.rijen = true;
     QDialog::accept();
-    venster_.ToonLijst(false);
 }
 
 void frmEigenschappen::cmdCancel_Click()
@@ -316,15 +307,6 @@ void frmEigenschappen::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     txtBeschrijving->setFocus();
     Check1_Click();
-}
-
-bool frmEigenschappen::eventFilter(QObject *object, QEvent *e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        if (auto *veld = qobject_cast<QLineEdit *>(object))
-            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
-    }
-    return QDialog::eventFilter(object, e);
 }
 
 } // namespace ab

@@ -4,7 +4,7 @@
 // from the open list and shows it modally.
 #include "model/waarden.h"
 #include "model/eigenschappen.h"
-#include "model/hoofdvenster.h"
+#include "model/wijziging.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
 #include "model/taal.h"
@@ -26,12 +26,15 @@ class frmEigenschappen : public QDialog {
     Q_OBJECT
 
 public:
-    frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, const Opmaak &opmaak, HoofdvensterDiensten &venster,
+    frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, const Opmaak &opmaak,
                      Berichten &berichten, QWidget *eigenaar = nullptr);
 
     // Fills the fields from the open list and shows the dialog modally;
-    // returns when it is hidden again (OK or Cancel).
-    void ShowForm();
+    // returns when it is hidden again (OK or Cancel) with what the main
+    // window shows anew: after OK the caption and the grid.
+    Wijziging ShowForm();
+    // What the last OK changed; empty until then.
+    const Wijziging &wijziging() const { return wijziging_; }
     // The filling alone, as ShowForm does it before showing.
     void vulEigenschappen();
 
@@ -58,7 +61,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
     void plaatsWachtwoordFrame();
@@ -68,7 +70,7 @@ private:
     LijstDocument &doc_;
     const Taaltabel &taal_;
     const Opmaak &opmaak_;
-    HoofdvensterDiensten &venster_;
+    Wijziging wijziging_;
     Berichten &berichten_;
     QString beginsaldoGevuld_, beginsaldo2Gevuld_;
     int frameBreedte_ = 0; // pixels

@@ -3,6 +3,7 @@
 #include "model/ansi.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -16,13 +17,6 @@
 namespace ab {
 
 namespace {
-
-void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
-void zetTop(QWidget *w, int boven) { w->move(w->x(), naarPixels(boven)); }
 
 // Design, in twips.
 constexpr int labelLinks = 120, labelBreedte = 1500, labelHoogte = 255;
@@ -43,10 +37,10 @@ void vul(QComboBox *lijst, const QStringList &items)
 
 } // namespace
 
-frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDiensten &venster,
-                     std::function<FilterWaarden()> waarden, QWidget *eigenaar)
+frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, std::function<FilterWaarden()> waarden,
+                     QWidget *eigenaar)
     : QDialog(eigenaar), eersteWeekdag(QLocale::system().firstDayOfWeek()), staat_(staat), berichten_(berichten),
-      venster_(venster), bron_(std::move(waarden))
+      bron_(std::move(waarden))
 {
     setObjectName(QStringLiteral("frmFilter"));
     setModal(true);
@@ -55,17 +49,16 @@ frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDi
     setWindowTitle(staat_.L(73));
 
     auto label = [this](const char *naam, int lijstTop) {
-        auto *l = new QLabel(this);
+        QLabel *l = platLabel(this);
         l->setObjectName(QLatin1String(naam));
-        l->setTextFormat(Qt::PlainText);
-        zet(l, labelLinks, lijstTop + 60, labelBreedte, labelHoogte);
+        plaatsTwips(l, labelLinks, lijstTop + 60, labelBreedte, labelHoogte);
         return l;
     };
     auto lijst = [this](const char *naam, int top) {
         auto *c = new QComboBox(this);
         c->setObjectName(QLatin1String(naam));
         c->setEditable(false);
-        zet(c, lijstLinks, top, lijstBreedte, lijstHoogte);
+        plaatsTwips(c, lijstLinks, top, lijstBreedte, lijstHoogte);
         return c;
     };
 
@@ -80,9 +73,9 @@ frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDi
             veld->setObjectName(QLatin1String(namen[v]) + QString::number(d));
             veld->setAlignment(Qt::AlignCenter);
             begrensInvoer(veld, datumMaxLengte[v], ansiBaar);
-            zet(veld, links, 480, vakBreedte[v], lijstHoogte);
+            plaatsTwips(veld, links, 480, vakBreedte[v], lijstHoogte);
             links += vakBreedte[v] + 105;
-            veld->installEventFilter(this);
+            selecteerBijFocus(veld);
             (v == veldDag ? txtDag : v == veldMaand ? txtMaand : txtJaar)[size_t(d)] = veld;
             connect(veld, &QLineEdit::textChanged, this, [this] { txtDag_Change(); });
         }
@@ -90,7 +83,7 @@ frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDi
             lblEn = new QLabel(QStringLiteral("-"), this);
             lblEn->setObjectName(QStringLiteral("lblEn"));
             lblEn->setAlignment(Qt::AlignCenter);
-            zet(lblEn, datumLinks[0] + datumBreedte, 480, datumLinks[1] - datumLinks[0] - datumBreedte, lijstHoogte);
+            plaatsTwips(lblEn, datumLinks[0] + datumBreedte, 480, datumLinks[1] - datumLinks[0] - datumBreedte, lijstHoogte);
         }
     }
     lblCategorie = label("lblCategorie", 960);
@@ -108,11 +101,11 @@ frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDi
     Command1 = new QPushButton(staat_.L(142), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
-    zet(Command1, 120, 2400, knopBreedte, knopHoogte);
+    plaatsTwips(Command1, 120, 2400, knopBreedte, knopHoogte);
     Command2 = new QPushButton(staat_.L(143), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
-    zet(Command2, 3000, 2400, knopBreedte, knopHoogte);
+    plaatsTwips(Command2, 3000, 2400, knopBreedte, knopHoogte);
     setFixedSize(naarPixels(clientBreedte), naarPixels(2400 + knopHoogte + 120));
 
     connect(cmbDatum, &QComboBox::activated, this, [this] { cmbDatum_Click(); });
@@ -185,24 +178,26 @@ void frmFilter::vulVelden()
             lblExtraLijst[size_t(k)]->setVisible(bestaat);
             cmbExtraLijst[size_t(k)]->setVisible(bestaat);
             if (bestaat) {
-                zetTop(cmbExtraLijst[size_t(k)], y);
-                zetTop(lblExtraLijst[size_t(k)], y + 60);
+                zetTopTwips(cmbExtraLijst[size_t(k)], y);
+                zetTopTwips(lblExtraLijst[size_t(k)], y + 60);
                 y += 480;
             }
         }
-        zetTop(Command1, y);
-        zetTop(Command2, y);
+        zetTopTwips(Command1, y);
+        zetTopTwips(Command2, y);
         setFixedSize(naarPixels(clientBreedte), naarPixels(y + knopHoogte + 120));
     }
     BepaalDatumKeuze();
 }
 
-void frmFilter::ShowForm()
+Wijziging frmFilter::ShowForm()
 {
+    wijziging_ = {};
     vulVelden();
     // Form_Activate: OK has the focus.
     Command1->setFocus();
     exec();
+    return wijziging_;
 }
 
 void frmFilter::cmbDatum_Change()
@@ -252,7 +247,8 @@ void frmFilter::Command1_Click()
         s.extraLijst[k] = cmbExtraLijst[k]->currentIndex();
     PasSelectieToe(filter, s, waarden_, staat_.opmaak.decimaalTeken);
     // The grid shows exactly the entries that pass, the selected one kept.
-    venster_.ToonLijst(false);
+    wijziging_ = {};
+    wijziging_.rijen = true;
     accept();
     if (QWidget *eigenaar = parentWidget())
         eigenaar->activateWindow();
@@ -263,16 +259,6 @@ void frmFilter::Command2_Click()
     reject();
     if (QWidget *eigenaar = parentWidget())
         eigenaar->activateWindow();
-}
-
-bool frmFilter::eventFilter(QObject *object, QEvent *e)
-{
-    // A date field that gets the focus has its whole text selected.
-    if (e->type() == QEvent::FocusIn) {
-        if (auto *veld = qobject_cast<QLineEdit *>(object))
-            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
-    }
-    return QDialog::eventFilter(object, e);
 }
 
 } // namespace ab

@@ -6,7 +6,7 @@
 // entry pane offers, and shows it modally. OK checks the dates, stores the
 // criteria and has the grid rebuilt; Cancel, Escape and the close box store
 // nothing. The rules live in filterdialoog.h and datumkeuze.h.
-#include "model/hoofdvenster.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 #include "shell/filterdialoog.h"
 #include "shell/programmastaat.h"
@@ -27,12 +27,15 @@ class frmFilter : public QDialog {
     Q_OBJECT
 
 public:
-    // waarden: the entry pane's lists at this moment; venster: ToonLijst after OK.
-    frmFilter(ProgrammaStaat &staat, Berichten &berichten, HoofdvensterDiensten &venster,
-              std::function<FilterWaarden()> waarden, QWidget *eigenaar = nullptr);
+    // waarden: the entry pane's lists at this moment.
+    frmFilter(ProgrammaStaat &staat, Berichten &berichten, std::function<FilterWaarden()> waarden,
+              QWidget *eigenaar = nullptr);
 
-    // Fills the dialog and shows it modally; returns when it is hidden again.
-    void ShowForm();
+    // Fills the dialog and shows it modally; returns when it is hidden again,
+    // with what the main window shows anew: after OK the grid.
+    Wijziging ShowForm();
+    // What the last OK changed; empty until then.
+    const Wijziging &wijziging() const { return wijziging_; }
     // The filling alone, as ShowForm does it before showing.
     void vulVelden();
 
@@ -58,7 +61,6 @@ public:
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
 protected:
-    bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
     DatumVeldTeksten datumTeksten() const;
@@ -68,7 +70,7 @@ private:
 
     ProgrammaStaat &staat_;
     Berichten &berichten_;
-    HoofdvensterDiensten &venster_;
+    Wijziging wijziging_;
     std::function<FilterWaarden()> bron_;
     FilterWaarden waarden_; // as the dialog was filled
 };

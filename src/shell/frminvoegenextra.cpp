@@ -1,6 +1,7 @@
 #include "shell/frminvoegenextra.h"
 
 #include "platform/twips.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,11 +14,6 @@ constexpr int breedte = 4695;
 constexpr int knopBreedte = 4455;
 constexpr int knopHoogte = 375;
 
-void zet(QWidget *w, int links, int boven, int b, int h)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(b), naarPixels(h));
-}
-
 } // namespace
 
 frmInvoegenExtra::frmInvoegenExtra(const Taaltabel &taal, QWidget *eigenaar) : QDialog(eigenaar), taal_(taal)
@@ -27,17 +23,16 @@ frmInvoegenExtra::frmInvoegenExtra(const Taaltabel &taal, QWidget *eigenaar) : Q
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    lblUitleg = new QLabel(this);
+    lblUitleg = platLabel(this); // carries a title from the inserted file
     lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
-    lblUitleg->setTextFormat(Qt::PlainText); // carries a title from the inserted file
     lblUitleg->setWordWrap(true);
-    zet(lblUitleg, 120, 120, knopBreedte, 735);
+    plaatsTwips(lblUitleg, 120, 120, knopBreedte, 735);
     cmdNieuweKolom = new QPushButton(taal_.L(95), this);
     cmdNieuweKolom->setObjectName(QStringLiteral("cmdNieuweKolom"));
-    zet(cmdNieuweKolom, 120, 960, knopBreedte, knopHoogte);
+    plaatsTwips(cmdNieuweKolom, 120, 960, knopBreedte, knopHoogte);
     cmdNegeren = new QPushButton(taal_.L(94), this);
     cmdNegeren->setObjectName(QStringLiteral("cmdNegeren"));
-    zet(cmdNegeren, 120, 1440, knopBreedte, knopHoogte);
+    plaatsTwips(cmdNegeren, 120, 1440, knopBreedte, knopHoogte);
     for (int k = 0; k < 3; ++k) {
         auto *knop = new QPushButton(this);
         knop->setObjectName(QStringLiteral("cmdBestaandeKolom%1").arg(k));
@@ -60,7 +55,7 @@ void frmInvoegenExtra::toon(InvoegenExtra &keuze)
         const int top = keuze.bestaandeKolomTop(k);
         knop->setVisible(top >= 0);
         if (top >= 0)
-            zet(knop, 120, top, knopBreedte, knopHoogte);
+            plaatsTwips(knop, 120, top, knopBreedte, knopHoogte);
     }
     setFixedSize(naarPixels(breedte), naarPixels(keuze.hoogte()));
     exec();

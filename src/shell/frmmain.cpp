@@ -24,6 +24,7 @@
 #include "reports/frmprint.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_filtercommandos.h"
+#include "shell/ui_hulpcommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_overzichtcommandos.h"
 #include "shell/ui_regelmatigcommando.h"
@@ -75,26 +76,33 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakToolbar();
     maakStatusbalk();
     maakVlak();
+    const Vernieuwing vernieuwing = [this](const Wijziging &w) { toon(w); };
     csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
-        staat_, *Lijst, *berichten_, *this, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
+        staat_, *Lijst, *berichten_, vernieuwing, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
     verbindBestandMenu();
-    weergave = new WeergaveCommandos(staat_, *Lijst, *this, *invulPaneel, *berichten_,
+    weergave = new WeergaveCommandos(staat_, *Lijst, vernieuwing, *invulPaneel, *berichten_,
                                      {MMweergave, MMsorteren, MMbedrag, MMnummering, MMsort, MMtoenemend, MMafnemend,
                                       MMvernieuw, MMafdrukken, MMregelmatig, MMoverzicht, MMgegroepeerd},
                                      this);
-    auto *kolomCommandos = new KolomCommandos(staat_, *Lijst, *this, *berichten_, MMkolommen, MMsysteemnamen, this);
+    auto *kolomCommandos = new KolomCommandos(staat_, *Lijst, vernieuwing, *berichten_, MMkolommen, MMsysteemnamen, this);
     kolomCommandos->zetVernieuw([this] { weergave->MMvernieuw_Click(); });
     schemaCommandos_ = new SchemaCommandos(*this, staat_, *berichten_);
     overzicht_ = new OverzichtCommandos(staat_, *Lijst, [this] { return klok_().date(); }, MMoverzicht, this);
-    filterCommandos = new FilterCommandos(staat_, *Lijst, *this, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
+    filterCommandos = new FilterCommandos(staat_, *Lijst, vernieuwing, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
     afdrukken().zetHoofdlijst(*Lijst);
+    overzicht_->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
+                              [this](const QString &titel, const QString &subtitel, int modus) {
+                                  afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
+                              },
+                              [this](PrintBron *bron) { afdrukken().zetBron(1, bron); }, *berichten_);
     weergave->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
                             [this](const QString &titel, const QString &subtitel, int modus) {
                                 afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
                             });
     auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
     weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
+    hulp_ = new HulpCommandos(*this);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -105,7 +113,14 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     resize(naarPixels(11310), naarPixels(10230) + menuBar()->sizeHint().height());
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // A field of the entry pane can still lose the focus while the window
+    // goes (the window is hidden, then its children deleted), when the state
+    // it edits is already gone: the pane stops listening first.
+    if (invulPaneel)
+        invulPaneel->ontkoppel();
+}
 
 Afdrukken &Form1::afdrukken()
 {
@@ -172,7 +187,7 @@ void Form1::Form_Resize()
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         legPlaatsingVast();
 
-    // 4, 5. The status bar is at the bottom by design; the pane docks at the right.
+    // The status bar keeps to the bottom by its own layout; the pane docks at the right.
     const int breedte = vlak_->width();
     const int hoogte = std::max(0, vlak_->height());
     const int pane = std::min(breedte, int(std::lround(pctRekenBreedte / double(twipsPerPixel))));
@@ -180,12 +195,12 @@ void Form1::Form_Resize()
 
     // Widths the user dragged go into the column model first.
     LeesKolomBreedtes();
-    // 7, 8. The grid fills the rest (never a negative size).
+    // The grid fills the rest (never a negative size).
     LijstVenster->setGeometry(0, 0, std::max(0, pctReken->x()), hoogte);
     // Every shown column keeps its share of the new width.
     SchaalKolomBreedtes(staat_.lijst.kolommen, *Lijst);
 
-    // 10 - 12. Panel 2 of the status bar stretches by its layout; the pane repaints its background.
+    // Panel 2 of the status bar stretches by its layout; the pane repaints its background.
     pctReken->update();
 
     // The totals panel near the bottom of the pane.
@@ -234,9 +249,66 @@ void Form1::zetHidePanePlaatje(const QString &bestand, bool naarLinks)
 
 // ---------------------------------------------------------------- services
 
+void Form1::toon(const Wijziging &w)
+{
+    InvulPaneel &p = *invulPaneel;
+    if (w.categorieKnoppen)
+        p.TekstOpCategorieButtons();
+    if (w.invulVelden)
+        p.zetInvulVeldenGoed();
+    if (w.keuzeLijstenLeeg)
+        p.leegKeuzeLijsten();
+    for (size_t k = 0; k < w.keuzeLijst.size(); ++k)
+        if (w.keuzeLijst[k])
+            p.zetKeuzeLijst(int(k) - 1, *w.keuzeLijst[k]);
+    for (size_t k = 0; k < w.keuzeLijstErbij.size(); ++k)
+        p.voegToeAanKeuzeLijst(int(k) - 1, w.keuzeLijstErbij[k]);
+    if (w.percentages) {
+        p.leegPercentage();
+        for (const QString &tekst : *w.percentages)
+            p.VoegPercentageToe(tekst);
+    }
+    for (const QString &tekst : w.percentagesErbij)
+        p.VoegPercentageToe(tekst);
+    if (w.rapportKeuzes)
+        overzicht_->ZetPerList();
+    if (w.sorteerMenu)
+        weergave->ZetSorteerMenu();
+    if (w.status)
+        DaterPaneel2->setText(*w.status);
+    if (w.titel)
+        zetCaption();
+
+    if (w.andereLijst) {
+        // The entry pane set for the list's kind: its business fields, the
+        // amount field's width and, in a business list, the lock state.
+        p.zetBedragVeld(staat_.lijst.eigenschappen.zakelijk);
+        if (w.eersteRekening) {
+            // The empty grid takes the new list's first entry as the New button makes it.
+            ToonLijst(false);
+            p.cmdNieuw_Click();
+        }
+        ToonLijst(true);
+        imgLocker_Click(staat_.slotStand);
+        if (w.eersteRekening)
+            Form_Resize();
+    } else if (w.rijen) {
+        ToonLijst(false);
+    }
+    if (w.rijInBeeld)
+        p.ScrollNaarRij(*w.rijInBeeld);
+    if (w.rijenToegevoegd)
+        p.RB_NaInvoegen();
+
+    if (w.recent)
+        VoegToeAanRecent(staat_.lijst.eigenschappen.lijstBestand, staat_.lijst.eigenschappen.lijstBeschrijving);
+    if (w.focusOpLijst)
+        LijstVenster->setFocus();
+    if (w.regelmatig)
+        VoegRegelmatigeBetalingenIn();
+}
+
 void Form1::ToonLijst(bool nieuw) { invulPaneel->ToonLijst(nieuw); }
-void Form1::zetInvulVeldenGoed() { invulPaneel->zetInvulVeldenGoed(); }
-void Form1::TekstOpCategorieButtons() { invulPaneel->TekstOpCategorieButtons(); }
 void Form1::zetCaption()
 {
     // The description, the file's name in parentheses (empty for a list never
@@ -248,26 +320,15 @@ void Form1::zetCaption()
 }
 void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
 void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }
-void Form1::zetSorteerMenu() { weergave->ZetSorteerMenu(); }
-void Form1::overzichtZetPerList() { overzicht_->ZetPerList(); }
 void Form1::ToonInvulVelden(bool zichtbaar) { invulPaneel->ToonInvulVelden(zichtbaar); }
-void Form1::toonIntro() {}
-void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->cmdVandaag->setToolTip(tekst); }
-void Form1::leegKeuzeLijsten() { invulPaneel->leegKeuzeLijsten(); }
-void Form1::leegPercentage() { invulPaneel->leegPercentage(); }
-void Form1::zetBedragVeld(bool zakelijk) { invulPaneel->zetBedragVeld(zakelijk); }
-void Form1::zetKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->zetKeuzeLijst(lijst, items); }
-void Form1::voegToeAanKeuzeLijst(int lijst, const QStringList &items) { invulPaneel->voegToeAanKeuzeLijst(lijst, items); }
-void Form1::VoegPercentageToe(const QString &tekst) { invulPaneel->VoegPercentageToe(tekst); }
-void Form1::RB_NaInvoegen() { invulPaneel->RB_NaInvoegen(); }
-void Form1::ScrollNaarRij(int rij) { invulPaneel->ScrollNaarRij(rij); }
+void Form1::toonIntro()
+{
+    if (opties_.introScherm)
+        hulp_->toonIntro();
+}
+void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->zetVandaagTip(tekst); }
 
 void Form1::ZetAlleDatumVelden() { filterCommandos->ZetAlleDatumVelden(); }
-
-void Form1::zetStatusTekst(const QString &tekst)
-{
-    DaterPaneel2->setText(tekst);
-}
 
 void Form1::LeesKolomBreedtes()
 {
@@ -296,7 +357,8 @@ void Form1::Timer1_Timer()
 
 void Form1::VoegRegelmatigeBetalingenIn()
 {
-    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *Lijst, *this, *berichten_, staat_.taal, staat_.opmaak, klok_};
+    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *Lijst, [this](const Wijziging &w) { toon(w); },
+                           *berichten_, staat_.taal, staat_.opmaak, klok_};
     ab::VoegRegelmatigeBetalingenIn(omg);
 }
 

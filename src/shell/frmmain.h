@@ -1,7 +1,7 @@
 #pragma once
 // The main window: menus, toolbar, status bar, the entry grid `Lijst` and the
 // entry pane `pctReken`, and the start-up of the program (Form_Load).
-#include "model/hoofdvenster.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 #include "recurring/regelmatig.h"
 #include "shell/programmastaat.h"
@@ -37,6 +37,7 @@ class Printers;
 class frmEigenschappen;
 class frmNieuw;
 class Grid;
+class HulpCommandos;
 class InvulPaneel;
 class WeergaveCommandos;
 class Werkbalk;
@@ -53,9 +54,10 @@ struct StartOpties {
     QString dataMap;           // where they are registered; empty: the user's XDG data folder
     QString programmaPad;      // the program the desktop starts; empty: this executable
     const Printers *printers = nullptr; // the printers to offer; null: the desktop's
+    bool introScherm = false;  // the intro screen may be shown (the program turns it on)
 };
 
-class Form1 : public QMainWindow, public HoofdvensterDiensten {
+class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -76,30 +78,24 @@ public:
     // The print commands: printers, current printer and print dialog.
     Afdrukken &afdrukken();
 
-    // --- services for the list code ---
-    void ToonLijst(bool nieuw) override;
-    void zetInvulVeldenGoed() override;
-    void TekstOpCategorieButtons() override;
-    void zetCaption() override;
-    void VoegToeAanRecent(const QString &pad, const QString &beschrijving) override;
-    void zetStatusTekst(const QString &tekst) override;
-    void imgLocker_Click(int index) override;
-    void cmdNieuw_Click() override;
-    void Form_Resize() override;
-    int slotStand() const override { return staat_.slotStand; }
-    void LeesKolomBreedtes() override;
-    void zetSorteerMenu() override;
-    // The entry pane's part, handed on to it.
-    void leegKeuzeLijsten() override;
-    void leegPercentage() override;
-    void zetBedragVeld(bool zakelijk) override;
-    void zetKeuzeLijst(int lijst, const QStringList &items) override;
-    void voegToeAanKeuzeLijst(int lijst, const QStringList &items) override;
-    void VoegPercentageToe(const QString &tekst) override;
-    void RB_NaInvoegen() override;
-    void ScrollNaarRij(int rij) override;
-    void VoegRegelmatigeBetalingenIn() override;
-    void overzichtZetPerList() override;
+    // --- the refresh routine ---
+    // Shows what a change of the open list changed: the entry pane's fields,
+    // buttons and choice lists, the report choices, the sort menu, the status
+    // bar, the caption, the grid, the recent files, then the focus and the
+    // due payments, always in this order. Every command and dialog that
+    // changes the list ends here.
+    void toon(const Wijziging &w);
+
+    // Rebuilds the grid from the open list (true: a fresh list, select its newest end).
+    void ToonLijst(bool nieuw);
+    // The pane's New button: a blank entry after the selected one.
+    void cmdNieuw_Click();
+    // Puts a list at the top of the recent files and rebuilds their menu items.
+    void VoegToeAanRecent(const QString &pad, const QString &beschrijving);
+    void imgLocker_Click(int index);
+    void Form_Resize();
+    // Every due recurring payment inserted into the open list.
+    void VoegRegelmatigeBetalingenIn();
 
     // --- start-up steps; the date fields and the intro screen are empty
     // until their work comes ---
@@ -108,6 +104,8 @@ public:
     void ZetRecentMenu();
     void ZetAlleDatumVelden();      // every set of date boxes in the date format's order
     void toonIntro();               // shows frmIntro modally
+    // The Help menu's commands and the intro screen.
+    HulpCommandos &hulpCommandos() { return *hulp_; }
     void zetVandaagTooltip(const QString &tekst); // cmdVandaag's tooltip
 
     // --- commands of this window ---
@@ -237,6 +235,11 @@ private:
     void verbindBestandMenu();
     bool vraagOmTeBewaren();
     LijstOmgeving lijstOmgeving();
+    // The windows' state taken into the document (column widths, report
+    // choices), then the list saved to its path; true when it was saved.
+    bool bewaarLijst();
+    void zetCaption();
+    void LeesKolomBreedtes();
     RecenteBestanden recenteBestanden();
     static void vink(QAction *const *items, int aantal, int index);
 
@@ -259,6 +262,7 @@ private:
     std::unique_ptr<CsvCommandos> csv_;
     Klok klok_ = systeemKlok();
     bool ontladen_ = false;
+    HulpCommandos *hulp_ = nullptr;
 };
 
 } // namespace ab

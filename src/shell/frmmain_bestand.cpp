@@ -24,6 +24,7 @@
 #include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"
 #include "shell/ui_kolomcommandos.h"
+#include "shell/ui_overzichtcommandos.h"
 #include "shell/ui_pictogrammen.h"
 
 #include <QApplication>
@@ -118,7 +119,20 @@ void Form1::zetCsvKoppelStap(CsvKoppelStap *stap)
 
 LijstOmgeving Form1::lijstOmgeving()
 {
-    return LijstOmgeving{staat_.lijst, staat_.taal, *this, *berichten_, staat_.opmaak};
+    return LijstOmgeving{staat_.lijst, staat_.taal, [this](const Wijziging &w) { toon(w); }, *berichten_,
+                         staat_.opmaak};
+}
+
+bool Form1::bewaarLijst()
+{
+    bool bewaard = false;
+    LijstOmgeving omg = lijstOmgeving();
+    onderVal(*berichten_, staat_.L(119), [&] {
+        overzicht_->ZetPerList();
+        LeesKolomBreedtes();
+        bewaard = LijstOpslaan(omg);
+    });
+    return bewaard;
 }
 
 // The question about unsaved changes before the open list is replaced or the
@@ -145,9 +159,9 @@ void Form1::MMnieuw_Click()
         return;
     if (!wizard_)
         wizard_ = new frmNieuw(staat_.lijst, staat_.instellingen.standaardZakelijk,
-                               staat_.instellingen.standaardValuta, staat_.taal, staat_.opmaak, *this, *berichten_,
+                               staat_.instellingen.standaardValuta, staat_.taal, staat_.opmaak, *berichten_,
                                staat_.programmaMap, this);
-    wizard_->ShowWizard();
+    toon(wizard_->ShowWizard());
 }
 
 void Form1::MMopen_Click()
@@ -194,8 +208,7 @@ void Form1::MMsave_Click()
         MMsaveAs_Click();
         return;
     }
-    LijstOmgeving omg = lijstOmgeving();
-    onderVal(*berichten_, staat_.L(119), [&] { LijstOpslaan(omg); });
+    bewaarLijst();
 }
 
 void Form1::MMsaveAs_Click()
@@ -223,18 +236,15 @@ void Form1::MMsaveAs_Click()
     // old one back, so the list stays as it was.
     const QString oud = e.lijstBestand;
     e.lijstBestand = gekozen;
-    bool bewaard = false;
-    LijstOmgeving omg = lijstOmgeving();
-    onderVal(*berichten_, staat_.L(119), [&] { bewaard = LijstOpslaan(omg); });
-    if (!bewaard)
+    if (!bewaarLijst())
         e.lijstBestand = oud;
 }
 
 void Form1::MMeigenschappen_Click()
 {
     if (!eigenschappen_)
-        eigenschappen_ = new frmEigenschappen(staat_.lijst, staat_.taal, staat_.opmaak, *this, *berichten_, this);
-    eigenschappen_->ShowForm();
+        eigenschappen_ = new frmEigenschappen(staat_.lijst, staat_.taal, staat_.opmaak, *berichten_, this);
+    toon(eigenschappen_->ShowForm());
 }
 
 // ---------------------------------------------------------------- recent files
@@ -305,7 +315,7 @@ void Form1::Form_Unload()
     if (!geladen_)
         return; // never started: there is nothing of this run to write
 
-    // 1, 2. The settings, with the last normal placement.
+    // The settings, with the last normal placement.
     const bool bewaard = instellingenBewaren();
 
     // The settings files of older versions; kept while the new file could

@@ -207,6 +207,8 @@ void Form1::maakStatusbalk()
     Dater->setSizeGripEnabled(true);
     DaterPaneel1 = new QLabel(Dater);
     DaterPaneel2 = new QLabel(Dater);
+    DaterPaneel1->setObjectName(QStringLiteral("DaterPaneel1"));
+    DaterPaneel2->setObjectName(QStringLiteral("DaterPaneel2"));
     for (QLabel *p : {DaterPaneel1, DaterPaneel2}) {
         p->setTextFormat(Qt::PlainText);
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -233,12 +235,12 @@ void Form1::maakVlak()
 
     // The entry pane's fields over the pane, and the grid's rows produced
     // from the open list as they are shown.
-    invulPaneel = new InvulPaneel(staat_, *grid, *berichten_, *this, pctReken);
+    invulPaneel = new InvulPaneel(staat_, *grid, *berichten_, [this] { Form_Resize(); }, pctReken);
     auto *paneelVlak = new QVBoxLayout(pctReken);
     paneelVlak->setContentsMargins(0, 0, 0, 0);
     paneelVlak->addWidget(invulPaneel);
-    pctCijfertjes = invulPaneel->pctCijfertjes;
-    cmdNieuw = invulPaneel->cmdNieuw;
+    pctCijfertjes = invulPaneel->cijfertjesVlak();
+    cmdNieuw = invulPaneel->nieuwKnop();
     grid->setRijBron([this](int rij, qint32 rekening, int kolom) {
         const RijOpmaak opmaak{staat_.opmaak, staat_.nummeringItem == 1};
         return RijCelTekst(staat_.lijst, opmaak, rij, rekening, kolom);

@@ -85,7 +85,7 @@ void Form1::Form_Load()
     // The entry pane's captions, its fields hidden until a list exists.
     ToonInvulVelden(false);
 
-    // 6, 7. The filter's any-value text is part of FilterToestand.
+    // The filter's any-value text is part of FilterToestand.
     s.introGetoond = false;
     s.lijst.kolommen.aantalKolommen = 1;
 
@@ -97,7 +97,7 @@ void Form1::Form_Load()
                                  opties_.dataMap.isEmpty() ? xdgDataMap() : opties_.dataMap);
     }
 
-    // 9, 10. The scheme menu and the toolbar's icons.
+    // The scheme menu and the toolbar's icons.
     bouwSchemaMenu();
 
     // The settings.
@@ -138,9 +138,9 @@ void Form1::Form_Load()
     // Show the window.
     show();
 
-    // 19, 20. The start list: a new, unchanged list of the default kind.
-    nieuweLijst(s.lijst, ins.standaardZakelijk ? 1 : 0, QString(), ins.standaardValuta, QString(), 0, 0,
-                ins.standaardZakelijk, ins.standaardValuta, s.taal, *this);
+    // The start list: a new, unchanged list of the default kind.
+    toon(nieuweLijst(s.lijst, ins.standaardZakelijk ? 1 : 0, QString(), ins.standaardValuta, QString(), 0, 0,
+                     ins.standaardZakelijk, ins.standaardValuta, s.taal));
     s.lijst.eigenschappen.lijstGewijzigd = false;
 
     // The list named on the command line.
@@ -291,7 +291,7 @@ void Form1::zetTeksten()
 
 void Form1::openStartLijst(const QString &pad)
 {
-    LijstOmgeving omg{staat_.lijst, staat_.taal, *this, *berichten_, staat_.opmaak};
+    LijstOmgeving omg = lijstOmgeving();
     OpenLijstMetWachtwoord(omg, pad, wachtwoordVrager());
 }
 

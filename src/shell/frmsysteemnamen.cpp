@@ -3,6 +3,7 @@
 #include "model/ansi.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -14,18 +15,6 @@
 namespace ab {
 
 namespace {
-
-void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
-QLabel *label(QWidget *ouder, const QString &tekst)
-{
-    auto *l = new QLabel(tekst, ouder);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
 
 constexpr int rijHoogte = 360; // twips
 constexpr int veldHoogte = 315;
@@ -41,18 +30,18 @@ frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWid
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    lblUitleg = label(this, taal_.L(164));
+    lblUitleg = platLabel(this, taal_.L(164));
     lblUitleg->setWordWrap(true);
-    zet(lblUitleg, 120, 120, 6495, 615);
+    plaatsTwips(lblUitleg, 120, 120, 6495, 615);
 
     FrameNamen = new QGroupBox(taal_.L(309), this);
     const int frameHoogte = 300 + 8 * rijHoogte + 60;
-    zet(FrameNamen, 120, 840, 6495, frameHoogte);
+    plaatsTwips(FrameNamen, 120, 840, 6495, frameHoogte);
     const int links = 120, kolom1 = links + labelBreedte + 120, kolom2 = kolom1 + veldBreedte + 120;
-    lblZonder = label(FrameNamen, taal_.L(311));
-    zet(lblZonder, kolom1, 300, veldBreedte, veldHoogte);
-    lblMet = label(FrameNamen, taal_.L(310));
-    zet(lblMet, kolom2, 300, veldBreedte, veldHoogte);
+    lblZonder = platLabel(FrameNamen, taal_.L(311));
+    plaatsTwips(lblZonder, kolom1, 300, veldBreedte, veldHoogte);
+    lblMet = platLabel(FrameNamen, taal_.L(310));
+    plaatsTwips(lblMet, kolom2, 300, veldBreedte, veldHoogte);
 
     // Row labels show the default words, whatever the list's words are.
     const std::array<std::pair<QLabel **, int>, 7> rijen = {{{&lblInkomsten, 98}, {&lblUitgaven, 99},
@@ -61,20 +50,20 @@ frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWid
                                                             {&lblExcl, 128}}};
     for (size_t r = 0; r < rijen.size(); ++r) {
         const int boven = 300 + int(r + 1) * rijHoogte;
-        *rijen[r].first = label(FrameNamen, taal_.L(rijen[r].second) + u':');
-        zet(*rijen[r].first, links, boven + 30, labelBreedte, veldHoogte);
+        *rijen[r].first = platLabel(FrameNamen, taal_.L(rijen[r].second) + u':');
+        plaatsTwips(*rijen[r].first, links, boven + 30, labelBreedte, veldHoogte);
         Text1[r] = new QLineEdit(FrameNamen);
-        zet(Text1[r], kolom1, boven, veldBreedte, veldHoogte);
+        plaatsTwips(Text1[r], kolom1, boven, veldBreedte, veldHoogte);
         if (r < 3) {
             Text1[r + 7] = new QLineEdit(FrameNamen);
-            zet(Text1[r + 7], kolom2, boven, veldBreedte, veldHoogte);
+            plaatsTwips(Text1[r + 7], kolom2, boven, veldBreedte, veldHoogte);
         }
     }
     for (int i = 0; i < aantalNaamVelden; ++i) {
         Text1[size_t(i)]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         // Typing stops at the limit; a longer stored word is still shown whole.
         begrensInvoer(Text1[size_t(i)], naamVeldMax, ansiBaar);
-        Text1[size_t(i)]->installEventFilter(this);
+        selecteerBijFocus(Text1[size_t(i)]);
     }
     // Tab order: down the left column, then the right one.
     for (int i = 1; i < aantalNaamVelden; ++i)
@@ -83,10 +72,10 @@ frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWid
     const int knopTop = 840 + frameHoogte + 120;
     cmdOK = new QPushButton(taal_.L(142), this);
     cmdOK->setDefault(true);
-    zet(cmdOK, 6615 - 2 * 1455 - 120, knopTop, 1455, 375);
+    plaatsTwips(cmdOK, 6615 - 2 * 1455 - 120, knopTop, 1455, 375);
     cmdCancel = new QPushButton(taal_.L(143), this);
     cmdCancel->setAutoDefault(false);
-    zet(cmdCancel, 6615 - 1455, knopTop, 1455, 375);
+    plaatsTwips(cmdCancel, 6615 - 1455, knopTop, 1455, 375);
     setTabOrder(Text1.back(), cmdOK);
     setTabOrder(cmdOK, cmdCancel);
     setFixedSize(naarPixels(6735), naarPixels(knopTop + 375 + 120));
@@ -122,15 +111,6 @@ void frmSysteemNamen::cmdOK_Click()
 void frmSysteemNamen::cmdCancel_Click()
 {
     QDialog::reject();
-}
-
-bool frmSysteemNamen::eventFilter(QObject *object, QEvent *e)
-{
-    if (e->type() == QEvent::FocusIn) {
-        if (auto *veld = qobject_cast<QLineEdit *>(object))
-            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
-    }
-    return QDialog::eventFilter(object, e);
 }
 
 } // namespace ab

@@ -40,7 +40,6 @@ public:
     QPushButton *cmdOK = nullptr, *cmdCancel = nullptr;
 
 protected:
-    bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
     LijstDocument &doc_;

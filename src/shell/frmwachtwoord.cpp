@@ -2,6 +2,7 @@
 
 #include "model/wachtwoord.h"
 #include "platform/twips.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -13,17 +14,10 @@ namespace ab {
 
 namespace {
 
-void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
 QLabel *label(QWidget *ouder, const QString &tekst)
 {
-    auto *l = new QLabel(ouder);
-    l->setTextFormat(Qt::PlainText);
+    QLabel *l = platLabel(ouder, tekst);
     l->setWordWrap(true);
-    l->setText(tekst);
     return l;
 }
 
@@ -37,19 +31,19 @@ frmWachtwoord::frmWachtwoord(const Taaltabel &taal, Berichten &berichten, QWidge
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Label1 = label(this, taal_.L(212));
-    zet(Label1, 120, 120, 4335, 495);
+    plaatsTwips(Label1, 120, 120, 4335, 495);
     Label2 = label(this, taal_.L(213));
-    zet(Label2, 120, 720, 4335, 255);
+    plaatsTwips(Label2, 120, 720, 4335, 255);
     Text1 = new QLineEdit(this);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    Text1->installEventFilter(this);
-    zet(Text1, 120, 1020, 4335, 315);
+    selecteerBijFocus(Text1);
+    plaatsTwips(Text1, 120, 1020, 4335, 315);
     Command1 = new QPushButton(taal_.L(142), this);
     Command1->setDefault(true);
-    zet(Command1, 1680, 1500, 1335, 375);
+    plaatsTwips(Command1, 1680, 1500, 1335, 375);
     cmdCancel = new QPushButton(taal_.L(143), this);
-    zet(cmdCancel, 3120, 1500, 1335, 375);
+    plaatsTwips(cmdCancel, 3120, 1500, 1335, 375);
     setFixedSize(naarPixels(4575), naarPixels(2010));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -87,13 +81,6 @@ void frmWachtwoord::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     Text1->setFocus();
     Text1->selectAll();
-}
-
-bool frmWachtwoord::eventFilter(QObject *object, QEvent *e)
-{
-    if (object == Text1 && e->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, Text1, [this] { Text1->selectAll(); });
-    return QDialog::eventFilter(object, e);
 }
 
 } // namespace ab

@@ -41,7 +41,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
-    bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
     const Taaltabel &taal_;

@@ -5,6 +5,7 @@
 #include "model/nieuwelijst.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,16 +22,9 @@ namespace ab {
 
 namespace {
 
-void zet(QWidget *w, int links, int boven, int breedte, int hoogte)
-{
-    w->setGeometry(naarPixels(links), naarPixels(boven), naarPixels(breedte), naarPixels(hoogte));
-}
-
 QLabel *label(QWidget *ouder, const QString &tekst, bool omslaan = true)
 {
-    auto *l = new QLabel(ouder);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(tekst);
+    QLabel *l = platLabel(ouder, tekst);
     l->setWordWrap(omslaan);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
@@ -47,62 +41,62 @@ constexpr int beginsaldoMax = 12;
 } // namespace
 
 frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaardValuta, const Taaltabel &taal,
-                   const Opmaak &opmaak, HoofdvensterDiensten &venster, Berichten &berichten,
+                   const Opmaak &opmaak, Berichten &berichten,
                    const QString &programmaMap, QWidget *eigenaar)
     : QDialog(eigenaar), doc_(doc), standaardZakelijk_(standaardZakelijk), standaardValuta_(standaardValuta),
-      taal_(taal), opmaak_(opmaak), venster_(venster), berichten_(berichten)
+      taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
     setWindowTitle(taal_.L(66));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Image1 = new QLabel(this);
-    zet(Image1, 120, 120, 2040, 2640);
+    plaatsTwips(Image1, 120, 120, 2040, 2640);
     QPixmap plaatje;
     if (plaatje.load(programmaMap + QStringLiteral("zalvor.jpg")))
         Image1->setPixmap(plaatje.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
     for (auto &f : Frame1) {
         f = new QFrame(this);
-        zet(f, 2280, 120, frameBreedte, frameHoogte);
+        plaatsTwips(f, 2280, 120, frameBreedte, frameHoogte);
         f->setVisible(false);
     }
 
     // Step 0: the kind of list.
     Label4 = label(Frame1[0], taal_.L(201));
-    zet(Label4, 0, 0, frameBreedte, 375);
+    plaatsTwips(Label4, 0, 0, frameBreedte, 375);
     Option1[0] = new QRadioButton(taal_.L(135), Frame1[0]);
-    zet(Option1[0], 120, 480, 4575, 285);
+    plaatsTwips(Option1[0], 120, 480, 4575, 285);
     Label6 = label(Frame1[0], taal_.L(202));
-    zet(Label6, 360, 780, 4335, 420);
+    plaatsTwips(Label6, 360, 780, 4335, 420);
     Option1[1] = new QRadioButton(taal_.L(136), Frame1[0]);
-    zet(Option1[1], 120, 1260, 4575, 285);
+    plaatsTwips(Option1[1], 120, 1260, 4575, 285);
     Label7 = label(Frame1[0], taal_.L(203));
-    zet(Label7, 360, 1560, 4335, 420);
+    plaatsTwips(Label7, 360, 1560, 4335, 420);
 
     // Step 1: description.
     Label1 = label(Frame1[1], taal_.L(204));
-    zet(Label1, 0, 0, frameBreedte, 375);
+    plaatsTwips(Label1, 0, 0, frameBreedte, 375);
     txtBeschrijving = new QLineEdit(Frame1[1]);
     txtBeschrijving->setMaxLength(beschrijvingMax);
     // The list stores its description and currency as Windows-1252.
     begrensInvoer(txtBeschrijving, 0, ansiBaar);
-    zet(txtBeschrijving, 0, 480, frameBreedte, veldHoogte);
+    plaatsTwips(txtBeschrijving, 0, 480, frameBreedte, veldHoogte);
     Label3 = label(Frame1[1], taal_.L(205));
-    zet(Label3, 0, 960, frameBreedte, 600);
+    plaatsTwips(Label3, 0, 960, frameBreedte, 600);
 
     // Step 2: currency.
     Label8 = label(Frame1[2], taal_.L(206));
-    zet(Label8, 0, 0, frameBreedte, 375);
+    plaatsTwips(Label8, 0, 0, frameBreedte, 375);
     txtValuta = new QComboBox(Frame1[2]);
     txtValuta->setEditable(true);
     txtValuta->setInsertPolicy(QComboBox::NoInsert);
     txtValuta->addItems({QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("¥")});
     txtValuta->lineEdit()->setMaxLength(valutaVeldMax);
     begrensInvoer(txtValuta, 0, ansiBaar);
-    zet(txtValuta, 0, 480, 2055, veldHoogte);
+    plaatsTwips(txtValuta, 0, 480, 2055, veldHoogte);
     Label5 = label(Frame1[2], taal_.L(207));
-    zet(Label5, 0, 960, frameBreedte, 600);
+    plaatsTwips(Label5, 0, 960, frameBreedte, 600);
 
     // Step 3: opening balances (placed by ToonStap).
     lblBeginsaldo = label(Frame1[3], taal_.L(208), false);
@@ -116,29 +110,29 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
 
     // Step 4: password, typed twice.
     Label2 = label(Frame1[4], taal_.L(210));
-    zet(Label2, 0, 0, frameBreedte, 375);
+    plaatsTwips(Label2, 0, 0, frameBreedte, 375);
     txtPW1 = new QLineEdit(Frame1[4]);
     txtPW2 = new QLineEdit(Frame1[4]);
     for (QLineEdit *v : {txtPW1, txtPW2}) {
         v->setEchoMode(QLineEdit::Password);
         v->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     }
-    zet(txtPW1, 0, 480, 2415, veldHoogte);
-    zet(txtPW2, 0, 960, 2415, veldHoogte);
+    plaatsTwips(txtPW1, 0, 480, 2415, veldHoogte);
+    plaatsTwips(txtPW2, 0, 960, 2415, veldHoogte);
 
     cmdPrev = new QPushButton(taal_.L(197), this);
     cmdPrev->setAutoDefault(false);
-    zet(cmdPrev, 3120, 2400, 1215, 375);
+    plaatsTwips(cmdPrev, 3120, 2400, 1215, 375);
     cmdNext = new QPushButton(taal_.L(198), this);
     cmdNext->setDefault(true);
-    zet(cmdNext, 4335, 2400, 1215, 375);
+    plaatsTwips(cmdNext, 4335, 2400, 1215, 375);
     cmdCancel = new QPushButton(taal_.L(143), this);
     cmdCancel->setAutoDefault(false);
-    zet(cmdCancel, 5760, 2400, 1215, 375);
+    plaatsTwips(cmdCancel, 5760, 2400, 1215, 375);
 
     for (QLineEdit *v : {txtBeschrijving, txtValuta->lineEdit(), txtBeginsaldo, txtBeginsaldo2, txtPW1, txtPW2})
-        v->installEventFilter(this);
-    txtValuta->installEventFilter(this);
+        selecteerBijFocus(v);
+    selecteerBijFocus(txtValuta);
     for (QRadioButton *o : Option1)
         o->installEventFilter(this);
 
@@ -151,8 +145,9 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     ToonStap(0);
 }
 
-void frmNieuw::ShowWizard()
+Wijziging frmNieuw::ShowWizard()
 {
+    wijziging_ = {};
     Option1[standaardZakelijk_ ? 1 : 0]->setChecked(true);
     txtBeschrijving->clear();
     txtValuta->setEditText(standaardValuta_);
@@ -161,6 +156,7 @@ void frmNieuw::ShowWizard()
     txtPW1->clear();
     txtPW2->clear();
     exec();
+    return wijziging_;
 }
 
 void frmNieuw::plaatsBeginsaldi()
@@ -175,16 +171,16 @@ void frmNieuw::plaatsBeginsaldi()
     const int veldLinks = valutaLinks + labelBreedte + 60;
     const bool zakelijk = !Option1[0]->isChecked();
     if (!zakelijk) {
-        zet(lblBeginsaldo, 0, 720, frameBreedte, 285);
-        zet(LabelV1, valutaLinks, 1080, labelBreedte, veldHoogte);
-        zet(txtBeginsaldo, veldLinks, 1080, saldoBreedte, veldHoogte);
+        plaatsTwips(lblBeginsaldo, 0, 720, frameBreedte, 285);
+        plaatsTwips(LabelV1, valutaLinks, 1080, labelBreedte, veldHoogte);
+        plaatsTwips(txtBeginsaldo, veldLinks, 1080, saldoBreedte, veldHoogte);
     } else {
-        zet(lblBeginsaldo, 0, 480, frameBreedte, 285);
-        zet(LabelV1, valutaLinks, 720, labelBreedte, veldHoogte);
-        zet(txtBeginsaldo, veldLinks, 720, saldoBreedte, veldHoogte);
-        zet(lblBeginsaldo2, 0, 1080, frameBreedte, 285);
-        zet(LabelV2, valutaLinks, 1320, labelBreedte, veldHoogte);
-        zet(txtBeginsaldo2, veldLinks, 1320, saldoBreedte, veldHoogte);
+        plaatsTwips(lblBeginsaldo, 0, 480, frameBreedte, 285);
+        plaatsTwips(LabelV1, valutaLinks, 720, labelBreedte, veldHoogte);
+        plaatsTwips(txtBeginsaldo, veldLinks, 720, saldoBreedte, veldHoogte);
+        plaatsTwips(lblBeginsaldo2, 0, 1080, frameBreedte, 285);
+        plaatsTwips(LabelV2, valutaLinks, 1320, labelBreedte, veldHoogte);
+        plaatsTwips(txtBeginsaldo2, veldLinks, 1320, saldoBreedte, veldHoogte);
     }
     lblBeginsaldo2->setVisible(zakelijk);
     LabelV2->setVisible(zakelijk);
@@ -245,9 +241,9 @@ void frmNieuw::cmdNext_Click()
             return;
         }
         QDialog::accept();
-        nieuweLijst(doc_, Option1[0]->isChecked() ? 0 : 1, txtBeschrijving->text(),
+        wijziging_ = nieuweLijst(doc_, Option1[0]->isChecked() ? 0 : 1, txtBeschrijving->text(),
                     TrimBlanken(txtValuta->currentText()), txtPW1->text(), beginsaldo_, beginsaldoExcl_,
-                    standaardZakelijk_, standaardValuta_, taal_, venster_);
+                    standaardZakelijk_, standaardValuta_, taal_);
         return;
     }
     }
@@ -285,11 +281,7 @@ void frmNieuw::showEvent(QShowEvent *e)
 
 bool frmNieuw::eventFilter(QObject *object, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn) {
-        QLineEdit *veld = object == txtValuta ? txtValuta->lineEdit() : qobject_cast<QLineEdit *>(object);
-        if (veld)
-            QTimer::singleShot(0, veld, [veld] { veld->selectAll(); });
-    } else if (e->type() == QEvent::MouseButtonDblClick) {
+    if (e->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < 2; ++i) {
             if (object == Option1[size_t(i)]) {
                 Option1_DblClick(i);

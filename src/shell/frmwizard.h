@@ -3,8 +3,8 @@
 // balances, password), then a new list through nieuweLijst. Created on first
 // use and kept; ShowWizard resets it and shows it modally.
 #include "model/waarden.h"
-#include "model/hoofdvenster.h"
 #include "model/lijst.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 #include "model/taal.h"
 
@@ -28,12 +28,15 @@ public:
     // list; nieuweLijst updates them. The picture "zalvor.jpg" is loaded from
     // programmaMap (ending in a separator); without it the wizard has none.
     frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaardValuta, const Taaltabel &taal,
-             const Opmaak &opmaak, HoofdvensterDiensten &venster, Berichten &berichten,
+             const Opmaak &opmaak, Berichten &berichten,
              const QString &programmaMap, QWidget *eigenaar = nullptr);
 
     // Resets the fields from the defaults and shows the wizard modally;
-    // returns when it is hidden again (Cancel, or after the list was made).
-    void ShowWizard();
+    // returns when it is hidden again (Cancel, or after the list was made)
+    // with what the main window shows anew (nothing after Cancel).
+    Wijziging ShowWizard();
+    // What the last Finish changed; empty until then.
+    const Wijziging &wijziging() const { return wijziging_; }
 
     void ToonStap(int stap);
     void cmdNext_Click();
@@ -73,7 +76,7 @@ private:
     QString &standaardValuta_;
     const Taaltabel &taal_;
     const Opmaak &opmaak_;
-    HoofdvensterDiensten &venster_;
+    Wijziging wijziging_;
     Berichten &berichten_;
 
     int huidigeStap_ = 0;

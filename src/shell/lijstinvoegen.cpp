@@ -36,6 +36,15 @@ QByteArray leesBestand(const QString &bestand)
     return bytes;
 }
 
+// The end of an insert: the grid takes the focus and the due payments are inserted.
+Wijziging focusEnBetalingen()
+{
+    Wijziging w;
+    w.focusOpLijst = true;
+    w.regelmatig = true;
+    return w;
+}
+
 } // namespace
 
 InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord,
@@ -43,15 +52,12 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
 {
     using U = InvoegResultaat::Uitkomst;
     LijstDocument &doc = omg.doc;
-    HoofdvensterDiensten &v = omg.venster;
     const Taaltabel &taal = omg.taal;
     InvoegResultaat uit;
     // The end of an old-layout insert that stopped early: grid focus and the due payments.
     const auto oudEinde = [&] {
-        if (uit.oudeIndeling) {
-            v.focusOpLijst();
-            v.VoegRegelmatigeBetalingenIn();
-        }
+        if (uit.oudeIndeling)
+            toonWijziging(omg.toon, focusEnBetalingen());
     };
     const auto weiger = [&](int tekst) {
         omg.berichten.MsgBox(taal.L(tekst), vbCritical | vbOKOnly, bestand);
@@ -175,24 +181,25 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     } catch (const std::bad_alloc &) {
         return mislukt(QStringLiteral("%1 is too large to be inserted.").arg(QDir::toNativeSeparators(bestand)));
     }
+    doc.eigenschappen.lijstGewijzigd = true;
+
+    // A new list column starts with an empty choice list; the file's choices
+    // join the lists their columns went to.
+    Wijziging w = focusEnBetalingen();
     for (const auto &[code, naam] : routing.nieuweKolommen)
         if (code >= kExtraLijst1 && code <= kExtraLijst3)
-            v.zetKeuzeLijst(code - kExtraLijst1, {});
-    v.voegToeAanKeuzeLijst(-1, g.lijsten.subcategorieen);
+            w.keuzeLijst[size_t(code - kExtraLijst1 + 1)] = QStringList();
+    w.keuzeLijstErbij[0] = g.lijsten.subcategorieen;
     for (int j = 0; j < 3; ++j) {
         const int doel = routing.doel[size_t(kExtraLijst1 - kExtraBedrag1 + j)];
         if (doel >= kExtraLijst1 && doel <= kExtraLijst3)
-            v.voegToeAanKeuzeLijst(doel - kExtraLijst1, g.lijsten.extraLijst[size_t(j)]);
+            w.keuzeLijstErbij[size_t(doel - kExtraLijst1 + 1)] += g.lijsten.extraLijst[size_t(j)];
     }
-    for (const QString &p : g.percentages)
-        v.VoegPercentageToe(p);
-    v.zetStatusTekst(taal.L(137));
-
-    v.zetInvulVeldenGoed();
-    v.ToonLijst(false);
-    doc.eigenschappen.lijstGewijzigd = true;
-    v.focusOpLijst();
-    v.VoegRegelmatigeBetalingenIn();
+    w.percentagesErbij = g.percentages;
+    w.status = taal.L(137);
+    w.invulVelden = true;
+    w.rijen = true;
+    toonWijziging(omg.toon, w);
     uit.uitkomst = U::Ingevoegd;
     return uit;
 }
@@ -206,11 +213,8 @@ bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, Wachtw
     bool ingevoegd = false;
     if (vrager.vraagHet(r.wachtwoord, bestand, true))
         ingevoegd = VoegInLijst(omg, bestand, false, kiezer).uitkomst == InvoegResultaat::Uitkomst::Ingevoegd;
-    if (r.oudeIndeling) {
-        // The first call's own end, after the prompt.
-        omg.venster.focusOpLijst();
-        omg.venster.VoegRegelmatigeBetalingenIn();
-    }
+    if (r.oudeIndeling)
+        toonWijziging(omg.toon, focusEnBetalingen()); // the first call's own end, after the prompt
     return ingevoegd;
 }
 

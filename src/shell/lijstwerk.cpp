@@ -93,41 +93,47 @@ QString kolommenHersteldBericht()
                           "columns; its entries are unchanged. Save the list to keep this layout.");
 }
 
+// The choice lists read with a list, as the entry pane is to show them: the
+// subcategories, and each extra list whose column exists.
+void zetKeuzeLijsten(Wijziging &w, const WaardeLijsten &lijsten, const KolomModel &kolommen)
+{
+    w.keuzeLijst[0] = lijsten.subcategorieen;
+    for (int j = 0; j < 3; ++j)
+        if (kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
+            w.keuzeLijst[size_t(j + 1)] = lijsten.extraLijst[size_t(j)];
+}
+
 // The list that was read becomes the open list and the main window shows it.
 void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &bestand)
 {
     LijstDocument &doc = omg.doc;
-    HoofdvensterDiensten &v = omg.venster;
     doc = std::move(g.doc);
-    v.TekstOpCategorieButtons();
-    v.zetKeuzeLijst(-1, g.lijsten.subcategorieen);
-    for (int j = 0; j < 3; ++j)
-        if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
-            v.zetKeuzeLijst(j, g.lijsten.extraLijst[size_t(j)]);
-    v.leegPercentage();
-    for (const QString &p : g.percentages)
-        v.VoegPercentageToe(p);
-    v.overzichtZetPerList();
-    v.zetSorteerMenu();
-    v.zetStatusTekst(omg.taal.L(4) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.'));
-    v.gegroepeerdZetPerList();
-
     doc.eigenschappen.lijstBestand = bestand;
-    v.zetBedragVeld(doc.eigenschappen.zakelijk);
-    v.zetCaption();
-    v.ToonLijst(true);
-    v.imgLocker_Click(v.slotStand());
-    v.VoegToeAanRecent(bestand, doc.eigenschappen.lijstBeschrijving);
     doc.eigenschappen.lijstGewijzigd = false;
-    v.zetInvulVeldenGoed();
+
+    Wijziging w;
+    w.andereLijst = true;
+    w.categorieKnoppen = true;
+    w.invulVelden = true;
+    zetKeuzeLijsten(w, g.lijsten, doc.kolommen);
+    w.percentages = g.percentages;
+    w.rapportKeuzes = true;
+    w.sorteerMenu = true;
+    w.status = omg.taal.L(4) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak) + QLatin1Char('.');
+    w.titel = true;
+    w.recent = true;
+    toonWijziging(omg.toon, w);
+
     if (g.kolommenHersteld) {
         // The list in memory differs from its file now: saving keeps the repair.
         doc.eigenschappen.lijstGewijzigd = true;
         omg.berichten.MsgBox(kolommenHersteldBericht(), vbExclamation | vbOKOnly, bestand);
     }
 
-    v.focusOpLijst();
-    v.VoegRegelmatigeBetalingenIn();
+    Wijziging daarna;
+    daarna.focusOpLijst = true;
+    daarna.regelmatig = true;
+    toonWijziging(omg.toon, daarna);
 }
 
 } // namespace
@@ -150,11 +156,10 @@ bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
     LijstEigenschappen &e = doc.eigenschappen;
     if (e.lijstBestand.isEmpty())
         return false;
-    omg.venster.overzichtZetPerList();
-    omg.venster.LeesKolomBreedtes();
 
     const QString pad = e.lijstBestand;
     const QDateTime nu = middelen.klok();
+    Wijziging w;
     try {
         BeschermWachtwoord(e.lijstWachtwoord);
         WaardeLijsten lijsten;
@@ -162,20 +167,18 @@ bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
         SchrijfLijst(doc, omg.taal, uitQDate(nu.date()), middelen.vulling(), &lijsten,
                      [&](const char *b, qsizetype n) { doel->schrijf(b, n); });
         doel->klaar();
-        omg.venster.zetKeuzeLijst(-1, lijsten.subcategorieen);
-        for (int j = 0; j < 3; ++j)
-            if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
-                omg.venster.zetKeuzeLijst(j, lijsten.extraLijst[size_t(j)]);
+        zetKeuzeLijsten(w, lijsten, doc.kolommen);
     } catch (const BestandFout &f) {
         omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(119));
         return false;
     }
 
-    omg.venster.zetStatusTekst(pad + QLatin1Char(' ') + omg.taal.L(2) + QLatin1Char(' ')
-                               + nu.time().toString(QStringLiteral("HH:mm")) + QLatin1Char('.'));
-    omg.venster.VoegToeAanRecent(pad, e.lijstBeschrijving);
-    omg.venster.zetCaption();
     e.lijstGewijzigd = false;
+    w.status = pad + QLatin1Char(' ') + omg.taal.L(2) + QLatin1Char(' ') + nu.time().toString(QStringLiteral("HH:mm"))
+        + QLatin1Char('.');
+    w.recent = true;
+    w.titel = true;
+    toonWijziging(omg.toon, w);
     return true;
 }
 

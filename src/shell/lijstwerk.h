@@ -2,11 +2,11 @@
 // Opening and saving the open list: the file read into the codec and the
 // result shown, the list written through a file that replaces the old one
 // only when complete, and the password prompt of a protected file.
-#include "model/hoofdvenster.h"
 #include "model/lijst.h"
 #include "model/lijstbestand.h"
 #include "model/taal.h"
 #include "model/waarden.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 
 #include <QDateTime>
@@ -16,11 +16,12 @@
 
 namespace ab {
 
-// Everything the list-file operations work with: the open list and its neighbours.
+// Everything the list-file operations work with: the open list, the main
+// window's refresh (called once for each moment the user sees) and the rest.
 struct LijstOmgeving {
     LijstDocument &doc;
     const Taaltabel &taal;
-    HoofdvensterDiensten &venster;
+    Vernieuwing toon;
     Berichten &berichten;
     const Opmaak &opmaak;
 };
@@ -50,9 +51,12 @@ struct OpslagMiddelen {
 };
 
 // Writes the open list to its path, replacing the old file only once the new
-// one is complete. Nothing happens without a path. On failure the old file is
-// as it was, the list stays marked as changed and the failure is shown
-// (critical, title L(119)). True when the list was saved.
+// one is complete. Nothing happens without a path. The caller first takes
+// into the document what the windows hold (column widths, report choices).
+// On failure the old file is as it was, the list stays marked as changed and
+// the failure is shown (critical, title L(119)). After a save the main window
+// shows the choice lists as stored, the time of the save in the status bar,
+// the path in the recent files and the caption. True when the list was saved.
 bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen = OpslagMiddelen::standaard());
 
 // The result of OpenLijst.
@@ -68,9 +72,10 @@ struct OpenResultaat {
 // read failure is shown with its description, for a damaged file after a plain
 // sentence saying so (critical, title L(117)); in these cases and when a
 // password is needed (with vraagWachtwoord) the open list is left exactly as
-// it was. On success the main window is refreshed, a list whose column layout
-// had to be repaired is marked as changed with a notice (the path as title),
-// and then the due recurring payments are inserted.
+// it was. On success the main window shows the list; then a list whose column
+// layout had to be repaired is marked as changed with a notice (the path as
+// title), and last the grid takes the focus and the due recurring payments
+// are inserted.
 OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord);
 
 // Asks the password for a protected list file; true when the right one was

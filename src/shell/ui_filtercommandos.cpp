@@ -10,11 +10,11 @@
 
 namespace ab {
 
-FilterCommandos::FilterCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster,
+FilterCommandos::FilterCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon,
                                  Berichten &berichten, InvulPaneel &paneel, QAction *MMfilter,
                                  const std::array<QAction *, 3> &MMdateFormat, std::array<QLabel *, 2> panelen,
                                  QWidget *eigenaar)
-    : QObject(eigenaar), staat_(staat), Lijst_(Lijst), venster_(venster), berichten_(berichten), paneel_(paneel),
+    : QObject(eigenaar), staat_(staat), Lijst_(Lijst), toon_(std::move(toon)), berichten_(berichten), paneel_(paneel),
       MMdateFormat_(MMdateFormat), panelen_(panelen), eigenaar_(eigenaar)
 {
     MMfilter->setEnabled(true);
@@ -31,13 +31,13 @@ frmFilter &FilterCommandos::filterVenster()
         InvulPaneel *paneel = &paneel_;
         auto waarden = [paneel] {
             FilterWaarden w;
-            w.subcategorieen = paneel->txtSubcategorie->lijst().items();
-            w.percentages = paneel->txtPercentage->lijst().items();
+            w.subcategorieen = paneel->keuzeItems(-1);
+            w.percentages = paneel->percentageItems();
             for (size_t k = 0; k < 3; ++k)
-                w.extraLijsten[k] = paneel->txtExtraLijst[k]->lijst().items();
+                w.extraLijsten[k] = paneel->keuzeItems(int(k));
             return w;
         };
-        filter_ = new frmFilter(staat_, berichten_, venster_, waarden, eigenaar_);
+        filter_ = new frmFilter(staat_, berichten_, waarden, eigenaar_);
         filter_->vandaag = [paneel] { return paneel->klok().date(); };
     }
     return *filter_;
@@ -45,8 +45,8 @@ frmFilter &FilterCommandos::filterVenster()
 
 void FilterCommandos::MMfilter_Click()
 {
-    // The dialog stores the criteria and rebuilds the grid itself.
-    filterVenster().ShowForm();
+    // The dialog stores the criteria; after OK the grid shows what passes.
+    toonWijziging(toon_, filterVenster().ShowForm());
 }
 
 void FilterCommandos::MMdateFormat_Click(int index)
@@ -56,8 +56,8 @@ void FilterCommandos::MMdateFormat_Click(int index)
     for (int k = 0; k < 3; ++k)
         MMdateFormat_[size_t(k)]->setChecked(k == index);
     static constexpr int tekst[3] = {50, 51, 344};
-    paneel_.lblDatum->setText(staat_.lijst.kolommen.kolomTitel[kDatum] + QStringLiteral(" (") + staat_.L(tekst[index])
-                              + u')');
+    paneel_.zetDatumLabel(staat_.lijst.kolommen.kolomTitel[kDatum] + QStringLiteral(" (") + staat_.L(tekst[index])
+                          + u')');
 
     if (index != staat_.opmaak.datumFormaat) {
         staat_.opmaak.datumFormaat = index;
@@ -75,7 +75,8 @@ void FilterCommandos::MMdateFormat_Click(int index)
 void FilterCommandos::ZetAlleDatumVelden()
 {
     int &formaat = staat_.opmaak.datumFormaat;
-    ZetDatumVelden(paneel_.txtDag, paneel_.txtMaand, paneel_.txtJaar, formaat);
+    const std::array<QWidget *, 3> vakken = paneel_.datumVakken();
+    ZetDatumVelden(vakken[0], vakken[1], vakken[2], formaat);
     frmFilter &f = filterVenster();
     for (size_t k = 0; k < 2; ++k)
         ZetDatumVelden(f.txtDag[k], f.txtMaand[k], f.txtJaar[k], formaat);

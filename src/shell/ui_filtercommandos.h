@@ -4,7 +4,7 @@
 // The date format orders every set of date boxes of the program: the entry
 // pane's, the filter dialog's two, and those of windows that join through
 // voegDatumSetsToe.
-#include "model/hoofdvenster.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"
@@ -27,9 +27,9 @@ class FilterCommandos : public QObject {
     Q_OBJECT
 
 public:
-    // Enables the menu items and answers them. panelen: the status bar's
-    // panels 1 and 2; eigenaar owns the dialog.
-    FilterCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster, Berichten &berichten,
+    // Enables the menu items and answers them. toon: the main window's
+    // refresh; panelen: the status bar's panels 1 and 2; eigenaar owns the dialog.
+    FilterCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon, Berichten &berichten,
                     InvulPaneel &paneel, QAction *MMfilter, const std::array<QAction *, 3> &MMdateFormat,
                     std::array<QLabel *, 2> panelen, QWidget *eigenaar);
 
@@ -50,7 +50,7 @@ public:
 private:
     ProgrammaStaat &staat_;
     Grid &Lijst_;
-    HoofdvensterDiensten &venster_;
+    Vernieuwing toon_;
     Berichten &berichten_;
     InvulPaneel &paneel_;
     std::array<QAction *, 3> MMdateFormat_;

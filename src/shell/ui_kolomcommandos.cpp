@@ -10,10 +10,10 @@
 
 namespace ab {
 
-KolomCommandos::KolomCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster,
+KolomCommandos::KolomCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon,
                                Berichten &berichten, QAction *MMkolommen, QAction *MMsysteemnamen,
                                QWidget *eigenaar)
-    : QObject(eigenaar), staat_(staat), Lijst_(Lijst), venster_(venster), berichten_(berichten), eigenaar_(eigenaar)
+    : QObject(eigenaar), staat_(staat), Lijst_(Lijst), toon_(std::move(toon)), berichten_(berichten), eigenaar_(eigenaar)
 {
     MMkolommen->setEnabled(true);
     MMsysteemnamen->setEnabled(true);
@@ -33,20 +33,21 @@ void KolomCommandos::MMkolommen_Click()
     kolommen_->ShowForm();
 
     // A new list column starts with an empty choice list.
+    Wijziging w;
     const auto &nieuw = kolommen_->bewerker().nieuweKeuzeLijsten();
     for (int k = 0; k < 3; ++k) {
         if (nieuw[size_t(k)])
-            venster_.zetKeuzeLijst(k, {});
+            w.keuzeLijst[size_t(k + 1)] = QStringList();
     }
     // The rebuild sets the grid's columns and headings from the model and
     // scales the shown columns, whose widths now add up to kolomRuimte, to
     // the grid's free width; the pane follows the new column order, and the
     // choice lists are gathered again for the columns as they are now.
-    venster_.zetInvulVeldenGoed();
+    w.invulVelden = true;
+    w.rijen = !vernieuw_;
+    toonWijziging(toon_, w);
     if (vernieuw_)
         vernieuw_();
-    else
-        venster_.ToonLijst(false);
 }
 
 void KolomCommandos::MMsysteemnamen_Click()
@@ -55,9 +56,11 @@ void KolomCommandos::MMsysteemnamen_Click()
         namen_ = new frmSysteemNamen(staat_.lijst, staat_.taal, eigenaar_);
     namen_->ShowForm();
     // After OK and Cancel alike.
-    venster_.zetInvulVeldenGoed();
-    venster_.TekstOpCategorieButtons();
-    venster_.ToonLijst(false);
+    Wijziging w;
+    w.invulVelden = true;
+    w.categorieKnoppen = true;
+    w.rijen = true;
+    toonWijziging(toon_, w);
 }
 
 } // namespace ab

@@ -2,7 +2,7 @@
 // The Advanced menu's columns and names commands: each shows its dialog
 // (created on first use and kept), then brings the grid, the entry pane and
 // the totals in line with the changed list at once.
-#include "model/hoofdvenster.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"
@@ -22,8 +22,9 @@ class KolomCommandos : public QObject {
     Q_OBJECT
 
 public:
-    // Enables the two menu items and answers them; eigenaar owns the dialogs.
-    KolomCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster, Berichten &berichten,
+    // Enables the two menu items and answers them; toon is the main window's
+    // refresh; eigenaar owns the dialogs.
+    KolomCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon, Berichten &berichten,
                    QAction *MMkolommen, QAction *MMsysteemnamen, QWidget *eigenaar);
 
     void MMkolommen_Click();
@@ -37,7 +38,7 @@ public:
 private:
     ProgrammaStaat &staat_;
     Grid &Lijst_;
-    HoofdvensterDiensten &venster_;
+    Vernieuwing toon_;
     Berichten &berichten_;
     QWidget *eigenaar_;
     frmKolommen *kolommen_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "reports/frmoverzicht.h"
 #include "reports/overzicht.h"
+#include "reports/overzichtprint.h"
 
 #include <QAction>
 #include <QWidget>
@@ -17,6 +18,34 @@ OverzichtCommandos::OverzichtCommandos(ProgrammaStaat &staat, const Grid &Lijst,
     connect(MMoverzicht, &QAction::triggered, this, &OverzichtCommandos::MMoverzicht_Click);
 }
 
+OverzichtCommandos::~OverzichtCommandos() = default;
+
+void OverzichtCommandos::koppelPrinten(std::function<bool()> printerAanwezig,
+                                       std::function<void(const QString &, const QString &, int)> toonDialoog,
+                                       const std::function<void(PrintBron *)> &zetBron, Berichten &berichten)
+{
+    printerAanwezig_ = std::move(printerAanwezig);
+    toonDialoog_ = std::move(toonDialoog);
+    berichten_ = &berichten;
+    const ProgrammaStaat &s = staat_;
+    OverzichtVenster venster;
+    venster.tabel = [this]() -> const OverzichtTabel * { return venster_ ? &venster_->tabel() : nullptr; };
+    venster.percentages = [this] { return venster_ && venster_->toontPercentages(); };
+    venster.verberg = [this] {
+        if (venster_)
+            venster_->verbergVoorPrinten();
+    };
+    venster.toon = [this] {
+        if (venster_)
+            venster_->toonNaPrinten();
+    };
+    printout_ = std::make_unique<OverzichtPrintout>([&s](int k) { return s.L(k); }, staat_.programmaMap, berichten,
+                                                    std::move(venster));
+    zetBron(printout_.get());
+    if (venster_)
+        venster_->koppelPrinten({printerAanwezig_, toonDialoog_, berichten_});
+}
+
 void OverzichtCommandos::zetLocale(const RapportLocale &locale)
 {
     locale_ = locale;
@@ -30,11 +59,17 @@ void OverzichtCommandos::MMoverzicht_Click()
         const ProgrammaStaat &s = staat_;
         venster_ = new frmOverzicht(staat_.lijst, staat_.opmaak, [&s](int k) { return s.L(k); }, locale_, vandaag_,
                                     staat_.diagramKleuren, Lijst_, eigenaar_);
+        if (toonDialoog_)
+            venster_->koppelPrinten({printerAanwezig_, toonDialoog_, berichten_});
     }
     venster_->neemInstellingenOver();
     venster_->zetKolomBreedtes();
     venster_->MaakTabel(true);
-    venster_->exec();
+    // The print dialog hides the window while it is open; when it closes the
+    // window comes back, modal again.
+    do
+        venster_->exec();
+    while (venster_->neemTerugNaPrinten());
 }
 
 void OverzichtCommandos::ZetPerList()

@@ -20,13 +20,7 @@ RegelmatigCommando::RegelmatigCommando(ProgrammaStaat &staat, InvulPaneel &panee
 void RegelmatigCommando::ShowForm()
 {
     if (!dialoog_) {
-        auto keuzeLijst = [this](int k) {
-            const QComboBox *box = k < 0 ? paneel_.txtSubcategorie : paneel_.txtExtraLijst[size_t(k)];
-            QStringList items;
-            for (int i = 0; i < box->count(); ++i)
-                items << box->itemText(i);
-            return items;
-        };
+        auto keuzeLijst = [this](int k) { return paneel_.keuzeItems(k < 0 ? -1 : k); };
         dialoog_ = new frmRegelmatig(staat_.lijst, staat_.taal, staat_.opmaak, staat_.bezig, klok_,
                                      staat_.programmaMap, keuzeLijst, eigenaar_);
         // Its date boxes follow the date format from now on.

@@ -38,17 +38,6 @@ void zetKleur(QWidget *w, QPalette::ColorRole rol, const QColor &kleur)
     w->setPalette(pal);
 }
 
-// An entry field's background and text colour (a combo box's edit too).
-void kleurVeld(QWidget *veld, const QColor &achter, const QColor &tekst)
-{
-    if (!veld)
-        return;
-    zetKleur(veld, QPalette::Base, achter);
-    zetKleur(veld, QPalette::Text, tekst);
-    if (auto *k = qobject_cast<QComboBox *>(veld); k && k->lineEdit())
-        k->lineEdit()->setPalette(veld->palette());
-}
-
 } // namespace
 
 QColor naarQColor(SchemaKleur kleur, const QPalette &systeem)
@@ -145,70 +134,18 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
     if (venster_.pctReken)
         venster_.pctReken->update();
 
-    InvulPaneel *p = venster_.invulPaneel;
-    if (p) {
-        p->veldAchterKleur = k(s.veldAchterKleur);
-        p->veldTekstKleur = k(s.veldTekstKleur);
-        const QColor veldAchter = p->veldAchterKleur, veldTekst = p->veldTekstKleur;
-        kleurVeld(p->txtSubcategorie, veldAchter, veldTekst);
-        kleurVeld(p->txtOmschrijving, veldAchter, veldTekst);
-        p->foutTekstKleur = QColor(0, 0, 0);
-        p->foutAchterKleur = QColor(255, 0, 0);
-
-        // The date boxes are checked again; that never marks the list changed.
-        if (p->txtDag && !p->txtDag->isHidden()) {
-            const bool gewijzigd = staat_.lijst.eigenschappen.lijstGewijzigd;
-            p->txtDag_Change();
-            staat_.lijst.eigenschappen.lijstGewijzigd = gewijzigd;
-        }
-
-        // Amount fields by whether their text reads; they keep their text.
-        const QChar d = staat_.opmaak.decimaalTeken;
-        auto bedrag = [&](QLineEdit *veld) {
-            Bedrag b = 0;
-            const bool geldig = LeesBedrag(veld->text(), b, d);
-            kleurVeld(veld, geldig ? veldAchter : p->foutAchterKleur, geldig ? veldTekst : p->foutTekstKleur);
-        };
-        bedrag(p->txtBedrag);
-        bedrag(p->txtExcl);
-        bedrag(p->txtBTW);
-        Bedrag procent = 0;
-        const bool procentGeldig = LeesPercentage(p->txtPercentage->currentText(), procent, d);
-        kleurVeld(p->txtPercentage, procentGeldig ? veldAchter : p->foutAchterKleur,
-                  procentGeldig ? veldTekst : p->foutTekstKleur);
-        // The field the lock state computes keeps its own colours.
-        if (staat_.lijst.eigenschappen.zakelijk)
-            p->imgLocker_Click(staat_.slotStand);
-        for (size_t i = 0; i < 3; ++i) {
-            bedrag(p->txtExtraBedrag[i]);
-            kleurVeld(p->txtExtraLijst[i], veldAchter, veldTekst);
-            kleurVeld(p->txtExtraTekst[i], veldAchter, veldTekst);
-        }
-
-        // The labels take the category label's colour.
-        const QColor labelKleur = k(s.lblCategorie);
-        for (QLabel *l : {p->lblCategorie, p->lblSubcategorie, p->lblOmschrijving, p->lblBedrag, p->lblExcl, p->lblBTW,
-                          p->lblDatum})
-            zetKleur(l, QPalette::WindowText, labelKleur);
-        for (size_t i = 0; i < 3; ++i) {
-            for (QLabel *l : {p->lblExtraBedrag[i], p->lblExtraLijst[i], p->lblExtraTekst[i]})
-                zetKleur(l, QPalette::WindowText, labelKleur);
-        }
-
-        // The category buttons, when both their pictures can be had.
+    if (InvulPaneel *p = venster_.invulPaneel) {
+        // The category buttons' pictures, when both can be had.
         bool plaatjes = true;
-        for (size_t i = 0; i < 2; ++i) {
-            zetKleur(p->optCategorie[i], QPalette::Button, k(s.optCategorie[i]));
-            p->categorieTekstKleur[i] = k(s.categorieTekstKleur[i]);
+        for (size_t i = 0; i < 2; ++i)
             plaatjes = plaatjes && IsKaleBestandsnaam(s.categorieKnopPlaatje[i])
                        && !QImageReader(schemaPad(s.categorieKnopPlaatje[i])).read().isNull();
-        }
-        if (plaatjes) {
-            p->categorieKnopPlaatje = s.categorieKnopPlaatje;
-            p->TekstOpCategorieButtons();
-        } else {
+        if (!plaatjes)
             gelukt = false;
-        }
+        p->pasKleurenToe(k(s.veldAchterKleur), k(s.veldTekstKleur), k(s.lblCategorie),
+                         {k(s.optCategorie[0]), k(s.optCategorie[1])},
+                         {k(s.categorieTekstKleur[0]), k(s.categorieTekstKleur[1])},
+                         plaatjes ? &s.categorieKnopPlaatje : nullptr);
     }
 
     // The report windows read the grid and diagram colours from the state
@@ -221,20 +158,21 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
             venster_.Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setIcon(QIcon(venster_.ImageList1[beeld]));
     }
 
+    InvulPaneel *p = venster_.invulPaneel;
     if (p) {
-        zetKleur(p->cmdNieuw, QPalette::Button, k(s.cmdNieuw));
-        zetKleur(p->cmdWis, QPalette::Button, k(s.cmdWis));
-        if (!tekenKnopPlaatje(p->cmdNieuw, staat_.L(274), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur), s.knopTekstY))
+        zetKleur(p->nieuwKnop(), QPalette::Button, k(s.cmdNieuw));
+        zetKleur(p->wisKnop(), QPalette::Button, k(s.cmdWis));
+        if (!tekenKnopPlaatje(p->nieuwKnop(), staat_.L(274), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur), s.knopTekstY))
             gelukt = false;
-        if (!tekenKnopPlaatje(p->cmdWis, staat_.L(275), s.wisKnopPlaatje, k(s.wisTekstKleur), s.knopTekstY))
+        if (!tekenKnopPlaatje(p->wisKnop(), staat_.L(275), s.wisKnopPlaatje, k(s.wisTekstKleur), s.knopTekstY))
             gelukt = false;
     }
     zetKleur(venster_.cmdHidePane, QPalette::Button, k(s.cmdHidePane));
 
     // The totals panel in its new colours.
     if (p) {
-        zetKleur(p->pctCijfertjes, QPalette::Base, k(s.cijfertjesAchter));
-        zetKleur(p->pctCijfertjes, QPalette::Text, k(s.cijfertjesTekst));
+        zetKleur(p->cijfertjesVlak(), QPalette::Base, k(s.cijfertjesAchter));
+        zetKleur(p->cijfertjesVlak(), QPalette::Text, k(s.cijfertjesTekst));
         p->ToonCijfertjes();
     }
     return gelukt;

@@ -27,10 +27,10 @@ QString letterlijkInMenu(QString tekst)
 
 } // namespace
 
-WeergaveCommandos::WeergaveCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster,
+WeergaveCommandos::WeergaveCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon,
                                      WeergaveVlak &paneel, Berichten &berichten, const WeergaveMenu &menu,
                                      QObject *ouder)
-    : QObject(ouder), staat_(staat), Lijst_(Lijst), venster_(venster), paneel_(paneel), berichten_(berichten),
+    : QObject(ouder), staat_(staat), Lijst_(Lijst), toon_(std::move(toon)), paneel_(paneel), berichten_(berichten),
       menu_(menu)
 {
     auto verbind = [this](QAction *item, auto commando) {
@@ -109,7 +109,7 @@ void WeergaveCommandos::MMnummering_Click(int index)
     if (index < 0 || index > 2)
         return;
     // Widths the user dragged are kept first.
-    venster_.LeesKolomBreedtes();
+    LeesKolomBreedtes(staat_.lijst.kolommen, Lijst_);
     KolomModel &k = staat_.lijst.kolommen;
     const bool wasGekozen = staat_.nummeringItem == index;
     const qint16 oud = k.nummering;
@@ -142,21 +142,28 @@ void WeergaveCommandos::MMsort_Click(int index)
         return;
     staat_.lijst.sorteer.sorteerItem = index;
     volgVinkjes();
-    venster_.ToonLijst(false);
+    toonRijen();
 }
 
 void WeergaveCommandos::MMtoenemend_Click()
 {
     staat_.lijst.sorteer.oplopend = true;
     volgVinkjes();
-    venster_.ToonLijst(false);
+    toonRijen();
 }
 
 void WeergaveCommandos::MMafnemend_Click()
 {
     staat_.lijst.sorteer.oplopend = false;
     volgVinkjes();
-    venster_.ToonLijst(false);
+    toonRijen();
+}
+
+void WeergaveCommandos::toonRijen()
+{
+    Wijziging w;
+    w.rijen = true;
+    toonWijziging(toon_, w);
 }
 
 void WeergaveCommandos::ZetSorteerMenu()
@@ -177,13 +184,13 @@ void WeergaveCommandos::ZetSorteerMenu()
 void WeergaveCommandos::MMvernieuw_Click()
 {
     const KeuzeVerzameling keuzes = VerzamelKeuzes(staat_.lijst, staat_.opmaak.decimaalTeken);
-    venster_.zetKeuzeLijst(-1, keuzes.subcategorieen);
+    Wijziging w;
+    w.keuzeLijst[0] = keuzes.subcategorieen;
     for (int j = 0; j < 3; ++j)
-        venster_.zetKeuzeLijst(j, keuzes.extraLijst[size_t(j)]);
-    venster_.leegPercentage();
-    for (const QString &p : keuzes.percentages)
-        venster_.VoegPercentageToe(p);
-    venster_.ToonLijst(false);
+        w.keuzeLijst[size_t(j + 1)] = keuzes.extraLijst[size_t(j)];
+    w.percentages = keuzes.percentages;
+    w.rijen = true;
+    toonWijziging(toon_, w);
 }
 
 // ---------------------------------------------------------------- windows
@@ -205,7 +212,9 @@ void WeergaveCommandos::MMregelmatig_Click()
     if (!toonRegelmatig_)
         return;
     toonRegelmatig_();
-    venster_.VoegRegelmatigeBetalingenIn();
+    Wijziging w;
+    w.regelmatig = true;
+    toonWijziging(toon_, w);
 }
 
 void WeergaveCommandos::koppelPrinten(std::function<bool()> printerAanwezig, PrintDialoog toonPrintDialoog)

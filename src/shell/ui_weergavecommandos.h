@@ -12,7 +12,7 @@
 // (staat.nummeringItem), the sort item and the direction (the open list's
 // sort state). The value is the truth; the check marks follow it.
 #include "entry/lijstweergave.h"
-#include "model/hoofdvenster.h"
+#include "model/wijziging.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"
@@ -43,10 +43,10 @@ class WeergaveCommandos : public QObject {
     Q_OBJECT
 
 public:
-    // paneel: the entry pane and totals panel. Enables and answers the
+    // toon: the main window's refresh; paneel: the entry pane and totals panel. Enables and answers the
     // amount, numbering, sort and refresh items; the others stay as they are
     // until they are plugged in.
-    WeergaveCommandos(ProgrammaStaat &staat, Grid &Lijst, HoofdvensterDiensten &venster, WeergaveVlak &paneel,
+    WeergaveCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon, WeergaveVlak &paneel,
                       Berichten &berichten, const WeergaveMenu &menu, QObject *ouder);
 
     // Amount format 0..3: every row and the entry pane show amounts in it.
@@ -97,10 +97,12 @@ private:
     // Every data row bound again to its entry of the row map: the cells show
     // the current formats and numbering, without ordering or filtering again.
     void herschrijfRijen();
+    // The grid rebuilt in the order and filter in force.
+    void toonRijen();
 
     ProgrammaStaat &staat_;
     Grid &Lijst_;
-    HoofdvensterDiensten &venster_;
+    Vernieuwing toon_;
     WeergaveVlak &paneel_;
     Berichten &berichten_;
     WeergaveMenu menu_;

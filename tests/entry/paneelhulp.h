@@ -9,6 +9,7 @@
 #include "platform/geheugengrid.h"
 #include "platform/twips.h"
 #include "support/gescripte_berichten.h"
+#include "support/paneelvelden.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -24,9 +25,9 @@ struct Paneel {
     PaneelStaat staat;
     GeheugenGrid grid;
     GescripteBerichten berichten;
-    HoofdvensterDiensten venster;
     QWidget vlak;
     InvulPaneel *p = nullptr;
+    PaneelVelden v; // the pane's controls, found by name
 
     explicit Paneel(bool zakelijk, int hoogteTwips = 9435)
     {
@@ -39,11 +40,12 @@ struct Paneel {
             return RijCelTekst(staat.lijst, o, rij, rekening, kolom);
         });
         vlak.resize(naarPixels(4575), naarPixels(hoogteTwips));
-        p = new InvulPaneel(staat, grid, berichten, venster, &vlak);
+        p = new InvulPaneel(staat, grid, berichten, {}, &vlak);
         p->resize(vlak.size());
         p->klok = [] { return QDateTime(QDate(2025, 8, 7), QTime(14, 30)); };
         p->zetBedragVeld(zakelijk);
         p->zetInvulVeldenGoed();
+        v = PaneelVelden(p);
         vlak.show();
     }
     LijstDocument &doc() { return staat.lijst; }

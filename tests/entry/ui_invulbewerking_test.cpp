@@ -48,53 +48,53 @@ TEST(InvulBewerking, EveryFieldOfAStandardList)
     drieRekeningen(p);
     const qint32 e = 1;
 
-    Paneel::typ(p.p->txtDag, "9");
+    Paneel::typ(p.v.txtDag, "9");
     EXPECT_EQ(p.rek(e).rekDatum, dag(2024, 5, 9));
-    Paneel::typ(p.p->txtMaand, "12");
-    Paneel::typ(p.p->txtJaar, "2023");
+    Paneel::typ(p.v.txtMaand, "12");
+    Paneel::typ(p.v.txtJaar, "2023");
     EXPECT_EQ(p.rek(e).rekDatum, dag(2023, 12, 9));
     EXPECT_EQ(p.cel(kDatum), "09/12/2023");
     EXPECT_TRUE(d.eigenschappen.lijstGewijzigd);
 
-    Paneel::typ(p.p->txtOmschrijving, "december");
+    Paneel::typ(p.v.txtOmschrijving, "december");
     EXPECT_EQ(p.rek(e).rekOmschrijving, "december");
     EXPECT_EQ(p.cel(kOmschrijving), "december");
 
-    Paneel::typ(p.p->txtSubcategorie, "Wonen");
+    Paneel::typ(p.v.txtSubcategorie, "Wonen");
     EXPECT_EQ(p.rek(e).rekSubcategorie, "Wonen");
     EXPECT_EQ(p.cel(kSubcategorie), "Wonen");
 
     // The amount: totals of its category corrected by the difference.
     const Bedrag alle = p.t(2), getoond = p.t(3);
-    Paneel::typ(p.p->txtBedrag, "125.5");
+    Paneel::typ(p.v.txtBedrag, "125.5");
     EXPECT_EQ(p.rek(e).rekBedrag, 1255000);
     EXPECT_EQ(p.t(2), alle + 255000);
     EXPECT_EQ(p.t(3), getoond + 255000);
     EXPECT_EQ(p.t(4), 0) << "no excl. VAT in a standard list";
     EXPECT_EQ(p.cel(kBedrag), "125.50");
-    EXPECT_EQ(p.p->pctCijfertjes->waardeTekst(4), FormatBedrag(p.t(2), false, p.staat.opmaak));
+    EXPECT_EQ(p.v.pctCijfertjes->waardeTekst(4), "155.50") << "expenses: 125.50 + 30.00";
 
     // Extra amount 2 of an expense: typing 10 over 4 raises slots 13 and 15 by 6.
     p.doc().extraBedragPlek(1, e) = 4 * E;
     p.staat.totalen.totalen[13] += 4 * E;
     p.staat.totalen.totalen[15] += 4 * E;
     const Bedrag s13 = p.t(13), s15 = p.t(15);
-    Paneel::typ(p.p->txtExtraBedrag[1], "10");
+    Paneel::typ(p.v.txtExtraBedrag[1], "10");
     EXPECT_EQ(p.doc().extraBedrag(1, e), 10 * E);
     EXPECT_EQ(p.t(13), s13 + 6 * E);
     EXPECT_EQ(p.t(15), s15 + 6 * E);
     EXPECT_EQ(p.cel(kExtraBedrag2), "10.00");
 
-    Paneel::typ(p.p->txtExtraLijst[0], "Verbouwing");
+    Paneel::typ(p.v.txtExtraLijst[0], "Verbouwing");
     EXPECT_EQ(p.doc().extraLijst(0, e), "Verbouwing");
     EXPECT_EQ(p.cel(kExtraLijst1), "Verbouwing");
-    Paneel::typ(p.p->txtExtraTekst[2], "zie bon");
+    Paneel::typ(p.v.txtExtraTekst[2], "zie bon");
     EXPECT_EQ(p.doc().extraTekst(2, e), "zie bon");
     EXPECT_EQ(p.cel(kExtraTekst3), "zie bon");
 
     // Category: the amounts move to income, the row says so.
     const Bedrag inkomen = p.t(0);
-    QTest::mouseClick(p.p->optCategorie[0], Qt::LeftButton);
+    QTest::mouseClick(p.v.optCategorie[0], Qt::LeftButton);
     EXPECT_EQ(p.rek(e).rekCategorie, 0);
     EXPECT_EQ(p.t(0), inkomen + 1255000);
     EXPECT_EQ(p.t(1), inkomen + 1255000);
@@ -110,8 +110,8 @@ TEST(InvulBewerking, EveryFieldOfAStandardList)
 
     // The VAT fields of a standard list only take their colours.
     p.staat.slotStand = 0;
-    Paneel::typ(p.p->txtExcl, "x");
-    EXPECT_TRUE(p.p->txtBedrag->isEnabled());
+    Paneel::typ(p.v.txtExcl, "x");
+    EXPECT_TRUE(p.v.txtBedrag->isEnabled());
     EXPECT_EQ(p.rek(e).rekBedragExcl, 0);
     EXPECT_TRUE(p.berichten.getoond.empty());
 }
@@ -122,13 +122,13 @@ TEST(InvulBewerking, RefusedInputStoresNothing)
     p.staat.opmaak.decimaalTeken = u',';
     drieRekeningen(p);
     const auto totalen = p.staat.totalen.totalen;
-    p.p->txtBedrag->setText("12,5x"); // pasted
-    EXPECT_TRUE(Paneel::rood(p.p->txtBedrag));
+    p.v.txtBedrag->setText("12,5x"); // pasted
+    EXPECT_TRUE(Paneel::rood(p.v.txtBedrag));
     EXPECT_EQ(p.rek(1).rekBedrag, 100 * E);
     EXPECT_EQ(p.staat.totalen.totalen, totalen);
     EXPECT_EQ(p.cel(kBedrag), "100,00");
-    QTest::keyClick(p.p->txtBedrag, Qt::Key_Backspace);
-    EXPECT_FALSE(Paneel::rood(p.p->txtBedrag));
+    QTest::keyClick(p.v.txtBedrag, Qt::Key_Backspace);
+    EXPECT_FALSE(Paneel::rood(p.v.txtBedrag));
     EXPECT_EQ(p.rek(1).rekBedrag, 125000);
     EXPECT_EQ(p.t(2), totalen[2] + 125000 - 100 * E);
 
@@ -136,34 +136,34 @@ TEST(InvulBewerking, RefusedInputStoresNothing)
     p.doc().eigenschappen.lijstGewijzigd = false;
     p.staat.totalen.totalen[2] = std::numeric_limits<Bedrag>::max() - 10 * E;
     p.staat.totalen.totalen[3] = p.t(2);
-    p.p->txtBedrag->setText("900");
-    EXPECT_TRUE(Paneel::rood(p.p->txtBedrag));
+    p.v.txtBedrag->setText("900");
+    EXPECT_TRUE(Paneel::rood(p.v.txtBedrag));
     EXPECT_EQ(p.rek(1).rekBedrag, 125000);
     EXPECT_FALSE(p.doc().eigenschappen.lijstGewijzigd);
 
     // An invalid date: all three boxes red, the entry keeps its date.
-    p.p->txtJaar->setText("2023");
-    p.p->txtMaand->setText("2");
+    p.v.txtJaar->setText("2023");
+    p.v.txtMaand->setText("2");
     EXPECT_EQ(p.rek(1).rekDatum, dag(2023, 2, 2));
-    p.p->txtDag->setText("29");
-    EXPECT_TRUE(Paneel::rood(p.p->txtDag) && Paneel::rood(p.p->txtMaand) && Paneel::rood(p.p->txtJaar));
+    p.v.txtDag->setText("29");
+    EXPECT_TRUE(Paneel::rood(p.v.txtDag) && Paneel::rood(p.v.txtMaand) && Paneel::rood(p.v.txtJaar));
     EXPECT_EQ(p.rek(1).rekDatum, dag(2023, 2, 2));
-    p.p->txtJaar->setText("2024");
-    EXPECT_FALSE(Paneel::rood(p.p->txtDag));
+    p.v.txtJaar->setText("2024");
+    EXPECT_FALSE(Paneel::rood(p.v.txtDag));
     EXPECT_EQ(p.rek(1).rekDatum, dag(2024, 2, 29));
     // Typing a year: 2 and 20 refused, 202 stored.
-    p.p->txtDag->setText("28");
-    p.p->txtJaar->selectAll();
-    QTest::keyClick(p.p->txtJaar, Qt::Key_2);
-    EXPECT_TRUE(Paneel::rood(p.p->txtJaar));
-    QTest::keyClick(p.p->txtJaar, Qt::Key_0);
-    EXPECT_TRUE(Paneel::rood(p.p->txtJaar));
-    QTest::keyClick(p.p->txtJaar, Qt::Key_2);
-    EXPECT_FALSE(Paneel::rood(p.p->txtJaar));
+    p.v.txtDag->setText("28");
+    p.v.txtJaar->selectAll();
+    QTest::keyClick(p.v.txtJaar, Qt::Key_2);
+    EXPECT_TRUE(Paneel::rood(p.v.txtJaar));
+    QTest::keyClick(p.v.txtJaar, Qt::Key_0);
+    EXPECT_TRUE(Paneel::rood(p.v.txtJaar));
+    QTest::keyClick(p.v.txtJaar, Qt::Key_2);
+    EXPECT_FALSE(Paneel::rood(p.v.txtJaar));
     EXPECT_EQ(p.rek(1).rekDatum, *datumUitJMD(202, 2, 28));
-    Paneel::typ(p.p->txtJaar, "99");
-    EXPECT_TRUE(Paneel::rood(p.p->txtJaar));
-    Paneel::typ(p.p->txtJaar, "abc");
+    Paneel::typ(p.v.txtJaar, "99");
+    EXPECT_TRUE(Paneel::rood(p.v.txtJaar));
+    Paneel::typ(p.v.txtJaar, "abc");
     EXPECT_EQ(p.rek(1).rekDatum, *datumUitJMD(202, 2, 28));
 }
 
@@ -171,21 +171,21 @@ TEST(InvulBewerking, TodayButtonAndItsState)
 {
     Paneel p(false);
     drieRekeningen(p);
-    EXPECT_TRUE(p.p->cmdVandaag->isEnabled());
+    EXPECT_TRUE(p.v.cmdVandaag->isEnabled());
     // The clock says 7 August 2025.
-    QTest::mouseClick(p.p->cmdVandaag, Qt::LeftButton);
-    EXPECT_EQ(p.p->txtDag->text(), "7");
-    EXPECT_EQ(p.p->txtMaand->text(), "8");
-    EXPECT_EQ(p.p->txtJaar->text(), "2025");
+    QTest::mouseClick(p.v.cmdVandaag, Qt::LeftButton);
+    EXPECT_EQ(p.v.txtDag->text(), "7");
+    EXPECT_EQ(p.v.txtMaand->text(), "8");
+    EXPECT_EQ(p.v.txtJaar->text(), "2025");
     EXPECT_EQ(p.rek(1).rekDatum, dag(2025, 8, 7));
-    EXPECT_FALSE(p.p->cmdVandaag->isEnabled());
-    Paneel::typ(p.p->txtDag, "6");
-    EXPECT_TRUE(p.p->cmdVandaag->isEnabled());
-    Paneel::typ(p.p->txtDag, "07");
-    EXPECT_FALSE(p.p->cmdVandaag->isEnabled());
+    EXPECT_FALSE(p.v.cmdVandaag->isEnabled());
+    Paneel::typ(p.v.txtDag, "6");
+    EXPECT_TRUE(p.v.cmdVandaag->isEnabled());
+    Paneel::typ(p.v.txtDag, "07");
+    EXPECT_FALSE(p.v.cmdVandaag->isEnabled());
     // A box that is not a number leaves the button as it is.
-    Paneel::typ(p.p->txtMaand, "");
-    EXPECT_FALSE(p.p->cmdVandaag->isEnabled());
+    Paneel::typ(p.v.txtMaand, "");
+    EXPECT_FALSE(p.v.cmdVandaag->isEnabled());
 
     // Today is read once: a clock passing midnight between the boxes
     // still gives one real date.
@@ -207,73 +207,73 @@ TEST(InvulBewerking, VatByLockState)
 
     // Lock state 2: the VAT follows the two amounts.
     p.p->imgLocker_Click(2);
-    EXPECT_FALSE(p.p->txtBTW->isEnabled());
-    EXPECT_FALSE(p.p->txtPercentage->isEnabled());
-    EXPECT_EQ(p.p->txtBTW->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
-    EXPECT_EQ(p.p->imgLocker[2]->toolTip(), "L276");
-    EXPECT_EQ(p.p->imgLocker[0]->toolTip(), "L277");
-    Paneel::typ(p.p->txtBedrag, "121");
-    EXPECT_EQ(p.p->txtBTW->text(), "21.00");
-    EXPECT_EQ(p.p->txtPercentage->currentText(), "21.0%");
+    EXPECT_FALSE(p.v.txtBTW->isEnabled());
+    EXPECT_FALSE(p.v.txtPercentage->isEnabled());
+    EXPECT_EQ(p.v.txtBTW->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(p.v.imgLocker[2]->toolTip(), "L276");
+    EXPECT_EQ(p.v.imgLocker[0]->toolTip(), "L277");
+    Paneel::typ(p.v.txtBedrag, "121");
+    EXPECT_EQ(p.v.txtBTW->text(), "21.00");
+    EXPECT_EQ(p.v.txtPercentage->currentText(), "21.0%");
     EXPECT_EQ(p.t(0), 121 * E);
     EXPECT_EQ(p.t(4), 100 * E);
     EXPECT_EQ(p.cel(kBTW), "21.00");
     EXPECT_EQ(p.cel(kExcl), "100.00");
-    Paneel::typ(p.p->txtExcl, "121");
-    EXPECT_EQ(p.p->txtBTW->text(), "");
-    EXPECT_EQ(p.p->txtPercentage->currentText(), "0%");
+    Paneel::typ(p.v.txtExcl, "121");
+    EXPECT_EQ(p.v.txtBTW->text(), "");
+    EXPECT_EQ(p.v.txtPercentage->currentText(), "0%");
     EXPECT_EQ(p.t(4), 121 * E);
     EXPECT_EQ(p.t(6), 121 * E);
 
     // Lock state 1: excl. VAT computed from the percentage.
-    QTest::mouseClick(p.p->imgLocker[1], Qt::LeftButton);
+    QTest::mouseClick(p.v.imgLocker[1], Qt::LeftButton);
     EXPECT_EQ(p.staat.slotStand, 1);
-    EXPECT_FALSE(p.p->txtExcl->isEnabled());
-    EXPECT_TRUE(p.p->txtBTW->isEnabled());
-    Paneel::typ(p.p->txtPercentage, "21%");
-    EXPECT_EQ(p.p->txtBTW->text(), "21.00");
-    EXPECT_EQ(p.p->txtExcl->text(), "100.00");
+    EXPECT_FALSE(p.v.txtExcl->isEnabled());
+    EXPECT_TRUE(p.v.txtBTW->isEnabled());
+    Paneel::typ(p.v.txtPercentage, "21%");
+    EXPECT_EQ(p.v.txtBTW->text(), "21.00");
+    EXPECT_EQ(p.v.txtExcl->text(), "100.00");
     EXPECT_EQ(p.rek(e).rekBedragExcl, 100 * E);
     EXPECT_EQ(p.t(4), 100 * E);
-    Paneel::typ(p.p->txtBedrag, "100");
-    EXPECT_EQ(p.p->txtBTW->text(), "17.36");
+    Paneel::typ(p.v.txtBedrag, "100");
+    EXPECT_EQ(p.v.txtBTW->text(), "17.36");
     EXPECT_EQ(p.rek(e).rekBedragExcl, 826400);
     EXPECT_EQ(p.t(4), 826400);
     EXPECT_EQ(p.t(6), 826400);
     EXPECT_EQ(p.cel(kExcl), "82.64");
     // From the VAT amount: the percentage follows.
-    Paneel::typ(p.p->txtBTW, "20");
-    EXPECT_EQ(p.p->txtPercentage->currentText(), "25.0%");
+    Paneel::typ(p.v.txtBTW, "20");
+    EXPECT_EQ(p.v.txtPercentage->currentText(), "25.0%");
     EXPECT_EQ(p.rek(e).rekBedragExcl, 80 * E);
-    Paneel::typ(p.p->txtBTW, "100");
-    EXPECT_EQ(p.p->txtPercentage->currentText(), "");
-    EXPECT_EQ(p.p->txtExcl->text(), "");
+    Paneel::typ(p.v.txtBTW, "100");
+    EXPECT_EQ(p.v.txtPercentage->currentText(), "");
+    EXPECT_EQ(p.v.txtExcl->text(), "");
     EXPECT_EQ(p.rek(e).rekBedragExcl, 0);
 
     // Lock state 0: incl. VAT computed.
     p.p->imgLocker_Click(0);
-    EXPECT_FALSE(p.p->txtBedrag->isEnabled());
-    Paneel::typ(p.p->txtPercentage, "21");
-    Paneel::typ(p.p->txtExcl, "100");
-    EXPECT_EQ(p.p->txtBTW->text(), "21.00");
-    EXPECT_EQ(p.p->txtBedrag->text(), "121.00");
+    EXPECT_FALSE(p.v.txtBedrag->isEnabled());
+    Paneel::typ(p.v.txtPercentage, "21");
+    Paneel::typ(p.v.txtExcl, "100");
+    EXPECT_EQ(p.v.txtBTW->text(), "21.00");
+    EXPECT_EQ(p.v.txtBedrag->text(), "121.00");
     EXPECT_EQ(p.rek(e).rekBedrag, 121 * E);
     EXPECT_EQ(p.t(0), 121 * E);
     EXPECT_EQ(p.t(1), 121 * E);
     EXPECT_EQ(p.cel(kBedrag), "121.00");
     // A VAT product beyond the amount range is refused.
     const auto totalen = p.staat.totalen.totalen;
-    p.p->txtPercentage->setEditText("922337203685477");
-    EXPECT_TRUE(Paneel::rood(p.p->txtPercentage));
+    p.v.txtPercentage->setEditText("922337203685477");
+    EXPECT_TRUE(Paneel::rood(p.v.txtPercentage));
     EXPECT_EQ(p.rek(e).rekBedrag, 121 * E);
     EXPECT_EQ(p.staat.totalen.totalen, totalen);
 
     // Clicking the chosen lock again re-applies the colours of invalid text.
     p.p->imgLocker_Click(1);
-    Paneel::typ(p.p->txtBTW, "x");
-    EXPECT_TRUE(Paneel::rood(p.p->txtBTW));
+    Paneel::typ(p.v.txtBTW, "x");
+    EXPECT_TRUE(Paneel::rood(p.v.txtBTW));
     p.p->imgLocker_Click(1);
-    EXPECT_TRUE(Paneel::rood(p.p->txtBTW));
+    EXPECT_TRUE(Paneel::rood(p.v.txtBTW));
     EXPECT_TRUE(p.berichten.getoond.empty());
 }
 
@@ -285,12 +285,12 @@ TEST(InvulBewerking, BusinessCategoryMovesBothAmounts)
     p.doc().extraBedragPlek(0, 0) = 3 * E;
     p.p->zetInvulVeldenGoed();
     p.p->ToonLijst(true);
-    QTest::mouseClick(p.p->optCategorie[1], Qt::LeftButton);
+    QTest::mouseClick(p.v.optCategorie[1], Qt::LeftButton);
     for (auto [slot, waarde] : {std::pair{0, Bedrag(0)}, {1, 0}, {2, 100 * E}, {3, 100 * E}, {4, 0}, {6, 0},
                                 {5, 826400}, {7, 826400}, {8, 0}, {9, 3 * E}, {10, 0}, {11, 3 * E}})
         EXPECT_EQ(p.t(slot), waarde) << slot;
     EXPECT_EQ(p.cel(kCategorie), "uitgaven");
-    EXPECT_EQ(p.p->pctCijfertjes->regels()[6].waarde, 100 * E);
+    EXPECT_EQ(p.v.pctCijfertjes->regels()[6].waarde, 100 * E);
 }
 
 TEST(InvulBewerking, CompletionFromTheChoiceList)
@@ -298,8 +298,8 @@ TEST(InvulBewerking, CompletionFromTheChoiceList)
     Paneel p(false);
     drieRekeningen(p);
     p.p->zetKeuzeLijst(-1, {"Huur", "huishouden"}); // sorted: huishouden, Huur
-    QLineEdit *v = p.p->txtSubcategorie->lineEdit();
-    Paneel::typ(p.p->txtSubcategorie, "");
+    QLineEdit *v = p.v.txtSubcategorie->lineEdit();
+    Paneel::typ(p.v.txtSubcategorie, "");
     QTest::keyClick(v, Qt::Key_H);
     EXPECT_EQ(v->text(), "huishouden");
     EXPECT_EQ(v->selectedText(), "uishouden");
@@ -324,12 +324,12 @@ TEST(InvulBewerking, CompletionFromTheChoiceList)
     // An item chosen from the list stays as chosen, also where completion
     // would have found another item first.
     p.p->zetKeuzeLijst(-1, {"auto", "Auto"});
-    Paneel::typ(p.p->txtSubcategorie, "");
-    const int i = p.p->txtSubcategorie->findText("Auto", Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Paneel::typ(p.v.txtSubcategorie, "");
+    const int i = p.v.txtSubcategorie->findText("Auto", Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_EQ(i, 1);
-    p.p->txtSubcategorie->setCurrentIndex(i);
-    emit p.p->txtSubcategorie->activated(i);
-    EXPECT_EQ(p.p->txtSubcategorie->currentText(), "Auto");
+    p.v.txtSubcategorie->setCurrentIndex(i);
+    emit p.v.txtSubcategorie->activated(i);
+    EXPECT_EQ(p.v.txtSubcategorie->currentText(), "Auto");
     EXPECT_EQ(p.rek(1).rekSubcategorie, "Auto");
     EXPECT_EQ(p.cel(kSubcategorie), "Auto");
 }
@@ -339,7 +339,7 @@ TEST(InvulBewerking, NoSelectedEntryIsReported)
     Paneel p(false);
     drieRekeningen(p);
     p.grid.setTextMatrix(2, 2, "anders"); // the row no longer shows its entry
-    p.p->txtOmschrijving->setText("x");
+    p.v.txtOmschrijving->setText("x");
     ASSERT_EQ(p.berichten.getoond.size(), 1u);
     EXPECT_EQ(p.berichten.getoond[0].prompt, "L14");
     EXPECT_EQ(p.berichten.getoond[0].stijl, 16);
@@ -359,7 +359,7 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
         voegKolomToe(p.doc(), kExtraTekst1, "Notitie");
         drieRekeningen(p, 10 * E);
         const auto totalen = p.staat.totalen.totalen;
-        QTest::mouseClick(p.p->cmdNieuw, Qt::LeftButton);
+        QTest::mouseClick(p.v.cmdNieuw, Qt::LeftButton);
         ASSERT_EQ(p.doc().aantalRekeningen(), 4);
         const Rekening &n = p.rek(3);
         EXPECT_EQ(n.rekDatum, dag(2024, 5, 2)) << "the selected entry's date";
@@ -371,14 +371,14 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
         EXPECT_EQ(p.staat.totalen.totalen, totalen);
         EXPECT_TRUE(p.doc().eigenschappen.lijstGewijzigd);
         QWidget *focus = p.vlak.focusWidget();
-        EXPECT_TRUE(focus == p.p->txtSubcategorie || focus == p.p->txtSubcategorie->lineEdit());
-        EXPECT_EQ(p.p->txtBedrag->text(), "");
-        Paneel::typ(p.p->txtBedrag, "40");
+        EXPECT_TRUE(focus == p.v.txtSubcategorie || focus == p.v.txtSubcategorie->lineEdit());
+        EXPECT_EQ(p.v.txtBedrag->text(), "");
+        Paneel::typ(p.v.txtBedrag, "40");
         EXPECT_EQ(p.t(2), totalen[2] + 40 * E);
 
         // Delete answered with Cancel: nothing.
         p.berichten.antwoorden = {vbCancel};
-        QTest::mouseClick(p.p->cmdWis, Qt::LeftButton);
+        QTest::mouseClick(p.v.cmdWis, Qt::LeftButton);
         EXPECT_EQ(p.doc().aantalRekeningen(), 4);
         EXPECT_EQ(p.berichten.getoond.back().prompt, "L91");
         EXPECT_EQ(p.berichten.getoond.back().stijl, 257);
@@ -387,7 +387,7 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
         // Delete the new entry: the row after it (or before, when it was
         // last) is selected; the totals lose its amounts.
         p.doc().eigenschappen.lijstGewijzigd = false;
-        QTest::mouseClick(p.p->cmdWis, Qt::LeftButton);
+        QTest::mouseClick(p.v.cmdWis, Qt::LeftButton);
         EXPECT_EQ(p.doc().aantalRekeningen(), 3);
         EXPECT_EQ(p.grid.Rows(), 4);
         EXPECT_EQ(p.staat.totalen.totalen, totalen);
@@ -403,7 +403,7 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
     p.doc().filter.filterSubcategorie = "Huur";
     drieRekeningen(p);
     p.kies(1);
-    p.p->optCategorie[0]->setChecked(true);
+    p.v.optCategorie[0]->setChecked(true);
     p.p->cmdNieuw_Click();
     EXPECT_EQ(p.rek(3).rekCategorie, 1);
     EXPECT_EQ(p.grid.Rows(), 3);
@@ -421,8 +421,8 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
     q.p->cmdWis_Click();
     EXPECT_EQ(q.grid.Rows(), 1);
     EXPECT_EQ(q.gekozen(), -1);
-    EXPECT_FALSE(q.p->txtDag->isVisible());
-    EXPECT_TRUE(q.p->cmdNieuw->isVisible());
+    EXPECT_FALSE(q.v.txtDag->isVisible());
+    EXPECT_TRUE(q.v.cmdNieuw->isVisible());
     // New without a selected entry: now, date and time.
     q.p->cmdNieuw_Click();
     EXPECT_EQ(q.rek(0).rekDatum, uitQDateTime(QDateTime(QDate(2025, 8, 7), QTime(14, 30))));
@@ -438,9 +438,9 @@ TEST(CategorieKnoppen, WordsAndPictures)
                 map.filePath("Colour schemes/plus normal.gif"));
     // The expense picture is missing: its button shows the word alone.
     p.p->TekstOpCategorieButtons();
-    for (QToolButton *k : p.p->optCategorie)
+    for (QToolButton *k : p.v.optCategorie)
         EXPECT_FALSE(k->icon().isNull());
-    auto beeld = [&p](int i) { return p.p->optCategorie[size_t(i)]->icon().pixmap(p.p->optCategorie[size_t(i)]->iconSize()).toImage(); };
+    auto beeld = [&p](int i) { return p.v.optCategorie[size_t(i)]->icon().pixmap(p.v.optCategorie[size_t(i)]->iconSize()).toImage(); };
     const QImage inkomsten = beeld(0), uitgaven = beeld(1);
     // New words: both buttons drawn anew.
     p.doc().systeemNamen[naamUitgavenKlein] = "kosten";
@@ -468,16 +468,16 @@ TEST(VerborgenPlaatje, ShownFromMemoryFileLeftAlone)
 
     Paneel p(false);
     drieRekeningen(p);
-    p.p->txtOmschrijving->setText(InvulPaneel::verborgenZin);
-    EXPECT_FALSE(p.p->imgEgg->isVisible()) << "no file in the program folder";
+    p.v.txtOmschrijving->setText(InvulPaneel::verborgenZin);
+    EXPECT_FALSE(p.v.imgEgg->isVisible()) << "no file in the program folder";
     p.staat.programmaMap = map.path() + u'/';
-    p.p->txtOmschrijving->setText(InvulPaneel::verborgenZin.toUpper());
-    EXPECT_FALSE(p.p->imgEgg->isVisible()) << "case counts";
-    p.p->txtOmschrijving->setText(InvulPaneel::verborgenZin);
-    EXPECT_TRUE(p.p->imgEgg->isVisible());
-    EXPECT_EQ(p.p->imgEgg->x(), naarPixels(480));
+    p.v.txtOmschrijving->setText(InvulPaneel::verborgenZin.toUpper());
+    EXPECT_FALSE(p.v.imgEgg->isVisible()) << "case counts";
+    p.v.txtOmschrijving->setText(InvulPaneel::verborgenZin);
+    EXPECT_TRUE(p.v.imgEgg->isVisible());
+    EXPECT_EQ(p.v.imgEgg->x(), naarPixels(480));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), jpeg) << "the file is never written";
-    QTest::mouseClick(p.p->imgEgg, Qt::LeftButton);
-    EXPECT_FALSE(p.p->imgEgg->isVisible());
+    QTest::mouseClick(p.v.imgEgg, Qt::LeftButton);
+    EXPECT_FALSE(p.v.imgEgg->isVisible());
 }

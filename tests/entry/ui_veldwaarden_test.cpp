@@ -50,8 +50,8 @@ TEST(VeldWaarden, LeavingAnUnchangedFieldStoresNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&p.vlak));
     // Through the fields and out again, on an entry whose subcategory is an
     // item of the list and on one where it differs from an item in case only.
-    const QList<QWidget *> velden = {p.p->txtSubcategorie->lineEdit(), p.p->txtOmschrijving, p.p->txtBedrag,
-                                     p.p->txtDag, p.p->txtSubcategorie->lineEdit(), p.p->cmdNieuw};
+    const QList<QWidget *> velden = {p.v.txtSubcategorie->lineEdit(), p.v.txtOmschrijving, p.v.txtBedrag,
+                                     p.v.txtDag, p.v.txtSubcategorie->lineEdit(), p.v.cmdNieuw};
     for (int r : {2, 3}) {
         p.kies(r);
         for (QWidget *v : velden) {
@@ -65,18 +65,18 @@ TEST(VeldWaarden, LeavingAnUnchangedFieldStoresNothing)
 
     // The same value in another spelling, pasted, is no change either.
     p.kies(2);
-    p.p->txtDag->setText("2");
-    p.p->txtBedrag->setText("121");
-    p.p->txtExcl->setText("100.0");
+    p.v.txtDag->setText("2");
+    p.v.txtBedrag->setText("121");
+    p.v.txtExcl->setText("100.0");
     EXPECT_FALSE(gewijzigd(p));
     // A real change still counts, also one chosen from the list.
-    const int i = p.p->txtSubcategorie->findText("Salaris");
-    p.p->txtSubcategorie->setCurrentIndex(i);
-    emit p.p->txtSubcategorie->activated(i);
+    const int i = p.v.txtSubcategorie->findText("Salaris");
+    p.v.txtSubcategorie->setCurrentIndex(i);
+    emit p.v.txtSubcategorie->activated(i);
     EXPECT_EQ(p.rek(1).rekSubcategorie, "Salaris");
     EXPECT_TRUE(gewijzigd(p));
     p.doc().eigenschappen.lijstGewijzigd = false;
-    Paneel::typ(p.p->txtDag, "3");
+    Paneel::typ(p.v.txtDag, "3");
     EXPECT_EQ(p.rek(1).rekDatum, dag(2024, 5, 3));
     EXPECT_TRUE(gewijzigd(p));
 }
@@ -87,18 +87,18 @@ TEST(VeldWaarden, WhatTheProgramWritesIsNeverCut)
     drieRekeningen(p);
     // Lock on the amount incl. VAT, 21%, the longest amount typing allows.
     p.p->imgLocker_Click(0);
-    Paneel::typ(p.p->txtPercentage, "21");
-    Paneel::typ(p.p->txtExcl, "999999999999");
+    Paneel::typ(p.v.txtPercentage, "21");
+    Paneel::typ(p.v.txtExcl, "999999999999");
     EXPECT_EQ(p.rek(1).rekBedrag, Bedrag(12099999999987900));
-    EXPECT_EQ(p.p->txtBedrag->text(), "1209999999999"); // the fields' short form: 13 characters
+    EXPECT_EQ(p.v.txtBedrag->text(), "1209999999999"); // the fields' short form: 13 characters
     EXPECT_EQ(p.cel(kBedrag), "1209999999998.79");
 
     // Typing stays bounded: twelve characters, also over a longer text the
     // program wrote, which may only shrink.
     p.p->imgLocker_Click(2);
-    Paneel::typ(p.p->txtExcl, "1234567890123");
-    EXPECT_EQ(p.p->txtExcl->text(), "123456789012");
-    QLineEdit *incl = p.p->txtBedrag;
+    Paneel::typ(p.v.txtExcl, "1234567890123");
+    EXPECT_EQ(p.v.txtExcl->text(), "123456789012");
+    QLineEdit *incl = p.v.txtBedrag;
     incl->setFocus();
     incl->end(false);
     QTest::keyClick(incl, Qt::Key_5);
@@ -109,14 +109,14 @@ TEST(VeldWaarden, WhatTheProgramWritesIsNeverCut)
     EXPECT_EQ(incl->text(), "120999999999");
     // A pasted text longer than the room keeps its beginning.
     QApplication::clipboard()->setText("98765432109876");
-    Paneel::typ(p.p->txtExtraBedrag[0], "");
-    p.p->txtExtraBedrag[0]->paste();
-    EXPECT_EQ(p.p->txtExtraBedrag[0]->text(), "987654321098");
+    Paneel::typ(p.v.txtExtraBedrag[0], "");
+    p.v.txtExtraBedrag[0]->paste();
+    EXPECT_EQ(p.v.txtExtraBedrag[0]->text(), "987654321098");
 
     // A stored description beyond the typing limit is shown whole.
     p.rek(2).rekOmschrijving = QString(1500, u'x');
     p.kies(3);
-    EXPECT_EQ(p.p->txtOmschrijving->text().size(), 1500);
+    EXPECT_EQ(p.v.txtOmschrijving->text().size(), 1500);
     EXPECT_EQ(p.rek(2).rekOmschrijving.size(), 1500);
 }
 
@@ -125,21 +125,21 @@ TEST(VeldWaarden, ARefusedPercentageIsNotOffered)
     Paneel p(true);
     drieRekeningen(p);
     p.p->imgLocker_Click(0);
-    Paneel::typ(p.p->txtExcl, "1000");
+    Paneel::typ(p.v.txtExcl, "1000");
     p.p->leegPercentage();
     // Read as a percentage, but its VAT leaves the amount range.
-    p.p->txtPercentage->setEditText("99999999999999%");
-    EXPECT_TRUE(Paneel::rood(p.p->txtPercentage));
+    p.v.txtPercentage->setEditText("99999999999999%");
+    EXPECT_TRUE(Paneel::rood(p.v.txtPercentage));
     EXPECT_EQ(p.rek(1).rekBedrag, 1210 * E);
     p.kies(3);
-    EXPECT_EQ(p.p->txtPercentage->findText("99999999999999%"), -1);
-    EXPECT_EQ(p.p->txtPercentage->count(), 0);
+    EXPECT_EQ(p.v.txtPercentage->findText("99999999999999%"), -1);
+    EXPECT_EQ(p.v.txtPercentage->count(), 0);
 
     // A percentage that was stored is offered when the next entry is chosen.
-    Paneel::typ(p.p->txtPercentage, "6");
+    Paneel::typ(p.v.txtPercentage, "6");
     EXPECT_EQ(p.rek(2).rekBedrag, 318000);
     p.kies(1);
-    EXPECT_NE(p.p->txtPercentage->findText("6%"), -1);
+    EXPECT_NE(p.v.txtPercentage->findText("6%"), -1);
 }
 
 TEST(VeldWaarden, OnlyTextsAListFileCanStore)
@@ -152,18 +152,18 @@ TEST(VeldWaarden, OnlyTextsAListFileCanStore)
     drieRekeningen(p);
     const QString japans = QStringLiteral("\u65E5\u672C");
     // Typed: the characters Windows-1252 lacks are refused, the others taken.
-    Paneel::typ(p.p->txtOmschrijving, "");
-    tik(p.p->txtOmschrijving, QStringLiteral("caf\u00E9 ") + japans + QStringLiteral(" \u20AC5"));
-    EXPECT_EQ(p.p->txtOmschrijving->text(), QStringLiteral("caf\u00E9  \u20AC5"));
-    EXPECT_EQ(p.rek(1).rekOmschrijving, p.p->txtOmschrijving->text());
+    Paneel::typ(p.v.txtOmschrijving, "");
+    tik(p.v.txtOmschrijving, QStringLiteral("caf\u00E9 ") + japans + QStringLiteral(" \u20AC5"));
+    EXPECT_EQ(p.v.txtOmschrijving->text(), QStringLiteral("caf\u00E9  \u20AC5"));
+    EXPECT_EQ(p.rek(1).rekOmschrijving, p.v.txtOmschrijving->text());
     // Pasted, into a text field and a list field: the same, the cursor after the paste.
     struct Geval {
         QLineEdit *veld;
         QString (*waarde)(Paneel &);
     };
     const Geval gevallen[] = {
-        {p.p->txtExtraTekst[0], [](Paneel &q) { return q.doc().extraTekst(0, 1).tekst(); }},
-        {p.p->txtSubcategorie->lineEdit(), [](Paneel &q) { return q.rek(1).rekSubcategorie.tekst(); }},
+        {p.v.txtExtraTekst[0], [](Paneel &q) { return q.doc().extraTekst(0, 1).tekst(); }},
+        {p.v.txtSubcategorie->lineEdit(), [](Paneel &q) { return q.rek(1).rekSubcategorie.tekst(); }},
     };
     for (const Geval &g : gevallen) {
         Paneel::typ(g.veld, "ab");
@@ -187,7 +187,7 @@ TEST(CategorieKnoppen, TheChosenOneIsMarked)
     Paneel p(false);
     drieRekeningen(p);
     p.p->TekstOpCategorieButtons();
-    QToolButton *inkomsten = p.p->optCategorie[0];
+    QToolButton *inkomsten = p.v.optCategorie[0];
     // The share of pixels that differ between the button chosen and not chosen.
     auto verschil = [](const QImage &a, const QImage &b) {
         int anders = 0;
@@ -217,12 +217,13 @@ TEST(Cijfertjes, ValuesKeepClearOfTheirLabels)
         p.doc().rekeningen.append(rek(dag(2024, 1, 1), 0, "a", groot * 4, groot * 3));
         p.doc().filter.filterCategorie = 0;
         p.p->ToonLijst(true);
-        const CijfertjesPaneel *c = p.p->pctCijfertjes;
+        const CijfertjesPaneel *c = p.v.pctCijfertjes;
         const QRect binnen = c->contentsRect();
-        int eerderOnder = 0;
+        int eerderOnder = 0, waarden = 0;
         for (int i = 0; i < c->regels().size(); ++i) {
             if (c->regels()[i].soort != CijferRegel::Waarde)
                 continue;
+            ++waarden;
             const QRect label = c->labelVlak(i), waarde = c->waardeVlak(i);
             SCOPED_TRACE(c->regels()[i].label.toStdString() + " " + c->waardeTekst(i).toStdString());
             EXPECT_FALSE(label.intersects(waarde));
@@ -234,6 +235,7 @@ TEST(Cijfertjes, ValuesKeepClearOfTheirLabels)
             if (!zakelijk)
                 EXPECT_EQ(waarde.top(), label.top());
         }
+        EXPECT_GE(waarden, 4) << "the panel shows its amounts";
         EXPECT_EQ(c->height(), c->benodigdeHoogte());
         EXPECT_LE(eerderOnder, binnen.bottom());
     }

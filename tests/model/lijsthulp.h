@@ -32,10 +32,9 @@ inline Rekening rekening(Datum datum, quint8 categorie, const QString &sub, cons
 inline LijstDocument lijst(bool zakelijk)
 {
     LijstDocument doc;
-    OpnemendVenster venster(&doc);
     bool standaardZakelijk = false;
     QString standaardValuta;
-    nieuweLijst(doc, zakelijk ? 1 : 0, "Household", "EUR", {}, 0, 0, standaardZakelijk, standaardValuta, taal, venster);
+    nieuweLijst(doc, zakelijk ? 1 : 0, "Household", "EUR", {}, 0, 0, standaardZakelijk, standaardValuta, taal);
     doc.rekeningen = {
         rekening(45000.5, 1, "Rent", "May", 7500000, zakelijk ? 6198347 : 0),
         rekening(45001, 0, "salary", "Firm \u00e9\u20ac", 25000000, zakelijk ? 25000000 : 0),

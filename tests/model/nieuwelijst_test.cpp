@@ -10,15 +10,14 @@ namespace {
 struct NieuweLijstProef : ::testing::Test {
     Taaltabel taal = proefTaal();
     LijstDocument doc;
-    OpnemendVenster venster{&doc};
     bool standaardZakelijk = false;
     QString standaardValuta = "EUR";
 
-    void maak(int soort, const QString &beschrijving = {}, const QString &valuta = "$", const QString &wachtwoord = {},
-              Bedrag saldo = 0, Bedrag saldoExcl = 0)
+    Wijziging maak(int soort, const QString &beschrijving = {}, const QString &valuta = "$",
+                   const QString &wachtwoord = {}, Bedrag saldo = 0, Bedrag saldoExcl = 0)
     {
-        nieuweLijst(doc, soort, beschrijving, valuta, wachtwoord, saldo, saldoExcl, standaardZakelijk,
-                    standaardValuta, taal, venster);
+        return nieuweLijst(doc, soort, beschrijving, valuta, wachtwoord, saldo, saldoExcl, standaardZakelijk,
+                    standaardValuta, taal);
     }
 
     // A list that carries something of everything a new list must reset.
@@ -46,15 +45,23 @@ struct NieuweLijstProef : ::testing::Test {
 
 } // namespace
 
-TEST_F(NieuweLijstProef, CallsIntoTheMainWindowInOrder)
+TEST_F(NieuweLijstProef, SaysWhatTheMainWindowShowsAnew)
 {
-    maak(1);
-    const QStringList verwacht = {
-        "TekstOpCategorieButtons", "zetInvulVeldenGoed", "ToonLijst(false)", "zetCaption", "leegKeuzeLijsten",
-        "zetSorteerMenu", "gegroepeerdZetPerList", "zetStatusTekst", "zetBedragVeld(true)", "leegPercentage",
-        "cmdNieuw_Click", "ToonLijst(true)", "imgLocker_Click(1)", "Form_Resize",
-    };
-    EXPECT_EQ(venster.oproepen, verwacht);
+    const Wijziging w = maak(1, "Shop");
+    // Another list, whose first blank entry the entry pane makes.
+    EXPECT_TRUE(w.andereLijst);
+    EXPECT_TRUE(w.eersteRekening);
+    EXPECT_TRUE(w.categorieKnoppen);
+    EXPECT_TRUE(w.invulVelden);
+    EXPECT_TRUE(w.titel);
+    EXPECT_TRUE(w.sorteerMenu);
+    EXPECT_EQ(w.status, QString("L13 Shop."));
+    // Every choice list and the percentages start empty.
+    EXPECT_TRUE(w.keuzeLijstenLeeg);
+    EXPECT_EQ(w.percentages, QStringList());
+    // A new list has no file: nothing for the recent files, no due payments.
+    EXPECT_FALSE(w.recent);
+    EXPECT_FALSE(w.regelmatig);
 }
 
 TEST_F(NieuweLijstProef, NewListHasEveryDefault)
@@ -62,7 +69,7 @@ TEST_F(NieuweLijstProef, NewListHasEveryDefault)
     vulOudeLijst();
     maak(0);
     const LijstEigenschappen &e = doc.eigenschappen;
-    EXPECT_EQ(doc.aantalRekeningen(), 1); // the one blank entry of the New button
+    EXPECT_EQ(doc.aantalRekeningen(), 0); // the entry pane adds the first blank entry
     EXPECT_TRUE(e.lijstBestand.isEmpty());
     EXPECT_FALSE(e.zakelijk);
     EXPECT_TRUE(e.lijstGewijzigd);
@@ -118,10 +125,9 @@ TEST_F(NieuweLijstProef, KindCurrencyAndDescription)
         EXPECT_EQ(standaardValuta, "CHF");
     }
 
-    venster.statusTeksten.clear();
-    maak(0);
+    const Wijziging w = maak(0);
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "L12");
-    EXPECT_EQ(venster.statusTeksten, QStringList{"L13 L12."});
+    EXPECT_EQ(w.status, QString("L13 L12."));
 
     maak(1, "Shop 2024", "EUR", "geheim", 150000, 120000);
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "Shop 2024");
@@ -142,8 +148,7 @@ TEST(SysteemNamen, DefaultsAreComparedExactly)
     }
 
     LijstDocument doc;
-    OpnemendVenster venster;
-    ResetSysteemNamen(doc, taal, venster);
+    doc.systeemNamen.fill("x");
+    ResetSysteemNamen(doc, taal);
     EXPECT_EQ(doc.systeemNamen, namen);
-    EXPECT_EQ(venster.oproepen, QStringList{"TekstOpCategorieButtons"});
 }

@@ -1,76 +1,30 @@
 #pragma once
-// A main window that records every call the list code makes into it.
-#include "model/hoofdvenster.h"
+// A main window's refresh that keeps every change it is asked to show, and a
+// language table whose texts name themselves.
 #include "model/lijst.h"
+#include "model/taal.h"
+#include "model/wijziging.h"
 
 #include <QList>
-#include <QMap>
-#include <QStringList>
 
 namespace ab {
 
-class OpnemendVenster : public HoofdvensterDiensten {
-public:
-    explicit OpnemendVenster(LijstDocument *doc = nullptr) : doc(doc) {}
+struct WijzigingOpnemer {
+    QList<Wijziging> getoond; // every change shown, in order
 
-    QStringList oproepen;                  // every call, in order
-    QStringList statusTeksten;
-    QList<QPair<QString, QString>> recent;
-    QMap<int, QStringList> keuzeLijsten;   // -1 subcategories, 0..2 extra lists
-    QStringList percentages;
-    int slot = 1;
-    LijstDocument *doc;
-
-    void ToonLijst(bool nieuw) override { oproepen << QStringLiteral("ToonLijst(%1)").arg(nieuw ? "true" : "false"); }
-    void zetInvulVeldenGoed() override { oproepen << "zetInvulVeldenGoed"; }
-    void TekstOpCategorieButtons() override { oproepen << "TekstOpCategorieButtons"; }
-    void zetCaption() override { oproepen << "zetCaption"; }
-    void VoegToeAanRecent(const QString &pad, const QString &beschrijving) override
+    Vernieuwing vernieuwing()
     {
-        oproepen << "VoegToeAanRecent";
-        recent.append({pad, beschrijving});
+        return [this](const Wijziging &w) { getoond.append(w); };
     }
-    void zetStatusTekst(const QString &tekst) override
+    // The status texts shown, in order.
+    QStringList statusTeksten() const
     {
-        oproepen << "zetStatusTekst";
-        statusTeksten << tekst;
+        QStringList uit;
+        for (const Wijziging &w : getoond)
+            if (w.status)
+                uit << *w.status;
+        return uit;
     }
-    void imgLocker_Click(int stand) override { oproepen << QStringLiteral("imgLocker_Click(%1)").arg(stand); }
-    void cmdNieuw_Click() override
-    {
-        oproepen << "cmdNieuw_Click";
-        if (doc)
-            doc->rekeningen.append(Rekening{});
-    }
-    void Form_Resize() override { oproepen << "Form_Resize"; }
-    void leegKeuzeLijsten() override
-    {
-        oproepen << "leegKeuzeLijsten";
-        keuzeLijsten.clear();
-    }
-    void leegPercentage() override
-    {
-        oproepen << "leegPercentage";
-        percentages.clear();
-    }
-    void zetBedragVeld(bool zakelijk) override { oproepen << QStringLiteral("zetBedragVeld(%1)").arg(zakelijk ? "true" : "false"); }
-    int slotStand() const override { return slot; }
-    void zetKeuzeLijst(int lijst, const QStringList &items) override
-    {
-        oproepen << QStringLiteral("zetKeuzeLijst(%1)").arg(lijst);
-        keuzeLijsten[lijst] = items;
-    }
-    void VoegPercentageToe(const QString &tekst) override
-    {
-        if (!percentages.contains(tekst + "%"))
-            percentages << tekst + "%";
-    }
-    void LeesKolomBreedtes() override { oproepen << "LeesKolomBreedtes"; }
-    void zetSorteerMenu() override { oproepen << "zetSorteerMenu"; }
-    void focusOpLijst() override { oproepen << "focusOpLijst"; }
-    void overzichtZetPerList() override { oproepen << "overzichtZetPerList"; }
-    void gegroepeerdZetPerList() override { oproepen << "gegroepeerdZetPerList"; }
-    void VoegRegelmatigeBetalingenIn() override { oproepen << "VoegRegelmatigeBetalingenIn"; }
 };
 
 // A language table whose text k is "L<k>", so tests can see which text was used.

@@ -284,15 +284,15 @@ TEST(OudeIndeling, OpenedFromTheMenuAfterItsPassword)
 
     LijstDocument doc;
     doc.eigenschappen.lijstBeschrijving = "before";
-    OpnemendVenster venster(&doc);
+    WijzigingOpnemer venster;
     GescripteBerichten berichten;
     const Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+    LijstOmgeving omg{doc, taal, venster.vernieuwing(), berichten, opmaak};
 
     vrager.getypt = "wrong";
     EXPECT_FALSE(OpenLijstMetWachtwoord(omg, pad, vrager));
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "before");
-    EXPECT_TRUE(venster.oproepen.isEmpty());
+    EXPECT_TRUE(venster.getoond.isEmpty());
 
     vrager.getypt = "geheim";
     ASSERT_TRUE(OpenLijstMetWachtwoord(omg, pad, vrager));
@@ -302,10 +302,13 @@ TEST(OudeIndeling, OpenedFromTheMenuAfterItsPassword)
     EXPECT_TRUE(doc.eigenschappen.zakelijk);
     EXPECT_EQ(doc.aantalRekeningen(), 2);
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
-    EXPECT_EQ(venster.keuzeLijsten[-1], (QStringList{"rent", "food"}));
-    EXPECT_EQ(venster.percentages.size(), 2);
-    EXPECT_TRUE(venster.statusTeksten.contains("L4 " + FormatDatum(36600, opmaak) + "."));
-    EXPECT_TRUE(venster.oproepen.contains("VoegRegelmatigeBetalingenIn"));
+    ASSERT_EQ(venster.getoond.size(), 2);
+    const Wijziging &lijst = venster.getoond[0];
+    EXPECT_TRUE(lijst.andereLijst);
+    EXPECT_EQ(lijst.keuzeLijst[0], (QStringList{"rent", "food"}));
+    EXPECT_EQ(lijst.percentages.value_or(QStringList()).size(), 2);
+    EXPECT_EQ(lijst.status, "L4 " + FormatDatum(36600, opmaak) + ".");
+    EXPECT_TRUE(venster.getoond[1].regelmatig);
 
     // Saved, the password is kept as a verifier of the same password.
     ASSERT_TRUE(LijstOpslaan(omg));

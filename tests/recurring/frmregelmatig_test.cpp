@@ -74,8 +74,8 @@ struct Proef {
         v->Form_Load();
         bool zakelijk = true;
         QString valuta;
-        nieuweLijst(doc(), 1, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                    v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), 1, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal));
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(int k) { return v->staat().L(k); }
@@ -109,7 +109,9 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
     Programma p;
     Proef t(p);
     ASSERT_TRUE(t.v->MMregelmatig->isEnabled());
-    t.v->zetKeuzeLijst(-1, {"Housing", "Heating"});
+    Wijziging keuzes;
+    keuzes.keuzeLijst[0] = QStringList{"Housing", "Heating"};
+    t.v->toon(keuzes);
     const qint32 voor = t.doc().aantalRekeningen();
     const int rijen = t.v->Lijst->Rows();
 

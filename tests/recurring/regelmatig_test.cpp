@@ -38,11 +38,15 @@ public:
     QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-class VensterOpnemer : public HoofdvensterDiensten {
-public:
-    QStringList oproepen;
-    void RB_NaInvoegen() override { oproepen << "RB_NaInvoegen"; }
-    void ScrollNaarRij(int rij) override { oproepen << QStringLiteral("ScrollNaarRij(%1)").arg(rij); }
+// The main window's refresh: each change it was asked to show, with the
+// number of messages shown before it.
+struct VensterOpnemer {
+    const BerichtenOpnemer &berichten;
+    QList<QPair<Wijziging, size_t>> getoond;
+    Vernieuwing vernieuwing()
+    {
+        return [this](const Wijziging &w) { getoond.append({w, berichten.getoond.size()}); };
+    }
 };
 
 Datum dag(int jaar, int maand, int d)
@@ -71,12 +75,12 @@ struct Opstelling {
     LijstDocument doc;
     LopendeTotalen totalen;
     GeheugenGrid grid;
-    VensterOpnemer venster;
     BerichtenOpnemer berichten;
+    VensterOpnemer venster{berichten, {}};
     Taaltabel taal;
     Opmaak opmaak;
     QDateTime nu{QDate(2008, 5, 20), QTime(9, 0)};
-    RegelmatigOmgeving o{doc, totalen, grid, venster, berichten, taal, opmaak, [this] { return nu; }};
+    RegelmatigOmgeving o{doc, totalen, grid, venster.vernieuwing(), berichten, taal, opmaak, [this] { return nu; }};
 
     explicit Opstelling(int bestaandeRijen = 0, bool oplopend = true)
     {
@@ -122,6 +126,19 @@ struct Opstelling {
         return r;
     }
 };
+
+// The run showed its new rows once, the row rij brought into view and the
+// pane following the selection, just before its closing message.
+void verwachtNieuweRijen(const Opstelling &s, int rij)
+{
+    ASSERT_EQ(s.venster.getoond.size(), 1);
+    const auto &[w, berichtenVoor] = s.venster.getoond[0];
+    EXPECT_EQ(w.rijInBeeld, rij);
+    EXPECT_TRUE(w.rijenToegevoegd);
+    EXPECT_FALSE(w.rijen); // no rebuild of the whole grid
+    ASSERT_FALSE(s.berichten.getoond.empty());
+    EXPECT_EQ(berichtenVoor, s.berichten.getoond.size() - 1);
+}
 
 } // namespace
 
@@ -222,7 +239,7 @@ TEST(DuePaymentRun, EmptyTableDoesNothing)
     Opstelling s(2);
     EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0);
     EXPECT_TRUE(s.berichten.getoond.empty());
-    EXPECT_TRUE(s.venster.oproepen.isEmpty());
+    EXPECT_TRUE(s.venster.getoond.isEmpty());
     EXPECT_EQ(s.doc.aantalRekeningen(), 2);
     EXPECT_FALSE(s.doc.eigenschappen.lijstGewijzigd);
 }
@@ -241,7 +258,7 @@ TEST(DuePaymentRun, ThreeMissedPeriodsGiveThreeEntriesAndOneMessage)
     EXPECT_EQ(s.totalen.totalen[2], 1500 * bedragEenheid);
     EXPECT_EQ(s.totalen.totalen[3], 1500 * bedragEenheid);
     EXPECT_TRUE(s.doc.eigenschappen.lijstGewijzigd);
-    EXPECT_EQ(s.venster.oproepen, QStringList({"ScrollNaarRij(4)", "RB_NaInvoegen"}));
+    verwachtNieuweRijen(s, 4);
 
     ASSERT_EQ(s.berichten.getoond.size(), 1u);
     EXPECT_EQ(s.berichten.getoond[0].prompt, "These payments were inserted:\r\n"
@@ -301,7 +318,7 @@ TEST(DuePaymentRun, AscendingOrderAppendsRowsAndSelectsTheLast)
     EXPECT_EQ(s.grid.RowSel(), 6);
     EXPECT_EQ(s.grid.Col(), 0);
     EXPECT_EQ(s.grid.ColSel(), 4);
-    EXPECT_EQ(s.venster.oproepen, QStringList({"ScrollNaarRij(6)", "RB_NaInvoegen"}));
+    verwachtNieuweRijen(s, 6);
     EXPECT_EQ(s.doc.sorteer.sortAantal, 0);
 }
 
@@ -319,7 +336,7 @@ TEST(DuePaymentRun, DescendingOrderPutsEachNewEntryInRowOne)
         EXPECT_EQ(s.grid.Row(), 1);
         EXPECT_EQ(s.grid.RowSel(), 1);
         EXPECT_EQ(s.grid.ColSel(), 4);
-        EXPECT_EQ(s.venster.oproepen, QStringList({"ScrollNaarRij(0)", "RB_NaInvoegen"}));
+        verwachtNieuweRijen(s, 0);
     }
 }
 
@@ -425,7 +442,7 @@ TEST(DuePaymentRun, AStepThatFailsInsertsNothingForItAndEndsTheRun)
     EXPECT_EQ(s.berichten.getoond[0].stijl, vbOKOnly + vbCritical);
     EXPECT_EQ(s.berichten.getoond[1].prompt, "These payments were inserted:\r\n"
                                              "\r\nfirst (01/12/9999)\r\nfirst (15/12/9999)");
-    EXPECT_EQ(s.venster.oproepen, QStringList({"ScrollNaarRij(2)", "RB_NaInvoegen"}));
+    verwachtNieuweRijen(s, 2);
     EXPECT_TRUE(s.doc.eigenschappen.lijstGewijzigd);
 }
 
@@ -434,7 +451,7 @@ TEST(DuePaymentRun, SavingKeepsTheAdvancedDates)
     Opstelling s;
     bool standaardZakelijk = false;
     QString standaardValuta = "EUR";
-    nieuweLijst(s.doc, 0, "test", "EUR", {}, 0, 0, standaardZakelijk, standaardValuta, s.taal, s.venster);
+    nieuweLijst(s.doc, 0, "test", "EUR", {}, 0, 0, standaardZakelijk, standaardValuta, s.taal);
     s.doc.rekeningen.clear();
     s.doc.regelmatig = {sjabloon("rent", dag(2008, 3, 15), 2, 1), sjabloon("bus", dag(2008, 5, 19), 1, 1)};
     EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 4);
@@ -514,7 +531,7 @@ TEST(DuePaymentRun, MoreThanTheLimitAsksFirstAndNoLeavesEverythingAsItWas)
         EXPECT_EQ(s.rijen(), QStringList({"old0", "old1"})) << g.wat;
         EXPECT_EQ(s.totalen.totalen, (std::array<Bedrag, 20>{})) << g.wat;
         EXPECT_FALSE(s.doc.eigenschappen.lijstGewijzigd) << g.wat;
-        EXPECT_TRUE(s.venster.oproepen.isEmpty()) << g.wat;
+        EXPECT_TRUE(s.venster.getoond.isEmpty()) << g.wat;
     }
 }
 

@@ -6,9 +6,15 @@
 #include "model/nieuwelijst.h"
 #include "reports/ui_periodekiezer.h"
 #include "shell/frmmain.h"
+#include "reports/frmprint.h"
+#include "reports/frmprintpreview.h"
+#include "reports/printvoorbeeld.h"
+#include "shell/ui_afdrukken.h"
 #include "shell/ui_overzichtcommandos.h"
 #include "support/modaal.h"
 #include "support/gescripte_berichten.h"
+#include "support/proefprintout.h"
+#include "support/schemaplaatjes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -39,17 +46,23 @@ struct Programma {
     Programma()
     {
         const QDir bin(QStringLiteral(AB_BIN_DIR));
-        for (const char *n : {"lang0.dat", "left.gif", "right.gif", "up.gif", "down.gif"})
+        for (const char *n : {"lang0.dat", "left.gif", "right.gif", "up.gif", "down.gif", "afdruk.gif"})
             QFile::copy(bin.filePath(QLatin1String(n)), QDir(programma.path()).filePath(QLatin1String(n)));
+        kopieerSchemaPlaatjes(programma.path());
+        printers.namen = {"Office"};
+        printers.standaard = "Office";
+        printers.maten["Office"] = {595, 842, 600};
     }
     StartOpties opties() const
     {
         StartOpties o;
         o.programmaMap = programma.path();
         o.registreren = false;
+        o.printers = &printers;
         return o;
     }
     QTemporaryDir programma, lijsten;
+    VastePrinters printers;
 };
 
 void typ(QLineEdit *veld, const QString &tekst)
@@ -74,8 +87,8 @@ struct Proef {
         v->findChild<OverzichtCommandos *>()->zetLocale({QLocale(QLocale::English, QLocale::UnitedKingdom), Qt::Monday});
         bool zakelijk = false;
         QString valuta;
-        nieuweLijst(doc(), 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                    v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal));
         doc().wisRekeningen();
         const struct {
             Datum d;
@@ -146,7 +159,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
 
     t.overzicht([&](frmOverzicht &d) {
         EXPECT_EQ(d.windowTitle(), " " + t.L(75));
-        EXPECT_FALSE(d.Command1->isEnabled());
+        EXPECT_TRUE(d.Command1->isEnabled());
         // No filter: the option of the shown entries is off and cannot be chosen.
         EXPECT_FALSE(d.chkOnlyDisplayed->isEnabled());
         EXPECT_FALSE(d.chkOnlyDisplayed->isChecked());
@@ -204,8 +217,8 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     bool zakelijk = false;
     QString valuta;
-    nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                t.v->staat().taal, *t.v);
+    t.v->toon(nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                t.v->staat().taal));
     t.doc().eigenschappen.lijstGewijzigd = false;
     EXPECT_EQ(ov.per, 0);
     t.vandaag = QDate(2024, 4, 2);
@@ -248,4 +261,81 @@ TEST(OverviewWindow, WithAFilterOnlyTheShownEntriesCountUnlessTheUserSaysOtherwi
     // The report never changed the filter of the main list.
     EXPECT_EQ(t.doc().filter.filterVan, voor.filterVan);
     EXPECT_EQ(t.doc().filter.filterTot, voor.filterTot);
+}
+
+TEST(OverviewWindow, ThePrintButtonPreviewsTheTableAndComesBack)
+{
+    Programma p;
+    Proef t(p);
+    t.doc().rapport.overzicht.periode = 0; // all dates
+    t.doc().rapport.overzicht.categorie = 1;
+    t.doc().rapport.overzicht.per = 5; // subcategory
+    QString titel, sub, caption;
+    bool verborgen = false, terug = false, weerGesloten = false;
+    QStringList tabel;
+    QImage pagina;
+    Modaal m([&] {
+        auto *d = t.v->findChild<frmOverzicht *>();
+        ASSERT_TRUE(d && d->isVisible());
+        ASSERT_TRUE(d->Command1->isEnabled());
+        tabel = kolom(*d, 0);
+        frmPrint &dialoog = t.v->afdrukken().dialoog();
+        QTimer::singleShot(0, &dialoog, [&] {
+            titel = dialoog.txtTitel->text();
+            sub = dialoog.txtSubtitel->text();
+            verborgen = !d->isVisible();
+            frmPrintPreview &pv = dialoog.voorbeeld();
+            QTimer::singleShot(0, &pv, [&] {
+                caption = pv.windowTitle();
+                pv.cmdClose->click();
+            });
+            dialoog.cmdPreview->click();
+            pagina = QImage(t.v->staat().tempMap + PaginaAfbeeldingNaam(0));
+            dialoog.cmdCancel->click();
+        });
+        d->Command1->click();
+        // The window comes back, modal again, once the dialog is gone.
+        QTimer::singleShot(0, d, [&, d] {
+            terug = d->isVisible() && d->isModal();
+            d->Command2->click();
+            weerGesloten = true;
+        });
+    });
+    t.v->MMoverzicht->trigger();
+
+    EXPECT_EQ(titel, t.L(75));
+    EXPECT_TRUE(sub.startsWith(t.L(158) + ' ')) << sub.toStdString();
+    EXPECT_TRUE(sub.endsWith(' ' + t.L(159) + ' ' + t.v->staat().lijst.kolommen.kolomTitel[2])) << sub.toStdString();
+    EXPECT_TRUE(verborgen);
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("%1 1 %2 1)").arg(t.L(215), t.L(216)))) << caption.toStdString();
+    EXPECT_EQ(pagina.size(), QSize(793, 1123));
+    EXPECT_TRUE(terug);
+    EXPECT_TRUE(weerGesloten);
+    EXPECT_FALSE(t.v->findChild<frmOverzicht *>()->isVisible());
+    EXPECT_EQ(tabel.mid(1, 3), (QStringList{"Food", "Rent", ""}));
+    for (const auto &b : t.berichten.getoond)
+        ADD_FAILURE() << b.prompt.toStdString();
+}
+
+TEST(OverviewWindow, AnInvalidPeriodIsNotPrinted)
+{
+    Programma p;
+    Proef t(p);
+    bool dialoog = false;
+    t.overzicht([&](frmOverzicht &d) {
+        typ(d.Frame1->txtMaand[0], "13");
+        QTimer::singleShot(0, [&] {
+            if (t.v->afdrukken().dialoog().isVisible()) {
+                dialoog = true;
+                t.v->afdrukken().dialoog().cmdCancel->click();
+            }
+        });
+        d.Command1->click();
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_FALSE(dialoog);
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(157));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(156));
+    EXPECT_EQ(t.berichten.getoond[0].stijl, vbOKOnly | vbInformation);
 }

@@ -3,6 +3,7 @@
 #include "shell/frmmain.h"
 
 #include "entry/ui_invulpaneel.h"
+#include "support/paneelvelden.h"
 #include "shell/frmeigenschappen.h"
 #include "shell/frmwizard.h"
 #include "model/lijstbestand.h"
@@ -15,6 +16,7 @@
 #include "support/schemaplaatjes.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -122,6 +124,27 @@ struct Proef {
     std::unique_ptr<Form1> v;
 };
 
+// What the window shows, found as a user finds it.
+UiGrid &grid(Form1 &v) { return *v.findChild<UiGrid *>(QStringLiteral("Lijst")); }
+QString status(Form1 &v) { return v.findChild<QLabel *>(QStringLiteral("DaterPaneel2"))->text(); }
+QStringList keuzes(Form1 &v, const char *veld)
+{
+    const auto *k = v.findChild<QComboBox *>(QLatin1String(veld));
+    QStringList uit;
+    for (int i = 0; i < k->count(); ++i)
+        uit << k->itemText(i);
+    return uit;
+}
+// The descriptions of the grid's data rows, top to bottom.
+QStringList omschrijvingen(Form1 &v)
+{
+    const LijstDocument &doc = v.staat().lijst;
+    QStringList uit;
+    for (int r = 1; r < grid(v).Rows(); ++r)
+        uit << doc.rekeningen.at(grid(v).RijRekening(r)).rekOmschrijving;
+    return uit;
+}
+
 // A path the save cannot write to: its folder is a file (the tests run as root).
 QString onschrijfbaar(const Programma &p)
 {
@@ -147,6 +170,14 @@ TEST(FileCommands, NewListOfEachKindThroughTheWizard)
     EXPECT_EQ(t.s().lijst.aantalRekeningen(), 1);
     EXPECT_TRUE(t.e().lijstGewijzigd); // the new list's blank entry
     EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Shop () - ") + t.L(24));
+    // The grid shows the blank entry selected, the pane's choice lists are
+    // empty and the status bar names the new list.
+    EXPECT_EQ(grid(*t.v).Rows(), 2);
+    EXPECT_EQ(grid(*t.v).RowSel(), 1);
+    EXPECT_EQ(grid(*t.v).RijRekening(1), 0);
+    EXPECT_EQ(status(*t.v), t.L(13) + QStringLiteral(" Shop."));
+    EXPECT_EQ(keuzes(*t.v, "txtSubcategorie"), QStringList());
+    EXPECT_TRUE(t.v->findChild<QWidget *>(QStringLiteral("txtExcl"))->isVisibleTo(t.v.get())); // a business list
     EXPECT_TRUE(t.s().instellingen.standaardZakelijk);
 
     // The new list counts as changed: the toolbar's New asks first; No goes on.
@@ -350,7 +381,7 @@ TEST(FileCommands, RecentFilesAcrossARestart)
     {
         Proef t(p);
         // Two entries typed into the entry pane.
-        InvulPaneel &pane = *t.v->invulPaneel;
+        const proef::PaneelVelden pane(t.v->invulPaneel);
         for (const char *wat : {"Bread", "Milk"}) {
             t.v->cmdNieuw_Click();
             pane.txtOmschrijving->setFocus();
@@ -591,9 +622,7 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
         LijstDocument doc;
         bool zakelijk = false;
         QString valuta;
-        HoofdvensterDiensten geenVenster;
-        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
-                    geenVenster);
+        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal);
         RegelmatigToevoegen(doc, taal, QDateTime(QDate(2024, 1, 15), QTime(8, 0)));
         doc.regelmatig[0].regNaam = QStringLiteral("Rent");
         schrijf(pad, LijstNaarBytes(doc, taal, 45000, 0));
@@ -601,7 +630,17 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
 
     Proef t(p, [&] { return nu; });
     t.berichten.paden = {pad};
+    // The message about the inserted payments comes over the opened list
+    // with the new rows in it.
+    QString titelBijBericht;
+    int rijenBijBericht = 0;
+    t.berichten.bijTonen = [&](const GescripteBerichten::Getoond &) {
+        titelBijBericht = t.v->windowTitle();
+        rijenBijBericht = grid(*t.v).Rows();
+    };
     t.v->MMopen->trigger();
+    EXPECT_EQ(titelBijBericht, QStringLiteral("Flat (rent.kbxg) - ") + t.L(24));
+    EXPECT_EQ(rijenBijBericht, 5);
     const LijstDocument &doc = t.s().lijst;
     // 15 January to 15 April: each missed month once, and one message.
     ASSERT_EQ(doc.aantalRekeningen(), 4);
@@ -621,6 +660,52 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
     EXPECT_EQ(t.s().lijst.regelmatig[0].regDatum, uitQDate(QDate(2024, 5, 15)));
 }
 
+TEST(FileCommands, AnOpenedListIsShownInTheGridCaptionStatusBarAndPane)
+{
+    Programma p;
+    const QString pad = p.lijst(QStringLiteral("flat.kbxg"));
+    Taaltabel taal;
+    ASSERT_TRUE(LaadTaal(p.programma.path() + u'/', taal));
+    {
+        LijstDocument doc;
+        bool zakelijk = false;
+        QString valuta;
+        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal);
+        const auto rekening = [](Datum datum, const QString &sub, const QString &omschrijving) {
+            Rekening r;
+            r.rekDatum = datum;
+            r.rekCategorie = 1;
+            r.rekSubcategorie = sub;
+            r.rekOmschrijving = omschrijving;
+            r.rekBedrag = 10 * bedragEenheid;
+            return r;
+        };
+        doc.rekeningen = {rekening(45002, QStringLiteral("Rent"), QStringLiteral("third")),
+                          rekening(45000, QStringLiteral("food"), QStringLiteral("first")),
+                          rekening(45001, QStringLiteral("Rent"), QStringLiteral("second"))};
+        schrijf(pad, LijstNaarBytes(doc, taal, 45010, 0));
+    }
+
+    Proef t(p, [] { return QDateTime(QDate(2024, 4, 20), QTime(9, 0)); });
+    t.berichten.paden = {pad};
+    t.v->MMopen->trigger();
+    EXPECT_TRUE(t.berichten.getoond.empty());
+    // The entries in date order, the newest selected.
+    EXPECT_EQ(omschrijvingen(*t.v), (QStringList{"first", "second", "third"}));
+    EXPECT_EQ(grid(*t.v).RowSel(), 3);
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Flat (flat.kbxg) - ") + t.L(24));
+    EXPECT_EQ(status(*t.v), t.L(4) + u' ' + FormatDatum(45010, t.s().opmaak) + u'.');
+    EXPECT_TRUE(t.v->MMrecent[0]->isVisible());
+    EXPECT_TRUE(t.v->MMrecent[0]->text().contains(QStringLiteral("Flat (flat.kbxg)")));
+    // The pane shows the selected entry and offers the list's subcategories.
+    EXPECT_EQ(t.v->findChild<QLineEdit *>(QStringLiteral("txtOmschrijving"))->text(), QStringLiteral("third"));
+    const QStringList sub = keuzes(*t.v, "txtSubcategorie");
+    EXPECT_TRUE(sub.contains(QStringLiteral("Rent")) && sub.contains(QStringLiteral("food"))) << sub.join(u',').toStdString();
+    EXPECT_FALSE(t.e().lijstGewijzigd);
+    // A standard list: the business fields are hidden.
+    EXPECT_FALSE(t.v->findChild<QWidget *>(QStringLiteral("txtExcl"))->isVisibleTo(t.v.get()));
+}
+
 TEST(DateWatcher, OpeningAListWithARunawayTemplateAsksAndNoKeepsTheList)
 {
     Programma p;
@@ -631,9 +716,7 @@ TEST(DateWatcher, OpeningAListWithARunawayTemplateAsksAndNoKeepsTheList)
         LijstDocument doc;
         bool zakelijk = false;
         QString valuta;
-        HoofdvensterDiensten geenVenster;
-        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
-                    geenVenster);
+        nieuweLijst(doc, 0, QStringLiteral("Flat"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal);
         RegelmatigToevoegen(doc, taal, QDateTime(QDate(100, 1, 1), QTime(0, 0)));
         doc.regelmatig[0].regNaam = QStringLiteral("Daily");
         doc.regelmatig[0].regIntervalSoort = 0; // every day since the year 100

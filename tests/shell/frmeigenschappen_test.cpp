@@ -21,9 +21,8 @@ struct EigenschappenProef : ::testing::Test {
     Taaltabel taal = proefTaal();
     Opmaak opmaak;
     LijstDocument doc;
-    OpnemendVenster venster{&doc};
     GescripteBerichten berichten;
-    frmEigenschappen dialoog{doc, taal, opmaak, venster, berichten};
+    frmEigenschappen dialoog{doc, taal, opmaak, berichten};
 
     EigenschappenProef()
     {
@@ -119,7 +118,7 @@ TEST_F(EigenschappenProef, FillsFromTheList)
         EXPECT_FALSE(dialoog.txtBeginsaldo2->isVisible());
     });
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
-    EXPECT_TRUE(venster.oproepen.isEmpty());
+    EXPECT_TRUE(dialoog.wijziging().leeg());
 }
 
 TEST_F(EigenschappenProef, OkStoresAndRedraws)
@@ -136,7 +135,11 @@ TEST_F(EigenschappenProef, OkStoresAndRedraws)
     EXPECT_EQ(e.beginsaldo, -12345000);
     EXPECT_TRUE(e.lijstGewijzigd);
     EXPECT_TRUE(berichten.getoond.empty());
-    EXPECT_EQ(venster.oproepen, (QStringList{"zetCaption", "ToonLijst(false)"}));
+    // The main window shows the new caption and the grid anew.
+    Wijziging verwacht;
+    verwacht.titel = true;
+    verwacht.rijen = true;
+    EXPECT_TRUE(dialoog.wijziging() == verwacht);
 
     // OK without any change still marks the list as changed.
     doc.eigenschappen.lijstGewijzigd = false;
@@ -321,7 +324,7 @@ TEST_F(EigenschappenProef, WrongOldPasswordRefusedBeforeTheBalance)
         // Nothing has taken effect while any check fails.
         EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, voor);
         EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
-        EXPECT_TRUE(venster.oproepen.isEmpty());
+        EXPECT_TRUE(dialoog.wijziging().leeg());
 
         vervang(dialoog.txtBeginsaldo, "12");
         ok();

@@ -7,6 +7,7 @@
 #include "columns/kolomhulp.h"
 #include "entry/frmkalender.h"
 #include "entry/ui_invulpaneel.h"
+#include "support/paneelvelden.h"
 #include "model/nieuwelijst.h"
 #include "platform/grid.h"
 #include "platform/twips.h"
@@ -74,8 +75,8 @@ struct Proef {
         // Sunday 12 March 2006.
         v->zetKlok([] { return QDateTime(QDate(2006, 3, 12), QTime(12, 0)); });
         QString valuta;
-        nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk,
-                    valuta, v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk,
+                    valuta, v->staat().taal));
         doc().rekeningen = {
             rekening(2006, 2, 10, 0, "Salary", 1000, 1000), rekening(2006, 3, 1, 1, "Rent", 500, 500),
             rekening(2006, 3, 5, 1, "Food", 119, 100),      rekening(2006, 3, 10, 1, "Food", 106.5, 100),
@@ -83,9 +84,10 @@ struct Proef {
         };
         v->ToonLijst(true);
         const QChar dec = v->staat().opmaak.decimaalTeken;
-        v->zetKeuzeLijst(-1, {QStringLiteral("Food"), QStringLiteral("Rent"), QStringLiteral("Salary")});
-        v->VoegPercentageToe(QStringLiteral("19%"));
-        v->VoegPercentageToe(QStringLiteral("6") + dec + QStringLiteral("5%"));
+        Wijziging keuzes;
+        keuzes.keuzeLijst[0] = QStringList{QStringLiteral("Food"), QStringLiteral("Rent"), QStringLiteral("Salary")};
+        keuzes.percentagesErbij = {QStringLiteral("19%"), QStringLiteral("6") + dec + QStringLiteral("5%")};
+        v->toon(keuzes);
         doc().eigenschappen.lijstGewijzigd = false;
     }
     LijstDocument &doc() { return v->staat().lijst; }
@@ -194,7 +196,9 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
 
     // A criterion the entry pane no longer offers shows no item, and OK keeps it;
     // a VAT criterion of the list in rounded tenths.
-    t.v->zetKeuzeLijst(-1, {QStringLiteral("Rent")});
+    Wijziging keuzes;
+    keuzes.keuzeLijst[0] = QStringList{QStringLiteral("Rent")};
+    t.v->toon(keuzes);
     t.filterCommando([&](frmFilter &d) {
         EXPECT_EQ(t.datumVelden(d), QStringList({"1", "3", "2006", "31", "3", "2006"}));
         EXPECT_EQ(d.cmbSubcategorie->currentIndex(), -1);
@@ -233,9 +237,10 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
 {
     Proef t;
     InvulPaneel &p = t.paneel();
+    const proef::PaneelVelden pv(&p);
     frmFilter &d = t.filter();
-    QWidget *naDatum = p.txtJaar->nextInFocusChain();
-    const std::array<QWidget *, 3> paneel = {p.txtDag, p.txtMaand, p.txtJaar};
+    QWidget *naDatum = pv.txtJaar->nextInFocusChain();
+    const std::array<QWidget *, 3> paneel = {pv.txtDag, pv.txtMaand, pv.txtJaar};
     std::array<QRect, 3> begin;
     for (size_t i = 0; i < 3; ++i)
         begin[i] = paneel[i]->geometry();
@@ -246,14 +251,14 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
     EXPECT_EQ(t.v->staat().opmaak.datumFormaat, 2);
     EXPECT_TRUE(t.v->MMdateFormat[2]->isChecked());
     EXPECT_FALSE(t.v->MMdateFormat[0]->isChecked());
-    EXPECT_EQ(p.lblDatum->text(), t.doc().kolommen.kolomTitel[kDatum] + " (" + t.L(344) + ")");
+    EXPECT_EQ(pv.lblDatum->text(), t.doc().kolommen.kolomTitel[kDatum] + " (" + t.L(344) + ")");
     // Year, month, day in the same span, the tab order with them.
-    EXPECT_EQ(p.txtJaar->x(), begin[0].x());
-    EXPECT_LT(p.txtMaand->x(), p.txtDag->x());
-    EXPECT_EQ(p.txtDag->geometry().right(), begin[2].right());
-    EXPECT_EQ(p.txtJaar->nextInFocusChain(), p.txtMaand);
-    EXPECT_EQ(p.txtMaand->nextInFocusChain(), p.txtDag);
-    EXPECT_EQ(p.txtDag->nextInFocusChain(), naDatum);
+    EXPECT_EQ(pv.txtJaar->x(), begin[0].x());
+    EXPECT_LT(pv.txtMaand->x(), pv.txtDag->x());
+    EXPECT_EQ(pv.txtDag->geometry().right(), begin[2].right());
+    EXPECT_EQ(pv.txtJaar->nextInFocusChain(), pv.txtMaand);
+    EXPECT_EQ(pv.txtMaand->nextInFocusChain(), pv.txtDag);
+    EXPECT_EQ(pv.txtDag->nextInFocusChain(), naDatum);
     for (size_t k = 0; k < 2; ++k) {
         EXPECT_LT(d.txtJaar[k]->x(), d.txtMaand[k]->x());
         EXPECT_LT(d.txtMaand[k]->x(), d.txtDag[k]->x());
@@ -274,34 +279,35 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
 
     // The same format again moves nothing but still writes the status bar.
     t.v->DaterPaneel2->clear();
-    const QRect maand = p.txtMaand->geometry();
+    const QRect maand = pv.txtMaand->geometry();
     t.v->MMdateFormat[2]->trigger();
-    EXPECT_EQ(p.txtMaand->geometry(), maand);
+    EXPECT_EQ(pv.txtMaand->geometry(), maand);
     EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(106));
 
     // Month-day-year, then back: every box returns to its place.
     t.v->MMdateFormat[1]->trigger();
-    EXPECT_LT(p.txtMaand->x(), p.txtDag->x());
-    EXPECT_LT(p.txtDag->x(), p.txtJaar->x());
+    EXPECT_LT(pv.txtMaand->x(), pv.txtDag->x());
+    EXPECT_LT(pv.txtDag->x(), pv.txtJaar->x());
     t.v->MMdateFormat[0]->trigger();
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(paneel[i]->geometry(), begin[i]);
-    EXPECT_EQ(p.txtDag->nextInFocusChain(), p.txtMaand);
-    EXPECT_EQ(p.txtJaar->nextInFocusChain(), naDatum);
+    EXPECT_EQ(pv.txtDag->nextInFocusChain(), pv.txtMaand);
+    EXPECT_EQ(pv.txtJaar->nextInFocusChain(), naDatum);
 }
 
 TEST(FilterWindow, CalendarPicksIntoTheEntry)
 {
     Proef t;
     InvulPaneel &p = t.paneel();
+    const proef::PaneelVelden pv(&p);
     t.v->show();
     t.v->Lijst->setRow(5); // 10 March 2006
     p.Lijst_SelChange();
     ASSERT_EQ(p.getHuidigeRekening(), 3);
-    ASSERT_EQ(p.txtMaand->text(), "03");
+    ASSERT_EQ(pv.txtMaand->text(), "03");
 
     auto open = [&] {
-        p.cmdPickDate->click();
+        pv.cmdPickDate->click();
         auto *k = p.findChild<frmKalender *>();
         return QPointer<frmKalender>(k);
     };
@@ -313,9 +319,9 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     QPointer<frmKalender> k = open();
     ASSERT_TRUE(k && k->isVisible());
     EXPECT_EQ(k->Cal->selectedDate(), QDate(2006, 3, 10));
-    EXPECT_EQ(p.txtMaand->text(), "03"); // the preset writes nothing
+    EXPECT_EQ(pv.txtMaand->text(), "03"); // the preset writes nothing
     // Under its button: right edges in line, top at the button's bottom.
-    const QPoint hoek = p.cmdPickDate->mapToGlobal(QPoint(p.cmdPickDate->width(), p.cmdPickDate->height()));
+    const QPoint hoek = pv.cmdPickDate->mapToGlobal(QPoint(pv.cmdPickDate->width(), pv.cmdPickDate->height()));
     EXPECT_EQ(k->geometry().right() + 1, hoek.x());
     EXPECT_EQ(k->y(), hoek.y());
 
@@ -323,16 +329,16 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     auto *dagen = k->Cal->findChild<QTableView *>();
     ASSERT_NE(dagen, nullptr);
     QTest::keyClick(dagen, Qt::Key_Right);
-    EXPECT_EQ(p.txtDag->text(), "11");
-    EXPECT_EQ(p.txtMaand->text(), "3");
-    EXPECT_EQ(p.txtJaar->text(), "2006");
+    EXPECT_EQ(pv.txtDag->text(), "11");
+    EXPECT_EQ(pv.txtMaand->text(), "3");
+    EXPECT_EQ(pv.txtJaar->text(), "2006");
     EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 3, 11}));
     // 31 January while the boxes hold 15 February: the day write alone gives
     // no date, the month write makes it one.
     k->Cal->setSelectedDate(QDate(2006, 2, 15));
     k->Cal->setSelectedDate(QDate(2006, 1, 31));
     EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 1, 31}));
-    EXPECT_EQ(p.txtDag->text() + p.txtMaand->text(), "311");
+    EXPECT_EQ(pv.txtDag->text() + pv.txtMaand->text(), "311");
     // Enter (as a double-click) closes it; the pick stays.
     QTest::keyClick(dagen, Qt::Key_Return);
     EXPECT_TRUE(dicht(k));
@@ -367,7 +373,7 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     // No entry selected: the message and no calendar.
     t.doc().rekeningen.clear();
     t.v->ToonLijst(true);
-    p.cmdPickDate->click();
+    pv.cmdPickDate->click();
     EXPECT_EQ(p.findChild<frmKalender *>(), nullptr);
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(14));

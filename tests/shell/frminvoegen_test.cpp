@@ -58,10 +58,9 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     const QString pad = QDir(p.lijsten.path()).filePath("other.kbxg");
     {
         LijstDocument ander;
-        HoofdvensterDiensten geen;
         bool zakelijk = false;
         QString valuta;
-        nieuweLijst(ander, 0, "Other", doc.eigenschappen.valuta, {}, 0, 0, zakelijk, valuta, s.taal, geen);
+        nieuweLijst(ander, 0, "Other", doc.eigenschappen.valuta, {}, 0, 0, zakelijk, valuta, s.taal);
         ander.rekeningen.clear();
         Rekening r;
         r.rekDatum = uitQDate(QDate(2024, 1, 2));

@@ -7,6 +7,7 @@
 #include "columns/kolommen.h"
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
+#include "support/paneelvelden.h"
 #include "model/nieuwelijst.h"
 #include "platform/grid.h"
 #include "shell/frmsysteemnamen.h"
@@ -67,16 +68,17 @@ struct Proef {
         v->Form_Load();
         bool zakelijk = true;
         QString valuta;
-        nieuweLijst(doc(), 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                    v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                    v->staat().taal));
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(int k) { return v->staat().L(k); }
     InvulPaneel &paneel() { return *v->invulPaneel; }
+    proef::PaneelVelden velden() { return proef::PaneelVelden(v->invulPaneel); }
     QString kop(int code) { return v->Lijst->TextMatrix(0, gridKolom(doc().kolommen, code)); }
     bool inTotalen(const QString &label)
     {
-        for (const CijferRegel &r : paneel().pctCijfertjes->regels())
+        for (const CijferRegel &r : velden().pctCijfertjes->regels())
             if (r.label == label)
                 return true;
         return false;
@@ -146,10 +148,10 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
         breedte += t.v->Lijst->ColWidth(g);
     EXPECT_NEAR(breedte, t.v->Lijst->Width() - km.nummering * t.v->Lijst->ColWidth(0), 8 * 15);
     EXPECT_GT(t.v->Lijst->ColWidth(gridKolom(km, kExtraTekst1)), 0);
-    EXPECT_EQ(t.paneel().lblBedrag->text(), "Paid");
-    EXPECT_EQ(t.paneel().lblExtraTekst[0]->text(), "Notes");
-    EXPECT_TRUE(t.paneel().txtExtraTekst[0]->isVisibleTo(&t.paneel()));
-    EXPECT_FALSE(t.paneel().txtExtraBedrag[0]->isVisibleTo(&t.paneel()));
+    EXPECT_EQ(t.velden().lblBedrag->text(), "Paid");
+    EXPECT_EQ(t.velden().lblExtraTekst[0]->text(), "Notes");
+    EXPECT_TRUE(t.velden().txtExtraTekst[0]->isVisibleTo(&t.paneel()));
+    EXPECT_FALSE(t.velden().txtExtraBedrag[0]->isVisibleTo(&t.paneel()));
 
     // Names: a new VAT word, and a stored word longer than a field takes.
     const QString lang = QStringLiteral("including value added tax");
@@ -174,7 +176,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
     EXPECT_EQ(t.doc().systeemNamen[naamInclusief], lang);
     EXPECT_EQ(t.kop(kBTW), "GST (EUR)");
-    EXPECT_EQ(t.paneel().lblBTW->text(), "GST");
+    EXPECT_EQ(t.velden().lblBTW->text(), "GST");
     EXPECT_TRUE(t.inTotalen("gst:"));
 
     // Cancel leaves the words as they were.
@@ -197,8 +199,8 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     bool zakelijk = false;
     QString valuta;
-    nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
-                t.v->staat().taal, *t.v);
+    t.v->toon(nieuweLijst(t.doc(), 0, QStringLiteral("Other"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta,
+                t.v->staat().taal));
     t.doc().eigenschappen.lijstGewijzigd = false;
     t.berichten.paden = {pad};
     t.v->MMopen->trigger();
@@ -210,7 +212,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     EXPECT_EQ(t.doc().systeemNamen[naamInclusief], lang);
     EXPECT_EQ(t.kop(kExtraTekst1), "Notes");
     EXPECT_EQ(t.kop(kBTW), "GST (EUR)");
-    EXPECT_EQ(t.paneel().lblExtraTekst[0]->text(), "Notes");
+    EXPECT_EQ(t.velden().lblExtraTekst[0]->text(), "Notes");
 }
 
 TEST(AdvancedDialogs, ClosingTheColumnsDialogActsAsOk)

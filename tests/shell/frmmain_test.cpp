@@ -2,6 +2,7 @@
 
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
+#include "support/paneelvelden.h"
 
 #include "model/binair.h"
 #include "model/bestandstypen.h"
@@ -435,11 +436,11 @@ TEST(Form1, MenusAndButtonsWorkFromTheKeyboard)
     auto *vandaag = paneel->findChild<QPushButton *>(QStringLiteral("cmdVandaag"));
     ASSERT_NE(vandaag, nullptr);
     v->zetKlok([] { return QDateTime(QDate(2031, 7, 4), QTime(10, 0)); });
-    paneel->txtJaar->setText(QStringLiteral("2000"));
+    proef::PaneelVelden(paneel).txtJaar->setText(QStringLiteral("2000"));
     vandaag->setEnabled(true);
     vandaag->setFocus();
     QTest::keyClick(vandaag, Qt::Key_Return);
-    EXPECT_EQ(paneel->txtJaar->text(), QStringLiteral("2031"));
+    EXPECT_EQ(proef::PaneelVelden(paneel).txtJaar->text(), QStringLiteral("2031"));
 }
 
 TEST(Form1, PaneCollapsesAndOpens)
@@ -542,9 +543,7 @@ TEST(Form1, CommandLineOpensTheList)
     LijstDocument doc;
     bool zakelijk = false;
     QString valuta;
-    HoofdvensterDiensten geenVenster;
-    nieuweLijst(doc, 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
-                geenVenster);
+    nieuweLijst(doc, 1, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal);
     for (int i = 0; i < 3; ++i) {
         Rekening r;
         r.rekDatum = 45000 + i;
@@ -589,9 +588,7 @@ TEST(Form1, TotalsPanelTakesTheAmountFormat)
     LijstDocument doc;
     bool zakelijk = false;
     QString valuta;
-    HoofdvensterDiensten geenVenster;
-    nieuweLijst(doc, 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal,
-                geenVenster);
+    nieuweLijst(doc, 0, QStringLiteral("Home"), QStringLiteral("EUR"), QString(), 0, 0, zakelijk, valuta, taal);
     Rekening r;
     r.rekDatum = 45000;
     r.rekBedrag = 2500 * bedragEenheid;
@@ -604,7 +601,7 @@ TEST(Form1, TotalsPanelTakesTheAmountFormat)
     ASSERT_EQ(v->staat().lijst.aantalRekeningen(), 1);
     EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
     auto inkomsten = [&v] {
-        const CijfertjesPaneel *c = v->invulPaneel->pctCijfertjes;
+        const CijfertjesPaneel *c = proef::PaneelVelden(v->invulPaneel).pctCijfertjes;
         for (int i = 0; i < c->regels().size(); ++i) {
             if (c->regels()[i].soort == CijferRegel::Waarde && c->regels()[i].waarde == 2500 * bedragEenheid)
                 return c->waardeTekst(i);

@@ -109,20 +109,20 @@ TEST(frmWachtwoord, ProtectedListOpensOnceAfterTheRightPassword)
     }
 
     LijstDocument doc;
-    OpnemendVenster venster(&doc);
+    WijzigingOpnemer venster;
     GescripteBerichten berichten;
     Opmaak opmaak;
     bool standaardZakelijk = false;
     QString standaardValuta;
-    nieuweLijst(doc, 0, {}, "$", {}, 0, 0, standaardZakelijk, standaardValuta, taal, venster);
-    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+    nieuweLijst(doc, 0, {}, "$", {}, 0, 0, standaardZakelijk, standaardValuta, taal);
+    doc.rekeningen.append(Rekening{});
+    LijstOmgeving omg{doc, taal, venster.vernieuwing(), berichten, opmaak};
 
     frmWachtwoord prompt(taal, berichten);
     Gebruiker gebruiker(prompt);
     gebruiker.antwoorden = {"a", "b", "c"};
-    venster.oproepen.clear();
     EXPECT_FALSE(OpenLijstMetWachtwoord(omg, pad, prompt));
-    EXPECT_TRUE(venster.oproepen.isEmpty());
+    EXPECT_TRUE(venster.getoond.isEmpty());
     EXPECT_EQ(doc.aantalRekeningen(), 1);
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
 
@@ -133,6 +133,9 @@ TEST(frmWachtwoord, ProtectedListOpensOnceAfterTheRightPassword)
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "Protected");
     EXPECT_EQ(doc.aantalRekeningen(), 2);
     EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, wachtwoordUitBestand("Sesame"));
-    EXPECT_EQ(venster.oproepen.count("VoegToeAanRecent"), 1);
-    EXPECT_EQ(venster.oproepen.count("VoegRegelmatigeBetalingenIn"), 1);
+    // Shown once: the list, then the grid focused and the due payments run.
+    ASSERT_EQ(venster.getoond.size(), 2);
+    EXPECT_TRUE(venster.getoond[0].andereLijst);
+    EXPECT_TRUE(venster.getoond[0].recent);
+    EXPECT_TRUE(venster.getoond[1].regelmatig);
 }

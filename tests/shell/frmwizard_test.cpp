@@ -22,12 +22,11 @@ struct WizardProef : ::testing::Test {
     Taaltabel taal = proefTaal();
     Opmaak opmaak;
     LijstDocument doc;
-    OpnemendVenster venster{&doc};
     GescripteBerichten berichten;
     bool standaardZakelijk = false;
     QString standaardValuta = "EUR";
     QTemporaryDir leeg; // a program folder without the picture
-    frmNieuw wizard{doc, standaardZakelijk, standaardValuta, taal, opmaak, venster, berichten, leeg.path() + "/"};
+    frmNieuw wizard{doc, standaardZakelijk, standaardValuta, taal, opmaak, berichten, leeg.path() + "/"};
 
     // Runs ShowWizard; the user's actions run while it is up. A wizard still
     // shown afterwards is cancelled, so the test never hangs.
@@ -46,7 +45,8 @@ struct WizardProef : ::testing::Test {
                 wizard.cmdCancel->click();
         });
         gebruikerTimer.start(0);
-        wizard.ShowWizard();
+        const Wijziging getoond = wizard.ShowWizard();
+        EXPECT_TRUE(getoond == wizard.wijziging());
         EXPECT_TRUE(gelopen) << "the dialog returned before the user could act";
         EXPECT_FALSE(wizard.isVisible());
     }
@@ -79,7 +79,6 @@ TEST_F(WizardProef, CreatesAListOfEachKind)
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.soort);
         doc = LijstDocument{};
-        venster.oproepen.clear();
         std::vector<int> stappen;
         toon([&] {
             stappen.push_back(wizard.huidigeStap());
@@ -114,8 +113,10 @@ TEST_F(WizardProef, CreatesAListOfEachKind)
         EXPECT_EQ(e.lijstWachtwoord, Wachtwoord::getypt(g.wachtwoord));
         EXPECT_EQ(e.lijstWachtwoord.leeg(), g.wachtwoord.isEmpty());
         EXPECT_TRUE(e.lijstGewijzigd);
-        EXPECT_EQ(doc.aantalRekeningen(), 1);
-        EXPECT_TRUE(venster.oproepen.contains("Form_Resize"));
+        // Another list for the main window, whose first blank entry the entry pane makes.
+        EXPECT_EQ(doc.aantalRekeningen(), 0);
+        EXPECT_TRUE(wizard.wijziging().andereLijst);
+        EXPECT_TRUE(wizard.wijziging().eersteRekening);
         // The new list's kind and currency are the defaults of the next one.
         EXPECT_EQ(standaardZakelijk, g.soort == 1);
         EXPECT_EQ(standaardValuta, g.verwachtValuta);
@@ -146,7 +147,7 @@ TEST_F(WizardProef, OpensFromTheDefaultsAtStepZero)
         typ(wizard.txtPW1, "x");
     });
     EXPECT_EQ(doc.aantalRekeningen(), 0);
-    EXPECT_TRUE(venster.oproepen.isEmpty());
+    EXPECT_TRUE(wizard.wijziging().leeg());
 
     standaardZakelijk = false;
     toon([&] {
@@ -182,7 +183,7 @@ TEST_F(WizardProef, FieldLimitsAndMasking)
     });
     // Without its picture the wizard still works.
     EXPECT_TRUE(wizard.Image1->pixmap().isNull());
-    frmNieuw metPlaatje{doc, standaardZakelijk, standaardValuta, taal, opmaak, venster, berichten,
+    frmNieuw metPlaatje{doc, standaardZakelijk, standaardValuta, taal, opmaak, berichten,
                         QStringLiteral(AB_SOURCE_DIR "/data/")};
     EXPECT_FALSE(metPlaatje.Image1->pixmap().isNull());
 }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -43,16 +44,20 @@ public:
     }
 };
 
-class Venster : public OpnemendVenster {
-public:
-    using OpnemendVenster::OpnemendVenster;
-    QMap<int, QStringList> toegevoegd;
-    void voegToeAanKeuzeLijst(int lijst, const QStringList &items) override
-    {
-        oproepen << QStringLiteral("voegToeAanKeuzeLijst(%1)").arg(lijst);
-        toegevoegd[lijst] += items;
-    }
-};
+// The end of an insert alone: the grid focused and the due payments run.
+Wijziging focusEnBetalingen()
+{
+    Wijziging w;
+    w.focusOpLijst = true;
+    w.regelmatig = true;
+    return w;
+}
+
+int betalingsRuns(const WijzigingOpnemer &venster)
+{
+    return int(std::count_if(venster.getoond.cbegin(), venster.getoond.cend(),
+                             [](const Wijziging &w) { return w.regelmatig; }));
+}
 
 Rekening rekening(Datum datum, quint8 categorie, const QString &sub, const QString &omschrijving, Bedrag bedrag,
                   Bedrag excl)
@@ -80,10 +85,9 @@ void zetKolom(LijstDocument &d, int code, const QString &titel)
 LijstDocument nieuw(bool zakelijk, const QString &valuta)
 {
     LijstDocument doc;
-    OpnemendVenster venster(&doc);
     bool sz = false;
     QString sv;
-    nieuweLijst(doc, zakelijk ? 1 : 0, "Open", valuta, {}, 0, 0, sz, sv, taal, venster);
+    nieuweLijst(doc, zakelijk ? 1 : 0, "Open", valuta, {}, 0, 0, sz, sv, taal);
     doc.rekeningen.clear();
     return doc;
 }
@@ -133,11 +137,11 @@ LijstDocument andereLijst(const QString &valuta = euro)
 struct Proef {
     QTemporaryDir map;
     LijstDocument doc = openLijst();
-    Venster venster{&doc};
+    WijzigingOpnemer venster;
     GescripteBerichten berichten;
     GescripteKeuze keuze;
     Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+    LijstOmgeving omg{doc, taal, venster.vernieuwing(), berichten, opmaak};
 
     QString bestand(const QString &naam, const QByteArray &bytes)
     {
@@ -211,8 +215,10 @@ TEST(LijstInvoegen, EveryVersionOfTheCurrentLayout)
             EXPECT_EQ(d.kolommen.kolomTitel[kExtraLijst2], "Project");
             EXPECT_EQ(d.extraLijst(1, 3), "beta");
             EXPECT_EQ(d.extraLijst(1, 1), "");
-            EXPECT_EQ(p.venster.keuzeLijsten[1], QStringList()); // the new list column's choices emptied
-            EXPECT_EQ(p.venster.toegevoegd[1], (QStringList{"alpha", "beta"}));
+            ASSERT_EQ(p.venster.getoond.size(), 1);
+            const Wijziging &w = p.venster.getoond[0];
+            EXPECT_EQ(w.keuzeLijst[2], QStringList()); // the new list column's choices emptied
+            EXPECT_EQ(w.keuzeLijstErbij[2], (QStringList{"alpha", "beta"}));
         }
         EXPECT_EQ(d.extraLijst(0, 3), ""); // "Car" gets nothing from the file
         EXPECT_EQ(d.aantalRegelmatig(), extra ? 1 : 0);
@@ -228,14 +234,17 @@ TEST(LijstInvoegen, EveryVersionOfTheCurrentLayout)
         EXPECT_TRUE(d.eigenschappen.lijstGewijzigd);
 
         // Choice lists: the subcategories appended as they are, percentages offered.
-        EXPECT_EQ(p.venster.toegevoegd[-1], (QStringList{"rent", "sales"}));
-        EXPECT_EQ(p.venster.percentages.size(), 2);
-        EXPECT_EQ(p.venster.statusTeksten, QStringList{"L137"});
-        const QStringList &o = p.venster.oproepen;
-        const qsizetype toon = o.indexOf("ToonLijst(false)");
-        ASSERT_GE(toon, 0);
-        EXPECT_LT(o.indexOf("zetInvulVeldenGoed"), toon);
-        EXPECT_EQ(o.mid(toon + 1), (QStringList{"focusOpLijst", "VoegRegelmatigeBetalingenIn"}));
+        // The pane's fields and the grid follow, then the focus and the due payments.
+        ASSERT_EQ(p.venster.getoond.size(), 1);
+        const Wijziging &w = p.venster.getoond[0];
+        EXPECT_EQ(w.keuzeLijstErbij[0], (QStringList{"rent", "sales"}));
+        EXPECT_EQ(w.percentagesErbij.size(), 2);
+        EXPECT_EQ(w.status, QString("L137"));
+        EXPECT_TRUE(w.invulVelden);
+        EXPECT_TRUE(w.rijen);
+        EXPECT_FALSE(w.andereLijst);
+        EXPECT_TRUE(w.focusOpLijst);
+        EXPECT_TRUE(w.regelmatig);
     }
 }
 
@@ -255,7 +264,8 @@ TEST(LijstInvoegen, OldLayoutsJoinLikeAnyList)
         EXPECT_EQ(p.doc.rekeningen[2].rekSubcategorie, "food");
         EXPECT_EQ(p.doc.rekeningen[2].rekBedragExcl, 121000);
         EXPECT_EQ(p.doc.rekExtraLijst[0].size(), 4);
-        EXPECT_EQ(p.venster.toegevoegd[-1], (QStringList{"rent", "food"}));
+        ASSERT_EQ(p.venster.getoond.size(), 1);
+        EXPECT_EQ(p.venster.getoond[0].keuzeLijstErbij[0], (QStringList{"rent", "food"}));
         EXPECT_EQ(p.doc.eigenschappen.lijstBeschrijving, "Open");
     }
 }
@@ -273,7 +283,7 @@ TEST(LijstInvoegen, CurrencyQuestionNoLeavesTheListAsItWas)
         EXPECT_EQ(p.berichten.getoond[1].stijl, vbYesNo);
         EXPECT_EQ(p.berichten.getoond[1].titel, "L132");
         verwachtOngewijzigd(p.doc);
-        EXPECT_TRUE(p.venster.oproepen.isEmpty());
+        EXPECT_TRUE(p.venster.getoond.isEmpty());
     }
     // Differing only in capitals counts as different.
     {
@@ -294,7 +304,8 @@ TEST(LijstInvoegen, CurrencyQuestionNoLeavesTheListAsItWas)
         EXPECT_EQ(p.voegIn(p.bestand("old.kbxg", f.bytes())), InvoegResultaat::Uitkomst::Gestopt);
         ASSERT_EQ(p.berichten.getoond.size(), 1u);
         EXPECT_EQ(p.berichten.getoond[0].prompt, "L130 " + euro + "L131");
-        EXPECT_EQ(p.venster.oproepen, (QStringList{"focusOpLijst", "VoegRegelmatigeBetalingenIn"}));
+        ASSERT_EQ(p.venster.getoond.size(), 1);
+        EXPECT_TRUE(p.venster.getoond[0] == focusEnBetalingen());
         p.doc.eigenschappen.valuta = euro;
         verwachtOngewijzigd(p.doc);
     }
@@ -363,7 +374,7 @@ TEST(LijstInvoegen, ProtectedFilesAfterTheirPassword)
         const QString pad = p.bestand("pw.kbxg", proef::lijstVersie(andereLijst(), 4, MaakWachtwoordControle("pw")));
         EXPECT_FALSE(VoegInLijstMetWachtwoord(p.omg, pad, v, p.keuze));
         verwachtOngewijzigd(p.doc);
-        EXPECT_TRUE(p.venster.oproepen.isEmpty());
+        EXPECT_TRUE(p.venster.getoond.isEmpty());
         v.getypt = "pw";
         EXPECT_TRUE(VoegInLijstMetWachtwoord(p.omg, pad, v, p.keuze));
         EXPECT_EQ(v.gevraagd, 2);
@@ -383,7 +394,7 @@ TEST(LijstInvoegen, ProtectedFilesAfterTheirPassword)
         EXPECT_TRUE(VoegInLijstMetWachtwoord(p.omg, pad, v, p.keuze));
         EXPECT_EQ(p.titels().count("L132"), 2);
         EXPECT_EQ(p.doc.aantalRekeningen(), 4);
-        EXPECT_EQ(p.venster.oproepen.count("VoegRegelmatigeBetalingenIn"), 2);
+        EXPECT_EQ(betalingsRuns(p.venster), 2);
     }
 }
 

@@ -64,10 +64,10 @@ namespace {
 struct BestandProef : ::testing::Test {
     QTemporaryDir map;
     LijstDocument doc = lijst(false);
-    OpnemendVenster venster{&doc};
+    WijzigingOpnemer venster;
     GescripteBerichten berichten;
     Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, venster, berichten, opmaak};
+    LijstOmgeving omg{doc, taal, venster.vernieuwing(), berichten, opmaak};
 
     QString pad(const QString &naam) const { return map.filePath(naam); }
     static QByteArray inhoud(const QString &p)
@@ -104,10 +104,10 @@ struct VasteVrager : WachtwoordVrager {
 
 } // namespace
 
-TEST_F(BestandProef, SaveAndOpenCallTheMainWindowInOrder)
+TEST_F(BestandProef, SaveAndOpenSayWhatTheMainWindowShows)
 {
     ASSERT_FALSE(LijstOpslaan(omg)); // no path: nothing written
-    EXPECT_TRUE(venster.oproepen.isEmpty());
+    EXPECT_TRUE(venster.getoond.isEmpty());
     EXPECT_TRUE(QDir(map.path()).isEmpty());
 
     doc.eigenschappen.lijstBestand = pad("huis.kbxg");
@@ -119,27 +119,42 @@ TEST_F(BestandProef, SaveAndOpenCallTheMainWindowInOrder)
     ASSERT_TRUE(LijstOpslaan(omg, middelen));
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
     EXPECT_EQ(inhoud(pad("huis.kbxg")), LijstNaarBytes(doc, taal, opslagDatum, 4321));
-    EXPECT_EQ(venster.oproepen, (QStringList{"overzichtZetPerList", "LeesKolomBreedtes", "zetKeuzeLijst(-1)",
-                                             "zetStatusTekst", "VoegToeAanRecent", "zetCaption"}));
-    EXPECT_EQ(venster.keuzeLijsten[-1], (QStringList{"", "Rent", "rent", "salary"}));
-    EXPECT_EQ(venster.statusTeksten.value(0), pad("huis.kbxg") + " L2 21:07.");
-    EXPECT_EQ(venster.recent.value(0), qMakePair(pad("huis.kbxg"), QString("Household")));
+    // One change to show: the choice lists as stored (no extra list column),
+    // the time of the save, the recent files and the caption.
+    ASSERT_EQ(venster.getoond.size(), 1);
+    Wijziging bewaard;
+    bewaard.keuzeLijst[0] = QStringList{"", "Rent", "rent", "salary"};
+    bewaard.status = pad("huis.kbxg") + " L2 21:07.";
+    bewaard.recent = true;
+    bewaard.titel = true;
+    EXPECT_TRUE(venster.getoond[0] == bewaard);
     const LijstDocument opgeslagen = doc;
 
     LijstDocument anders = lijst(true);
     doc = anders;
-    venster.oproepen.clear();
-    venster.statusTeksten.clear();
+    venster.getoond.clear();
     ASSERT_TRUE(OpenLijst(omg, pad("huis.kbxg"), true).geladen());
     verwachtZelfdeLijst(doc, opgeslagen);
     EXPECT_EQ(doc.eigenschappen.lijstBestand, pad("huis.kbxg"));
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
-    EXPECT_EQ(venster.oproepen,
-              (QStringList{"TekstOpCategorieButtons", "zetKeuzeLijst(-1)", "leegPercentage", "overzichtZetPerList",
-                           "zetSorteerMenu", "zetStatusTekst", "gegroepeerdZetPerList", "zetBedragVeld(false)",
-                           "zetCaption", "ToonLijst(true)", "imgLocker_Click(1)", "VoegToeAanRecent",
-                           "zetInvulVeldenGoed", "focusOpLijst", "VoegRegelmatigeBetalingenIn"}));
-    EXPECT_EQ(venster.statusTeksten, QStringList{"L4 " + FormatDatum(opslagDatum, opmaak) + "."});
+    // First the list as a whole, then the focus and the due payments.
+    ASSERT_EQ(venster.getoond.size(), 2);
+    Wijziging geopend;
+    geopend.andereLijst = true;
+    geopend.categorieKnoppen = true;
+    geopend.invulVelden = true;
+    geopend.keuzeLijst[0] = QStringList{"", "Rent", "rent", "salary"};
+    geopend.percentages = QStringList();
+    geopend.rapportKeuzes = true;
+    geopend.sorteerMenu = true;
+    geopend.status = "L4 " + FormatDatum(opslagDatum, opmaak) + ".";
+    geopend.titel = true;
+    geopend.recent = true;
+    EXPECT_TRUE(venster.getoond[0] == geopend);
+    Wijziging daarna;
+    daarna.focusOpLijst = true;
+    daarna.regelmatig = true;
+    EXPECT_TRUE(venster.getoond[1] == daarna);
     EXPECT_TRUE(berichten.getoond.empty());
 }
 
@@ -166,7 +181,7 @@ TEST_F(BestandProef, RefusalsAndFailuresLeaveTheOpenListAlone)
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.pad.toStdString());
         berichten.getoond.clear();
-        venster.oproepen.clear();
+        venster.getoond.clear();
         EXPECT_EQ(OpenLijst(omg, g.pad, true).uitkomst, g.uitkomst);
         ASSERT_EQ(berichten.getoond.size(), 1u);
         if (!g.bericht.isEmpty()) {
@@ -175,7 +190,7 @@ TEST_F(BestandProef, RefusalsAndFailuresLeaveTheOpenListAlone)
         EXPECT_FALSE(berichten.getoond[0].prompt.isEmpty());
         EXPECT_EQ(berichten.getoond[0].titel, g.titel);
         EXPECT_EQ(berichten.getoond[0].stijl, vbCritical | vbOKOnly);
-        EXPECT_TRUE(venster.oproepen.isEmpty());
+        EXPECT_TRUE(venster.getoond.isEmpty());
         verwachtOnveranderd(voor);
     }
     EXPECT_FALSE(QFile::exists(pad("weg.kbxg"))); // opening never creates a file
@@ -199,7 +214,7 @@ TEST_F(BestandProef, FailedSaveKeepsTheOldFileByteForByte)
     // The disk refuses the bytes part-way: the file is written up to 64
     // bytes, then the target fails as a full disk would.
     doc.eigenschappen.valuta = "$";
-    venster.oproepen.clear();
+    venster.getoond.clear();
     struct VolleSchijf : LijstDoel {
         std::unique_ptr<LijstDoel> echt;
         qsizetype over = 64;
@@ -225,8 +240,7 @@ TEST_F(BestandProef, FailedSaveKeepsTheOldFileByteForByte)
     EXPECT_EQ(berichten.getoond[1].titel, "L119");
     EXPECT_EQ(inhoud(p), QByteArray("the old file"));
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
-    EXPECT_FALSE(venster.oproepen.contains("VoegToeAanRecent"));
-    EXPECT_FALSE(venster.oproepen.contains("zetCaption"));
+    EXPECT_TRUE(venster.getoond.isEmpty()); // no recent file, no caption
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"lijst.kbxg"});
 }
 
@@ -236,7 +250,7 @@ TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
     beschermd.eigenschappen.lijstBestand = pad("geheim.kbxg");
     beschermd.eigenschappen.lijstWachtwoord = Wachtwoord::getypt("Open Sesame");
     {
-        LijstOmgeving andere{beschermd, taal, venster, berichten, opmaak};
+        LijstOmgeving andere{beschermd, taal, {}, berichten, opmaak};
         ASSERT_TRUE(LijstOpslaan(andere));
     }
     EXPECT_EQ(beschermd.eigenschappen.lijstWachtwoord.soort, Wachtwoord::Soort::Controle);
@@ -244,11 +258,11 @@ TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
 
     doc.eigenschappen.lijstGewijzigd = true;
     const LijstDocument voor = doc;
-    venster.oproepen.clear();
+    venster.getoond.clear();
     const OpenResultaat r = OpenLijst(omg, pad("geheim.kbxg"), true);
     EXPECT_EQ(r.uitkomst, OpenResultaat::Uitkomst::WachtwoordNodig);
     EXPECT_EQ(r.wachtwoord, beschermd.eigenschappen.lijstWachtwoord);
-    EXPECT_TRUE(venster.oproepen.isEmpty()); // no recent file, no due-payment run
+    EXPECT_TRUE(venster.getoond.isEmpty()); // no recent file, no due-payment run
     verwachtOnveranderd(voor);
 
     VasteVrager vrager;
@@ -266,7 +280,9 @@ TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
     EXPECT_TRUE(OpenLijstMetWachtwoord(omg, pad("geheim.kbxg"), vrager));
     EXPECT_EQ(vrager.gevraagd, 1);
     verwachtZelfdeLijst(doc, beschermd);
-    EXPECT_EQ(venster.oproepen.count("VoegRegelmatigeBetalingenIn"), 1);
+    ASSERT_EQ(venster.getoond.size(), 2);
+    EXPECT_TRUE(venster.getoond[0].andereLijst);
+    EXPECT_TRUE(venster.getoond[1].regelmatig);
 }
 
 TEST_F(BestandProef, ARepairedColumnLayoutIsAnnouncedAndSavedOnRequest)

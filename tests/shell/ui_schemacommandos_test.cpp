@@ -2,6 +2,7 @@
 
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
+#include "support/paneelvelden.h"
 #include "shell/frmmain.h"
 #include "shell/kleurschema.h"
 #include "support/gescripte_berichten.h"
@@ -93,6 +94,7 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
     GescripteBerichten berichten;
     auto v = p.start(berichten);
     InvulPaneel *pane = v->invulPaneel;
+    const proef::PaneelVelden pv(pane);
     ASSERT_EQ(v->MMkleur[1]->text(), QStringLiteral("Dark"));
     ASSERT_EQ(v->MMkleur[2]->text(), QStringLiteral("High contrast"));
     EXPECT_TRUE(v->MMkleur[2]->isVisible());
@@ -118,16 +120,16 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
         EXPECT_EQ(v->gradientAan, !s.gradientPlaatje.isEmpty());
         EXPECT_EQ(kleur(v->LijstVenster, QPalette::Base), q(s.BackColorBkg));
         EXPECT_EQ(kleur(v->LijstVenster, QPalette::Highlight), q(s.BackColorSel));
-        EXPECT_EQ(kleur(pane->txtOmschrijving, QPalette::Base), q(s.veldAchterKleur));
-        EXPECT_EQ(kleur(pane->txtOmschrijving, QPalette::Text), q(s.veldTekstKleur));
-        EXPECT_EQ(kleur(pane->txtExtraTekst[2], QPalette::Base), q(s.veldAchterKleur)); // also unused boxes
-        EXPECT_EQ(kleur(pane->lblBedrag, QPalette::WindowText), q(s.lblCategorie));
-        EXPECT_EQ(kleur(pane->lblExtraLijst[1], QPalette::WindowText), q(s.lblCategorie));
-        EXPECT_EQ(kleur(pane->optCategorie[1], QPalette::Button), q(s.optCategorie[1]));
+        EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Base), q(s.veldAchterKleur));
+        EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Text), q(s.veldTekstKleur));
+        EXPECT_EQ(kleur(pv.txtExtraTekst[2], QPalette::Base), q(s.veldAchterKleur)); // also unused boxes
+        EXPECT_EQ(kleur(pv.lblBedrag, QPalette::WindowText), q(s.lblCategorie));
+        EXPECT_EQ(kleur(pv.lblExtraLijst[1], QPalette::WindowText), q(s.lblCategorie));
+        EXPECT_EQ(kleur(pv.optCategorie[1], QPalette::Button), q(s.optCategorie[1]));
         EXPECT_EQ(pane->categorieKnopPlaatje, s.categorieKnopPlaatje);
-        EXPECT_EQ(kleur(pane->pctCijfertjes, QPalette::Base), q(s.cijfertjesAchter));
-        EXPECT_EQ(kleur(pane->pctCijfertjes, QPalette::Text), q(s.cijfertjesTekst));
-        EXPECT_EQ(kleur(pane->cmdWis, QPalette::Button), q(s.cmdWis));
+        EXPECT_EQ(kleur(pv.pctCijfertjes, QPalette::Base), q(s.cijfertjesAchter));
+        EXPECT_EQ(kleur(pv.pctCijfertjes, QPalette::Text), q(s.cijfertjesTekst));
+        EXPECT_EQ(kleur(pv.cmdWis, QPalette::Button), q(s.cmdWis));
         EXPECT_TRUE(toolbarToont(*v, item));
         EXPECT_FALSE(v->staat().lijst.eigenschappen.lijstGewijzigd);
     }
@@ -139,7 +141,7 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
     EXPECT_EQ(v->staat().schema, KleurSchema{});
     EXPECT_FALSE(v->gradientAan);
     EXPECT_EQ(kleur(v->pctReken, QPalette::Window), systeem.color(QPalette::Button));
-    EXPECT_EQ(kleur(pane->txtOmschrijving, QPalette::Base), systeem.color(QPalette::Base));
+    EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Base), systeem.color(QPalette::Base));
     EXPECT_TRUE(toolbarToont(*v, 0));
     EXPECT_TRUE(berichten.getoond.empty());
 }
@@ -213,19 +215,20 @@ TEST(KleurSchemas, FieldsKeepTheirTextAndShowWhetherItReads)
     GescripteBerichten berichten;
     auto v = p.start(berichten);
     InvulPaneel *pane = v->invulPaneel;
-    pane->txtBedrag->setText(QStringLiteral("12x"));
-    pane->txtExtraBedrag[0]->setText(QStringLiteral("abc"));
-    pane->txtExcl->clear(); // empty reads as 0
+    const proef::PaneelVelden pv(pane);
+    pv.txtBedrag->setText(QStringLiteral("12x"));
+    pv.txtExtraBedrag[0]->setText(QStringLiteral("abc"));
+    pv.txtExcl->clear(); // empty reads as 0
     for (const bool gewijzigd : {false, true}) {
         v->staat().lijst.eigenschappen.lijstGewijzigd = gewijzigd;
         v->MMkleur_Click(2);
         EXPECT_EQ(v->staat().lijst.eigenschappen.lijstGewijzigd, gewijzigd);
     }
     const QColor veld = naarQColor(v->staat().schema.veldAchterKleur, QApplication::palette());
-    EXPECT_EQ(pane->txtBedrag->text(), QStringLiteral("12x"));
-    EXPECT_EQ(kleur(pane->txtBedrag, QPalette::Base), QColor(255, 0, 0));
-    EXPECT_EQ(kleur(pane->txtBedrag, QPalette::Text), QColor(0, 0, 0));
-    EXPECT_EQ(kleur(pane->txtExtraBedrag[0], QPalette::Base), QColor(255, 0, 0));
-    EXPECT_EQ(kleur(pane->txtExcl, QPalette::Base), veld);
+    EXPECT_EQ(pv.txtBedrag->text(), QStringLiteral("12x"));
+    EXPECT_EQ(kleur(pv.txtBedrag, QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(kleur(pv.txtBedrag, QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(kleur(pv.txtExtraBedrag[0], QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(kleur(pv.txtExcl, QPalette::Base), veld);
     EXPECT_TRUE(berichten.getoond.empty());
 }

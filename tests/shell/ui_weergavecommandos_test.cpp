@@ -5,6 +5,7 @@
 
 #include "columns/kolommen.h"
 #include "entry/ui_invulpaneel.h"
+#include "support/paneelvelden.h"
 #include "shell/frmeigenschappen.h"
 #include "shell/frmwizard.h"
 #include "model/nieuwelijst.h"
@@ -93,8 +94,8 @@ struct Proef {
         v->Form_Load();
         bool zak = zakelijk;
         QString valuta;
-        nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zak,
-                    valuta, v->staat().taal, *v);
+        v->toon(nieuweLijst(doc(), zakelijk ? 1 : 0, QStringLiteral("Shop"), QStringLiteral("EUR"), QString(), 0, 0, zak,
+                    valuta, v->staat().taal));
         doc().wisRekeningen();
         doc().voegRekeningToe(rek(3, 1, "rent", "Flat", 2500 * E, 2000 * E));
         doc().voegRekeningToe(rek(1, 0, "salary", "Acme", 3000 * E, 3000 * E));
@@ -154,7 +155,7 @@ TEST(ViewCommands, AmountFormatRewritesTheRowsAndThePane)
         EXPECT_EQ(gevinkt(t.v->MMbedrag), QVector<int>{f.item});
         EXPECT_EQ(t.cel(0, kBedrag), f.huur);
         EXPECT_EQ(t.cel(1, kBedrag), f.salaris);
-        EXPECT_EQ(t.v->invulPaneel->txtBedrag->text(), f.huur) << "the pane shows the selected entry anew";
+        EXPECT_EQ(proef::PaneelVelden(t.v->invulPaneel).txtBedrag->text(), f.huur) << "the pane shows the selected entry anew";
     }
     // Choosing the ticked format again leaves it ticked.
     t.v->MMbedrag[1]->trigger();
@@ -286,21 +287,21 @@ TEST(ViewCommands, RefreshGathersTheChoiceListsFromEveryEntry)
     doc.rekeningen[2].rekSubcategorie = QStringLiteral("FOOD");
     t.v->MMvernieuw->trigger();
 
-    const QStringList subs = t.v->invulPaneel->txtSubcategorie->lijst().items();
+    const QStringList subs = proef::PaneelVelden(t.v->invulPaneel).txtSubcategorie->lijst().items();
     // Letter case counts; a value no entry has any more is gone.
     for (const char *s : {"rent", "salary", "Food", "FOOD"})
         EXPECT_TRUE(subs.contains(QString::fromLatin1(s))) << s;
     EXPECT_EQ(subs.size(), 4);
     const QString d = QString(t.v->staat().opmaak.decimaalTeken);
     // Entry 3 has no amount excl. VAT and so no percentage.
-    EXPECT_EQ(t.v->invulPaneel->txtPercentage->lijst().items(),
+    EXPECT_EQ(proef::PaneelVelden(t.v->invulPaneel).txtPercentage->lijst().items(),
               QStringList({"0" + d + "0%", "25" + d + "0%"}));
     EXPECT_EQ(t.volgorde(), (QVector<qint32>{2, 0, 3}));
 
     // A standard list offers no percentages.
     Proef s(p);
     s.v->MMvernieuw->trigger();
-    EXPECT_TRUE(s.v->invulPaneel->txtPercentage->lijst().items().isEmpty());
+    EXPECT_TRUE(proef::PaneelVelden(s.v->invulPaneel).txtPercentage->lijst().items().isEmpty());
 }
 
 TEST(ViewCommands, SortOrderAndNumberingSurviveSavingOpeningAndANewStart)
@@ -401,9 +402,9 @@ TEST(Toolbar, EveryButtonOnce)
             break;
         }
         case 10:
-            EXPECT_FALSE(v.invulPaneel->txtSubcategorie->lijst().items().contains("fruit"));
+            EXPECT_FALSE(proef::PaneelVelden(v.invulPaneel).txtSubcategorie->lijst().items().contains("fruit"));
             klik(k);
-            EXPECT_TRUE(v.invulPaneel->txtSubcategorie->lijst().items().contains("fruit"));
+            EXPECT_TRUE(proef::PaneelVelden(v.invulPaneel).txtSubcategorie->lijst().items().contains("fruit"));
             break;
         case 12: {
             bool filter = false;

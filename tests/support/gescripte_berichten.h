@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace ab {
@@ -22,10 +23,14 @@ public:
     QStringList dialoogBeginPaden;  // the name each file dialog started with
     std::deque<QString> invoer;     // answers to input boxes, in order (default: cancel)
     std::vector<Getoond> gevraagd;  // every input box shown (its style unused)
+    // Runs as each message box comes up, to see what the windows show then.
+    std::function<void(const Getoond &)> bijTonen;
 
     int MsgBox(const QString &prompt, int stijl, const QString &titel) override
     {
         getoond.push_back({prompt, stijl, titel});
+        if (bijTonen)
+            bijTonen(getoond.back());
         if (antwoorden.empty()) {
             switch (stijl & 7) {
             case vbYesNoCancel: case vbYesNo: return vbYes;

@@ -1,0 +1,112 @@
+// The groups of the grouped list built from 1,000,000 generated entries by
+// subcategory, each group's entries then ordered by subcategory (its value
+// list made once, as the grouped list does, and the keys made in one pass
+// over the list), against SorteerLijst of the same
+// list by subcategory in the same run; on both kinds of generated texts. The
+// ratios are printed at the end (target 2 or less).
+#include "reports/groepering.h"
+#include "reports/groepsleutel.h"
+#include "reports/rapportgroep.h"
+#include "support/grotelijst.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace ab;
+
+namespace {
+
+constexpr int aantal = 1000000;
+
+// The groups of every entry by subcategory: a group per distinct text (exact
+// match), placed in text order, each entry added with its amount incl. VAT;
+// then every group's entries ordered by subcategory.
+std::vector<clsGroep> bouwGroepen(const LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker &vergelijker)
+{
+    const GroepKeuze keuze{GroepSoort::Subcategorie, 0};
+    QHash<QString, qint32> plek;
+    std::vector<clsGroep> groepen;
+    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
+        const QString &naam = GroepTekstVan(doc, keuze, e);
+        auto it = plek.constFind(naam);
+        if (it == plek.constEnd()) {
+            it = plek.insert(naam, qint32(groepen.size()));
+            groepen.emplace_back().Init(naam, -1);
+        }
+        groepen[size_t(*it)].voegRijToe(doc, e, KolomBedrag(doc, 0, e).value_or(0));
+    }
+    std::stable_sort(groepen.begin(), groepen.end(), [&](const clsGroep &a, const clsGroep &b) {
+        return vergelijker.Vergelijk(a.getNaam(), b.getNaam()) < 0;
+    });
+    MaakWaardenLijst(werk, doc, kSubcategorie, vergelijker);
+    std::vector<clsGroep *> alle;
+    for (clsGroep &g : groepen)
+        alle.push_back(&g);
+    SorteerGroepen(alle, doc, werk, vergelijker, kSubcategorie, false);
+    return groepen;
+}
+
+void BM_SorteerLijst(benchmark::State &state)
+{
+    const BenchTeksten teksten = BenchTeksten(state.range(0));
+    meetSorteerLijst(state, gedeeldeGroteLijst(aantal, teksten), 1);
+    state.SetLabel(naamVan(teksten));
+}
+
+void BM_GroepenBouwen(benchmark::State &state)
+{
+    const BenchTeksten teksten = BenchTeksten(state.range(0));
+    const LijstDocument &doc = gedeeldeGroteLijst(aantal, teksten);
+    const CollatorVergelijker vergelijker(benchLocale());
+    SorteerWerk werk;
+    std::size_t n = 0;
+    for (auto _ : state) {
+        const std::vector<clsGroep> groepen = bouwGroepen(doc, werk, vergelijker);
+        n = groepen.size();
+        benchmark::DoNotOptimize(groepen.data());
+    }
+    state.counters["groups"] = double(n);
+    state.SetLabel(naamVan(teksten));
+}
+
+BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GroepenBouwen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+class VerhoudingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> tijden;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration)
+                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    }
+    double verhouding(const std::string &a, const std::string &b) const
+    {
+        const auto x = tijden.find(a), y = tijden.find(b);
+        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\nGroups by subcategory / SorteerLijst by subcategory (%d entries, target 2 or less):\n", aantal);
+    for (int i = 0; i < 2; ++i)
+        std::printf("  %-10s %.2f\n", naamVan(BenchTeksten(i)),
+                    r.verhouding("BM_GroepenBouwen/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i)));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// What a change of the open list leaves for the main window to show. The
+// list code changes the document and says what changed; the main window's
+// refresh routine (Form1::toon) brings everything it shows up to date, each
+// part in one fixed order, whatever combination of parts is asked for.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace ab {
+
+struct Wijziging {
+    // Another list is open (a new one, or one read from a file): the grid is
+    // built from scratch with the newest end selected, and the entry pane
+    // takes the list's kind and the lock state.
+    bool andereLijst = false;
+    // With andereLijst, for a new list: the entry pane makes its first blank
+    // entry as its New button does (the category chosen in the pane, dated
+    // now, the subcategory field focused), and the window lays itself out.
+    bool eersteRekening = false;
+    // The grid rebuilt from the document, the selected entry kept where it
+    // still has a row (sort, filter, columns or entries changed).
+    bool rijen = false;
+    // Rows were added to the grid already: the entry pane follows the
+    // selected row and the totals panel is redrawn.
+    bool rijenToegevoegd = false;
+    // A grid row brought into view (0: the top of the grid).
+    std::optional<int> rijInBeeld;
+    // The entry pane's fields follow the columns (which exist, their order, their titles).
+    bool invulVelden = false;
+    // The category buttons show the list's words.
+    bool categorieKnoppen = false;
+    // The window's caption: description and file name.
+    bool titel = false;
+    // The open list's path and description head the recent files.
+    bool recent = false;
+    // The sort menu follows the document's sort state.
+    bool sorteerMenu = false;
+    // The report windows take their choices for the open list.
+    bool rapportKeuzes = false;
+    // The text of the status bar's second panel.
+    std::optional<QString> status;
+
+    // The entry pane's choice lists; index 0 is the subcategories, 1 to 3 the
+    // extra lists. All emptied first, then each given list gets exactly its
+    // items, then the added items go in at their sorted places.
+    bool keuzeLijstenLeeg = false;
+    std::array<std::optional<QStringList>, 4> keuzeLijst;
+    std::array<QStringList, 4> keuzeLijstErbij;
+    // The VAT percentages offered: the list replaced by these, then these added.
+    std::optional<QStringList> percentages;
+    QStringList percentagesErbij;
+
+    // Last, in this order: the grid takes the keyboard focus, and the due
+    // recurring payments are inserted.
+    bool focusOpLijst = false;
+    bool regelmatig = false;
+
+    bool operator==(const Wijziging &) const = default;
+    // Nothing to show.
+    bool leeg() const { return *this == Wijziging{}; }
+};
+
+// The main window's refresh routine as the list code gets it, for the places
+// where the user must see a change before what follows (a message about it).
+using Vernieuwing = std::function<void(const Wijziging &)>;
+
+// Shows w through toon; without a refresh (a test, a benchmark) nothing happens.
+inline void toonWijziging(const Vernieuwing &toon, const Wijziging &w)
+{
+    if (toon)
+        toon(w);
+}
+
+} // namespace ab

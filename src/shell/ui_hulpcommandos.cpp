@@ -1,0 +1,83 @@
+#include "shell/ui_hulpcommandos.h"
+
+#include "entry/ui_invulpaneel.h"
+#include "platform/ui_schil.h"
+#include "shell/frmintro.h"
+#include "shell/frmmain.h"
+
+#include <QAction>
+
+namespace ab {
+
+HulpCommandos::HulpCommandos(Form1 &venster) : QObject(&venster), venster_(venster)
+{
+    for (QAction *a : {venster.MMhelp, venster.MMversie, venster.MMinfo, venster.MMegg, venster.MMwebsite,
+                       venster.MMwebsite2})
+        a->setEnabled(true);
+    connect(venster.MMhelp, &QAction::triggered, this, &HulpCommandos::MMhelp_Click);
+    connect(venster.MMversie, &QAction::triggered, this, &HulpCommandos::MMversie_Click);
+    connect(venster.MMinfo, &QAction::triggered, this, &HulpCommandos::MMinfo_Click);
+    connect(venster.MMegg, &QAction::triggered, this, &HulpCommandos::MMegg_Click);
+    connect(venster.MMwebsite, &QAction::triggered, this, &HulpCommandos::MMwebsite_Click);
+    connect(venster.MMwebsite2, &QAction::triggered, this, &HulpCommandos::MMwebsite2_Click);
+}
+
+HulpCommandos::~HulpCommandos() = default;
+
+Schil &HulpCommandos::schil()
+{
+    if (!schil_) {
+        eigenSchil_ = std::make_unique<QtSchil>();
+        schil_ = eigenSchil_.get();
+    }
+    return *schil_;
+}
+
+void HulpCommandos::MMhelp_Click()
+{
+    const ProgrammaStaat &s = venster_.staat();
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(107), s.L(24) + u' ' + s.L(76));
+}
+
+void HulpCommandos::MMversie_Click()
+{
+    const ProgrammaStaat &s = venster_.staat();
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(120), s.L(24) + u' ' + s.L(76));
+}
+
+void HulpCommandos::MMinfo_Click()
+{
+    if (teller_.klik())
+        venster_.MMegg->setVisible(true);
+    const ProgrammaStaat &s = venster_.staat();
+    venster_.berichten().MsgBox(infoTekst(s.taal), vbInformation, s.L(24));
+}
+
+void HulpCommandos::MMegg_Click()
+{
+    venster_.invulPaneel->toonVerborgenPlaatje(QStringLiteral("progdata.dat"), 0);
+}
+
+void HulpCommandos::MMwebsite_Click()
+{
+    openWebPagina(schil(), venster_.berichten(), venster_.staat().taal, QUrl(QLatin1String(thuisPagina)),
+                  venster_.MMwebsite->text().remove(u'&'));
+}
+
+void HulpCommandos::MMwebsite2_Click()
+{
+    const ProgrammaStaat &s = venster_.staat();
+    openWebPagina(schil(), venster_.berichten(), s.taal, webAdres(s.L(65)), s.L(65));
+}
+
+void HulpCommandos::toonIntro()
+{
+    frmIntro intro(venster_.staat(), venster_.berichten(), schil(), &venster_);
+    intro.Form_Load();
+    if (introTonen_)
+        introTonen_(intro);
+    else
+        intro.exec();
+}
+
+} // namespace ab

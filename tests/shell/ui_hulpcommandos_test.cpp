@@ -1,0 +1,234 @@
+#include "shell/ui_hulpcommandos.h"
+
+#include "entry/ui_invulpaneel.h"
+#include "platform/schil.h"
+#include "shell/frmintro.h"
+#include "shell/frmmain.h"
+#include "support/gescripte_berichten.h"
+#include "support/paneelvelden.h"
+#include "support/schemaplaatjes.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ab;
+
+namespace {
+
+// Records what would have been opened; answers with slaagt.
+class NepSchil : public Schil {
+public:
+    bool open(const QUrl &url) override
+    {
+        geopend << url;
+        return slaagt;
+    }
+    QList<QUrl> geopend;
+    bool slaagt = true;
+};
+
+// A program folder with the language file, the documents and the pictures
+// the build puts next to the program.
+struct Programma {
+    Programma()
+    {
+        const QDir bin(QStringLiteral(AB_BIN_DIR));
+        for (const char *n : {"lang0.dat", "help.htm", "history.htm", "ighad.dat", "progdata.dat", "progdata.vyt"})
+            QFile::copy(bin.filePath(QLatin1String(n)), pad(QLatin1String(n)));
+        kopieerSchemaPlaatjes(map.path());
+    }
+    QString pad(const QString &naam) const { return QDir(map.path()).filePath(naam); }
+    QByteArray lees(const QString &naam) const
+    {
+        QFile f(pad(naam));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir map, data;
+};
+
+struct Opstelling {
+    Opstelling()
+    {
+        StartOpties o;
+        o.programmaMap = p.map.path();
+        o.registreren = false;
+        o.introScherm = true;
+        o.dataMap = p.data.path();
+        venster = std::make_unique<Form1>(o, &berichten);
+        venster->hulpCommandos().zetSchil(&schil);
+        venster->hulpCommandos().zetIntroTonen([this](frmIntro &intro) { introTonen(intro); });
+        venster->Form_Load();
+    }
+    ProgrammaStaat &staat() { return venster->staat(); }
+    QUrl document(const char *naam) const { return QUrl::fromLocalFile(p.pad(QLatin1String(naam))); }
+
+    Programma p;
+    GescripteBerichten berichten;
+    NepSchil schil;
+    std::function<void(frmIntro &)> introTonen = [](frmIntro &) {};
+    std::unique_ptr<Form1> venster;
+};
+
+} // namespace
+
+TEST(Intro, ShowsOnceAtTheFirstActivationWithItsTexts)
+{
+    Opstelling o;
+    int keer = 0;
+    o.introTonen = [&](frmIntro &intro) {
+        ++keer;
+        EXPECT_EQ(intro.windowTitle(), o.staat().L(24));
+        EXPECT_EQ(intro.lbl1->text(), o.staat().L(77));
+        EXPECT_EQ(intro.lbl4->text(), o.staat().L(231));
+        EXPECT_EQ(intro.Check1->text(), o.staat().L(232));
+        EXPECT_FALSE(intro.Check1->isChecked());
+        // The buttons carry their texts as pictures, not as captions.
+        EXPECT_TRUE(intro.cmdBegin->text().isEmpty());
+        EXPECT_FALSE(intro.cmdBegin->icon().isNull());
+        EXPECT_EQ(intro.cmdBegin->accessibleName(), o.staat().L(228));
+    };
+    o.staat().introGetoond = false;
+    o.staat().instellingen.toonIntro = true;
+    o.venster->Form_Activate();
+    o.venster->Form_Activate();
+    EXPECT_EQ(keer, 1);
+    EXPECT_TRUE(o.staat().introGetoond);
+}
+
+TEST(Intro, TheCheckBoxDecidesHoweverTheScreenCloses)
+{
+    struct Geval {
+        const char *naam;
+        bool aangevinkt;
+        std::function<void(frmIntro &)> sluit;
+    };
+    const Geval gevallen[] = {
+        {"start button, not ticked", false, [](frmIntro &i) { i.cmdBegin->click(); }},
+        {"start button, ticked", true, [](frmIntro &i) { i.cmdBegin->click(); }},
+        {"close box, ticked", true, [](frmIntro &i) { i.close(); }},
+        {"close box, not ticked", false, [](frmIntro &i) { i.close(); }},
+        {"escape, ticked", true, [](frmIntro &i) { i.reject(); }},
+    };
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Opstelling o;
+        o.staat().instellingen.toonIntro = !g.aangevinkt; // the opposite of what must come out
+        frmIntro intro(o.staat(), o.berichten, o.schil);
+        intro.Form_Load();
+        intro.show();
+        intro.Check1->setChecked(g.aangevinkt);
+        g.sluit(intro);
+        EXPECT_FALSE(intro.isVisible());
+        EXPECT_EQ(o.staat().instellingen.toonIntro, !g.aangevinkt);
+    }
+}
+
+TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureWithoutABlank)
+{
+    Opstelling o;
+    frmIntro intro(o.staat(), o.berichten, o.schil);
+    intro.Form_Load();
+    intro.cmdHelp->click();
+    intro.cmdVersie->click();
+    EXPECT_EQ(o.schil.geopend, (QList<QUrl>{o.document("help.htm"), o.document("history.htm")}));
+    EXPECT_TRUE(o.berichten.getoond.empty());
+
+    o.schil.slaagt = false;
+    intro.cmdHelp->click();
+    ASSERT_EQ(o.berichten.getoond.size(), 1u);
+    EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(108));
+    EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
+    EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(24) + o.staat().L(76));
+}
+
+TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
+{
+    Opstelling o;
+    for (QAction *a : {o.venster->MMhelp, o.venster->MMversie, o.venster->MMinfo,
+                       o.venster->MMwebsite, o.venster->MMwebsite2})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_EQ(o.venster->MMhelp->shortcut(), QKeySequence(Qt::Key_F1));
+    o.venster->MMhelp->trigger();
+    o.venster->MMversie->trigger();
+    EXPECT_EQ(o.schil.geopend, (QList<QUrl>{o.document("help.htm"), o.document("history.htm")}));
+
+    // A document missing from the program folder is reported, not handed on.
+    QFile::remove(o.p.pad(QStringLiteral("history.htm")));
+    o.venster->MMversie->trigger();
+    EXPECT_EQ(o.schil.geopend.size(), 2);
+    ASSERT_EQ(o.berichten.getoond.size(), 1u);
+    EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
+    EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(24) + u' ' + o.staat().L(76));
+}
+
+TEST(HelpMenu, AHostileDocumentNameOpensNothing)
+{
+    // Each of these names a file outside the program folder, or none.
+    const char *namen[] = {"../help.htm", "/etc/passwd", "sub/help.htm", "..", "", "help.htm\nx", "C:\\x.htm"};
+    for (const char *naam : namen) {
+        SCOPED_TRACE(naam);
+        Opstelling o;
+        o.staat().taal.taalTeksten[107] = QString::fromUtf8(naam);
+        o.venster->MMhelp->trigger();
+        EXPECT_TRUE(o.schil.geopend.isEmpty());
+        ASSERT_EQ(o.berichten.getoond.size(), 1u);
+        EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(108));
+    }
+}
+
+TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
+{
+    Opstelling o;
+    o.venster->MMwebsite->trigger();
+    o.venster->MMwebsite2->trigger();
+    ASSERT_EQ(o.schil.geopend.size(), 2);
+    EXPECT_EQ(o.schil.geopend[0].scheme(), QStringLiteral("https"));
+    EXPECT_EQ(o.schil.geopend[1], QUrl(QStringLiteral("http://") + o.staat().L(65)));
+    EXPECT_TRUE(o.berichten.getoond.empty());
+
+    const char *vijandig[] = {"", "javascript:alert(1)", "x y.org", "user@evil.example"};
+    for (const char *tekst : vijandig) {
+        SCOPED_TRACE(tekst);
+        Opstelling v;
+        v.staat().taal.taalTeksten[65] = QString::fromUtf8(tekst);
+        v.venster->MMwebsite2->trigger();
+        EXPECT_TRUE(v.schil.geopend.isEmpty());
+        ASSERT_EQ(v.berichten.getoond.size(), 1u);
+        EXPECT_EQ(v.berichten.getoond[0].prompt, v.staat().L(121));
+        EXPECT_EQ(v.berichten.getoond[0].stijl, int(vbCritical));
+        EXPECT_EQ(v.berichten.getoond[0].titel, v.staat().L(65));
+    }
+}
+
+TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
+{
+    Opstelling o;
+    for (int klik = 1; klik <= 12; ++klik) {
+        o.venster->MMinfo->trigger();
+        EXPECT_EQ(o.venster->MMegg->isVisible(), klik >= 4) << klik;
+    }
+    ASSERT_EQ(o.berichten.getoond.size(), 12u);
+    EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
+    EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(24));
+    EXPECT_TRUE(o.berichten.getoond[0].prompt.startsWith(o.staat().L(24) + QStringLiteral(" v3.1.3\n\n")));
+
+    const QByteArray voor = o.p.lees(QStringLiteral("progdata.dat"));
+    ASSERT_GT(voor.size(), 4);
+    EXPECT_EQ(voor.left(4), QByteArray(4, '\0'));
+    QLabel *egg = proef::PaneelVelden(o.venster->invulPaneel).imgEgg;
+    o.venster->MMegg->trigger();
+    EXPECT_FALSE(egg->isHidden());
+    EXPECT_EQ(egg->x(), 0);
+    EXPECT_FALSE(egg->pixmap().isNull());
+    EXPECT_EQ(o.p.lees(QStringLiteral("progdata.dat")), voor); // never written
+
+    o.venster->invulPaneel->imgEgg_Click();
+    EXPECT_TRUE(egg->isHidden());
+}

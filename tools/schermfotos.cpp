@@ -1,0 +1,176 @@
+// Takes the help document's screenshots from the real program: the intro
+// screen, the main window with a small business list typed into it the way a
+// user would, and the filter and overview windows opened from its menus. Run under a display server (scripts/screenshots.sh uses Xvfb).
+// Usage: schermfotos OUTPUT-FOLDER
+#include "entry/ui_invulpaneel.h"
+#include "shell/frmintro.h"
+#include "shell/frmmain.h"
+#include "shell/instellingen.h"
+#include "shell/ui_hulpcommandos.h"
+
+#include <QApplication>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdio>
+#include <functional>
+
+using namespace ab;
+
+namespace {
+
+void wacht(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// A copy of the files shipped next to the program, so that the program's
+// settings file is written nowhere else.
+bool kopieerProgrammaMap(const QString &van, const QString &naar)
+{
+    QDirIterator it(van, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        if (f.isExecutable())
+            continue;
+        const QString doel = naar + u'/' + QDir(van).relativeFilePath(f.filePath());
+        QDir().mkpath(QFileInfo(doel).absolutePath());
+        if (!QFile::copy(f.filePath(), doel))
+            return false;
+    }
+    return true;
+}
+
+// Runs the menu command, which opens a modal window, lets kies make its
+// choices there as a user would, and saves the window; then closes it.
+bool neemModaalVenster(QAction *commando, const QString &pad,
+                       const std::function<void(QWidget &)> &kies = [](QWidget &) {})
+{
+    bool genomen = false;
+    QTimer::singleShot(300, [&] {
+        QWidget *venster = QApplication::activeModalWidget();
+        if (!venster)
+            return;
+        kies(*venster);
+        wacht(400);
+        genomen = venster->grab().save(pad);
+        if (auto *dialoog = qobject_cast<QDialog *>(venster))
+            dialoog->reject();
+        else
+            venster->close();
+    });
+    commando->trigger();
+    return genomen;
+}
+
+void kiesTekst(QWidget &venster, const char *naam, const char *tekst)
+{
+    if (auto *keuze = venster.findChild<QComboBox *>(QLatin1String(naam))) {
+        const int i = keuze->findText(QLatin1String(tekst), Qt::MatchFixedString);
+        if (i >= 0)
+            keuze->setCurrentIndex(i);
+    }
+}
+
+struct Regel {
+    int dag, maand;
+    bool uitgave;
+    const char *sub, *omschrijving, *incl, *excl;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: schermfotos OUTPUT-FOLDER\n");
+        return 2;
+    }
+    const QString uit = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(uit);
+    QTemporaryDir map;
+    if (!map.isValid() || !kopieerProgrammaMap(QCoreApplication::applicationDirPath(), map.path())) {
+        std::fprintf(stderr, "cannot copy the program folder\n");
+        return 1;
+    }
+    // A business list in euros, and the intro screen on.
+    Instellingen ins;
+    ins.toonIntro = true;
+    ins.standaardZakelijk = true;
+    ins.standaardValuta = QStringLiteral("€");
+    ins.kleurSchema = QStringLiteral("?");
+    bewaarInstellingen(map.path() + u'/', ins);
+
+    StartOpties opties;
+    opties.programmaMap = map.path();
+    opties.registreren = false;
+    opties.introScherm = true;
+    Form1 venster(opties);
+    // A fixed "now", so that the pictures do not change with the day they are taken.
+    venster.zetKlok([] { return QDateTime(QDate(2024, 2, 1), QTime(10, 0)); });
+    bool introGenomen = false;
+    venster.hulpCommandos().zetIntroTonen([&](frmIntro &intro) {
+        if (introGenomen)
+            return;
+        introGenomen = true;
+        intro.show();
+        wacht(400);
+        intro.grab().save(uit + QStringLiteral("/intro.png"));
+    });
+    venster.Form_Load();
+    wacht(400);
+    if (!introGenomen)
+        venster.toonIntro();
+
+    const Regel regels[] = {
+        {2, 1, false, "Sales", "Invoice 2024-001, web shop", "1210.00", "1000.00"},
+        {5, 1, true, "Rent", "Office rent January", "650.00", "650.00"},
+        {9, 1, true, "Supplies", "Printer paper and toner", "96.80", "80.00"},
+        {15, 1, false, "Sales", "Invoice 2024-002, design work", "2420.00", "2000.00"},
+        {22, 1, true, "Travel", "Train tickets to customer", "54.50", "50.00"},
+        {31, 1, true, "Telephone", "Mobile phone subscription", "36.30", "30.00"},
+    };
+    InvulPaneel &p = *venster.invulPaneel;
+    bool eerste = true;
+    for (const Regel &r : regels) {
+        if (!eerste)
+            p.cmdNieuw->click();
+        eerste = false;
+        p.optCategorie[r.uitgave ? 1 : 0]->click();
+        p.txtDag->setText(QString::number(r.dag));
+        p.txtMaand->setText(QString::number(r.maand));
+        p.txtJaar->setText(QStringLiteral("2024"));
+        p.txtSubcategorie->setEditText(QLatin1String(r.sub));
+        p.txtOmschrijving->setText(QLatin1String(r.omschrijving));
+        p.txtBedrag->setText(QString::fromLatin1(r.incl).replace(u'.', venster.staat().opmaak.decimaalTeken));
+        p.txtExcl->setText(QString::fromLatin1(r.excl).replace(u'.', venster.staat().opmaak.decimaalTeken));
+        wacht(50);
+    }
+    venster.resize(900, 560);
+    wacht(500);
+    venster.grab().save(uit + QStringLiteral("/mainwindow.png"));
+    const bool filter = neemModaalVenster(venster.MMfilter, uit + QStringLiteral("/filter.png"));
+    // The expenses per subcategory.
+    const bool overzicht = neemModaalVenster(venster.MMoverzicht, uit + QStringLiteral("/overview.png"), [](QWidget &w) {
+        kiesTekst(w, "Categorie", "expenses");
+        kiesTekst(w, "Per", "subcategory");
+    });
+    if (!filter || !overzicht)
+        std::fprintf(stderr, "a window was not shown: filter %d, overview %d\n", int(filter), int(overzicht));
+    return introGenomen && filter && overzicht ? 0 : 1;
+}
