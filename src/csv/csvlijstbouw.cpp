@@ -21,8 +21,8 @@ namespace {
 // The distinct texts tekst(i) for i in van..tot - 1, in the order they first
 // occur. An import can bring a million rows: the texts seen are found through
 // an open-addressed table of row numbers, which costs no allocation per text.
-template <class Tekst>
-QStringList verschillend(qint32 van, qint32 tot, Tekst tekst)
+template <class TekstVan>
+QStringList verschillend(qint32 van, qint32 tot, TekstVan tekst)
 {
     QStringList uit;
     if (tot <= van)
@@ -40,7 +40,7 @@ QStringList verschillend(qint32 van, qint32 tot, Tekst tekst)
     GrotePaginasVoorRuimte(plek);
     plek.resize(grootte);
     for (qint32 i = van; i < tot; ++i) {
-        const QString &t = tekst(i);
+        const QString t = tekst(i);
         const size_t h = qHash(t);
         for (size_t p = h & masker;; p = (p + 1) & masker) {
             Plek &q = plek[p];
@@ -108,7 +108,7 @@ void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w)
 {
     const qint32 n = csvAantalRijen();
     const QStringList subs = verschillend(B, lijst_.aantalRekeningen(),
-                                          [&](qint32 e) -> const QString & { return lijst_.rekeningen[e].rekSubcategorie; });
+                                          [&](qint32 e) -> QString { return lijst_.rekeningen[e].rekSubcategorie; });
     if (nieuw)
         w.keuzeLijst[0] = subs;
     else

@@ -204,7 +204,7 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
     Ruimte rekeningen(doc.rekeningen, oud + n);
     Ruimte regelmatig(doc.regelmatig, doc.regelmatig.size() + in.regelmatig.size());
     std::array<std::optional<Ruimte<QVector<Bedrag>>>, 3> bedragen;
-    std::array<std::optional<Ruimte<QVector<QString>>>, 3> lijsten, teksten;
+    std::array<std::optional<Ruimte<QVector<Tekst>>>, 3> lijsten, teksten;
     for (int k = 0; k < 3; ++k) {
         const auto ruimte = [&](int code, auto &v, auto &r) {
             if (!kolommen.kolomBestaat[size_t(code)])

@@ -31,7 +31,7 @@ qint32 dagVolgorde(const JMD &d)
 
 } // namespace
 
-const QString &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e)
+const Tekst &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e)
 {
     if (keuze.soort == GroepSoort::ExtraLijst)
         return doc.extraLijst(keuze.extraLijst, e);

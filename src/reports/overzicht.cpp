@@ -81,7 +81,7 @@ private:
         if (opTekst_) {
             // Entries share the storage of equal texts, so the storage's
             // address finds most groups without hashing the text.
-            const QString &tekst = GroepTekstVan(o_.doc, keuze_, e);
+            const Tekst &tekst = GroepTekstVan(o_.doc, keuze_, e);
             const void *adres = tekst.constData();
             Vak &vak = vakken_[(quintptr(adres) >> 4) % vakken_.size()];
             if (vak.adres == adres && vak.lengte == tekst.size())
@@ -126,7 +126,7 @@ private:
     const GroepKeuze keuze_;
     const bool opTekst_;
     const double van_, tot_;
-    QHash<QString, int> teksten_;
+    QHash<Tekst, int> teksten_;
     // The text groups last found by the address of the text's storage.
     struct Vak {
         const void *adres = nullptr;
