@@ -15,6 +15,8 @@
 #include "platform/geheugengrid.h"
 #include "model/taal.h"
 #include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,13 +117,7 @@ struct Proef {
     qint64 exportGrootte = 0;
 
     // The shown list for the export.
-    LijstDocument doc = gedeeldeGroteLijst(aantal);
-    LopendeTotalen totalen;
-    GeheugenGrid grid;
-    Opmaak opmaak;
-    RijOpmaak rijOpmaak;
-    WeergaveVlak vlak;
-    LijstWeergave w{doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale())};
+    GetoondeLijst getoond{gedeeldeGroteLijst(aantal)};
 
     Proef()
     {
@@ -132,10 +128,7 @@ struct Proef {
         f.write(csv);
         f.close();
 
-        grid.zetGrootte(9000, 6000);
-        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
-        w.ToonLijst(true);
-        SchrijfCSV(exportPad, grid);
+        SchrijfCSV(exportPad, getoond.grid);
         exportGrootte = QFileInfo(exportPad).size();
     }
 };
@@ -171,7 +164,7 @@ void BM_ImporteerCSV(benchmark::State &state, Proef &p)
         state.PauseTiming();
         {
             LijstDocument lijst;
-            CsvImport import(lijst, [&taal](Tekst k) { return taal.L(k); }, berichten);
+            CsvImport import(lijst, [&taal](TaalTekst k) { return taal.L(k); }, berichten);
             import.zetOmgeving(CsvOmgeving{taal, Vernieuwing(), zakelijk, valuta, patroon, opmaak,
                                            [] { return QDateTime::currentDateTime(); }});
             state.ResumeTiming();
@@ -212,7 +205,7 @@ void BM_LeesBasisGroot(benchmark::State &state, Proef &p)
 void BM_SchrijfCSV(benchmark::State &state, Proef &p)
 {
     for (auto _ : state)
-        SchrijfCSV(p.exportPad, p.grid);
+        SchrijfCSV(p.exportPad, p.getoond.grid);
     state.SetBytesProcessed(state.iterations() * p.exportGrootte);
 }
 
@@ -222,9 +215,9 @@ void BM_CelTeksten(benchmark::State &state, Proef &p)
 {
     for (auto _ : state) {
         qsizetype lengte = 0;
-        for (int r = 0; r < p.grid.Rows(); ++r)
-            for (int c = 0; c < p.grid.Cols(); ++c)
-                lengte += p.grid.TextMatrix(r, c).size();
+        for (int r = 0; r < p.getoond.grid.Rows(); ++r)
+            for (int c = 0; c < p.getoond.grid.Cols(); ++c)
+                lengte += p.getoond.grid.TextMatrix(r, c).size();
         benchmark::DoNotOptimize(lengte);
     }
 }
@@ -253,40 +246,6 @@ void BM_SchrijfBasisVeilig(benchmark::State &state, Proef &p)
     state.SetBytesProcessed(state.iterations() * p.exportGrootte);
 }
 
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    explicit VerhoudingReporter(const Proef &p) : p(p) {}
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tijden[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto verhouding = [&](const char *wat, const char *basis) {
-            const auto a = tijden.find(std::string(wat) + "/real_time");
-            const auto b = tijden.find(std::string(basis) + "/real_time");
-            if (a != tijden.end() && b != tijden.end() && b->second > 0)
-                std::printf("%s / %s = %.2f\n", wat, basis, a->second / b->second);
-        };
-        verhouding("BM_LeesCSV", "BM_LeesBasis");
-        verhouding("BM_ImporteerCSV", "BM_LeesCSV");
-        verhouding("BM_LeesCSV", "BM_LeesBasisGroot");
-        verhouding("BM_SchrijfCSV", "BM_SchrijfBasis");
-        verhouding("BM_SchrijfCSV", "BM_SchrijfBasisVeilig");
-        verhouding("BM_CelTeksten", "BM_SchrijfCSV");
-        std::printf("CSV file read: %lld bytes; export: %lld bytes\n", static_cast<long long>(p.csvGrootte),
-                    static_cast<long long>(p.exportGrootte));
-    }
-
-private:
-    const Proef &p;
-    std::map<std::string, double> tijden;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -307,8 +266,16 @@ int main(int argc, char **argv)
     meld("BM_SchrijfBasisVeilig", BM_SchrijfBasisVeilig);
     meld("BM_SchrijfCSV", BM_SchrijfCSV);
     meld("BM_CelTeksten", BM_CelTeksten);
-    VerhoudingReporter reporter(p);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    r.druk("BM_LeesCSV", "BM_LeesBasis");
+    r.druk("BM_ImporteerCSV", "BM_LeesCSV");
+    r.druk("BM_LeesCSV", "BM_LeesBasisGroot");
+    r.druk("BM_SchrijfCSV", "BM_SchrijfBasis");
+    r.druk("BM_SchrijfCSV", "BM_SchrijfBasisVeilig");
+    r.druk("BM_CelTeksten", "BM_SchrijfCSV");
+    std::printf("CSV file read: %lld bytes; export: %lld bytes\n", static_cast<long long>(p.csvGrootte),
+                static_cast<long long>(p.exportGrootte));
     benchmark::Shutdown();
     return 0;
 }

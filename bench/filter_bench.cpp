@@ -9,7 +9,8 @@
 #include "entry/lijstweergave.h"
 #include "platform/geheugengrid.h"
 #include "shell/filterdialoog.h"
-#include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,28 +27,9 @@ constexpr int aantal = 1000000;
 const char *const naam[] = {"by date", "by description"};
 const int sorteerItem[] = {0, 2};
 
-class StilVlak : public WeergaveVlak {};
-
 // A list shown in a grid without a filter, as before the dialog opens.
-struct Getoond {
-    LijstDocument doc;
-    LopendeTotalen totalen;
-    GeheugenGrid grid;
-    Opmaak opmaak;
-    RijOpmaak rijOpmaak;
-    StilVlak vlak;
-    LijstWeergave w;
-
-    explicit Getoond(int item)
-        : doc(gedeeldeGroteLijst(aantal)),
-          w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
-    {
-        doc.sorteer.sorteerItem = item;
-        doc.rekeningen.detach();
-        grid.zetGrootte(9000, 6000);
-        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
-        w.ToonLijst(true);
-    }
+struct Getoond : GetoondeLijst {
+    explicit Getoond(int item) : GetoondeLijst(gedeeldeGroteLijst(aantal), item) {}
 };
 
 // The dialog's fields: the first ten of the list's twenty years, every
@@ -80,22 +62,6 @@ void BM_FilterOK(benchmark::State &state)
 BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FilterOK)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-    double verhouding(const std::string &a, const std::string &b) const
-    {
-        const auto x = tijden.find(a), y = tijden.find(b);
-        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
-    }
-};
 
 } // namespace
 

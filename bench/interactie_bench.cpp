@@ -8,7 +8,8 @@
 #include "entry/lijstweergave.h"
 #include "model/lijstbestand.h"
 #include "platform/geheugengrid.h"
-#include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,42 +26,17 @@ constexpr int groot = 1000000;
 
 BenchTeksten tekstenVan(int64_t i) { return i ? BenchTeksten::Realistisch : BenchTeksten::Zinnen; }
 
-// The bytes of the list file of a generated list, made once.
-const QByteArray &lijstBytes(int n, BenchTeksten teksten)
-{
-    static std::map<std::pair<int, BenchTeksten>, QByteArray> bytes;
-    const auto sleutel = std::make_pair(n, teksten);
-    auto it = bytes.find(sleutel);
-    if (it == bytes.end())
-        it = bytes.emplace(sleutel, LijstNaarBytes(gedeeldeGroteLijst(n, teksten), Taaltabel{}, 45000, 0)).first;
-    return it->second;
-}
-
-class StilVlak : public WeergaveVlak {};
-
 // A list just opened and shown in a grid, as the main window holds it, with
 // an entry about a third down selected.
-struct Getoond {
-    LijstDocument doc;
-    LopendeTotalen totalen;
-    GeheugenGrid grid;
-    Opmaak opmaak;
-    RijOpmaak rijOpmaak;
-    StilVlak vlak;
-    LijstWeergave w;
-
-    Getoond(int n, BenchTeksten teksten)
-        : w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
+struct Getoond : GetoondeLijst {
+    Getoond(int n, BenchTeksten teksten) : GetoondeLijst(geopendeGroteLijst(n, teksten))
     {
-        grid.zetGrootte(9000, 6000);
-        heropen(n, teksten);
+        w.SelecteerEnCentreer(grid.Rows() / 3);
     }
 
     void heropen(int n, BenchTeksten teksten)
     {
-        doc = LeesLijstBytes(lijstBytes(n, teksten), LijstDocument{}, Taaltabel{}, false, u'.').doc;
-        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
-        w.ToonLijst(true);
+        toon(geopendeGroteLijst(n, teksten));
         w.SelecteerEnCentreer(grid.Rows() / 3);
     }
 };
@@ -142,24 +118,6 @@ BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(20);
 BENCHMARK(BM_Selecteer)->Apply(grootten);
 BENCHMARK(BM_Bewerk)->Apply(grootten);
 
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-    double verhouding(const std::string &wat, int teksten) const
-    {
-        const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
-        const auto a = tijden.find(arg(groot)), b = tijden.find(arg(klein));
-        return a != tijden.end() && b != tijden.end() && b->second > 0 ? a->second / b->second : 0.0;
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -168,9 +126,13 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     VerhoudingReporter r;
     benchmark::RunSpecifiedBenchmarks(&r);
+    const auto verhouding = [&r](const std::string &wat, int teksten) {
+        const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
+        return r.verhouding(arg(groot), arg(klein));
+    };
     std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
     for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
-        std::printf("  %-14s %30.2f %10.2f\n", wat, r.verhouding(wat, 0), r.verhouding(wat, 1));
+        std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
     benchmark::Shutdown();
     return 0;
 }

@@ -5,7 +5,8 @@
 // result in the same run. The ratio is printed at the end.
 #include "model/lijstbestand.h"
 #include "shell/lijstinvoegen.h"
-#include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,42 +22,20 @@ namespace {
 
 constexpr int aantalRekeningen = 1000000;
 
-class StilleBerichten : public Berichten {
-public:
-    int MsgBox(const QString &prompt, int, const QString &) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
-        return vbYes;
-    }
-    QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
-};
-
 // Every extra column into the open list's first column of its kind.
 class NaarBestaande : public ExtraKolomKiezer {
 public:
     void toon(InvoegenExtra &keuze) override { keuze.cmdBestaandeKolom_Click(0); }
 };
 
-struct Proef {
-    QTemporaryDir map;
-    LijstDocument doc;
-    StilleBerichten berichten;
+struct Proef : BestandsProef {
     NaarBestaande kiezer;
-    Taaltabel taal;
-    Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, {}, berichten, opmaak};
-    QString openPad = map.filePath("open.kbxg");
-    QString anderPad = map.filePath("other.kbxg");
-    QString samenPad = map.filePath("together.kbxg");
+    QString openPad = pad("open.kbxg");
+    QString anderPad = pad("other.kbxg");
+    QString samenPad = pad("together.kbxg");
 
     Proef()
     {
-        const auto bewaar = [&](const QString &pad) {
-            doc.eigenschappen.lijstBestand = pad;
-            if (!LijstOpslaan(omg))
-                std::abort();
-        };
         doc = maakGroteLijst(aantalRekeningen, true, 3, 200, 20240501u);
         bewaar(openPad);
         doc = maakGroteLijst(aantalRekeningen, true, 3, 200, 20240502u);
@@ -72,12 +51,7 @@ struct Proef {
                      static_cast<long long>(QFileInfo(samenPad).size()));
     }
 
-    void openLijst()
-    {
-        doc = LijstDocument{};
-        if (!OpenLijst(omg, openPad, false).geladen())
-            std::abort();
-    }
+    void openLijst() { open(openPad); }
 };
 
 void BM_Invoegen(benchmark::State &state, Proef &p)
@@ -104,27 +78,6 @@ void BM_OpenenResultaat(benchmark::State &state, Proef &p)
     state.counters["entries"] = double(p.doc.aantalRekeningen());
 }
 
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (!r.error_occurred && (r.run_type == Run::RT_Iteration || r.aggregate_name == "median"))
-                tijden[r.run_name.function_name] = r.GetAdjustedRealTime(); // the median when repeated
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto a = tijden.find("BM_Invoegen");
-        const auto b = tijden.find("BM_OpenenResultaat");
-        if (a != tijden.end() && b != tijden.end() && b->second > 0)
-            std::printf("BM_Invoegen / BM_OpenenResultaat = %.2f\n", a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> tijden;
-};
 
 } // namespace
 
@@ -139,8 +92,9 @@ int main(int argc, char **argv)
     };
     meld("BM_OpenenResultaat", BM_OpenenResultaat);
     meld("BM_Invoegen", BM_Invoegen);
-    VerhoudingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    r.druk("BM_Invoegen", "BM_OpenenResultaat");
     benchmark::Shutdown();
     return 0;
 }

@@ -1,28 +1,36 @@
-// Saving and opening a list file of 1,000,000 business entries with about 200
-// subcategories and three extra columns (amount, list, text). Each is measured
-// against writing or reading the same number of bytes in one plain call, in
-// the same run (the save also against one call through QSaveFile, whose flush
-// to disk the save shares; the open also against one read into a block with the
-// large-page hint the open uses); the ratios are printed at the end. The open also
-// reports per entry the memory the opened list keeps (heap bytes in use
-// afterwards, over those before) and the peak growth of resident memory
-// while opening (file bytes, list and everything the reader holds on the way).
-#include "shell/lijstwerk.h"
+// Saving and opening a list file of 1,000,000 generated business entries
+// (200 subcategories, three extra columns: amount, list, text), on both kinds
+// of generated texts ("phrases" and "realistic", see BenchTeksten).
+//
+// The save is measured against writing the same number of bytes in one call
+// through the same replace-when-complete file (QSaveFile: flushed to disk and
+// renamed over the old one) and against one plain QFile::write; the encoding
+// alone (SchrijfLijst into memory that is thrown away) per entry.
+//
+// The open, from the file to the list (OpenLijst), is measured against one
+// read of the file into memory, twice: with the large-page hint on both sides
+// (the open's blocks and a block read into with the hint), and with it off on
+// both sides (the process refuses large pages; a plain QFile::readAll). The
+// open also reports per entry the memory the opened list keeps (resident
+// memory and heap bytes in use afterwards, over those before) and the peak
+// growth of resident memory while opening (file bytes, list and everything
+// the reader holds on the way). The ratios are printed at the end.
 #include "platform/geheugen.h"
-#include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
 #include <malloc.h>
-#include <map>
 #include <memory>
 #include <string>
+#if defined(Q_OS_LINUX)
+#include <sys/prctl.h>
+#endif
 
 using namespace ab;
 
@@ -30,39 +38,54 @@ namespace {
 
 constexpr int aantalRekeningen = 1000000;
 
-class StilleBerichten : public Berichten {
-public:
-    int MsgBox(const QString &prompt, int, const QString &) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
-        return vbOK;
-    }
-    QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
-};
-
-// One list, one folder and one saved file for the whole run.
-struct Proef {
-    QTemporaryDir map;
-    LijstDocument doc = maakGroteLijst(aantalRekeningen, true, 3, 200, 20240501u);
-    StilleBerichten berichten;
-    Taaltabel taal;
-    Opmaak opmaak;
-    LijstOmgeving omg{doc, taal, {}, berichten, opmaak};
-    QString lijstPad = map.filePath("groot.kbxg");
-    QString basisPad = map.filePath("basis.bin");
+// One saved file (and a file of the same size for the baselines) per kind of texts.
+struct Proef : BestandsProef {
+    QString lijstPad, basisPad;
     qint64 grootte = 0;
 
-    Proef()
+    explicit Proef(BenchTeksten teksten)
+        : lijstPad(pad(QStringLiteral("groot-%1.kbxg").arg(naamVan(teksten)))),
+          basisPad(pad(QStringLiteral("basis-%1.bin").arg(naamVan(teksten))))
     {
-        doc.eigenschappen.lijstBestand = lijstPad;
-        if (!LijstOpslaan(omg))
-            std::abort();
+        doc = maakGroteLijst(aantalRekeningen, true, 3, 200, 20240501u, teksten);
+        bewaar(lijstPad);
         grootte = QFileInfo(lijstPad).size();
         QFile f(basisPad);
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray(grootte, 'x'));
+        std::fprintf(stderr, "%s: file of %lld bytes\n", naamVan(teksten), static_cast<long long>(grootte));
     }
+};
+
+Proef &proef(int64_t teksten)
+{
+    static std::unique_ptr<Proef> p[2];
+    if (!p[teksten])
+        p[teksten] = std::make_unique<Proef>(teksten ? BenchTeksten::Realistisch : BenchTeksten::Zinnen);
+    return *p[teksten];
+}
+
+// Large pages on or off for the whole process while a benchmark runs (off:
+// the hint the open gives its blocks has no effect).
+class GrotePaginas {
+public:
+    explicit GrotePaginas(bool aan) : aan(aan)
+    {
+#if defined(Q_OS_LINUX)
+        if (!aan)
+            prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+#endif
+    }
+    ~GrotePaginas()
+    {
+#if defined(Q_OS_LINUX)
+        if (!aan)
+            prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+#endif
+    }
+
+private:
+    bool aan;
 };
 
 long statusKiB(const char *veld)
@@ -82,8 +105,10 @@ double heapInGebruik()
     return double(m.uordblks) + double(m.hblkhd);
 }
 
-void BM_Opslaan(benchmark::State &state, Proef &p)
+void BM_Opslaan(benchmark::State &state)
 {
+    Proef &p = proef(state.range(0));
+    p.doc.eigenschappen.lijstBestand = p.lijstPad;
     for (auto _ : state) {
         p.doc.eigenschappen.lijstGewijzigd = true;
         if (!LijstOpslaan(p.omg))
@@ -92,8 +117,24 @@ void BM_Opslaan(benchmark::State &state, Proef &p)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
-void BM_OpslaanBasis(benchmark::State &state, Proef &p)
+// The encoding alone: the bytes made and handed to an afvoer that drops them.
+void BM_Codeer(benchmark::State &state)
 {
+    Proef &p = proef(state.range(0));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        SchrijfLijst(p.doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
+            benchmark::DoNotOptimize(b);
+            bytes += n;
+        });
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_OpslaanBasis(benchmark::State &state)
+{
+    Proef &p = proef(state.range(0));
     const QByteArray bytes(p.grootte, 'y');
     for (auto _ : state) {
         QFile f(p.basisPad);
@@ -104,10 +145,10 @@ void BM_OpslaanBasis(benchmark::State &state, Proef &p)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
-// The same bytes in one call through the same replace-when-complete file
-// (QSaveFile: a new file, flushed to disk, renamed over the old one).
-void BM_OpslaanBasisVeilig(benchmark::State &state, Proef &p)
+// The same bytes in one call through the same replace-when-complete file.
+void BM_OpslaanBasisVeilig(benchmark::State &state)
 {
+    Proef &p = proef(state.range(0));
     const QByteArray bytes(p.grootte, 'y');
     for (auto _ : state) {
         QSaveFile f(p.basisPad);
@@ -118,9 +159,11 @@ void BM_OpslaanBasisVeilig(benchmark::State &state, Proef &p)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
-void BM_Openen(benchmark::State &state, Proef &p)
+void BM_Openen(benchmark::State &state)
 {
-    double piek = 0, blijft = 0;
+    Proef &p = proef(state.range(0));
+    const GrotePaginas paginas(state.range(1) != 0);
+    double piek = 0, blijft = 0, heap = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.doc = LijstDocument{}; // the list before: nothing
@@ -133,16 +176,22 @@ void BM_Openen(benchmark::State &state, Proef &p)
             state.SkipWithError("open failed");
         state.PauseTiming();
         piek = double(statusKiB("VmHWM:") - voor) * 1024.0 / aantalRekeningen;
-        blijft = (heapInGebruik() - heapVoor) / aantalRekeningen;
+        blijft = double(statusKiB("VmRSS:") - voor) * 1024.0 / aantalRekeningen;
+        heap = (heapInGebruik() - heapVoor) / aantalRekeningen;
         state.ResumeTiming();
     }
-    state.counters["peak_bytes_per_entry"] = piek;
-    state.counters["kept_bytes_per_entry"] = blijft;
+    state.counters["peak_B_per_entry"] = piek;
+    state.counters["kept_B_per_entry"] = blijft;
+    state.counters["kept_heap_B_per_entry"] = heap;
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
-void BM_OpenenBasis(benchmark::State &state, Proef &p)
+// One plain read of the file's size (no hint: with large pages off, so also
+// none that the system gives by itself).
+void BM_OpenenBasis(benchmark::State &state)
 {
+    Proef &p = proef(state.range(0));
+    const GrotePaginas paginas(false);
     for (auto _ : state) {
         QFile f(p.basisPad);
         f.open(QIODevice::ReadOnly);
@@ -152,10 +201,10 @@ void BM_OpenenBasis(benchmark::State &state, Proef &p)
 }
 
 // The same bytes in one call into a block with the large-page hint the open
-// gives its own blocks: the read without most of its page faults, which on
-// some machines (virtual ones above all) cost more than the copy itself.
-void BM_OpenenBasisGroot(benchmark::State &state, Proef &p)
+// gives its own blocks.
+void BM_OpenenBasisGroot(benchmark::State &state)
 {
+    Proef &p = proef(state.range(0));
     for (auto _ : state) {
         QFile f(p.basisPad);
         f.open(QIODevice::ReadOnly);
@@ -166,57 +215,51 @@ void BM_OpenenBasisGroot(benchmark::State &state, Proef &p)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
-// Console output, and afterwards each operation's time as a multiple of its baseline.
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tijden[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    explicit VerhoudingReporter(const Proef &p) : p(p) {}
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto verhouding = [&](const char *wat, const char *basis) {
-            const auto a = tijden.find(std::string(wat) + "/real_time");
-            const auto b = tijden.find(std::string(basis) + "/real_time");
-            if (a != tijden.end() && b != tijden.end() && b->second > 0)
-                std::printf("%s / %s = %.2f\n", wat, basis, a->second / b->second);
-        };
-        verhouding("BM_Opslaan", "BM_OpslaanBasis");
-        verhouding("BM_Opslaan", "BM_OpslaanBasisVeilig");
-        verhouding("BM_Openen", "BM_OpenenBasis");
-        verhouding("BM_Openen", "BM_OpenenBasisGroot");
-        std::printf("file size: %lld bytes\n", static_cast<long long>(p.grootte));
-    }
+void perSoort(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("realistic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
-private:
-    const Proef &p;
-    std::map<std::string, double> tijden;
-};
+void perSoortEnHint(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"realistic", "hint"});
+    for (int t : {0, 1})
+        for (int h : {1, 0})
+            b->Args({t, h});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_OpslaanBasis)->Apply(perSoort);
+BENCHMARK(BM_OpslaanBasisVeilig)->Apply(perSoort);
+BENCHMARK(BM_Opslaan)->Apply(perSoort);
+BENCHMARK(BM_Codeer)->Apply(perSoort);
+BENCHMARK(BM_OpenenBasis)->Apply(perSoort);
+BENCHMARK(BM_OpenenBasisGroot)->Apply(perSoort);
+BENCHMARK(BM_Openen)->Apply(perSoortEnHint);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
-    Proef p;
-    const auto meld = [&p](const char *naam, void (*f)(benchmark::State &, Proef &)) {
-        benchmark::RegisterBenchmark(naam, [f, &p](benchmark::State &s) { f(s, p); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    std::printf("\n%-58s %8s %10s\n", "1,000,000 entries", "phrases", "realistic");
+    const auto rij = [&](const char *wat, const std::string &a, const std::string &b) {
+        std::printf("%-58s %8.2f %10.2f\n", wat, r.verhouding(a + "/realistic:0", b + "/realistic:0"),
+                    r.verhouding(a + "/realistic:1", b + "/realistic:1"));
     };
-    meld("BM_OpslaanBasis", BM_OpslaanBasis);
-    meld("BM_OpslaanBasisVeilig", BM_OpslaanBasisVeilig);
-    meld("BM_Opslaan", BM_Opslaan);
-    meld("BM_OpenenBasis", BM_OpenenBasis);
-    meld("BM_OpenenBasisGroot", BM_OpenenBasisGroot);
-    meld("BM_Openen", BM_Openen);
-    VerhoudingReporter reporter(p);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    rij("save / one write through QSaveFile (target 1.5)", "BM_Opslaan", "BM_OpslaanBasisVeilig");
+    rij("save / one plain write", "BM_Opslaan", "BM_OpslaanBasis");
+    std::printf("%-58s %8.1f %10.1f\n", "encoding, ns per entry (target 50)", r.tijd("BM_Codeer/realistic:0") * 1e9 / aantalRekeningen,
+                r.tijd("BM_Codeer/realistic:1") * 1e9 / aantalRekeningen);
+    const auto open = [&](const char *wat, int hint, const char *basis) {
+        std::printf("%-58s %8.2f %10.2f\n", wat,
+                    r.verhouding("BM_Openen/realistic:0/hint:" + std::to_string(hint), std::string(basis) + "/realistic:0"),
+                    r.verhouding("BM_Openen/realistic:1/hint:" + std::to_string(hint), std::string(basis) + "/realistic:1"));
+    };
+    open("open / one read, large-page hint on both (target 2.5)", 1, "BM_OpenenBasisGroot");
+    open("open / one read, no large pages on either (target 2.5)", 0, "BM_OpenenBasis");
     benchmark::Shutdown();
     return 0;
 }

@@ -4,7 +4,8 @@
 // subcategory within one month (most entries fall outside the period) and by
 // subcategory ordered by size. The ratios are printed at the end.
 #include "reports/overzicht.h"
-#include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ constexpr int aantal = 1000000;
 
 const LijstDocument &lijst() { return gedeeldeGroteLijst(aantal); }
 
-QString tekst(Tekst k)
+QString tekst(TaalTekst k)
 {
     return QStringLiteral("L%1").arg(int(k));
 }
@@ -31,7 +32,7 @@ void BM_HashPerSubcategorie(benchmark::State &state)
 {
     const LijstDocument &doc = lijst();
     for (auto _ : state) {
-        QHash<QString, Bedrag> sommen;
+        QHash<Tekst, Bedrag> sommen;
         for (const Rekening &r : doc.rekeningen)
             sommen[r.rekSubcategorie] += r.rekBedrag;
         benchmark::DoNotOptimize(sommen.size());
@@ -70,22 +71,6 @@ void BM_Overzicht(benchmark::State &state)
 BENCHMARK(BM_HashPerSubcategorie)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Overzicht)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-    double verhouding(const std::string &a, const std::string &b) const
-    {
-        const auto x = tijden.find(a), y = tijden.find(b);
-        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
-    }
-};
 
 } // namespace
 
@@ -98,7 +83,7 @@ int main(int argc, char **argv)
     std::printf("\nOverview / hash of sums by subcategory (%d entries, target 3 or less):\n", aantal);
     for (int i = 0; i < 4; ++i)
         std::printf("  %-28s %.2f\n", naam[i],
-                    r.verhouding("BM_Overzicht/" + std::to_string(i), "BM_HashPerSubcategorie/"));
+                    r.verhouding("BM_Overzicht/" + std::to_string(i), "BM_HashPerSubcategorie"));
     benchmark::Shutdown();
     return 0;
 }

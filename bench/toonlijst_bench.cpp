@@ -8,7 +8,8 @@
 #include "columns/sorteren.h"
 #include "entry/lijstweergave.h"
 #include "platform/geheugengrid.h"
-#include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,35 +23,15 @@ namespace {
 
 constexpr int aantal = 1000000;
 
-const QLocale &locale() { return benchLocale(); }
 const LijstDocument &lijst(int n) { return gedeeldeGroteLijst(n); }
 
 const char *const naam[] = {"by date", "by subcategory", "by description", "by amount"};
 const int sorteerItem[] = {0, 1, 2, 3};
 
-class StilVlak : public WeergaveVlak {};
-
-// A list shown in a grid, as the main window holds it.
-struct Getoond {
-    LijstDocument doc;
-    LopendeTotalen totalen;
-    GeheugenGrid grid;
-    Opmaak opmaak;
-    RijOpmaak rijOpmaak;
-    StilVlak vlak;
-    LijstWeergave w;
-
-    Getoond(int n, int item)
-        : doc(lijst(n)),
-          w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(locale()))
-    {
-        doc.sorteer.sorteerItem = item;
-        doc.rekeningen.detach(); // a list of its own, as the program holds it
-        grid.zetGrootte(9000, 6000);
-        grid.setRijBron(MaakRijBron(doc, rijOpmaak));
-        w.ToonLijst(true);
-        w.SelecteerEnCentreer(grid.Rows() / 3); // an entry to find again
-    }
+// A list shown in a grid, as the main window holds it, with an entry
+// about a third down selected (an entry to find again).
+struct Getoond : GetoondeLijst {
+    Getoond(int n, int item) : GetoondeLijst(lijst(n), item) { w.SelecteerEnCentreer(grid.Rows() / 3); }
 };
 
 void BM_SorteerLijst(benchmark::State &state)
@@ -104,22 +85,6 @@ BENCHMARK(BM_ToonLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTim
 BENCHMARK(BM_Selecteer)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
 
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-    double verhouding(const std::string &a, const std::string &b) const
-    {
-        const auto x = tijden.find(a), y = tijden.find(b);
-        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
-    }
-};
 
 } // namespace
 

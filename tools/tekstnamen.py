@@ -4,21 +4,21 @@
     tools/tekstnamen.py [--check] [folder or file ...]   (default: src tests bench fuzz)
 
 Rewritten, in code and comments alike:
-    L(12), L_(12), L()(12)   -> L(Tekst::Naamloos), L_(Tekst::Naamloos), L()(Tekst::Naamloos)
-    L(150 + i)               -> L(plus(Tekst::DitJaar, i))
-    L(x ? 322 : 323)         -> L(x ? Tekst::BetalingIngevoegd : Tekst::BetalingenIngevoegd)
-    int tekst[3] = {50, ...} -> Tekst tekst[3] = {Tekst::DagMaandJaar, ...}
+    L(12), L_(12), L()(12)   -> L(TaalTekst::Naamloos), L_(TaalTekst::Naamloos), L()(TaalTekst::Naamloos)
+    L(150 + i)               -> L(plus(TaalTekst::DitJaar, i))
+    L(x ? 322 : 323)         -> L(x ? TaalTekst::BetalingIngevoegd : TaalTekst::BetalingenIngevoegd)
+    int tekst[3] = {50, ...} -> TaalTekst tekst[3] = {TaalTekst::DagMaandJaar, ...}
         (an int array whose name contains "tekst" or "Tekst", or that is indexed inside L( ))
-    [&s](int k) { return s.L(k); }          -> [&s](Tekst k) { return s.L(k); }
-    QString L(int k) { return s.L(k); }     -> QString L(Tekst k) { return s.L(k); }
-    std::function<QString(int)>             -> std::function<QString(Tekst)>
+    [&s](int k) { return s.L(k); }          -> [&s](TaalTekst k) { return s.L(k); }
+    QString L(int k) { return s.L(k); }     -> QString L(TaalTekst k) { return s.L(k); }
+    std::function<QString(int)>             -> std::function<QString(TaalTekst)>
     auto knop = [..](const char *naam, int tekst) { ... L_(tekst) ...};  knop("cmdOK", 142)
-                             -> the parameter becomes a Tekst and the calls name their text
+                             -> the parameter becomes a TaalTekst and the calls name their text
 
 Running it again changes nothing. Afterwards it lists what it could not
 rewrite: an L( whose argument still starts with a number. Anything else that
 still passes a number (a lambda taking an int, a table of another shape) the
-compiler reports, since Taaltabel::L takes a Tekst only. With --check it
+compiler reports, since Taaltabel::L takes a TaalTekst only. With --check it
 changes no file and exits 1 when something is left to rewrite.
 """
 import pathlib
@@ -40,7 +40,7 @@ def read_names():
 def rewrite(text, names):
     def name(num):
         k = int(num)
-        return f"Tekst::{names[k]}" if k in names else None
+        return f"TaalTekst::{names[k]}" if k in names else None
 
     def plain(m):
         n = name(m.group(2))
@@ -58,23 +58,23 @@ def rewrite(text, names):
         nums = [x.strip() for x in m.group(4).split(",")]
         if not all(x.isdigit() and int(x) in names for x in nums):
             return m.group(0)
-        body = ", ".join(f"Tekst::{names[int(x)]}" for x in nums)
-        return f"{m.group(1)}Tekst {m.group(2)}{m.group(3)}{{{body}}}"
+        body = ", ".join(f"TaalTekst::{names[int(x)]}" for x in nums)
+        return f"{m.group(1)}TaalTekst {m.group(2)}{m.group(3)}{{{body}}}"
 
     text = re.sub(r"\b(L_?|L\(\))\((\d+)\)", plain, text)
     text = re.sub(r"\b(L_?)\((\d+) \+ ([^()]+)\)", offset, text)
     text = re.sub(r"\b(L_?)\(([^()?]+)\?\s*(\d+)\s*:\s*(\d+)\)", choice, text)
-    # A lambda that hands its int on to L: it takes a Tekst.
-    text = re.sub(r"\]\(int (\w+)\)(\s*\{\s*return [\w.>()-]*\bL_?\(\1\);?\s*\})", r"](Tekst \1)\2", text)
+    # A lambda that hands its int on to L: it takes a TaalTekst.
+    text = re.sub(r"\]\(int (\w+)\)(\s*\{\s*return [\w.>()-]*\bL_?\(\1\);?\s*\})", r"](TaalTekst \1)\2", text)
     text = re.sub(
         r"(\]|\bL)\(int (\w+)\)(\s*\{\s*return QStringLiteral\(\"L%1\"\)\.arg\()\2\)",
-        r"\1(Tekst \2)\3int(\2))",
+        r"\1(TaalTekst \2)\3int(\2))",
         text,
     )
     # A text source.
-    text = text.replace("std::function<QString(int)>", "std::function<QString(Tekst)>")
+    text = text.replace("std::function<QString(int)>", "std::function<QString(TaalTekst)>")
     # A function L(int) that passes its number on.
-    text = re.sub(r"\bL\(int (\w+)\)(\s*(?:const\s*)?\{\s*return [^;{}]*\bL_?\(\1\);\s*\})", r"L(Tekst \1)\2", text)
+    text = re.sub(r"\bL\(int (\w+)\)(\s*(?:const\s*)?\{\s*return [^;{}]*\bL_?\(\1\);\s*\})", r"L(TaalTekst \1)\2", text)
     text = helpers(text, name)
     tables = "|".join(set(re.findall(r"\bL_?\((\w+)\[", text)) | {r"\w*[Tt]ekst\w*"})
     text = re.sub(
@@ -86,12 +86,12 @@ def rewrite(text, names):
 
 
 def helpers(text, name):
-    """A local lambda whose int parameter goes to L takes a Tekst, and its calls name the text."""
+    """A local lambda whose int parameter goes to L takes a TaalTekst, and its calls name the text."""
     decl = re.compile(r"auto (\w+) = \[[^\]]*\]\(([^)]*)\) \{(?:[^\n]*\n)?[^\n]*?\bL_?\((\w+)\)")
 
     def parameter(m):
         params = [x.strip() for x in m.group(2).split(",")]
-        index = next((i for i, x in enumerate(params) if re.fullmatch(r"(int|Tekst) " + m.group(3), x)), None)
+        index = next((i for i, x in enumerate(params) if re.fullmatch(r"(int|TaalTekst) " + m.group(3), x)), None)
         return params, index
 
     changed = True
@@ -100,7 +100,7 @@ def helpers(text, name):
         for m in decl.finditer(text):
             params, index = parameter(m)
             if index is not None and params[index].startswith("int "):
-                params[index] = "Tekst " + m.group(3)
+                params[index] = "TaalTekst " + m.group(3)
                 text = text[: m.start(2)] + ", ".join(params) + text[m.end(2) :]
                 changed = True
                 break

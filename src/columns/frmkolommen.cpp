@@ -56,11 +56,11 @@ frmKolommen::frmKolommen(LijstDocument &doc, const Taaltabel &taal, Berichten &b
       bewerker_(doc, taal, std::move(wisInSjablonen)), programmaMap_(std::move(programmaMap)),
       programmaSluit_(programmaSluit)
 {
-    setWindowTitle(taal_.L(Tekst::KolommenVenster));
+    setWindowTitle(taal_.L(TaalTekst::KolommenVenster));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    FrameZichtbaar = new QGroupBox(taal_.L(Tekst::GetoondeKolommen), this);
+    FrameZichtbaar = new QGroupBox(taal_.L(TaalTekst::GetoondeKolommen), this);
     plaatsTwips(FrameZichtbaar, 120, 120, 2655, 3000);
     ListZichtbaar = lijst(FrameZichtbaar);
     plaatsTwips(ListZichtbaar, 120, 300, 2415, 2580);
@@ -72,41 +72,42 @@ frmKolommen::frmKolommen(LijstDocument &doc, const Taaltabel &taal, Berichten &b
     cmdMoveIt = new QToolButton(this);
     plaatsTwips(cmdMoveIt, 3480, 1200, 495, 495);
 
-    FrameVerborgen = new QGroupBox(taal_.L(Tekst::VerborgenKolommen), this);
+    FrameVerborgen = new QGroupBox(taal_.L(TaalTekst::VerborgenKolommen), this);
     plaatsTwips(FrameVerborgen, 4080, 120, 2655, 3000);
     ListVerborgen = lijst(FrameVerborgen);
     plaatsTwips(ListVerborgen, 120, 300, 2415, 2580);
 
-    chkApart = new QCheckBox(taal_.L(Tekst::AparteKolommen), this);
+    chkApart = new QCheckBox(taal_.L(TaalTekst::AparteKolommen), this);
     plaatsTwips(chkApart, 120, 3240, 6615, 315);
 
-    Frame1 = new QGroupBox(taal_.L(Tekst::TipEigenschappen), this);
+    Frame1 = new QGroupBox(taal_.L(TaalTekst::TipEigenschappen), this);
     plaatsTwips(Frame1, 120, 3660, 6615, 1155);
-    lblInhoud = platLabel(Frame1, taal_.L(Tekst::Inhoud) + u':');
+    lblInhoud = platLabel(Frame1, taal_.L(TaalTekst::Inhoud) + u':');
     plaatsTwips(lblInhoud, 120, 330, 1215, 255);
     lblInhoud2 = platLabel(Frame1);
     plaatsTwips(lblInhoud2, 1440, 330, 5055, 255);
-    lblTitel = platLabel(Frame1, taal_.L(Tekst::Titel) + u':');
+    lblTitel = platLabel(Frame1, taal_.L(TaalTekst::Titel) + u':');
     plaatsTwips(lblTitel, 120, 720, 1215, 255);
     txtTitel = new QLineEdit(Frame1);
     begrensInvoer(txtTitel, 0, ansiBaar); // only what a list file can hold
     plaatsTwips(txtTitel, 1440, 660, 3495, 315);
-    cmdDelete = new QPushButton(taal_.L(Tekst::KolomVerwijderen), Frame1);
+    cmdDelete = new QPushButton(taal_.L(TaalTekst::KolomVerwijderen), Frame1);
     cmdDelete->setAutoDefault(false);
     plaatsTwips(cmdDelete, 5040, 630, 1455, 375);
 
-    FrameAddColumns = new QGroupBox(taal_.L(Tekst::KolomToevoegen), this);
+    FrameAddColumns = new QGroupBox(taal_.L(TaalTekst::KolomToevoegen), this);
     plaatsTwips(FrameAddColumns, 120, 4920, 6615, 795);
     for (int i = 0; i < 3; ++i) {
-        auto *knop = new QPushButton(
-            taal_.L(Tekst::NieuweKolom) + QStringLiteral(": ") + taal_.L(plus(Tekst::SoortBedrag, i)), FrameAddColumns);
+        auto *knop = new QPushButton(taal_.L(TaalTekst::NieuweKolom) + QStringLiteral(": ")
+                                         + taal_.L(plus(TaalTekst::SoortBedrag, i)),
+                                     FrameAddColumns);
         knop->setAutoDefault(false);
         plaatsTwips(knop, 120 + i * 2160, 300, 2055, 375);
         cmdNieuweKolom[size_t(i)] = knop;
         connect(knop, &QPushButton::clicked, this, [this, i] { cmdNieuweKolom_Click(i); });
     }
 
-    cmdOK = new QPushButton(taal_.L(Tekst::OK), this);
+    cmdOK = new QPushButton(taal_.L(TaalTekst::OK), this);
     cmdOK->setDefault(true);
     plaatsTwips(cmdOK, 5280, 5835, 1455, 375);
     setFixedSize(naarPixels(6855), naarPixels(6330));
@@ -185,14 +186,14 @@ void frmKolommen::meld(KolomBewerker::Melding melding, int soort)
     case M::Geen:
         break;
     case M::KiesEerst:
-        berichten_.MsgBox(taal_.L(Tekst::KiesEerstKolom), vbCritical | vbOKOnly, taal_.L(Tekst::Fout));
+        berichten_.MsgBox(taal_.L(TaalTekst::KiesEerstKolom), vbCritical | vbOKOnly, taal_.L(TaalTekst::Fout));
         break;
     case M::GeenKolommen:
-        berichten_.MsgBox(taal_.L(Tekst::EenKolomTonen), vbCritical | vbOKOnly, taal_.L(Tekst::KolommenTitel));
+        berichten_.MsgBox(taal_.L(TaalTekst::EenKolomTonen), vbCritical | vbOKOnly, taal_.L(TaalTekst::KolommenTitel));
         break;
     case M::SoortVol:
-        berichten_.MsgBox(taal_.L(Tekst::SoortVol), vbCritical | vbOKOnly,
-                          taal_.L(Tekst::KolomNietToegevoegd) + QStringLiteral(": ") + bewerker_.soortWoord(soort));
+        berichten_.MsgBox(taal_.L(TaalTekst::SoortVol), vbCritical | vbOKOnly,
+                          taal_.L(TaalTekst::KolomNietToegevoegd) + QStringLiteral(": ") + bewerker_.soortWoord(soort));
         break;
     }
 }
@@ -271,7 +272,8 @@ void frmKolommen::cmdDelete_Click()
 {
     if (!bewerker_.kanVerwijderen())
         return;
-    const QString antwoord = berichten_.InputBox(taal_.L(Tekst::KolomVerwijderenVraag), bewerker_.titel(), QString());
+    const QString antwoord
+        = berichten_.InputBox(taal_.L(TaalTekst::KolomVerwijderenVraag), bewerker_.titel(), QString());
     const KolomBewerker::Melding m = bewerker_.verwijder(antwoord);
     toon();
     meld(m);

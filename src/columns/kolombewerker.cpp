@@ -89,13 +89,13 @@ QString KolomBewerker::titel() const
 QString KolomBewerker::frameTitel() const
 {
     if (huidigeKolom_ < 0)
-        return taal_.L(Tekst::TipEigenschappen);
-    return taal_.L(Tekst::EigenschappenVan) + QStringLiteral(" \"") + titel() + u'"';
+        return taal_.L(TaalTekst::TipEigenschappen);
+    return taal_.L(TaalTekst::EigenschappenVan) + QStringLiteral(" \"") + titel() + u'"';
 }
 
 QString KolomBewerker::soortWoord(int soort) const
 {
-    return soort >= soortBedrag && soort <= soortTekst ? taal_.L(plus(Tekst::SoortBedrag, soort)) : QString();
+    return soort >= soortBedrag && soort <= soortTekst ? taal_.L(plus(TaalTekst::SoortBedrag, soort)) : QString();
 }
 
 QString KolomBewerker::inhoud() const
@@ -105,24 +105,24 @@ QString KolomBewerker::inhoud() const
     const bool zakelijk = doc_.eigenschappen.zakelijk;
     auto metKant = [&](QString t, bool uitgaven) {
         if (km().kolommenApart)
-            t += QStringLiteral(" (") + taal_.L(uitgaven ? Tekst::UitgavenKlein : Tekst::InkomstenKlein) + u')';
+            t += QStringLiteral(" (") + taal_.L(uitgaven ? TaalTekst::UitgavenKlein : TaalTekst::InkomstenKlein) + u')';
         return t;
     };
     switch (c) {
     case kDatum: case kCategorie: case kSubcategorie: case kOmschrijving:
-        return taal_.L(plus(Tekst::Datum, c));
+        return taal_.L(plus(TaalTekst::Datum, c));
     case kBedrag: case kBedragUit:
-        return metKant(zakelijk ? taal_.L(Tekst::Bedrag) + u' ' + n[naamIncl] : taal_.L(Tekst::Bedrag),
+        return metKant(zakelijk ? taal_.L(TaalTekst::Bedrag) + u' ' + n[naamIncl] : taal_.L(TaalTekst::Bedrag),
                        c == kBedragUit);
     case kExcl: case kExclUit:
-        return metKant(taal_.L(Tekst::Bedrag) + u' ' + n[naamExcl], c == kExclUit);
+        return metKant(taal_.L(TaalTekst::Bedrag) + u' ' + n[naamExcl], c == kExclUit);
     case kBTW:
-        return taal_.L(Tekst::Btw);
+        return taal_.L(TaalTekst::Btw);
     case kPercentage:
-        return taal_.L(Tekst::Btw) + QStringLiteral(" (%)");
+        return taal_.L(TaalTekst::Btw) + QStringLiteral(" (%)");
     default:
         if (c >= kExtraBedrag1 && c <= kExtraTekst3)
-            return soortWoord((c - kExtraBedrag1) / 3) + QStringLiteral(" (") + taal_.L(Tekst::ExtraKolom) + u')';
+            return soortWoord((c - kExtraBedrag1) / 3) + QStringLiteral(" (") + taal_.L(TaalTekst::ExtraKolom) + u')';
         return {};
     }
 }
@@ -310,10 +310,10 @@ void KolomBewerker::zetApart(bool aan)
         voegTweelingIn(kExcl, kExclUit);
     } else {
         if (zakelijk) {
-            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(Tekst::Bedrag) + u' ' + n[naamIncl];
-            titelVan(kExcl) = titelVan(kExclUit) = taal_.L(Tekst::Bedrag) + u' ' + n[naamExcl];
+            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(TaalTekst::Bedrag) + u' ' + n[naamIncl];
+            titelVan(kExcl) = titelVan(kExclUit) = taal_.L(TaalTekst::Bedrag) + u' ' + n[naamExcl];
         } else {
-            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(Tekst::Bedrag);
+            titelVan(kBedrag) = titelVan(kBedragUit) = taal_.L(TaalTekst::Bedrag);
         }
         haalTweelingUit(kBedrag, kBedragUit);
         if (bestaat(kExclUit))
@@ -347,7 +347,7 @@ KolomBewerker::Melding KolomBewerker::nieuweKolom(int soort)
     if (code < 0)
         return Melding::SoortVol;
 
-    titelVan(code) = taal_.L(Tekst::NieuweKolom) + QStringLiteral(" (") + soortWoord(soort) + u')';
+    titelVan(code) = taal_.L(TaalTekst::NieuweKolom) + QStringLiteral(" (") + soortWoord(soort) + u')';
     gewijzigd();
     // Values an earlier column with this code held are gone: the column
     // starts with one empty value per entry.
@@ -367,7 +367,7 @@ KolomBewerker::Melding KolomBewerker::nieuweKolom(int soort)
 
 KolomBewerker::Melding KolomBewerker::verwijder(const QString &antwoord)
 {
-    if (!kanVerwijderen() || antwoord != taal_.L(Tekst::Bevestiging))
+    if (!kanVerwijderen() || antwoord != taal_.L(TaalTekst::Bevestiging))
         return Melding::Geen;
     const int code = huidigeKolom_;
     gewijzigd();

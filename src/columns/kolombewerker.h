@@ -29,9 +29,10 @@ public:
     // What the dialog is to tell the user after an action.
     enum class Melding {
         Geen,
-        KiesEerst,    // no hidden item selected: L(Tekst::KiesEerstKolom), title L(Tekst::Fout)
-        GeenKolommen, // no shown column: L(Tekst::EenKolomTonen), title L(Tekst::KolommenTitel)
-        SoortVol,     // all three of the kind exist: L(Tekst::SoortVol), title L(Tekst::KolomNietToegevoegd) ": " kind
+        KiesEerst,    // no hidden item selected: L(TaalTekst::KiesEerstKolom), title L(TaalTekst::Fout)
+        GeenKolommen, // no shown column: L(TaalTekst::EenKolomTonen), title L(TaalTekst::KolommenTitel)
+        SoortVol, // all three of the kind exist: L(TaalTekst::SoortVol), title L(TaalTekst::KolomNietToegevoegd) ": "
+                  // kind
     };
 
     // Kinds of extra column: the new-column buttons 0, 1, 2.
@@ -67,10 +68,12 @@ public:
     // refilled only then, never while the user types in it.
     int eigenschappenVersie() const { return eigenschappenVersie_; }
     QString titel() const;      // the title of the current column
-    QString frameTitel() const; // L(Tekst::EigenschappenVan) "title", or L(Tekst::TipEigenschappen) without a column
+    QString
+    frameTitel() const; // L(TaalTekst::EigenschappenVan) "title", or L(TaalTekst::TipEigenschappen) without a column
     QString inhoud() const;     // what the current column holds, in the default words
     bool kanVerwijderen() const { return huidigeKolom_ >= kExtraBedrag1 && huidigeKolom_ <= kExtraTekst3; }
-    QString soortWoord(int soort) const; // L(Tekst::SoortBedrag), L(Tekst::SoortLijst) or L(Tekst::SoortTekst)
+    QString
+    soortWoord(int soort) const; // L(TaalTekst::SoortBedrag), L(TaalTekst::SoortLijst) or L(TaalTekst::SoortTekst)
 
     // Extra list columns 0..2 created since vul: the entry pane empties their choice lists.
     const std::array<bool, 3> &nieuweKeuzeLijsten() const { return nieuweKeuzeLijst_; }
@@ -97,7 +100,7 @@ public:
     void zetApart(bool aan);
     Melding nieuweKolom(int soort);
     // Deletes the current extra column when antwoord is exactly the
-    // confirmation word L(Tekst::Bevestiging); anything else changes nothing.
+    // confirmation word L(TaalTekst::Bevestiging); anything else changes nothing.
     Melding verwijder(const QString &antwoord);
     // Refuses an empty set of shown columns; otherwise fixes the shown-column
     // count and the shared width.

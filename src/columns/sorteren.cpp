@@ -14,7 +14,7 @@ constexpr qint64 rangGewicht = 4160000; // above every date key
 
 // The value of entry e in column kolom: a list column (2, 13..15) or a text
 // column (3, 16..18).
-const QString &rangWaarde(const LijstDocument &doc, qint32 e, int kolom)
+const Tekst &rangWaarde(const LijstDocument &doc, qint32 e, int kolom)
 {
     switch (kolom) {
     case kExtraLijst1: case kExtraLijst2: case kExtraLijst3: return doc.extraLijst(kolom - kExtraLijst1, e);
@@ -22,7 +22,7 @@ const QString &rangWaarde(const LijstDocument &doc, qint32 e, int kolom)
     }
 }
 
-const QString &tekstWaarde(const LijstDocument &doc, qint32 e, int kolom)
+const Tekst &tekstWaarde(const LijstDocument &doc, qint32 e, int kolom)
 {
     switch (kolom) {
     case kExtraTekst1: case kExtraTekst2: case kExtraTekst3: return doc.extraTekst(kolom - kExtraTekst1, e);
@@ -69,10 +69,10 @@ SorteerSleutel sleutelVan(const LijstDocument &doc, const Rekening &r, int item,
 // Collation classes of texts: equal texts, and texts the collation calls
 // equal, share a class; classes ascend in text order. klasse[i] is the class
 // of teksten[i].
-std::vector<qint32> tekstKlassen(const QVector<QString> &teksten, const TekstVergelijker &vergelijker)
+std::vector<qint32> tekstKlassen(const QVector<Tekst> &teksten, const TekstVergelijker &vergelijker)
 {
     // Distinct texts first: the collation sees each value once.
-    QHash<QString, qint32> id;
+    QHash<Tekst, qint32> id;
     id.reserve(teksten.size());
     QVector<QString> uniek;
     std::vector<qint32> idVan(size_t(teksten.size()));
@@ -80,7 +80,7 @@ std::vector<qint32> tekstKlassen(const QVector<QString> &teksten, const TekstVer
         auto it = id.constFind(teksten[i]);
         if (it == id.constEnd()) {
             it = id.insert(teksten[i], qint32(uniek.size()));
-            uniek.append(teksten[i]);
+            uniek.append(teksten[i].tekst());
         }
         idVan[size_t(i)] = *it;
     }
@@ -148,29 +148,33 @@ void MaakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, co
 {
     // Distinct values in order of first appearance; the stable sort then puts
     // a value that the collation calls equal to an earlier one after it.
-    QVector<QString> uniek;
-    QHash<QString, qint32> gezien;
+    QVector<Tekst> uniek;
+    QHash<Tekst, qint32> gezien;
     for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
-        const QString &v = rangWaarde(doc, e, kolom);
+        const Tekst &v = rangWaarde(doc, e, kolom);
         if (!gezien.contains(v)) {
             gezien.insert(v, qint32(uniek.size()));
             uniek.append(v);
         }
     }
     if (uniek.isEmpty())
-        uniek.append(QString());
-    const std::vector<qint32> volgorde = vergelijker.Volgorde(uniek);
+        uniek.append(Tekst());
+    QVector<QString> teksten;
+    teksten.reserve(uniek.size());
+    for (const Tekst &t : uniek)
+        teksten.append(t.tekst());
+    const std::vector<qint32> volgorde = vergelijker.Volgorde(teksten);
     werk.waardenLijst.resize(uniek.size());
     werk.waardenRang.clear();
     werk.waardenRang.reserve(uniek.size());
     for (size_t p = 0; p < volgorde.size(); ++p) {
-        werk.waardenLijst[qsizetype(p)] = uniek[volgorde[p]];
+        werk.waardenLijst[qsizetype(p)] = teksten[volgorde[p]];
         werk.waardenRang.insert(uniek[volgorde[p]], qint32(p));
     }
     werk.waardenAantal = qint32(werk.waardenLijst.size()) - 1;
 }
 
-qint32 WaardeRang(const SorteerWerk &werk, const QString &tekst)
+qint32 WaardeRang(const SorteerWerk &werk, const Tekst &tekst)
 {
     return werk.waardenRang.value(tekst, 0);
 }
@@ -219,7 +223,7 @@ QVector<qint32> GesorteerdeRekeningen(SorteerWerk &werk, const TekstVergelijker 
 {
     std::vector<SorteerWerk::Plaats> &pl = werk.plaatsen;
     if (werk.opTekst) {
-        QVector<QString> teksten;
+        QVector<Tekst> teksten;
         teksten.reserve(qsizetype(pl.size()));
         for (const auto &p : pl)
             teksten.append(p.tekst);
@@ -278,7 +282,7 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
 
     std::vector<SorteerSleutel> sleutels(kandidaten.size());
     if (isTekstItem(item)) {
-        QVector<QString> teksten;
+        QVector<Tekst> teksten;
         teksten.reserve(qsizetype(kandidaten.size()));
         for (qint32 e : kandidaten)
             teksten.append(tekstWaarde(doc, e, kolom));

@@ -39,14 +39,14 @@ struct SorteerWerk {
     // order; its position is its rank.
     QVector<QString> waardenLijst{QString()};
     qint32 waardenAantal = 0; // highest position
-    QHash<QString, qint32> waardenRang;
+    QHash<Tekst, qint32> waardenRang;
 
     // The work area of one ordering.
     struct Plaats {
         SorteerSleutel sleutel = 0;
         qint32 rekening = 0;
         qint32 datumSleutel = 0; // text order: the tie-break
-        QString tekst;           // text order only
+        Tekst tekst;             // text order only
     };
     std::vector<Plaats> plaatsen;
     bool opTekst = false;
@@ -56,7 +56,7 @@ struct SorteerWerk {
 // The value list of column kolom (2, 13, 14 or 15) over every entry.
 void MaakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, const TekstVergelijker &vergelijker);
 // The position of tekst in the value list (exact comparison), 0 when absent.
-qint32 WaardeRang(const SorteerWerk &werk, const QString &tekst);
+qint32 WaardeRang(const SorteerWerk &werk, const Tekst &tekst);
 
 void InitSorteer(SorteerWerk &werk, qint32 aantal);
 void WisSorteer(SorteerWerk &werk);

@@ -62,8 +62,8 @@ void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen,
 
 void CsvImport::zetBedragLabels()
 {
-    const QString bedrag = L_(Tekst::Bedrag), inkomsten = L_(Tekst::Inkomsten), uitgaven = L_(Tekst::Uitgaven),
-                  incl = L_(Tekst::Incl), excl = L_(Tekst::Excl);
+    const QString bedrag = L_(TaalTekst::Bedrag), inkomsten = L_(TaalTekst::Inkomsten),
+                  uitgaven = L_(TaalTekst::Uitgaven), incl = L_(TaalTekst::Incl), excl = L_(TaalTekst::Excl);
     csvBedragLabels = {QString(),
                        bedrag,
                        inkomsten,

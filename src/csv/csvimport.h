@@ -31,7 +31,7 @@ public:
 };
 
 // The language text of a number.
-using CsvTekstBron = std::function<QString(Tekst)>;
+using CsvTekstBron = std::function<QString(TaalTekst)>;
 
 // csvFout holding only this character ends an import without a message (the
 // user cancelled a question on the way).
@@ -47,7 +47,7 @@ public:
     bool heeftOmgeving() const { return omg_.has_value(); }
     const LijstDocument &lijst() const { return lijst_; }
     // The language text k.
-    QString L(Tekst k) const { return L_(k); }
+    QString L(TaalTekst k) const { return L_(k); }
 
     // The import of the file at pad (titel: its name without the folder;
     // invoegen: into the open list, else a new list). Reads the file, checks

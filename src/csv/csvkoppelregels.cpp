@@ -6,18 +6,15 @@
 
 namespace ab {
 
-CsvKoppelRegels::CsvKoppelRegels(std::function<QString(Tekst)> L) : L_(std::move(L))
+CsvKoppelRegels::CsvKoppelRegels(std::function<QString(TaalTekst)> L) : L_(std::move(L))
 {
-    rijen[rDatum].titel = L_(Tekst::Datum);
-    rijen[rCategorie].titel = L_(Tekst::Categorie);
-    rijen[rSubcategorie].titel = L_(Tekst::Subcategorie);
-    rijen[rOmschrijving].titel = L_(Tekst::Omschrijving);
+    rijen[rDatum].titel = L_(TaalTekst::Datum);
+    rijen[rCategorie].titel = L_(TaalTekst::Categorie);
+    rijen[rSubcategorie].titel = L_(TaalTekst::Subcategorie);
+    rijen[rOmschrijving].titel = L_(TaalTekst::Omschrijving);
 }
 
-QString CsvKoppelRegels::geenItem() const
-{
-    return QStringLiteral("- ") + L_(Tekst::Geen) + QStringLiteral(" -");
-}
+QString CsvKoppelRegels::geenItem() const { return QStringLiteral("- ") + L_(TaalTekst::Geen) + QStringLiteral(" -"); }
 
 void CsvKoppelRegels::laad(const QString &standaardValuta)
 {
@@ -117,15 +114,15 @@ void CsvKoppelRegels::kies(int rij, int keuze)
 
 void CsvKoppelRegels::vul(const CsvImport &import)
 {
-    venstertitel = L_(Tekst::CsvImporteren) + QStringLiteral(" (") + import.csvTitel + u')';
+    venstertitel = L_(TaalTekst::CsvImporteren) + QStringLiteral(" (") + import.csvTitel + u')';
     items_.clear();
     for (int k = 0; k < import.csvAantalKolommen(); ++k)
         items_ << import.csvVelden.veld(0, k);
     for (Rij &r : rijen)
         r.keuze = 0;
 
-    const QString exclUit = L_(Tekst::Uitgaven) + u' ' + L_(Tekst::Excl);
-    const Tekst extraSoort[3] = {Tekst::SoortBedrag, Tekst::SoortLijst, Tekst::SoortTekst};
+    const QString exclUit = L_(TaalTekst::Uitgaven) + u' ' + L_(TaalTekst::Excl);
+    const TaalTekst extraSoort[3] = {TaalTekst::SoortBedrag, TaalTekst::SoortLijst, TaalTekst::SoortTekst};
     if (import.csvInvoegen) {
         const LijstDocument &lijst = import.lijst();
         const KolomModel &k = lijst.kolommen;
@@ -138,7 +135,7 @@ void CsvKoppelRegels::vul(const CsvImport &import)
             extraBestaat = extraBestaat || k.kolomBestaat[size_t(code)];
             rijen[size_t(rExtra + m)].titel = k.kolomBestaat[size_t(code)]
                 ? k.kolomTitel[size_t(code)]
-                : L_(Tekst::ExtraKolom) + QStringLiteral(" (") + L_(extraSoort[m / 3]) + u')';
+                : L_(TaalTekst::ExtraKolom) + QStringLiteral(" (") + L_(extraSoort[m / 3]) + u')';
         }
         zetZakelijk(lijst.eigenschappen.zakelijk);
         valuta = lijst.eigenschappen.valuta;
@@ -146,11 +143,11 @@ void CsvKoppelRegels::vul(const CsvImport &import)
         zetApart(k.kolommenApart);
     } else {
         for (int n = 0; n < 4; ++n)
-            rijen[size_t(n)].titel = L_(plus(Tekst::Datum, n));
+            rijen[size_t(n)].titel = L_(plus(TaalTekst::Datum, n));
         rijen[rExclUit].titel = exclUit;
         for (int m = 0; m < 9; ++m)
             rijen[size_t(rExtra + m)].titel
-                = L_(Tekst::ExtraKolom) + QStringLiteral(" (") + L_(extraSoort[m / 3]) + u')';
+                = L_(TaalTekst::ExtraKolom) + QStringLiteral(" (") + L_(extraSoort[m / 3]) + u')';
     }
     zetTitels(false);
     ZoekDatumKolom();
@@ -168,19 +165,20 @@ void CsvKoppelRegels::ZoekDatumKolom()
 
 void CsvKoppelRegels::HerkenKolomTitels()
 {
-    const auto klein = [this](Tekst k) { return L_(k).toLower(); };
+    const auto klein = [this](TaalTekst k) { return L_(k).toLower(); };
     struct Gewoon {
         int rij;
         QStringList woorden;
     };
     const Gewoon gewoon[] = {
-        {rDatum, {QStringLiteral("date"), QStringLiteral("datum"), klein(Tekst::Datum)}},
+        {rDatum, {QStringLiteral("date"), QStringLiteral("datum"), klein(TaalTekst::Datum)}},
         {rCategorie,
-         {QStringLiteral("category"), QStringLiteral("categorie"), u"cat\u00e9gorie"_qs, klein(Tekst::Categorie)}},
+         {QStringLiteral("category"), QStringLiteral("categorie"), u"cat\u00e9gorie"_qs, klein(TaalTekst::Categorie)}},
         {rSubcategorie,
          {QStringLiteral("subcategory"), QStringLiteral("subcategorie"), u"sous-cat\u00e9gorie"_qs,
-          klein(Tekst::Subcategorie)}},
-        {rOmschrijving, {QStringLiteral("omschrijving"), QStringLiteral("description"), klein(Tekst::Omschrijving)}},
+          klein(TaalTekst::Subcategorie)}},
+        {rOmschrijving,
+         {QStringLiteral("omschrijving"), QStringLiteral("description"), klein(TaalTekst::Omschrijving)}},
     };
     struct BedragTitel {
         QStringList basis;
@@ -188,19 +186,26 @@ void CsvKoppelRegels::HerkenKolomTitels()
         int rij;
         bool apart;
     };
-    const QString woordBedrag = L_(Tekst::Bedrag), woordInkomsten = L_(Tekst::Inkomsten),
-                  woordUitgaven = L_(Tekst::Uitgaven), woordIncl = L_(Tekst::Incl), woordExcl = L_(Tekst::Excl);
+    const QString woordBedrag = L_(TaalTekst::Bedrag), woordInkomsten = L_(TaalTekst::Inkomsten),
+                  woordUitgaven = L_(TaalTekst::Uitgaven), woordIncl = L_(TaalTekst::Incl),
+                  woordExcl = L_(TaalTekst::Excl);
     const BedragTitel bedragen[] = {
         {{QStringLiteral("amount"), QStringLiteral("bedrag"), QStringLiteral("somme"), woordBedrag.toLower()},
-         false, rBedrag, false},
+         false,
+         rBedrag,
+         false},
         {{QStringLiteral("amount incl. tax"), QStringLiteral("bedrag incl. btw"), QStringLiteral("somme ttc"),
           QStringLiteral("incl. tax"), QStringLiteral("incl. btw"), QStringLiteral("ttc"),
           (woordBedrag + u' ' + woordIncl).toLower(), woordIncl.toLower()},
-         true, rBedrag, false},
+         true,
+         rBedrag,
+         false},
         {{QStringLiteral("amount excl. tax"), QStringLiteral("bedrag excl. btw"), QStringLiteral("somme ht"),
           QStringLiteral("excl. tax"), QStringLiteral("excl. btw"), QStringLiteral("ht"),
           (woordBedrag + u' ' + woordExcl).toLower(), woordExcl.toLower()},
-         true, rExcl, false},
+         true,
+         rExcl,
+         false},
         {{woordInkomsten.toLower()}, false, rBedrag, true},
         {{woordUitgaven.toLower()}, false, rUitgaven, true},
         {{(woordInkomsten + u' ' + woordIncl).toLower()}, true, rBedrag, true},

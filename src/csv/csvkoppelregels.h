@@ -30,7 +30,7 @@ public:
         rDatum = 0, rCategorie, rSubcategorie, rOmschrijving, rBedrag, rUitgaven, rExcl, rExclUit, rExtra = 8,
     };
 
-    explicit CsvKoppelRegels(std::function<QString(Tekst)> L);
+    explicit CsvKoppelRegels(std::function<QString(TaalTekst)> L);
 
     // First use: the currency to start with and the rows for the initial options.
     void laad(const QString &standaardValuta);
@@ -71,7 +71,7 @@ public:
 private:
     void zetZichtbaarheid();
 
-    std::function<QString(Tekst)> L_;
+    std::function<QString(TaalTekst)> L_;
     QStringList items_;
     std::array<QString, 9> bedragLabels_;
 };

@@ -29,17 +29,17 @@ inline constexpr int csvMinRegels = 3;
 // The faults of a CSV file, by the language text that tells them.
 enum CsvFout : int {
     csvGeenFout = 0,
-    csvFoutAlgemeen = int(Tekst::CsvNietOmgezet),              // the general failure text of an import
-    csvFoutVorm = int(Tekst::CsvRegelsOngelijk),               // field counts differ, misplaced quote, empty line
-    csvFoutTeVeelKolommen = int(Tekst::CsvTeVeelKolommen),     // more than 30 fields in the first line
-    csvFoutTeWeinigKolommen = int(Tekst::CsvTeWeinigKolommen), // fewer than 2 fields in the first line
-    csvFoutTeWeinigRegels = int(Tekst::CsvTeWeinigRegels),     // fewer than 3 lines
-    csvFoutOpenQuote = int(Tekst::CsvOpenAanhalingsteken),     // a line ends inside quotes
+    csvFoutAlgemeen = int(TaalTekst::CsvNietOmgezet),              // the general failure text of an import
+    csvFoutVorm = int(TaalTekst::CsvRegelsOngelijk),               // field counts differ, misplaced quote, empty line
+    csvFoutTeVeelKolommen = int(TaalTekst::CsvTeVeelKolommen),     // more than 30 fields in the first line
+    csvFoutTeWeinigKolommen = int(TaalTekst::CsvTeWeinigKolommen), // fewer than 2 fields in the first line
+    csvFoutTeWeinigRegels = int(TaalTekst::CsvTeWeinigRegels),     // fewer than 3 lines
+    csvFoutOpenQuote = int(TaalTekst::CsvOpenAanhalingsteken),     // a line ends inside quotes
 };
 // The text that tells a fault (other than csvGeenFout).
-constexpr Tekst csvFoutTekst(int fout) { return Tekst(fout); }
+constexpr TaalTekst csvFoutTekst(int fout) { return TaalTekst(fout); }
 // The text above every fault message.
-inline constexpr Tekst csvFoutKop = Tekst::CsvImportMislukt;
+inline constexpr TaalTekst csvFoutKop = TaalTekst::CsvImportMislukt;
 
 // The outcome of the separator test on the first line.
 struct CsvScheiding {

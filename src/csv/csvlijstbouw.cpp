@@ -21,8 +21,8 @@ namespace {
 // The distinct texts tekst(i) for i in van..tot - 1, in the order they first
 // occur. An import can bring a million rows: the texts seen are found through
 // an open-addressed table of row numbers, which costs no allocation per text.
-template <class Tekst>
-QStringList verschillend(qint32 van, qint32 tot, Tekst tekst)
+template <class TekstVan>
+QStringList verschillend(qint32 van, qint32 tot, TekstVan tekst)
 {
     QStringList uit;
     if (tot <= van)
@@ -40,7 +40,7 @@ QStringList verschillend(qint32 van, qint32 tot, Tekst tekst)
     GrotePaginasVoorRuimte(plek);
     plek.resize(grootte);
     for (qint32 i = van; i < tot; ++i) {
-        const QString &t = tekst(i);
+        const QString t = tekst(i);
         const size_t h = qHash(t);
         for (size_t p = h & masker;; p = (p + 1) & masker) {
             Plek &q = plek[p];
@@ -108,7 +108,7 @@ void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w)
 {
     const qint32 n = csvAantalRijen();
     const QStringList subs = verschillend(B, lijst_.aantalRekeningen(),
-                                          [&](qint32 e) -> const QString & { return lijst_.rekeningen[e].rekSubcategorie; });
+                                          [&](qint32 e) -> QString { return lijst_.rekeningen[e].rekSubcategorie; });
     if (nieuw)
         w.keuzeLijst[0] = subs;
     else
@@ -164,10 +164,11 @@ qint64 CsvImport::zetTitelsEnApart(const CsvKoppeling &k)
     m.kolomBreedte[kBedragUit] = m.kolomBreedte[kBedrag];
     qint64 toegevoegd = m.kolomBreedte[kBedragUit];
 
-    const QString L98 = L_(Tekst::Inkomsten), L99 = L_(Tekst::Uitgaven), L127 = L_(Tekst::Incl), L128 = L_(Tekst::Excl);
+    const QString woordInkomsten = L_(TaalTekst::Inkomsten), woordUitgaven = L_(TaalTekst::Uitgaven),
+                  woordIncl = L_(TaalTekst::Incl), woordExcl = L_(TaalTekst::Excl);
     const bool zak = lijst_.eigenschappen.zakelijk;
-    m.kolomTitel[kBedrag] = k.titelsGebruiken ? titel(4) : zak ? L98 + u' ' + L127 : L98;
-    m.kolomTitel[kBedragUit] = k.titelsGebruiken ? titel(5) : zak ? L99 + u' ' + L127 : L99;
+    m.kolomTitel[kBedrag] = k.titelsGebruiken ? titel(4) : zak ? woordInkomsten + u' ' + woordIncl : woordInkomsten;
+    m.kolomTitel[kBedragUit] = k.titelsGebruiken ? titel(5) : zak ? woordUitgaven + u' ' + woordIncl : woordUitgaven;
     if (zak) {
         ++m.aantalKolommen;
         const qint16 excl = pos[kExcl];
@@ -177,8 +178,8 @@ qint64 CsvImport::zetTitelsEnApart(const CsvKoppeling &k)
         pos[kExclUit] = qint16(excl + 1);
         m.kolomBreedte[kExclUit] = m.kolomBreedte[kExcl];
         toegevoegd += m.kolomBreedte[kExclUit];
-        m.kolomTitel[kExcl] = k.titelsGebruiken ? titel(6) : L98 + u' ' + L128;
-        m.kolomTitel[kExclUit] = k.titelsGebruiken ? titel(7) : L99 + u' ' + L128;
+        m.kolomTitel[kExcl] = k.titelsGebruiken ? titel(6) : woordInkomsten + u' ' + woordExcl;
+        m.kolomTitel[kExclUit] = k.titelsGebruiken ? titel(7) : woordUitgaven + u' ' + woordExcl;
     }
     return toegevoegd;
 }
@@ -231,7 +232,7 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
     w.keuzeLijstenLeeg = true;
     VulSubcategorieLijsten(true, 0, w);
     w.invulVelden = true;
-    w.status = L_(Tekst::CsvGeopend);
+    w.status = L_(TaalTekst::CsvGeopend);
     toonWijziging(o.toon, w);
 }
 
@@ -260,11 +261,13 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
 
     // Notices only: the rows go in whatever their kind and currency.
     if (zak && !csvZakelijk)
-        berichten_.MsgBox(L_(Tekst::StandaardBoekingenIngevoegd), vbInformation | vbOKOnly, L_(Tekst::StandaardLijst));
+        berichten_.MsgBox(L_(TaalTekst::StandaardBoekingenIngevoegd), vbInformation | vbOKOnly,
+                          L_(TaalTekst::StandaardLijst));
     if (!zak && csvZakelijk)
-        berichten_.MsgBox(L_(Tekst::ZakelijkeBoekingenIngevoegd), vbInformation | vbOKOnly, L_(Tekst::ZakelijkeLijst));
+        berichten_.MsgBox(L_(TaalTekst::ZakelijkeBoekingenIngevoegd), vbInformation | vbOKOnly,
+                          L_(TaalTekst::ZakelijkeLijst));
     if (eig.valuta != csvValuta)
-        berichten_.MsgBox(L_(Tekst::CsvAndereValuta), vbInformation | vbOKOnly, L_(Tekst::AndereValutaTitel));
+        berichten_.MsgBox(L_(TaalTekst::CsvAndereValuta), vbInformation | vbOKOnly, L_(TaalTekst::AndereValutaTitel));
 
     const qint32 n = csvAantalRijen(), B = lijst_.aantalRekeningen();
     lijst_.zetAantalRekeningen(B + n - csvEersteRij);
@@ -299,7 +302,7 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
     VulSubcategorieLijsten(false, B, w);
     w.rijen = true;
     w.invulVelden = true;
-    w.status = L_(Tekst::CsvIngevoegd);
+    w.status = L_(TaalTekst::CsvIngevoegd);
     toonWijziging(o.toon, w);
 }
 

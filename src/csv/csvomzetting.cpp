@@ -59,12 +59,12 @@ int ControleerDatumFormaat(const QString &patroon, CsvLetters letters)
         const QChar c = patroon[i];
         int fout = 0;
         if (c == letters.dag) {
-            fout = paar(i, letters.dag, dag, int(Tekst::PatroonDag), int(Tekst::PatroonDagDubbel));
+            fout = paar(i, letters.dag, dag, int(TaalTekst::PatroonDag), int(TaalTekst::PatroonDagDubbel));
         } else if (c == letters.maand) {
-            fout = paar(i, letters.maand, maand, int(Tekst::PatroonMaand), int(Tekst::PatroonMaandDubbel));
+            fout = paar(i, letters.maand, maand, int(TaalTekst::PatroonMaand), int(TaalTekst::PatroonMaandDubbel));
         } else if (c == letters.jaar) {
             const bool eerder = jaar;
-            fout = paar(i, letters.jaar, jaar, int(Tekst::PatroonJaar), int(Tekst::PatroonJaarDubbel));
+            fout = paar(i, letters.jaar, jaar, int(TaalTekst::PatroonJaar), int(TaalTekst::PatroonJaarDubbel));
             if (!fout && !eerder && i + 1 < n && patroon[i] == letters.jaar && patroon[i + 1] == letters.jaar)
                 i += 2; // four year letters
         } else {
@@ -74,11 +74,11 @@ int ControleerDatumFormaat(const QString &patroon, CsvLetters letters)
             return fout;
     }
     if (!dag)
-        return int(Tekst::PatroonGeenDag);
+        return int(TaalTekst::PatroonGeenDag);
     if (!maand)
-        return int(Tekst::PatroonGeenMaand);
+        return int(TaalTekst::PatroonGeenMaand);
     if (!jaar)
-        return int(Tekst::PatroonGeenJaar);
+        return int(TaalTekst::PatroonGeenJaar);
     return 0;
 }
 
@@ -193,7 +193,7 @@ bool CsvImport::LeesExtraTeksten(int kolom, int nummer, int verschuiving)
 bool CsvImport::leesBedragKolom(int kolom, QVector<Bedrag> &uit)
 {
     if (kolom < 0) {
-        csvFout = L_(Tekst::CsvBedragNietGekozen);
+        csvFout = L_(TaalTekst::CsvBedragNietGekozen);
         return false;
     }
     const qint32 n = csvAantalRijen();
@@ -203,7 +203,7 @@ bool CsvImport::leesBedragKolom(int kolom, QVector<Bedrag> &uit)
     for (qint32 r = csvEersteRij; r < n; ++r) {
         csvVelden.veldIn(r, kolom, t);
         if (!LeesBedrag(t, uit[r], decimaal)) {
-            csvFout = L_(Tekst::CsvOngeldigBedrag) + u' ' + t;
+            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + t;
             return false;
         }
     }
@@ -223,7 +223,7 @@ bool CsvImport::LeesExtraBedragen(int kolom, int nummer)
 bool CsvImport::leesApart(int plus, int min, QVector<Bedrag> &uit)
 {
     if (plus < 0 || min < 0) {
-        csvFout = L_(Tekst::CsvBedragNietGekozen);
+        csvFout = L_(TaalTekst::CsvBedragNietGekozen);
         return false;
     }
     const qint32 n = csvAantalRijen();
@@ -236,13 +236,13 @@ bool CsvImport::leesApart(int plus, int min, QVector<Bedrag> &uit)
         csvVelden.veldIn(r, min, m);
         // A cell counts as filled when it holds anything, blanks included.
         if (p.isEmpty() == m.isEmpty()) {
-            csvFout = L_(Tekst::CsvOngeldigBedrag) + u' ' + p + QStringLiteral(" / ") + m;
+            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + p + QStringLiteral(" / ") + m;
             return false;
         }
         const QString &t = p.isEmpty() ? m : p;
         csvSoort[r] = p.isEmpty() ? 1 : 0;
         if (!LeesBedrag(t, uit[r], decimaal)) {
-            csvFout = L_(Tekst::CsvOngeldigBedrag) + u' ' + t;
+            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + t;
             return false;
         }
     }
@@ -262,7 +262,7 @@ bool CsvImport::LeesCategorieen(int kolom)
         return a == 0 ? 0 : 1;
     };
     if (kolom < 0) {
-        const quint8 a = vraag(L_(Tekst::CsvCategorieAlles));
+        const quint8 a = vraag(L_(TaalTekst::CsvCategorieAlles));
         for (qint32 r = csvEersteRij; r < n; ++r)
             csvSoort[r] = a;
         return true;
@@ -272,7 +272,7 @@ bool CsvImport::LeesCategorieen(int kolom)
         {QStringLiteral("incomes"), 0},  {QStringLiteral("inkomsten"), 0}, {QStringLiteral("revenus"), 0},
         {QStringLiteral("expenses"), 1}, {QStringLiteral("uitgaven"), 1},  {u"d\u00e9penses"_qs, 1},
     };
-    const QString voor = L_(Tekst::CsvCategorieVraag);
+    const QString voor = L_(TaalTekst::CsvCategorieVraag);
     for (qint32 r = csvEersteRij; r < n; ++r) {
         const QString t = csvVelden.veld(r, kolom);
         const QString klein = t.toLower();
@@ -282,7 +282,7 @@ bool CsvImport::LeesCategorieen(int kolom)
             continue;
         }
         const QString vraagTekst = voor + (voor.isEmpty() ? QString() : QStringLiteral(" ")) + u'"' + t + u'"' + u' '
-            + L_(Tekst::CsvCategorieVraagSlot);
+            + L_(TaalTekst::CsvCategorieVraagSlot);
         const quint8 a = vraag(vraagTekst);
         woorden.insert(klein, a);
         csvSoort[r] = a;
@@ -294,11 +294,11 @@ bool CsvImport::ControleerDatumFormaat()
 {
     if (!omg_)
         return false;
-    const CsvLetters letters = csvLetters(L_(Tekst::WoordDag), L_(Tekst::WoordMaand), L_(Tekst::WoordJaar));
+    const CsvLetters letters = csvLetters(L_(TaalTekst::WoordDag), L_(TaalTekst::WoordMaand), L_(TaalTekst::WoordJaar));
     const int fout = ab::ControleerDatumFormaat(omg_->csvDatumFormaat, letters);
     if (fout == 0)
         return true;
-    berichten_.MsgBox(L_(Tekst(fout)), vbInformation | vbOKOnly, L_(Tekst::Datum));
+    berichten_.MsgBox(L_(TaalTekst(fout)), vbInformation | vbOKOnly, L_(TaalTekst::Datum));
     return false;
 }
 
@@ -315,9 +315,9 @@ bool CsvImport::LeesDatums(int kolom)
     if (!omg_ || !vragen)
         return false;
     QString &patroon = omg_->csvDatumFormaat;
-    const CsvLetters letters = csvLetters(L_(Tekst::WoordDag), L_(Tekst::WoordMaand), L_(Tekst::WoordJaar));
+    const CsvLetters letters = csvLetters(L_(TaalTekst::WoordDag), L_(TaalTekst::WoordMaand), L_(TaalTekst::WoordJaar));
     for (;;) {
-        QString voorbeelden = L_(Tekst::CsvVoorbeelden);
+        QString voorbeelden = L_(TaalTekst::CsvVoorbeelden);
         for (qint32 r = csvEersteRij; r < csvEersteRij + 3 && r < n; ++r)
             voorbeelden += u'\n' + csvVelden.veld(r, kolom);
         QString getypt = patroon;
@@ -334,7 +334,7 @@ bool CsvImport::LeesDatums(int kolom)
     for (qint32 r = csvEersteRij; r < n; ++r) {
         csvVelden.veldIn(r, kolom, t);
         if (!LeesDatum(t, patroon, letters, csvDatums[r])) {
-            csvFout = L_(Tekst::CsvDatumPastNiet) + u' ' + patroon + u':' + u'\n' + t;
+            csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + patroon + u':' + u'\n' + t;
             return false;
         }
     }

@@ -70,8 +70,8 @@ struct CsvLetters {
 // letters, which a lower-cased pattern never holds) give d, m and y.
 CsvLetters csvLetters(const QString &dag, const QString &maand, const QString &jaar);
 
-// The pattern checked: 0 when valid, else the value of the Tekst that tells
-// the first fault (Tekst::PatroonDag .. Tekst::PatroonGeenJaar).
+// The pattern checked: 0 when valid, else the value of the TaalTekst that tells
+// the first fault (TaalTekst::PatroonDag .. TaalTekst::PatroonGeenJaar).
 int ControleerDatumFormaat(const QString &patroon, CsvLetters letters);
 
 // One date by a valid pattern; false (datum unchanged) when the text does not

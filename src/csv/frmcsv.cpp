@@ -44,22 +44,22 @@ bool QtCsvVragen::vraagDatumFormaat(const QString &voorbeelden, QString &patroon
 {
     QDialog d(eigenaar_);
     d.setObjectName(QStringLiteral("frmCSVdatum"));
-    d.setWindowTitle(L_(Tekst::Datum));
+    d.setWindowTitle(L_(TaalTekst::Datum));
     d.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QLabel *lblVraag = tekstLabel(&d, QStringLiteral("lblVraag"));
     QLabel *lblUitleg = tekstLabel(&d, QStringLiteral("lblUitleg"));
     QLabel *lblVoorbeelden = tekstLabel(&d, QStringLiteral("lblVoorbeelden"));
-    lblVraag->setText(L_(Tekst::CsvDatumVraag));
-    lblUitleg->setText(L_(Tekst::CsvDatumUitleg));
+    lblVraag->setText(L_(TaalTekst::CsvDatumVraag));
+    lblUitleg->setText(L_(TaalTekst::CsvDatumUitleg));
     lblUitleg->setWordWrap(true);
     lblVoorbeelden->setText(voorbeelden);
     auto *txtFormaat = new QLineEdit(patroon, &d);
     txtFormaat->setObjectName(QStringLiteral("txtFormaat"));
     begrensInvoer(txtFormaat, 0, ansiBaar);
-    auto *cmdOK = new QPushButton(L_(Tekst::OK), &d);
+    auto *cmdOK = new QPushButton(L_(TaalTekst::OK), &d);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    auto *cmdCancel = new QPushButton(L_(Tekst::Annuleren), &d);
+    auto *cmdCancel = new QPushButton(L_(TaalTekst::Annuleren), &d);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     bool afgebroken = false;
     QObject::connect(cmdOK, &QPushButton::clicked, &d, &QDialog::accept);
@@ -88,14 +88,14 @@ int QtCsvVragen::vraagCategorie(const QString &vraag)
 {
     QDialog d(eigenaar_);
     d.setObjectName(QStringLiteral("frmCSVcat"));
-    d.setWindowTitle(L_(Tekst::Categorie));
+    d.setWindowTitle(L_(TaalTekst::Categorie));
     d.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     QLabel *lblVraag = tekstLabel(&d, QStringLiteral("lblVraag"));
     lblVraag->setText(vraag);
     lblVraag->setWordWrap(true);
-    auto *cmdInkomsten = new QPushButton(u'&' + L_(Tekst::Inkomsten), &d);
+    auto *cmdInkomsten = new QPushButton(u'&' + L_(TaalTekst::Inkomsten), &d);
     cmdInkomsten->setObjectName(QStringLiteral("cmdInkomsten"));
-    auto *cmdUitgaven = new QPushButton(u'&' + L_(Tekst::Uitgaven), &d);
+    auto *cmdUitgaven = new QPushButton(u'&' + L_(TaalTekst::Uitgaven), &d);
     cmdUitgaven->setObjectName(QStringLiteral("cmdUitgaven"));
     int antwoord = 1; // closed without an answer: expenses
     QObject::connect(cmdInkomsten, &QPushButton::clicked, &d, [&] {
@@ -214,17 +214,17 @@ frmCSV::~frmCSV() = default;
 void frmCSV::Form_Load()
 {
     geladen_ = true;
-    cmdOK->setText(L_(Tekst::OK));
-    cmdCancel->setText(L_(Tekst::Annuleren));
-    lblUitleg->setText(L_(Tekst::CsvUitleg));
-    FrameType->setTitle(L_(Tekst::CsvSoortLijst));
-    optType[0]->setText(L_(Tekst::CsvStandaardLijst));
-    optType[1]->setText(L_(Tekst::CsvZakelijkeLijst));
-    FrameValuta->setTitle(L_(Tekst::Valuta));
-    chkTitels->setText(L_(Tekst::CsvEersteRegelTitels));
-    chkTitelsGebruiken->setText(L_(Tekst::CsvTitelsOvernemen));
-    chkApart->setText(L_(Tekst::AparteKolommen));
-    chkExtraKolommen->setText(L_(Tekst::CsvExtraKolommen));
+    cmdOK->setText(L_(TaalTekst::OK));
+    cmdCancel->setText(L_(TaalTekst::Annuleren));
+    lblUitleg->setText(L_(TaalTekst::CsvUitleg));
+    FrameType->setTitle(L_(TaalTekst::CsvSoortLijst));
+    optType[0]->setText(L_(TaalTekst::CsvStandaardLijst));
+    optType[1]->setText(L_(TaalTekst::CsvZakelijkeLijst));
+    FrameValuta->setTitle(L_(TaalTekst::Valuta));
+    chkTitels->setText(L_(TaalTekst::CsvEersteRegelTitels));
+    chkTitelsGebruiken->setText(L_(TaalTekst::CsvTitelsOvernemen));
+    chkApart->setText(L_(TaalTekst::AparteKolommen));
+    chkExtraKolommen->setText(L_(TaalTekst::CsvExtraKolommen));
     regels_.laad(standaardValuta_);
     toon();
 }
@@ -316,7 +316,8 @@ void frmCSV::cmdOK_Click()
     const int rij = regels_.ontbrekendeBedragRij();
     if (rij >= 0) {
         Combo1[size_t(rij)]->setFocus();
-        berichten_.MsgBox(L_(Tekst::CsvBedragNietGekozen), vbInformation | vbOKOnly, regels_.rijen[size_t(rij)].titel);
+        berichten_.MsgBox(L_(TaalTekst::CsvBedragNietGekozen), vbInformation | vbOKOnly,
+                          regels_.rijen[size_t(rij)].titel);
         return;
     }
     accept();

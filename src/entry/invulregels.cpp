@@ -176,7 +176,7 @@ Invulling InvulRegels::kiesCategorie(int index)
     return Invulling::Gewijzigd;
 }
 
-Invulling InvulRegels::zetTekst(qint32 e, QString &plek, const QString &tekst)
+Invulling InvulRegels::zetTekst(qint32 e, Tekst &plek, const QString &tekst)
 {
     if (plek == tekst)
         return Invulling::Ongewijzigd;

@@ -88,7 +88,7 @@ private:
     LijstDocument &doc() { return weergave_.doc(); }
     // Rewrites the selected row for entry e and marks the list changed.
     void naWijziging(qint32 e);
-    Invulling zetTekst(qint32 e, QString &plek, const QString &tekst);
+    Invulling zetTekst(qint32 e, Tekst &plek, const QString &tekst);
 
     LijstWeergave &weergave_;
     const Opmaak &opmaak_;

@@ -5,40 +5,37 @@
 #include <QHash>
 #include <QSet>
 #include <cmath>
+#include <vector>
 
 namespace ab {
 
 namespace {
 
 // The distinct texts of one column in order of first use. Equal texts of a
-// list read from a file share one string; a shared string met before is
-// known by its address and length without hashing its characters.
+// list read from a file share their bytes; a text met before is mostly known
+// by the address of its bytes without hashing them (the list is not changed
+// while it is read, so an address keeps its text).
 class Verzamelaar {
 public:
     explicit Verzamelaar(QStringList &uit) : uit_(uit) {}
 
-    void voegToe(const QString &tekst)
+    void voegToe(const Tekst &tekst)
     {
-        const bool gedeeld = !tekst.isDetached();
-        if (gedeeld) {
-            const auto plek = adressen_.constFind(tekst.constData());
-            if (plek != adressen_.cend() && *plek == tekst.size())
-                return;
-        }
+        const void *adres = tekst.constData();
+        const void *&vak = vakken_[(quintptr(adres) >> 3) % vakken_.size()];
+        if (vak == adres && adres)
+            return;
         if (!gezien_.contains(tekst)) {
             gezien_.insert(tekst);
-            uit_.append(tekst);
-        } else if (gedeeld) {
-            // A value that recurs. The list is not changed while it is read,
-            // so the address keeps these characters until the end.
-            adressen_.insert(tekst.constData(), tekst.size());
+            uit_.append(tekst.tekst());
         }
+        vak = adres;
     }
 
 private:
     QStringList &uit_;
-    QSet<QString> gezien_;
-    QHash<const QChar *, qsizetype> adressen_;
+    QSet<Tekst> gezien_;
+    std::vector<const void *> vakken_ = std::vector<const void *>(4096);
 };
 
 } // namespace

@@ -22,7 +22,7 @@ struct PaneelStaat {
     qint16 slotStand = 2;     // lock state of the entry pane, 0..2
     bool bezig = false;       // set while code fills the entry pane
 
-    const QString &L(Tekst k) const { return taal.L(k); }
+    const QString &L(TaalTekst k) const { return taal.L(k); }
 };
 
 } // namespace ab

@@ -201,7 +201,7 @@ private:
     QPixmap imgLocked, imgUnlocked;
 
     void maakVelden();
-    const QString &L(Tekst k) const { return staat_.L(k); }
+    const QString &L(TaalTekst k) const { return staat_.L(k); }
     LijstDocument &doc() { return staat_.lijst; }
     bool zakelijk() const { return staat_.lijst.eigenschappen.zakelijk; }
     QChar decimaal() const { return staat_.opmaak.decimaalTeken; }

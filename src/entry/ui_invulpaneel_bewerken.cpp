@@ -14,7 +14,7 @@ bool InvulPaneel::meldGeenRekening(Invulling uitkomst)
 {
     if (uitkomst != Invulling::GeenRekening)
         return false;
-    berichten_.MsgBox(L(Tekst::GeenBoekingGekozen), vbCritical, L(Tekst::Fout));
+    berichten_.MsgBox(L(TaalTekst::GeenBoekingGekozen), vbCritical, L(TaalTekst::Fout));
     return true;
 }
 
@@ -52,7 +52,7 @@ void InvulPaneel::imgLocker_Click(int k)
     staat_.slotStand = qint16(k);
     for (int n = 0; n < 3; ++n) {
         imgLocker[size_t(n)]->setPixmap(n == k ? imgLocked : imgUnlocked);
-        imgLocker[size_t(n)]->setToolTip(platteTip(L(n == k ? Tekst::SlotBerekend : Tekst::SlotKlik)));
+        imgLocker[size_t(n)]->setToolTip(platteTip(L(n == k ? TaalTekst::SlotBerekend : TaalTekst::SlotKlik)));
     }
     const QColor slotKleur(0xFF, 0xC0, 0xC0); // &HC0C0FF
     const bool zak = zakelijk();
@@ -295,10 +295,10 @@ void InvulPaneel::cmdWis_Click()
     const int t0 = Lijst_.TopRow();
     const qint32 e = getHuidigeRekening();
     if (e == -1) {
-        berichten_.MsgBox(L(Tekst::KiesEerstBoeking), vbCritical, L(Tekst::Fout));
+        berichten_.MsgBox(L(TaalTekst::KiesEerstBoeking), vbCritical, L(TaalTekst::Fout));
         return;
     }
-    if (berichten_.MsgBox(L(Tekst::VerwijderVraag), vbOKCancel | vbDefaultButton2, L(Tekst::VerwijderTitel))
+    if (berichten_.MsgBox(L(TaalTekst::VerwijderVraag), vbOKCancel | vbDefaultButton2, L(TaalTekst::VerwijderTitel))
         == vbCancel)
         return;
     regels_->verwijderRekening(e, r0, t0);

@@ -91,7 +91,7 @@ void InvulPaneel::ToonInvulVelden(bool z)
     const SysteemNamen &n = staat_.lijst.systeemNamen;
     const int formaat = staat_.opmaak.datumFormaat;
     if (formaat >= 0 && formaat <= 2) {
-        const Tekst tekst[3] = {Tekst::DagMaandJaar, Tekst::MaandDagJaar, Tekst::JaarMaandDag};
+        const TaalTekst tekst[3] = {TaalTekst::DagMaandJaar, TaalTekst::MaandDagJaar, TaalTekst::JaarMaandDag};
         lblDatum->setText(km.kolomTitel[kDatum] + QStringLiteral(" (") + L(tekst[formaat]) + u')');
     }
     lblCategorie->setText(km.kolomTitel[kCategorie]);
@@ -101,10 +101,10 @@ void InvulPaneel::ToonInvulVelden(bool z)
         lblBedrag->setText(km.kolomTitel[kBedrag]);
         lblExcl->setText(km.kolomTitel[kExcl]);
     } else if (zakelijk()) {
-        lblBedrag->setText(L(Tekst::Bedrag) + u' ' + n[naamIncl]);
-        lblExcl->setText(L(Tekst::Bedrag) + u' ' + n[naamExcl]);
+        lblBedrag->setText(L(TaalTekst::Bedrag) + u' ' + n[naamIncl]);
+        lblExcl->setText(L(TaalTekst::Bedrag) + u' ' + n[naamExcl]);
     } else {
-        lblBedrag->setText(L(Tekst::Bedrag));
+        lblBedrag->setText(L(TaalTekst::Bedrag));
     }
     lblBTW->setText(km.kolomTitel[kBTW]);
     for (int i = 0; i < 3; ++i) {

@@ -11,7 +11,7 @@ void InvulPaneel::cmdPickDate_Click()
 {
     const qint32 e = getHuidigeRekening();
     if (e == -1) {
-        berichten_.MsgBox(L(Tekst::GeenBoekingGekozen), vbCritical | vbOKOnly, L(Tekst::Fout));
+        berichten_.MsgBox(L(TaalTekst::GeenBoekingGekozen), vbCritical | vbOKOnly, L(TaalTekst::Fout));
         return;
     }
     auto *kalender = new frmKalender(this);

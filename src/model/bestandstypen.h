@@ -26,12 +26,10 @@ QString mimeBestand(const QString &dataMap);       // mime/packages/accountbook.
 QString execRegel(const QString &programmaPad);
 
 // Registers the list-file types under dataMap. naam is the program's name
-// (L(Tekst::Programmanaam)), omschrijving the file type's description (L(Tekst::Bestandstype)). When the desktop
-// entry exists nothing is written at all; otherwise it is written, and the
-// MIME type when that file is absent too. After writing the MIME type the
-// desktop's MIME database is brought up to date when bijwerken is set (a
-// separate program, started and not waited for). Returns true when anything
-// was written. Never fails visibly.
+// (L(TaalTekst::Programmanaam)), omschrijving the file type's description (L(TaalTekst::Bestandstype)). When the
+// desktop entry exists nothing is written at all; otherwise it is written, and the MIME type when that file is absent
+// too. After writing the MIME type the desktop's MIME database is brought up to date when bijwerken is set (a separate
+// program, started and not waited for). Returns true when anything was written. Never fails visibly.
 bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, const QString &programmaPad,
                               const QString &dataMap, bool bijwerken = true);
 

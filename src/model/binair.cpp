@@ -1,6 +1,7 @@
 #include "model/binair.h"
 
 #include "model/ansi.h"
+#include "platform/geheugen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +51,18 @@ void BinLezer::zetPositie(qsizetype p)
     if (p < 0 || p > buf.size())
         throw BestandFout(QStringLiteral("Position %1 lies outside the file.").arg(p));
     pos = p;
+}
+
+void BinLezer::vergeetGelezen()
+{
+    constexpr qsizetype stap = qsizetype(4) << 20;
+    if (pos - vergeten < stap || !buf.isDetached())
+        return;
+    // The first page stays: where the buffer's own bookkeeping may live.
+    const qsizetype van = std::max<qsizetype>(vergeten, 4096);
+    if (pos > van)
+        GeefPaginasTerug(const_cast<char *>(buf.constData()) + van, pos - van);
+    vergeten = pos;
 }
 
 quint8 BinLezer::leesByte()
@@ -137,9 +150,11 @@ QString BinLezer::leesRegel()
 BinSchrijver::BinSchrijver(Afvoer afvoer, qsizetype blok) : afvoer(std::move(afvoer))
 {
     buf.resize(std::max<qsizetype>(blok, 16));
+    snel = buf.data();
+    snelEinde = buf.size();
 }
 
-char *BinSchrijver::plek(qsizetype n)
+char *BinSchrijver::plekLang(qsizetype n)
 {
     if (!afvoer) {
         const qsizetype oud = buf.size();
@@ -152,6 +167,8 @@ char *BinSchrijver::plek(qsizetype n)
         sluit();
         if (n > buf.size())
             buf.resize(n);
+        snel = buf.data();
+        snelEinde = buf.size();
     }
     char *p = buf.data() + pos;
     pos += n;

@@ -47,6 +47,10 @@ public:
     QString leesTekst(int &lengte);
     QString leesTekst() { int l = -1; return leesTekst(l); }
     QByteArray leesBytes(qsizetype n);
+    // The bytes before the position will not be read again: where the
+    // reader alone holds them, their memory goes back to the system
+    // (a few megabytes at a time).
+    void vergeetGelezen();
     // One line ending in CR, LF or CR LF; the terminator is not part of it.
     QString leesRegel();
 
@@ -54,6 +58,7 @@ private:
     void vereist(qsizetype n, const char *wat);
     QByteArray buf;
     qsizetype pos = 0;
+    qsizetype vergeten = 0; // bytes before this are given back
 };
 
 // Writes binary values, little-endian. By default the bytes collect in
@@ -64,6 +69,8 @@ public:
     using Afvoer = std::function<void(const char *, qsizetype)>;
 
     BinSchrijver() = default;
+    BinSchrijver(const BinSchrijver &) = delete;
+    BinSchrijver &operator=(const BinSchrijver &) = delete;
     explicit BinSchrijver(Afvoer afvoer, qsizetype blok = qsizetype(1) << 20);
 
     void schrijfByte(quint8 v) { zet(v); }
@@ -78,7 +85,15 @@ public:
     void schrijfBytes(const char *b, qsizetype n);
     void schrijfBytes(const QByteArray &b) { schrijfBytes(b.constData(), b.size()); }
     // Room for n bytes that the caller fills in place, straight away.
-    char *plek(qsizetype n);
+    char *plek(qsizetype n)
+    {
+        if (snel && pos + n <= snelEinde) {
+            char *p = snel + pos;
+            pos += n;
+            return p;
+        }
+        return plekLang(n);
+    }
     // Hands the bytes still in the buffer to the afvoer.
     void sluit();
 
@@ -92,9 +107,12 @@ private:
     {
         qToLittleEndian(v, plek(qsizetype(sizeof v)));
     }
+    char *plekLang(qsizetype n);
     Afvoer afvoer;
     QByteArray buf; // without an afvoer: exactly the bytes written
     qsizetype pos = 0; // with an afvoer: bytes waiting in buf
+    char *snel = nullptr; // with an afvoer: buf's bytes and their number
+    qsizetype snelEinde = 0;
 };
 
 // Text scrambler of list-file texts. It works on the Windows-1252 bytes of the

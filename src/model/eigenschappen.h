@@ -47,11 +47,11 @@ struct EigenschappenInvoer {
 // The first failing check of OK, in the order they are made.
 enum class EigenschappenFout {
     Geen,
-    ValutaLeeg,      // L(Tekst::ValutaLeeg)
-    OudWachtwoord,   // L(Tekst::OudWachtwoordFout)
-    NieuwWachtwoord, // L(Tekst::WachtwoordenVerschillen)
-    Beginsaldo,      // L(Tekst::OngeldigBedrag), the balance field
-    Beginsaldo2,     // L(Tekst::OngeldigBedrag), the balance excl. VAT field
+    ValutaLeeg,      // L(TaalTekst::ValutaLeeg)
+    OudWachtwoord,   // L(TaalTekst::OudWachtwoordFout)
+    NieuwWachtwoord, // L(TaalTekst::WachtwoordenVerschillen)
+    Beginsaldo,      // L(TaalTekst::OngeldigBedrag), the balance field
+    Beginsaldo2,     // L(TaalTekst::OngeldigBedrag), the balance excl. VAT field
 };
 
 struct EigenschappenControle {

@@ -60,10 +60,10 @@ private:
 QString extraSoortWoord(const Taaltabel &taal, int code)
 {
     if (isBedragCode(code))
-        return taal.L(Tekst::SoortBedrag);
+        return taal.L(TaalTekst::SoortBedrag);
     if (isLijstCode(code))
-        return taal.L(Tekst::SoortLijst);
-    return taal.L(Tekst::SoortTekst);
+        return taal.L(TaalTekst::SoortLijst);
+    return taal.L(TaalTekst::SoortTekst);
 }
 
 void voegExtraKolomToe(KolomModel &k, int code, const QString &naam)
@@ -97,8 +97,8 @@ void InvoegenExtra::ShowForm(const QString &naamNu, int soortNu)
 
 QString InvoegenExtra::uitleg() const
 {
-    return taal_.L(Tekst::ExtraKolomInleiding) + QLatin1Char(' ') + naam + QStringLiteral(" (")
-        + extraSoortWoord(taal_, soort) + QStringLiteral(")\r\n") + taal_.L(Tekst::ExtraKolomVraag);
+    return taal_.L(TaalTekst::ExtraKolomInleiding) + QLatin1Char(' ') + naam + QStringLiteral(" (")
+        + extraSoortWoord(taal_, soort) + QStringLiteral(")\r\n") + taal_.L(TaalTekst::ExtraKolomVraag);
 }
 
 bool InvoegenExtra::nieuweKolomMogelijk() const
@@ -121,8 +121,8 @@ QString InvoegenExtra::bestaandeKolomTekst(int k) const
 {
     if (k < 0 || k > 2)
         return {};
-    return taal_.L(Tekst::ExtraKolomInKolom) + QStringLiteral(" \"") + routing_.kolommen.kolomTitel[size_t(soort + k)]
-        + QLatin1Char('"');
+    return taal_.L(TaalTekst::ExtraKolomInKolom) + QStringLiteral(" \"")
+        + routing_.kolommen.kolomTitel[size_t(soort + k)] + QLatin1Char('"');
 }
 
 int InvoegenExtra::bestaandeKolomTop(int k) const
@@ -205,7 +205,7 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
     Ruimte rekeningen(doc.rekeningen, oud + n);
     Ruimte regelmatig(doc.regelmatig, doc.regelmatig.size() + in.regelmatig.size());
     std::array<std::optional<Ruimte<QVector<Bedrag>>>, 3> bedragen;
-    std::array<std::optional<Ruimte<QVector<QString>>>, 3> lijsten, teksten;
+    std::array<std::optional<Ruimte<QVector<Tekst>>>, 3> lijsten, teksten;
     for (int k = 0; k < 3; ++k) {
         const auto ruimte = [&](int code, auto &v, auto &r) {
             if (!kolommen.kolomBestaat[size_t(code)])

@@ -28,7 +28,7 @@ struct InvoegRouting {
     QVector<std::pair<int, QString>> nieuweKolommen;
 };
 
-// The kind word of an extra column code: amount, list or text (Tekst::SoortBedrag and the two after it).
+// The kind word of an extra column code: amount, list or text (TaalTekst::SoortBedrag and the two after it).
 QString extraSoortWoord(const Taaltabel &taal, int code);
 
 // Makes extra column code (which does not exist yet) a shown column at the

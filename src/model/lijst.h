@@ -6,6 +6,7 @@
 #include "model/kolommodel.h"
 #include "model/bedrag.h"
 #include "model/datum.h"
+#include "model/tekst.h"
 
 #include <QString>
 #include <QVector>
@@ -19,8 +20,8 @@ namespace ab {
 struct Rekening {
     Datum rekDatum = 0;
     quint8 rekCategorie = 0;      // 0 income, 1 expenses
-    QString rekSubcategorie;
-    QString rekOmschrijving;
+    Tekst rekSubcategorie;
+    Tekst rekOmschrijving;
     Bedrag rekBedrag = 0;         // incl. VAT
     Bedrag rekBedragExcl = 0;     // excl. VAT (business lists)
 };
@@ -111,8 +112,8 @@ struct LijstDocument {
     // verwijderRekening); when the column goes its values go (zetKolomBestaat).
     // A value beyond the end of its array is empty: 0 or the empty text.
     std::array<QVector<Bedrag>, 3> rekExtraBedrag;
-    std::array<QVector<QString>, 3> rekExtraLijst;
-    std::array<QVector<QString>, 3> rekExtraTekst;
+    std::array<QVector<Tekst>, 3> rekExtraLijst;
+    std::array<QVector<Tekst>, 3> rekExtraTekst;
     LijstEigenschappen eigenschappen;
     SysteemNamen systeemNamen;
     KolomModel kolommen;
@@ -130,13 +131,13 @@ struct LijstDocument {
 
     // Extra value k (0..2) of entry e.
     Bedrag extraBedrag(int k, qint32 e) const { return waarde(rekExtraBedrag[size_t(k)], e); }
-    const QString &extraLijst(int k, qint32 e) const { return waarde(rekExtraLijst[size_t(k)], e); }
-    const QString &extraTekst(int k, qint32 e) const { return waarde(rekExtraTekst[size_t(k)], e); }
+    const Tekst &extraLijst(int k, qint32 e) const { return waarde(rekExtraLijst[size_t(k)], e); }
+    const Tekst &extraTekst(int k, qint32 e) const { return waarde(rekExtraTekst[size_t(k)], e); }
     // The same to be changed; entry e must exist. Its array grows to the
     // entries when it is shorter.
     Bedrag &extraBedragPlek(int k, qint32 e) { return plek(rekExtraBedrag[size_t(k)], e); }
-    QString &extraLijstPlek(int k, qint32 e) { return plek(rekExtraLijst[size_t(k)], e); }
-    QString &extraTekstPlek(int k, qint32 e) { return plek(rekExtraTekst[size_t(k)], e); }
+    Tekst &extraLijstPlek(int k, qint32 e) { return plek(rekExtraLijst[size_t(k)], e); }
+    Tekst &extraTekstPlek(int k, qint32 e) { return plek(rekExtraTekst[size_t(k)], e); }
 
     // Appends an entry with empty extra values; its index.
     qint32 voegRekeningToe(Rekening r);

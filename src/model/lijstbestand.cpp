@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace ab {
 
@@ -36,9 +37,9 @@ bool isExtraLijst(int code) { return code >= kExtraLijst1 && code <= kExtraLijst
 
 // The text scrambler as small tables, read off the scrambler itself: a file
 // byte is (stap(position) + omgekeerd(byte)) mod 256, where stap repeats every
-// 256 positions.
+// 256 positions and omgekeerd reverses the bits of the byte.
 struct Tekentabellen {
-    std::array<quint8, 256> stap;       // [position mod 256] (first position 0)
+    std::array<quint8, 256 + 8> stap;   // [position mod 256] (first position 0), then again 0..7
     std::array<quint8, 256> omgekeerd;  // byte with its bits reversed
     std::array<char16_t, 256> teken;    // Windows-1252 byte -> character
 };
@@ -58,9 +59,80 @@ const Tekentabellen &tekentabellen()
             t.omgekeerd[size_t(i)] = quint8(codeerBytes(QByteArray(256, char(i)))[255]);
             t.teken[size_t(i)] = tekens[i].unicode();
         }
+        for (size_t i = 0; i < 8; ++i)
+            t.stap[256 + i] = t.stap[i];
         return t;
     }();
     return t;
+}
+
+// Eight bytes at a time: the bits of each byte reversed, and bytewise sums
+// and differences (mod 256, no carry into the next byte); the same in either
+// byte order.
+constexpr quint64 keerBitsOm(quint64 x)
+{
+    x = ((x >> 1) & 0x5555555555555555ULL) | ((x & 0x5555555555555555ULL) << 1);
+    x = ((x >> 2) & 0x3333333333333333ULL) | ((x & 0x3333333333333333ULL) << 2);
+    return ((x >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((x & 0x0F0F0F0F0F0F0F0FULL) << 4);
+}
+constexpr quint64 telOp(quint64 a, quint64 b)
+{
+    constexpr quint64 h = 0x8080808080808080ULL;
+    return ((a & ~h) + (b & ~h)) ^ ((a ^ b) & h);
+}
+constexpr quint64 trekAf(quint64 a, quint64 b)
+{
+    constexpr quint64 h = 0x8080808080808080ULL;
+    return ((a | h) - (b & ~h)) ^ ((a ^ ~b) & h);
+}
+static_assert(keerBitsOm(0x0102030405060780ULL) == 0x8040C020A060E001ULL);
+static_assert(telOp(0xFF01, 0x0102) == 0x0003);
+static_assert(trekAf(0x0003, 0x0102) == 0xFF01);
+
+bool bitsOmgekeerd(const Tekentabellen &t)
+{
+    for (int b = 0; b < 256; ++b)
+        if (t.omgekeerd[size_t(b)] != quint8(keerBitsOm(quint64(b))))
+            return false;
+    return true;
+}
+
+// The scrambled form of n Windows-1252 bytes (a text's first byte at position 0).
+void verwar(const quint8 *in, quint8 *uit, qsizetype n)
+{
+    const Tekentabellen &tabel = tekentabellen();
+    static const bool snel = bitsOmgekeerd(tabel);
+    qsizetype i = 0;
+    if (snel) {
+        for (; i + 8 <= n; i += 8) {
+            quint64 x, st;
+            std::memcpy(&x, in + i, 8);
+            std::memcpy(&st, tabel.stap.data() + (i & 255), 8);
+            x = telOp(keerBitsOm(x), st);
+            std::memcpy(uit + i, &x, 8);
+        }
+    }
+    for (; i < n; ++i)
+        uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[in[i]]);
+}
+
+// The Windows-1252 bytes of n scrambled ones.
+void ontwar(const quint8 *in, quint8 *uit, qsizetype n)
+{
+    const Tekentabellen &tabel = tekentabellen();
+    static const bool snel = bitsOmgekeerd(tabel);
+    qsizetype i = 0;
+    if (snel) {
+        for (; i + 8 <= n; i += 8) {
+            quint64 x, st;
+            std::memcpy(&x, in + i, 8);
+            std::memcpy(&st, tabel.stap.data() + (i & 255), 8);
+            x = keerBitsOm(trekAf(x, st));
+            std::memcpy(uit + i, &x, 8);
+        }
+    }
+    for (; i < n; ++i)
+        uit[i] = tabel.omgekeerd[quint8(in[i] - tabel.stap[size_t(i & 255)])];
 }
 
 void controleerTekst(const QString &tekst, const char *wat)
@@ -90,6 +162,26 @@ void schrijfCode(BinSchrijver &s, const QString &tekst, const char *wat)
     }
 }
 
+void controleerTekst(const Tekst &tekst, const char *wat)
+{
+    if (tekst.size() > maxTekstLengte)
+        controleerTekst(tekst.tekst(), wat);
+}
+
+// The same for a text of the entries: its bytes scrambled as they are.
+void schrijfCode(BinSchrijver &s, const Tekst &tekst, const char *wat)
+{
+    if (!tekst.isAnsi()) {
+        schrijfCode(s, tekst.tekst(), wat);
+        return;
+    }
+    const QByteArrayView bytes = tekst.ansi();
+    const qsizetype n = bytes.size();
+    controleerTekst(tekst, wat);
+    s.schrijfInteger(qint16(n));
+    verwar(reinterpret_cast<const quint8 *>(bytes.data()), reinterpret_cast<quint8 *>(s.plek(n)), n);
+}
+
 // The distinct values of one text field over all entries, ordered as the entry
 // pane's sorted choice list holds them (alphabetically without regard to
 // case; equal ones in order of first use), and each entry's index into them.
@@ -100,16 +192,23 @@ struct WaardeIndex {
 
 class WaardeVerzamelaar {
 public:
-    WaardeVerzamelaar(qsizetype aantal, const char *wat) : wat(wat) { eerste.resize(aantal); }
+    WaardeVerzamelaar(qsizetype aantal, const char *wat) : wat(wat)
+    {
+        eerste.reserve(aantal);
+        GrotePaginasVoorRuimte(eerste);
+        eerste.resize(aantal);
+    }
 
     // The value of entry e (entries in order).
-    void voegToe(qsizetype e, const QString &v)
+    void voegToe(qsizetype e, const Tekst &v)
     {
-        // Entries mostly share the text of their value: look a shared text up
-        // by where it lives before hashing its characters.
-        const std::pair<quintptr, qsizetype> plek{quintptr(v.constData()), v.size()};
-        if (auto p = gedeeld.constFind(plek); p != gedeeld.constEnd()) {
-            eerste[e] = p.value();
+        // Entries mostly share the bytes of their value: a value met before is
+        // mostly found by where its bytes live, without hashing them. Nothing
+        // changes the list meanwhile, so an address keeps its text.
+        const void *adres = v.constData();
+        Vak &vak = vakken[(quintptr(adres) >> 3) % vakken.size()];
+        if (vak.adres == adres && adres) {
+            eerste[e] = vak.id;
             return;
         }
         qint32 id;
@@ -125,25 +224,30 @@ public:
             volgorde.append(v);
         }
         eerste[e] = id;
-        if (gedeeld.size() < 4 * maxWaarden)
-            gedeeld.insert(plek, id);
+        vak = {adres, id};
     }
 
     WaardeIndex klaar() const
     {
+        QStringList teksten;
+        teksten.reserve(volgorde.size());
+        for (const Tekst &t : volgorde)
+            teksten.append(t.tekst());
         QVector<qint32> orde(volgorde.size());
         for (qint32 i = 0; i < qint32(orde.size()); ++i)
             orde[i] = i;
         std::stable_sort(orde.begin(), orde.end(), [&](qint32 a, qint32 b) {
-            return QString::compare(volgorde[a], volgorde[b], Qt::CaseInsensitive) < 0;
+            return QString::compare(teksten[a], teksten[b], Qt::CaseInsensitive) < 0;
         });
         QVector<qint16> rang(orde.size());
         WaardeIndex w;
         w.waarden.reserve(orde.size());
         for (qsizetype i = 0; i < orde.size(); ++i) {
             rang[orde[i]] = qint16(i);
-            w.waarden.append(volgorde[orde[i]]);
+            w.waarden.append(teksten[orde[i]]);
         }
+        w.index.reserve(eerste.size());
+        GrotePaginasVoorRuimte(w.index);
         w.index.resize(eerste.size());
         for (qsizetype e = 0; e < eerste.size(); ++e)
             w.index[e] = rang[eerste[e]];
@@ -151,10 +255,14 @@ public:
     }
 
 private:
+    struct Vak {
+        const void *adres = nullptr;
+        qint32 id = 0;
+    };
     const char *wat;
-    QHash<QString, qint32> gezien;
-    QHash<std::pair<quintptr, qsizetype>, qint32> gedeeld;
-    QStringList volgorde;
+    QHash<Tekst, qint32> gezien;
+    std::vector<Vak> vakken = std::vector<Vak>(4096);
+    QVector<Tekst> volgorde;
     QVector<qint32> eerste;
 };
 
@@ -197,40 +305,81 @@ QString leesCode(BinLezer &l, const char *data, const char *wat)
     return leesCodeLengte(l, data, n, wat);
 }
 
-// The texts of the entries, read so that equal texts share one QString: a
-// text is looked up by its scrambled bytes (the same text has the same bytes
-// wherever it stands) before it is decoded. The table grows only while it
-// pays: beyond a first few thousand texts, a new one is kept only while the
-// texts found outnumber those kept.
+// The texts of the entries, read into the list's own blocks of bytes so that
+// equal texts mostly share their bytes: a text is looked up by its bytes once
+// they are unscrambled into place; one found is left there (the next text
+// writes over it). The texts met are kept in a table of fixed size, one text
+// to a slot chosen by the bytes (a new text takes the slot over): small
+// enough to stay in the processor's cache, so that a list of mostly distinct
+// texts pays little for the lookups, while the texts that recur (the same
+// payment every month) stay found.
 class TekstDeler {
 public:
-    explicit TekstDeler(const char *data) : data(data) {}
+    // aantal: how many texts there can be.
+    TekstDeler(const char *data, qint64 aantal) : data(data)
+    {
+        qsizetype vakken = 256;
+        while (vakken < 65536 && vakken < 2 * aantal)
+            vakken *= 2;
+        tabel.resize(size_t(vakken));
+    }
 
-    QString lees(BinLezer &l, const char *wat)
+    Tekst lees(BinLezer &l, const char *wat)
     {
         const int n = l.leesInteger();
         if (n <= 0)
             return {};
         const qsizetype p = l.positie();
         if (n > l.over())
-            return leesCodeLengte(l, data, n, wat); // its message
-        const QByteArrayView bytes(data + p, n);
-        if (const auto it = gedeeld.constFind(bytes); it != gedeeld.constEnd()) {
-            l.zetPositie(p + n);
-            ++gevonden;
-            return it.value();
-        }
-        QString tekst = leesCodeLengte(l, data, n, wat);
-        if (gedeeld.size() < vrij + gevonden)
-            gedeeld.insert(bytes, tekst);
-        return tekst;
+            leesCodeLengte(l, data, n, wat); // its message
+        l.zetPositie(p + n);
+        char *plek = bouwer.plek(n, l.over() + n);
+        ontwar(reinterpret_cast<const quint8 *>(data + p), reinterpret_cast<quint8 *>(plek), n);
+        Tekst::Verwijzing &vak = tabel[size_t(spreiding(plek, n) & (tabel.size() - 1))];
+        if (const QByteArrayView oud = vak.ansi(); oud.size() == n && std::memcmp(oud.data(), plek, size_t(n)) == 0)
+            return vak;
+        Tekst nieuw = bouwer.maak(n);
+        vak.wijsNaar(nieuw);
+        return nieuw;
+    }
+
+    // The texts of a value list, which entries refer to by index.
+    Tekst waarde(const QString &tekst)
+    {
+        const QByteArray bytes = tekstNaarAnsi(tekst);
+        const qsizetype n = bytes.size();
+        if (n == 0 || n > 65535)
+            return tekst;
+        std::memcpy(bouwer.plek(n, n), bytes.constData(), size_t(n));
+        return bouwer.maak(n);
     }
 
 private:
-    static constexpr qsizetype vrij = 4096;
+    // A quick spread of the bytes over the slots.
+    static quint64 spreiding(const char *b, qsizetype n)
+    {
+        quint64 h = quint64(n) * 0x9E3779B97F4A7C15ULL;
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            quint64 w;
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+            h ^= h >> 29;
+        }
+        quint64 rest = 0;
+        std::memcpy(&rest, b + i, size_t(n - i));
+        h ^= rest;
+        // Every bit of the bytes into the low bits that choose the slot.
+        h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
+        h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+        return h ^ (h >> 33);
+    }
+
     const char *data;
-    QHash<QByteArrayView, QString> gedeeld;
-    qsizetype gevonden = 0;
+    TekstBouwer bouwer;
+    // The slots refer to texts without holding them: every text read stays
+    // in the list while the table lives.
+    std::vector<Tekst::Verwijzing> tabel;
 };
 
 // A count of things that each take at least perStuk bytes of what is left.
@@ -256,7 +405,8 @@ QStringList leesWaardeLijst(BinLezer &l, const char *data, const char *wat)
     return lijst;
 }
 
-const QString &waardeBijIndex(const QStringList &lijst, qint16 index, const char *wat)
+template <typename L>
+const auto &waardeBijIndex(const L &lijst, qint16 index, const char *wat)
 {
     if (index < 0 || index >= lijst.size())
         fout(QStringLiteral("The file is damaged: an entry's %1 index %2 lies outside its value list of %3 values.")
@@ -407,7 +557,7 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
         controleerTekst(r.rekOmschrijving, "an entry's description");
         for (int j = 0; j < 3; ++j) {
             if (lijstVerzamelaar[size_t(j)]) {
-                const QString &v = doc.extraLijst(j, i);
+                const Tekst &v = doc.extraLijst(j, i);
                 lijstVerzamelaar[size_t(j)]->voegToe(i, v);
                 controleerTekst(v, "a value of an extra column");
             }
@@ -727,6 +877,16 @@ void leesWaardeLijsten(Lezing &z)
             z.g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(z.l, z.data, "the number of values of an extra list");
 }
 
+// The values of a value list as texts of the list, for its entries to share.
+QVector<Tekst> waardeTeksten(const QStringList &lijst, TekstDeler &deler)
+{
+    QVector<Tekst> uit;
+    uit.reserve(lijst.size());
+    for (const QString &w : lijst)
+        uit.append(deler.waarde(w));
+    return uit;
+}
+
 // The extra columns come column by column before the entries, straight into
 // the document's arrays; equal texts share one value. Every array gets its
 // room first (with some to spare for new entries) and each value is written
@@ -742,22 +902,31 @@ void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
             QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
             v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
-            for (qint64 i = 0; i < n; ++i)
+            for (qint64 i = 0; i < n; ++i) {
                 v.append(l.leesCurrency());
+                if ((i & 0xFFFF) == 0xFFFF)
+                    l.vergeetGelezen();
+            }
         } else if (isExtraLijst(code)) {
             const size_t j = size_t(code - kExtraLijst1);
-            const QStringList &lijst = z.g.lijsten.extraLijst[j];
-            QVector<QString> &v = d.rekExtraLijst[j];
+            const QVector<Tekst> lijst = waardeTeksten(z.g.lijsten.extraLijst[j], deler);
+            QVector<Tekst> &v = d.rekExtraLijst[j];
             v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
-            for (qint64 i = 0; i < n; ++i)
+            for (qint64 i = 0; i < n; ++i) {
                 v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
+                if ((i & 0xFFFF) == 0xFFFF)
+                    l.vergeetGelezen();
+            }
         } else {
-            QVector<QString> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
+            QVector<Tekst> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
             v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
-            for (qint64 i = 0; i < n; ++i)
+            for (qint64 i = 0; i < n; ++i) {
                 v.append(deler.lees(l, "a text of an extra column"));
+                if ((i & 0xFFFF) == 0xFFFF)
+                    l.vergeetGelezen();
+            }
         }
     }
 }
@@ -776,9 +945,13 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     const qint64 n = leesAantal(l, l.leesLong(), std::numeric_limits<qint32>::max(), perRekening, "the number of entries");
     if (n == 0)
         return;
-    TekstDeler deler(z.data);
+    qint64 aantalTeksten = n;
+    for (int code = kExtraTekst1; code <= kExtraTekst3; ++code)
+        if (k.kolomBestaat[size_t(code)])
+            aantalTeksten += n;
+    TekstDeler deler(z.data, aantalTeksten);
     leesExtraKolommen(z, n, deler);
-    const QStringList &subs = z.g.lijsten.subcategorieen;
+    const QVector<Tekst> subs = waardeTeksten(z.g.lijsten.subcategorieen, deler);
     PercentageVerzamelaar percentages(decimaalTeken);
     QVector<Rekening> &rek = d.rekeningen;
     rek.reserve(LijstDocument::ruimteVoor(n));
@@ -793,6 +966,8 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
         r.rekOmschrijving = deler.lees(l, "an entry's description");
         if (zakelijk)
             percentages.voegToe(r);
+        if ((i & 0xFFFF) == 0xFFFF)
+            l.vergeetGelezen();
     }
     z.g.percentages = percentages.teksten;
 }

@@ -8,11 +8,11 @@ namespace ab {
 
 SysteemNamen standaardSysteemNamen(const Taaltabel &taal)
 {
-    return {taal.L(Tekst::Inkomsten), taal.L(Tekst::InkomstenKlein),
-            taal.L(Tekst::Uitgaven),  taal.L(Tekst::UitgavenKlein),
-            taal.L(Tekst::Btw),       taal.L(Tekst::BtwKlein),
-            taal.L(Tekst::Inclusief), taal.L(Tekst::Exclusief),
-            taal.L(Tekst::Incl),      taal.L(Tekst::Excl)};
+    return {taal.L(TaalTekst::Inkomsten), taal.L(TaalTekst::InkomstenKlein),
+            taal.L(TaalTekst::Uitgaven),  taal.L(TaalTekst::UitgavenKlein),
+            taal.L(TaalTekst::Btw),       taal.L(TaalTekst::BtwKlein),
+            taal.L(TaalTekst::Inclusief), taal.L(TaalTekst::Exclusief),
+            taal.L(TaalTekst::Incl),      taal.L(TaalTekst::Excl)};
 }
 
 void ResetSysteemNamen(LijstDocument &doc, const Taaltabel &taal)
@@ -49,7 +49,7 @@ Wijziging nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QStri
     StandaardKolommen(doc, taal);
     RegelmatigWissen(doc);
 
-    e.lijstBeschrijving = beschrijving.isEmpty() ? taal.L(Tekst::Naamloos) : beschrijving;
+    e.lijstBeschrijving = beschrijving.isEmpty() ? taal.L(TaalTekst::Naamloos) : beschrijving;
     e.valuta = valuta;
     standaardValuta = valuta;
     e.lijstWachtwoord = Wachtwoord::getypt(wachtwoord);
@@ -88,7 +88,7 @@ Wijziging nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QStri
     w.keuzeLijstenLeeg = true;
     w.percentages = QStringList();
     w.sorteerMenu = true;
-    w.status = taal.L(Tekst::NieuweLijstGemaakt) + QLatin1Char(' ') + e.lijstBeschrijving + QLatin1Char('.');
+    w.status = taal.L(TaalTekst::NieuweLijstGemaakt) + QLatin1Char(' ') + e.lijstBeschrijving + QLatin1Char('.');
     return w;
 }
 

@@ -24,7 +24,7 @@ void standaardGroepKolommen(KolomModel &kolommen);
 // other value standard). The kind and currency become the defaults of the next
 // new list. Returns what the main window shows anew: another list whose first
 // blank entry the entry pane makes, with its words, columns, emptied choice
-// lists, sort menu, caption and the status text L(Tekst::NieuweLijstGemaakt) naming the list.
+// lists, sort menu, caption and the status text L(TaalTekst::NieuweLijstGemaakt) naming the list.
 Wijziging nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QString valuta, QString wachtwoord,
                       Bedrag beginsaldo, Bedrag beginsaldoExcl, bool &standaardZakelijk, QString &standaardValuta,
                       const Taaltabel &taal);

@@ -211,6 +211,8 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     subs.reserve(s);
     for (qint64 i = 0; i < s; ++i)
         subs.append(leesComplement(l));
+    // The entries share the texts of the values.
+    const QVector<Tekst> subTeksten(subs.begin(), subs.end());
     const qint64 perRekening = 8 + 1 + 8 + (e.zakelijk ? 8 : 0) + 2 + 2;
     const qint64 n = leesAantal(l, l.leesLong(), perRekening, "the number of entries");
     d.rekeningen.reserve(n);
@@ -230,7 +232,7 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
             fout(QStringLiteral("The file is damaged: an entry's subcategory index %1 lies outside its %2 values.")
                      .arg(index)
                      .arg(subs.size()));
-        r.rekSubcategorie = subs[index];
+        r.rekSubcategorie = subTeksten[index];
         r.rekOmschrijving = leesComplement(l);
         if (e.zakelijk) {
             const auto p = BtwPercentage(r.rekBedrag, r.rekBedragExcl);

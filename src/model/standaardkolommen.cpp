@@ -57,13 +57,13 @@ QString StandaardTitel(const LijstDocument &doc, const Taaltabel &taal, int kolo
 {
     const SysteemNamen &n = doc.systeemNamen;
     switch (kolom) {
-    case kDatum: return taal.L(Tekst::Datum);
-    case kCategorie: return taal.L(Tekst::Categorie);
-    case kSubcategorie: return taal.L(Tekst::Subcategorie);
-    case kOmschrijving: return taal.L(Tekst::Omschrijving);
+    case kDatum: return taal.L(TaalTekst::Datum);
+    case kCategorie: return taal.L(TaalTekst::Categorie);
+    case kSubcategorie: return taal.L(TaalTekst::Subcategorie);
+    case kOmschrijving: return taal.L(TaalTekst::Omschrijving);
     case kBedrag: case kBedragUit:
-        return doc.eigenschappen.zakelijk ? taal.L(Tekst::Bedrag) + u' ' + n[naamIncl] : taal.L(Tekst::Bedrag);
-    case kExcl: case kExclUit: return taal.L(Tekst::Bedrag) + u' ' + n[naamExcl];
+        return doc.eigenschappen.zakelijk ? taal.L(TaalTekst::Bedrag) + u' ' + n[naamIncl] : taal.L(TaalTekst::Bedrag);
+    case kExcl: case kExclUit: return taal.L(TaalTekst::Bedrag) + u' ' + n[naamExcl];
     case kBTW: return n[naamBTW];
     case kPercentage: return n[naamBTW] + QStringLiteral(" (%)");
     default: return {};

@@ -1,7 +1,7 @@
 #pragma once
 // The language table: every caption and message of the program is a text
-// L(Tekst), read once at start-up from "lang0.dat" (UTF-16LE, six header
-// lines, then line k + 7 holds the text whose Tekst value is k).
+// L(TaalTekst), read once at start-up from "lang0.dat" (UTF-16LE, six header
+// lines, then line k + 7 holds the text whose TaalTekst value is k).
 #include "model/teksten.h"
 
 #include <QByteArray>
@@ -16,7 +16,7 @@ struct Taaltabel {
     qint16 taalNummer = 0;
 
     // The text t; the empty text for a value outside the table.
-    const QString &L(Tekst t) const
+    const QString &L(TaalTekst t) const
     {
         static const QString leeg;
         const int k = int(t);

@@ -1,14 +1,16 @@
 #pragma once
 // The names of the language texts. Every caption and message of the program
-// is a line of the language file; Tekst::X names line X + 7 of it. The
+// is a line of the language file; TaalTekst::X names line X + 7 of it. The
 // values are those line numbers less seven and never change: a new text is
 // added at the end. Unused lines keep their place and are named by number.
 // Where texts follow each other in a fixed order (period presets, grouping
 // kinds, interval units, kind words), plus() steps from the first of them.
+// (A Tekst, model/tekst.h, is a text held in a list; a TaalTekst names a
+// text of the program itself.)
 
 namespace ab {
 
-enum class Tekst : int {
+enum class TaalTekst : int {
     WaardeNietInLijst = 0,   // save stopped: a value was missing from its list
     Fout = 1,                // title of most error messages
     OpgeslagenOm = 2,        // status bar after a save: path, this text, the time
@@ -357,6 +359,6 @@ enum class Tekst : int {
 };
 
 // The text n places after t, for texts that follow each other in order.
-constexpr Tekst plus(Tekst t, int n) { return Tekst(int(t) + n); }
+constexpr TaalTekst plus(TaalTekst t, int n) { return TaalTekst(int(t) + n); }
 
 } // namespace ab

@@ -10,6 +10,12 @@ namespace ab {
 // memory holds is not touched. Blocks under a few megabytes are left alone.
 void GrotePaginasVoor(void *begin, qsizetype bytes);
 
+// Gives the whole pages inside a block that will not be read again back to
+// the system (Linux), so that a large block read from front to back stops
+// taking memory as it is read. What those pages held is gone: reading them
+// afterwards gives zeros. Blocks under a few megabytes are left alone.
+void GeefPaginasTerug(void *begin, qsizetype bytes);
+
 // The same for the room reserved in a vector (after reserve, before filling).
 template <typename V>
 void GrotePaginasVoorRuimte(V &v)

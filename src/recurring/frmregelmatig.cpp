@@ -221,19 +221,19 @@ frmRegelmatig::frmRegelmatig(LijstDocument &doc, const Taaltabel &taal, const Op
 
 void frmRegelmatig::Form_Load()
 {
-    setWindowTitle(taal_.L(Tekst::RegelmatigTitel));
-    cmdOK->setText(taal_.L(Tekst::OK));
+    setWindowTitle(taal_.L(TaalTekst::RegelmatigTitel));
+    cmdOK->setText(taal_.L(TaalTekst::OK));
     {
         const QSignalBlocker stil(cmbInterval);
         cmbInterval->clear();
-        cmbInterval->addItems(
-            {taal_.L(Tekst::Dagen), taal_.L(Tekst::Weken), taal_.L(Tekst::Maanden), taal_.L(Tekst::Jaren)});
+        cmbInterval->addItems({taal_.L(TaalTekst::Dagen), taal_.L(TaalTekst::Weken), taal_.L(TaalTekst::Maanden),
+                               taal_.L(TaalTekst::Jaren)});
     }
     const QColor achter = cmdNieuw->palette().color(QPalette::Button);
     const QString map = programmaMap_ + QStringLiteral("Colour schemes/");
     for (auto [knop, bestand, tekst, vulling] :
-         {std::tuple{cmdNieuw, "button_normal.gif", Tekst::KnopNieuw, QColor(0, 255, 255)},
-          std::tuple{cmdWis, "trash bin normal.gif", Tekst::KnopVerwijderen, QColor(255, 0, 0)}}) {
+         {std::tuple{cmdNieuw, "button_normal.gif", TaalTekst::KnopNieuw, QColor(0, 255, 255)},
+          std::tuple{cmdWis, "trash bin normal.gif", TaalTekst::KnopVerwijderen, QColor(255, 0, 0)}}) {
         const QPixmap plaatje = knopPlaatje(map + QLatin1String(bestand), taal_.L(tekst), vulling, achter);
         knop->setIcon(plaatje);
         knop->setIconSize(plaatje.size());
@@ -286,17 +286,17 @@ void frmRegelmatig::vulVenster(const QColor &foutAchterKleur, const QColor &fout
     }
     List1_Click();
 
-    Label1[0]->setText(taal_.L(Tekst::Naam));
-    Label1[1]->setText(taal_.L(Tekst::Elke));
-    Label1[2]->setText(taal_.L(Tekst::VolgendeBetaling));
+    Label1[0]->setText(taal_.L(TaalTekst::Naam));
+    Label1[1]->setText(taal_.L(TaalTekst::Elke));
+    Label1[2]->setText(taal_.L(TaalTekst::VolgendeBetaling));
     for (int i = 3; i <= 5; ++i)
         Label1[size_t(i)]->setText(km.kolomTitel[size_t(i - 2)]);
     if (!km.kolommenApart) {
         Label1[6]->setText(km.kolomTitel[4]);
         Label1[7]->setText(km.kolomTitel[6]);
     } else {
-        Label1[6]->setText(zakelijk ? taal_.L(Tekst::Bedrag) + u' ' + namen[naamIncl] : taal_.L(Tekst::Bedrag));
-        Label1[7]->setText(taal_.L(Tekst::Bedrag) + u' ' + namen[naamExcl]);
+        Label1[6]->setText(zakelijk ? taal_.L(TaalTekst::Bedrag) + u' ' + namen[naamIncl] : taal_.L(TaalTekst::Bedrag));
+        Label1[7]->setText(taal_.L(TaalTekst::Bedrag) + u' ' + namen[naamExcl]);
     }
     for (int n = 0; n < 9; ++n)
         Label1[size_t(n + 8)]->setText(km.kolomTitel[size_t(10 + n)]);
@@ -347,7 +347,7 @@ void frmRegelmatig::List1_Click()
 
     auto bedrag = [this](Bedrag b) { return b == 0 ? QString() : FormatBedrag(b, true, opmaak_); };
     if (!t) {
-        Frame1->setTitle(taal_.L(Tekst::TipEigenschappen));
+        Frame1->setTitle(taal_.L(TaalTekst::TipEigenschappen));
         for (QLineEdit *v : {txtNaam, txtIntervalNr, txtDag, txtMaand, txtJaar, txtOmschrijving, txtBedrag,
                              txtExclusief})
             v->setText(QString());
@@ -360,7 +360,7 @@ void frmRegelmatig::List1_Click()
         cmbInterval->setCurrentIndex(-1);
         cmbCategorie->setCurrentIndex(-1);
     } else {
-        Frame1->setTitle(taal_.L(Tekst::EigenschappenVan) + QStringLiteral(" \"") + t->regNaam + u'"');
+        Frame1->setTitle(taal_.L(TaalTekst::EigenschappenVan) + QStringLiteral(" \"") + t->regNaam + u'"');
         txtNaam->setText(t->regNaam);
         txtIntervalNr->setText(QString::number(t->regIntervalNr));
         // A unit or category outside the list (a damaged file) shows no item.

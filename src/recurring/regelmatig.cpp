@@ -147,7 +147,7 @@ bool magGroteRunDoor(RegelmatigOmgeving &o, const QDate &vandaag)
     if (verwacht.size() > getoond)
         vraag += nogMeer(verwacht.size() - getoond) + QStringLiteral(" templates");
     vraag += QStringLiteral("\r\n\r\nInsert them now? With No, nothing is inserted and the recurring payments keep their dates.");
-    return o.berichten.MsgBox(vraag, vbYesNo + vbQuestion + vbDefaultButton2, o.taal.L(Tekst::RegelmatigTitel))
+    return o.berichten.MsgBox(vraag, vbYesNo + vbQuestion + vbDefaultButton2, o.taal.L(TaalTekst::RegelmatigTitel))
         == vbYes;
 }
 
@@ -161,7 +161,7 @@ Klok systeemKlok()
 void RegelmatigToevoegen(LijstDocument &doc, const Taaltabel &taal, const QDateTime &nu)
 {
     RegelmatigeBetaling t;
-    t.regNaam = taal.L(Tekst::NieuweBetaling);
+    t.regNaam = taal.L(TaalTekst::NieuweBetaling);
     t.regDatum = uitQDateTime(nu);
     t.regIntervalSoort = 2;
     t.regIntervalNr = 1;
@@ -260,8 +260,8 @@ bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel 
     const auto volgende = VolgendeDatum(t.regIntervalSoort, t.regIntervalNr, dag, maand, jaar);
     const auto datum = volgende ? datumUitJMD(volgende->jaar, volgende->maand, volgende->dag) : std::nullopt;
     if (!datum) {
-        berichten.MsgBox(taal.L(Tekst::VolgendeDatumFout), vbOKOnly + vbCritical,
-                         taal.L(Tekst::Fout) + QStringLiteral(" (") + t.regNaam + u')');
+        berichten.MsgBox(taal.L(TaalTekst::VolgendeDatumFout), vbOKOnly + vbCritical,
+                         taal.L(TaalTekst::Fout) + QStringLiteral(" (") + t.regNaam + u')');
         return false;
     }
     t.regDatum = *datum;
@@ -328,9 +328,9 @@ int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
     w.rijInBeeld = nieuweRijInBeeld(o);
     w.rijenToegevoegd = true;
     toonWijziging(o.toon, w);
-    o.berichten.MsgBox(o.taal.L(aantal == 1 ? Tekst::BetalingIngevoegd : Tekst::BetalingenIngevoegd)
+    o.berichten.MsgBox(o.taal.L(aantal == 1 ? TaalTekst::BetalingIngevoegd : TaalTekst::BetalingenIngevoegd)
                            + QStringLiteral("\r\n") + regels,
-                       vbOKOnly + vbInformation, o.taal.L(Tekst::RegelmatigTitel));
+                       vbOKOnly + vbInformation, o.taal.L(TaalTekst::RegelmatigTitel));
     return aantal;
 }
 

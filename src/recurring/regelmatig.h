@@ -34,7 +34,7 @@ struct RegelmatigOmgeving {
     Klok klok = systeemKlok();
 };
 
-// Appends a new template: name L(Tekst::NieuweBetaling), due now (date and time of day), monthly,
+// Appends a new template: name L(TaalTekst::NieuweBetaling), due now (date and time of day), monthly,
 // income, every other field empty.
 void RegelmatigToevoegen(LijstDocument &doc, const Taaltabel &taal, const QDateTime &nu);
 
@@ -54,7 +54,7 @@ std::optional<JMD> VolgendeDatum(int soort, int nr, int dag, int maand, int jaar
 
 // Stores the date one interval of template k after dag/maand/jaar (without a
 // time of day) as its next date and returns true. When there is no such date
-// it shows the critical message L(Tekst::VolgendeDatumFout), titled L(Tekst::Fout) + " (" + name + ")",
+// it shows the critical message L(TaalTekst::VolgendeDatumFout), titled L(TaalTekst::Fout) + " (" + name + ")",
 // leaves the template as it was and returns false.
 bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel &taal,
                       int k, int dag, int maand, int jaar);
@@ -92,8 +92,8 @@ QVector<VerwachteBetalingen> TelVerwachteBetalingen(const LijstDocument &doc, co
 // many each would insert; No leaves the templates and the list as they were.
 // When anything was inserted the list is marked as changed, the main window
 // shows the new rows (the last one in view, the pane and the totals panel
-// following it) and then one message (L(Tekst::BetalingIngevoegd) for a single payment, else
-// L(Tekst::BetalingenIngevoegd), one line per payment up to a screenful, then how many more) tells
+// following it) and then one message (L(TaalTekst::BetalingIngevoegd) for a single payment, else
+// L(TaalTekst::BetalingenIngevoegd), one line per payment up to a screenful, then how many more) tells
 // what was inserted. Returns the number of inserted payments.
 int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o);
 

@@ -46,7 +46,7 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
       programmaSluit_(programmaSluit)
 {
     setObjectName(QStringLiteral("frmGegroepeerd"));
-    setWindowTitle(QLatin1Char(' ') + L_(Tekst::TipGegroepeerd));
+    setWindowTitle(QLatin1Char(' ') + L_(TaalTekst::TipGegroepeerd));
     setModal(true);
     const Qt::DayOfWeek eersteDag = locale.eersteDag;
     regels_ = std::make_unique<Gegroepeerd>(doc_, opmaak_, L_, std::move(locale), std::move(naamVolgorde),
@@ -56,7 +56,7 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto label = [this](const char *naam, Tekst tekst) {
+    auto label = [this](const char *naam, TaalTekst tekst) {
         auto *l = new QLabel(L_(tekst), Frame2);
         l->setObjectName(QLatin1String(naam));
         l->setTextFormat(Qt::PlainText);
@@ -67,20 +67,20 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
         c->setObjectName(QLatin1String(naam));
         return c;
     };
-    auto vink = [this](const char *naam, Tekst tekst, QWidget *ouder) {
+    auto vink = [this](const char *naam, TaalTekst tekst, QWidget *ouder) {
         auto *c = new QCheckBox(L_(tekst), ouder);
         c->setObjectName(QLatin1String(naam));
         return c;
     };
-    Label1 = label("Label1", Tekst::GroeperenPer);
+    Label1 = label("Label1", TaalTekst::GroeperenPer);
     Per = keuze("Per", Frame2);
-    Label4 = label("Label4", Tekst::Categorie);
+    Label4 = label("Label4", TaalTekst::Categorie);
     Categorie = keuze("Categorie", Frame2);
-    Label5 = label("Label5", Tekst::Bedrag);
+    Label5 = label("Label5", TaalTekst::Bedrag);
     watBTW = keuze("watBTW", Frame2);
-    chkOrder = vink("chkOrder", Tekst::OpGrootte, Frame2);
-    chkGroepsnaam = vink("chkGroepsnaam", Tekst::GroepTotalen, Frame2);
-    chkOnderaanLijst = vink("chkOnderaanLijst", Tekst::TotalenOnder, Frame2);
+    chkOrder = vink("chkOrder", TaalTekst::OpGrootte, Frame2);
+    chkGroepsnaam = vink("chkGroepsnaam", TaalTekst::GroepTotalen, Frame2);
+    chkOnderaanLijst = vink("chkOnderaanLijst", TaalTekst::TotalenOnder, Frame2);
     auto *opties = new QGridLayout(Frame2);
     opties->addWidget(Label1, 0, 0);
     opties->addWidget(Per, 0, 1);
@@ -92,28 +92,28 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
     opties->addWidget(chkGroepsnaam, 4, 0, 1, 2);
     opties->addWidget(chkOnderaanLijst, 5, 0, 1, 2);
     opties->setColumnStretch(1, 1);
-    chkOnlyDisplayed = vink("chkOnlyDisplayed", Tekst::AlleenGetoonde, this);
+    chkOnlyDisplayed = vink("chkOnlyDisplayed", TaalTekst::AlleenGetoonde, this);
 
-    frameChkz = new QGroupBox(L_(Tekst::TeTonenKolommen), this);
+    frameChkz = new QGroupBox(L_(TaalTekst::TeTonenKolommen), this);
     frameChkz->setObjectName(QStringLiteral("frameChkz"));
     listChkz = new QListWidget(frameChkz);
     listChkz->setObjectName(QStringLiteral("listChkz"));
     listChkz->setMinimumHeight(naarPixels(1600));
     (new QVBoxLayout(frameChkz))->addWidget(listChkz);
 
-    frameSorterenBinnenGroep = new QGroupBox(L_(Tekst::VolgordeInGroep), this);
+    frameSorterenBinnenGroep = new QGroupBox(L_(TaalTekst::VolgordeInGroep), this);
     frameSorterenBinnenGroep->setObjectName(QStringLiteral("frameSorterenBinnenGroep"));
     cmbSorterenBinnenGroep = keuze("cmbSorterenBinnenGroep", frameSorterenBinnenGroep);
     cmbToenemend = keuze("cmbToenemend", frameSorterenBinnenGroep);
-    cmbToenemend->addItems({L_(Tekst::OplopendKlein), L_(Tekst::AflopendKlein)});
+    cmbToenemend->addItems({L_(TaalTekst::OplopendKlein), L_(TaalTekst::AflopendKlein)});
     auto *sorteren = new QHBoxLayout(frameSorterenBinnenGroep);
     sorteren->addWidget(cmbSorterenBinnenGroep, 1);
     sorteren->addWidget(cmbToenemend);
 
-    Command1 = new QPushButton(L_(Tekst::Afdrukken), this);
+    Command1 = new QPushButton(L_(TaalTekst::Afdrukken), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton(L_(Tekst::Sluiten), this);
+    Command2 = new QPushButton(L_(TaalTekst::Sluiten), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 
@@ -243,7 +243,7 @@ void frmGegroepeerd::MaakTabellen(bool bijwerken)
         v.alleenGetoond = &getoond;
     const int s = cmbSorterenBinnenGroep->currentIndex();
     v.sorteerKolom = s >= 0 && s < sorteerKolommen_.size() ? sorteerKolommen_[s] : 0;
-    v.omkeren = cmbToenemend->currentText() == L_(Tekst::AflopendKlein);
+    v.omkeren = cmbToenemend->currentText() == L_(TaalTekst::AflopendKlein);
     regels_->MaakGroepen(v);
     {
         const QSignalBlocker stil(List1);
@@ -390,12 +390,12 @@ void frmGegroepeerd::Command1_Click()
         return;
     if (!Frame1->DatumsGeldig()) {
         Frame1->Periode->setFocus();
-        berichten_.MsgBox(L_(Tekst::OngeldigePeriode), vbInformation, L_(Tekst::OngeldigePeriodeTitel));
+        berichten_.MsgBox(L_(TaalTekst::OngeldigePeriode), vbInformation, L_(TaalTekst::OngeldigePeriodeTitel));
         return;
     }
     const int n = regels_->aantalGroepen();
     if (n == 0) {
-        berichten_.MsgBox(L_(Tekst::GeenGroepen), vbCritical, L_(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(L_(TaalTekst::GeenGroepen), vbCritical, L_(TaalTekst::AfdrukkenFout));
         return;
     }
     if (!opties_)

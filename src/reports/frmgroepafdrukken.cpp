@@ -16,10 +16,10 @@ frmGroepAfdrukken::frmGroepAfdrukken(Teksten L, Berichten &berichten, const bool
     : QDialog(eigenaar), L_(std::move(L)), berichten_(berichten), programmaSluit_(programmaSluit)
 {
     setObjectName(QStringLiteral("frmGroepAfdrukken"));
-    setWindowTitle(L_(Tekst::TipGegroepeerd) + QStringLiteral(" - ") + L_(Tekst::TipAfdrukken));
+    setWindowTitle(L_(TaalTekst::TipGegroepeerd) + QStringLiteral(" - ") + L_(TaalTekst::TipAfdrukken));
     setModal(true);
 
-    Frame1 = new QGroupBox(L_(Tekst::TeAfdrukkenGroepen), this);
+    Frame1 = new QGroupBox(L_(TaalTekst::TeAfdrukkenGroepen), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     List1 = new QListWidget(Frame1);
     List1->setObjectName(QStringLiteral("List1"));
@@ -28,19 +28,19 @@ frmGroepAfdrukken::frmGroepAfdrukken(Teksten L, Berichten &berichten, const bool
     auto *lijst = new QVBoxLayout(Frame1);
     lijst->addWidget(List1);
 
-    auto knop = [this](const char *naam, Tekst tekst) {
+    auto knop = [this](const char *naam, TaalTekst tekst) {
         auto *k = new QPushButton(L_(tekst), this);
         k->setObjectName(QLatin1String(naam));
         k->setAutoDefault(false);
         return k;
     };
-    cmdAll = knop("cmdAll", Tekst::AllesKiezen);
-    cmdNothing = knop("cmdNothing", Tekst::NietsKiezen);
-    chkApart = new QCheckBox(L_(Tekst::GroepPerPagina), this);
+    cmdAll = knop("cmdAll", TaalTekst::AllesKiezen);
+    cmdNothing = knop("cmdNothing", TaalTekst::NietsKiezen);
+    chkApart = new QCheckBox(L_(TaalTekst::GroepPerPagina), this);
     chkApart->setObjectName(QStringLiteral("chkApart"));
-    cmdOK = knop("cmdOK", Tekst::OK);
+    cmdOK = knop("cmdOK", TaalTekst::OK);
     cmdOK->setDefault(true);
-    cmdCancel = knop("cmdCancel", Tekst::Annuleren);
+    cmdCancel = knop("cmdCancel", TaalTekst::Annuleren);
 
     auto *keuze = new QHBoxLayout;
     keuze->addWidget(cmdAll);
@@ -103,7 +103,7 @@ void frmGroepAfdrukken::cmdNothing_Click()
 void frmGroepAfdrukken::cmdOK_Click()
 {
     if (List1->selectedItems().isEmpty()) {
-        berichten_.MsgBox(L_(Tekst::KiesGroep), vbInformation, L_(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(L_(TaalTekst::KiesGroep), vbInformation, L_(TaalTekst::AfdrukkenFout));
         return;
     }
     nietPrinten_ = false;

@@ -88,14 +88,14 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
       vergelijker_(std::make_unique<HoofdletterlozeVergelijker>(locale_.locale)), kleuren_(kleuren), Lijst_(Lijst)
 {
     setObjectName(QStringLiteral("frmOverzicht"));
-    setWindowTitle(QLatin1Char(' ') + L_(Tekst::TipOverzicht));
+    setWindowTitle(QLatin1Char(' ') + L_(TaalTekst::TipOverzicht));
     setModal(true);
 
     Frame1 = new PeriodeKiezer(L_, std::move(vandaag), locale_.eersteDag, this);
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto label = [this](const char *naam, Tekst tekst) {
+    auto label = [this](const char *naam, TaalTekst tekst) {
         QLabel *l = platLabel(Frame2, L_(tekst));
         l->setObjectName(QLatin1String(naam));
         return l;
@@ -105,20 +105,20 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
         c->setObjectName(QLatin1String(naam));
         return c;
     };
-    auto vink = [this](const char *naam, Tekst tekst) {
+    auto vink = [this](const char *naam, TaalTekst tekst) {
         auto *c = new QCheckBox(L_(tekst), Frame2);
         c->setObjectName(QLatin1String(naam));
         return c;
     };
-    Label4 = label("Label4", Tekst::Categorie);
+    Label4 = label("Label4", TaalTekst::Categorie);
     Categorie = keuze("Categorie");
-    Label1 = label("Label1", Tekst::GroeperenPer);
+    Label1 = label("Label1", TaalTekst::GroeperenPer);
     Per = keuze("Per");
-    Label5 = label("Label5", Tekst::Bedrag);
+    Label5 = label("Label5", TaalTekst::Bedrag);
     watBTW = keuze("watBTW");
-    chkPercentages = vink("chkPercentages", Tekst::ToonPercentages);
-    chkOrder = vink("chkOrder", Tekst::OpGrootte);
-    chkOnlyDisplayed = vink("chkOnlyDisplayed", Tekst::AlleenGetoonde);
+    chkPercentages = vink("chkPercentages", TaalTekst::ToonPercentages);
+    chkOrder = vink("chkOrder", TaalTekst::OpGrootte);
+    chkOnlyDisplayed = vink("chkOnlyDisplayed", TaalTekst::AlleenGetoonde);
     auto *opties = new QGridLayout(Frame2);
     opties->addWidget(Label4, 0, 0);
     opties->addWidget(Categorie, 0, 1);
@@ -131,11 +131,11 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     opties->addWidget(chkOnlyDisplayed, 5, 0, 1, 2);
     opties->setColumnStretch(1, 1);
 
-    Command1 = new QPushButton(L_(Tekst::Afdrukken), this);
+    Command1 = new QPushButton(L_(TaalTekst::Afdrukken), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setEnabled(false); // until the printing is connected
     Command1->setAutoDefault(false);
-    Command2 = new QPushButton(L_(Tekst::Sluiten), this);
+    Command2 = new QPushButton(L_(TaalTekst::Sluiten), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
 
@@ -328,14 +328,14 @@ void frmOverzicht::Command1_Click()
     if (!Frame1->DatumsGeldig()) {
         Frame1->Periode->setFocus();
         if (printen_.berichten)
-            printen_.berichten->MsgBox(L_(Tekst::OngeldigePeriode), vbOKOnly | vbInformation,
-                                       L_(Tekst::OngeldigePeriodeTitel));
+            printen_.berichten->MsgBox(L_(TaalTekst::OngeldigePeriode), vbOKOnly | vbInformation,
+                                       L_(TaalTekst::OngeldigePeriodeTitel));
         return;
     }
     const QString subtitel = OverzichtOndertitel(doc_, L_, opmaak_, Categorie->currentText(), watBTW->currentText(),
                                                  Per->currentText(), Frame1->periode(),
                                                  IsOpenPeriode(Frame1->vakken()));
-    printen_.toonDialoog(L_(Tekst::TipOverzicht), subtitel, 1);
+    printen_.toonDialoog(L_(TaalTekst::TipOverzicht), subtitel, 1);
 }
 
 void frmOverzicht::Command2_Click()

@@ -37,20 +37,20 @@ frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &beri
       programmaSluit_(programmaSluit)
 {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(taal_.L(Tekst::TipAfdrukken));
+    setWindowTitle(taal_.L(TaalTekst::TipAfdrukken));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     maakPrinterDoel = [](const QString &naam) -> std::unique_ptr<PrintDoel> { return QPrinterDoel::printer(naam); };
 
-    Frame2 = new QGroupBox(taal_.L(Tekst::Printer), this);
-    lblPrinter = platLabel(Frame2, taal_.L(Tekst::Printer));
+    Frame2 = new QGroupBox(taal_.L(TaalTekst::Printer), this);
+    lblPrinter = platLabel(Frame2, taal_.L(TaalTekst::Printer));
     cmbPrinter = new QComboBox(Frame2);
     cmbPrinter->setObjectName(QStringLiteral("cmbPrinter"));
     cmbPrinter->setMinimumContentsLength(24);
-    lblOrient = platLabel(Frame2, taal_.L(Tekst::Afdrukstand));
-    OptStaand = new QRadioButton(taal_.L(Tekst::Staand), Frame2);
+    lblOrient = platLabel(Frame2, taal_.L(TaalTekst::Afdrukstand));
+    OptStaand = new QRadioButton(taal_.L(TaalTekst::Staand), Frame2);
     OptStaand->setObjectName(QStringLiteral("OptStaand"));
-    OptLiggend = new QRadioButton(taal_.L(Tekst::Liggend), Frame2);
+    OptLiggend = new QRadioButton(taal_.L(TaalTekst::Liggend), Frame2);
     OptLiggend->setObjectName(QStringLiteral("OptLiggend"));
     OptStaand->setChecked(true);
     auto *printerVlak = new QGridLayout(Frame2);
@@ -60,17 +60,17 @@ frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &beri
     printerVlak->addWidget(OptStaand, 1, 1);
     printerVlak->addWidget(OptLiggend, 1, 2);
 
-    Frame1 = new QGroupBox(taal_.L(Tekst::Opties), this);
-    CheckFont8 = new QCheckBox(taal_.L(Tekst::KleineLetters), Frame1);
+    Frame1 = new QGroupBox(taal_.L(TaalTekst::Opties), this);
+    CheckFont8 = new QCheckBox(taal_.L(TaalTekst::KleineLetters), Frame1);
     CheckFont8->setObjectName(QStringLiteral("CheckFont8"));
-    Check1 = new QCheckBox(taal_.L(Tekst::GroeneTitel), Frame1);
+    Check1 = new QCheckBox(taal_.L(TaalTekst::GroeneTitel), Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
-    lblTitel = platLabel(Frame1, taal_.L(Tekst::Titel));
+    lblTitel = platLabel(Frame1, taal_.L(TaalTekst::Titel));
     txtTitel = new QLineEdit(Frame1);
     txtTitel->setObjectName(QStringLiteral("txtTitel"));
     txtTitel->setMaxLength(printTitelMax);
-    lblSubtitel = platLabel(Frame1, taal_.L(Tekst::Subtitel));
+    lblSubtitel = platLabel(Frame1, taal_.L(TaalTekst::Subtitel));
     txtSubtitel = new QLineEdit(Frame1);
     txtSubtitel->setObjectName(QStringLiteral("txtSubtitel"));
     txtSubtitel->setMaxLength(printSubtitelMax);
@@ -84,13 +84,13 @@ frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &beri
     optieVlak->addWidget(lblSubtitel, 3, 0);
     optieVlak->addWidget(txtSubtitel, 3, 1);
 
-    cmdOK = new QPushButton(taal_.L(Tekst::Afdrukken), this);
+    cmdOK = new QPushButton(taal_.L(TaalTekst::Afdrukken), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdPreview = new QPushButton(taal_.L(Tekst::Voorbeeld), this);
+    cmdPreview = new QPushButton(taal_.L(TaalTekst::Voorbeeld), this);
     cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
     cmdPreview->setAutoDefault(false);
-    cmdCancel = new QPushButton(taal_.L(Tekst::Annuleren), this);
+    cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -162,7 +162,7 @@ void frmPrint::tekenOp(PrintDoel &doel, bool voorbeeld)
     } catch (const PrintFout &fout) {
         // A printout reports its own errors; one that slipped through is
         // shown here rather than ending the program.
-        berichten_.MsgBox(fout.tekst(), vbCritical, taal_.L(Tekst::Fout));
+        berichten_.MsgBox(fout.tekst(), vbCritical, taal_.L(TaalTekst::Fout));
     }
     // A printout broken off by an error sends nothing; a preview keeps the
     // pages made so far.
@@ -182,7 +182,7 @@ void frmPrint::cmdOK_Click()
     // was filled is reported, and the dialog stays with the list refreshed.
     const QString naam = cmbPrinter->currentText();
     if (naam.isEmpty() || !printer_.printers().Namen().contains(naam)) {
-        berichten_.MsgBox(taal_.L(Tekst::GeenPrinter), vbCritical, taal_.L(Tekst::PrinterTitel));
+        berichten_.MsgBox(taal_.L(TaalTekst::GeenPrinter), vbCritical, taal_.L(TaalTekst::PrinterTitel));
         vulPrinterLijst();
         return;
     }

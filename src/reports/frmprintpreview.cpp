@@ -71,20 +71,20 @@ frmPrintPreview::frmPrintPreview(const PrinterKeuze &printer, const Taaltabel &t
     pctPreview = new Strook(*this, Picture1);
     pctPreview->setObjectName(QStringLiteral("pctPreview"));
 
-    lblDOH = new QLabel(taal_.L(Tekst::KlikOpPagina), this);
+    lblDOH = new QLabel(taal_.L(TaalTekst::KlikOpPagina), this);
     lblDOH->setObjectName(QStringLiteral("lblDOH"));
     lblDOH->setTextFormat(Qt::PlainText);
     lblDOH->setAlignment(Qt::AlignCenter);
 
-    auto knop = [this](const char *naam, Tekst k) {
+    auto knop = [this](const char *naam, TaalTekst k) {
         auto *b = new QPushButton(taal_.L(k), this);
         b->setObjectName(QLatin1String(naam));
         b->setAutoDefault(false);
         return b;
     };
-    cmdPrev = knop("cmdPrev", Tekst::VorigePagina);
-    cmdClose = knop("cmdClose", Tekst::Sluiten);
-    cmdNext = knop("cmdNext", Tekst::VolgendePagina);
+    cmdPrev = knop("cmdPrev", TaalTekst::VorigePagina);
+    cmdClose = knop("cmdClose", TaalTekst::Sluiten);
+    cmdNext = knop("cmdNext", TaalTekst::VolgendePagina);
     connect(cmdPrev, &QPushButton::clicked, this, [this] { cmdPrev_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
@@ -140,8 +140,8 @@ void frmPrintPreview::setPrevNextEnabledCaption()
 {
     cmdPrev->setEnabled(strook_.vorigeMag());
     cmdNext->setEnabled(strook_.volgendeMag());
-    setWindowTitle(strook_.caption(taal_.L(Tekst::Afdrukvoorbeeld), taal_.L(Tekst::VoorbeeldPagina),
-                                   taal_.L(Tekst::VoorbeeldVan)));
+    setWindowTitle(strook_.caption(taal_.L(TaalTekst::Afdrukvoorbeeld), taal_.L(TaalTekst::VoorbeeldPagina),
+                                   taal_.L(TaalTekst::VoorbeeldVan)));
 }
 
 void frmPrintPreview::cmdNext_Click()
@@ -169,7 +169,7 @@ void frmPrintPreview::pctPreview_MouseDown(Qt::MouseButton knop)
         return;
     // The page image is a file of our own, named by the page index alone.
     if (!openBestand(paginaPad(strook_.getoondeIndex())))
-        berichten_.MsgBox(taal_.L(Tekst::PaginaNietGeopend), vbCritical, taal_.L(Tekst::Fout));
+        berichten_.MsgBox(taal_.L(TaalTekst::PaginaNietGeopend), vbCritical, taal_.L(TaalTekst::Fout));
 }
 
 void frmPrintPreview::PaginaKlaar(const QImage &pagina)

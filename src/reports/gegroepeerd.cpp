@@ -217,7 +217,7 @@ QStringList GegroepeerdCategorieItems(const LijstDocument &doc, const Teksten &L
 {
     const QString &in = doc.systeemNamen[naamInkomstenKlein];
     const QString &uit = doc.systeemNamen[naamUitgavenKlein];
-    return {in, uit, in + QLatin1Char(' ') + L(Tekst::SubtitelEn) + QLatin1Char(' ') + uit};
+    return {in, uit, in + QLatin1Char(' ') + L(TaalTekst::SubtitelEn) + QLatin1Char(' ') + uit};
 }
 
 bool GegroepeerdCategorieGekozen(LijstDocument &doc, int categorie)
@@ -251,14 +251,14 @@ GegroepeerdKeuzelijsten GegroepeerdZetPerList(LijstDocument &doc, const Teksten 
     s.bied(kOmschrijving, {}, true, 2);
     QString bedrag;
     if (km.kolommenApart)
-        bedrag = zakelijk ? L(Tekst::Bedrag) + QLatin1Char(' ') + nm[naamIncl] : L(Tekst::Bedrag);
+        bedrag = zakelijk ? L(TaalTekst::Bedrag) + QLatin1Char(' ') + nm[naamIncl] : L(TaalTekst::Bedrag);
     s.bied(kBedrag, bedrag, true, 3);
-    s.bied(kExcl, km.kolommenApart ? L(Tekst::Bedrag) + QLatin1Char(' ') + nm[naamExcl] : QString(), zakelijk, 4);
+    s.bied(kExcl, km.kolommenApart ? L(TaalTekst::Bedrag) + QLatin1Char(' ') + nm[naamExcl] : QString(), zakelijk, 4);
     s.bied(kBTW, {}, zakelijk, 5);
     s.bied(kPercentage, {}, zakelijk, 6);
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code)
         s.bied(code, {}, km.kolomBestaat[size_t(code)], code - kExtraBedrag1 + 7);
-    s.bied(kolomInvoerVolgorde, L(Tekst::Invoervolgorde), true, 16);
+    s.bied(kolomInvoerVolgorde, L(TaalTekst::Invoervolgorde), true, 16);
     k.afnemend = !doc.sorteer.oplopend;
 
     // The columns: those of the main grid in its order, then the hidden ones.
@@ -463,7 +463,7 @@ QString VervangGroepsnaam(const QString &tekst, const QString &plaatshouder, con
 QString GroepOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak &opmaak, const QString &categorie,
                         const QString &watBTW, const PeriodeVakken &vakken)
 {
-    QString s = L(Tekst::SubtitelCategorie) + QLatin1Char(' ') + categorie;
+    QString s = L(TaalTekst::SubtitelCategorie) + QLatin1Char(' ') + categorie;
     qsizetype blanco = 0;
     while (blanco < s.size() && s[blanco] == u' ')
         ++blanco;
@@ -473,8 +473,8 @@ QString GroepOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak
     // The boxes by their numbers: "01" is the first day as "1" is.
     const auto p = PeriodeDatums(vakken);
     if (p && !(p->first == datumMin && p->second == datumMax)) {
-        s += QLatin1Char(' ') + L(Tekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(p->first, opmaak)
-            + QLatin1Char(' ') + L(Tekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(p->second, opmaak);
+        s += QLatin1Char(' ') + L(TaalTekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(p->first, opmaak)
+            + QLatin1Char(' ') + L(TaalTekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(p->second, opmaak);
     }
     return s;
 }
@@ -482,9 +482,9 @@ QString GroepOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak
 GroepPrintTitels GroepTitels(bool perPagina, const Teksten &L, const QString &ondertitel, const QString &per)
 {
     if (perPagina)
-        return {L(Tekst::GroepPlaatshouder), ondertitel};
-    return {L(Tekst::GegroepeerdTitel),
-            ondertitel + QLatin1Char(' ') + L(Tekst::SubtitelGegroepeerdPer) + QLatin1Char(' ') + per};
+        return {L(TaalTekst::GroepPlaatshouder), ondertitel};
+    return {L(TaalTekst::GegroepeerdTitel),
+            ondertitel + QLatin1Char(' ') + L(TaalTekst::SubtitelGegroepeerdPer) + QLatin1Char(' ') + per};
 }
 
 } // namespace ab

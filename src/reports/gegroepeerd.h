@@ -143,15 +143,15 @@ int GelijkeKolomBreedte(int breedte, int scrollbalk, int n);
 // text as it is.
 QString VervangGroepsnaam(const QString &tekst, const QString &plaatshouder, const QString &naam);
 
-// The subtitle of the grouped printout: L(Tekst::SubtitelCategorie) and the category, in a
+// The subtitle of the grouped printout: L(TaalTekst::SubtitelCategorie) and the category, in a
 // business list the amount choice, then the period unless the boxes hold
 // exactly the open range.
 QString GroepOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak &opmaak, const QString &categorie,
                         const QString &watBTW, const PeriodeVakken &vakken);
 
 // The title and subtitle the print dialog starts with: with one group per
-// page the placeholder L(Tekst::GroepPlaatshouder) as the title, so that each page carries its
-// group's name; otherwise L(Tekst::GegroepeerdTitel) and the subtitle with the grouping.
+// page the placeholder L(TaalTekst::GroepPlaatshouder) as the title, so that each page carries its
+// group's name; otherwise L(TaalTekst::GegroepeerdTitel) and the subtitle with the grouping.
 struct GroepPrintTitels {
     QString titel, subtitel;
 };

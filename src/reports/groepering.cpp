@@ -93,7 +93,7 @@ QString KolomKop(const LijstDocument &doc, const Teksten &L, int kolom, int soor
     switch (soort) {
     case 0: basis = w[naamInkomsten]; break;
     case 1: basis = w[naamUitgaven]; break;
-    case 2: basis = L(Tekst::Saldo); break;
+    case 2: basis = L(TaalTekst::Saldo); break;
     default: break;
     }
     const auto plus = [](const QString &a, const QString &b) { return a + QLatin1Char(' ') + b; };
@@ -105,11 +105,11 @@ QString KolomKop(const LijstDocument &doc, const Teksten &L, int kolom, int soor
         case 1: kop = plus(basis, w[naamExclusief]); break;
         case 2:
             if (soort == 0)
-                kop = plus(plus(w[naamBTW], L(Tekst::Op)), w[naamInkomstenKlein]);
+                kop = plus(plus(w[naamBTW], L(TaalTekst::Op)), w[naamInkomstenKlein]);
             else if (soort == 1)
-                kop = plus(plus(w[naamBTW], L(Tekst::Op)), w[naamUitgavenKlein]);
+                kop = plus(plus(w[naamBTW], L(TaalTekst::Op)), w[naamUitgavenKlein]);
             else if (soort == 2)
-                kop = plus(w[naamBTW], L(Tekst::Saldo));
+                kop = plus(w[naamBTW], L(TaalTekst::Saldo));
             break;
         case 3: kop = plus(basis, titel(1)); break;
         case 4: kop = plus(basis, titel(2)); break;
@@ -131,7 +131,7 @@ QStringList PerItems(const LijstDocument &doc, const Teksten &L)
 {
     QStringList items;
     for (int k = 0; k < 5; ++k)
-        items << L(plus(Tekst::GroepDag, k));
+        items << L(plus(TaalTekst::GroepDag, k));
     const KolomModel &km = doc.kolommen;
     items << km.kolomTitel[kSubcategorie];
     if (doc.eigenschappen.zakelijk)
@@ -146,7 +146,7 @@ QStringList CategorieItems(const LijstDocument &doc, const Teksten &L)
 {
     const QString &in = doc.systeemNamen[naamInkomstenKlein];
     const QString &uit = doc.systeemNamen[naamUitgavenKlein];
-    const QString min = QLatin1Char(' ') + L(Tekst::Min) + QLatin1Char(' ');
+    const QString min = QLatin1Char(' ') + L(TaalTekst::Min) + QLatin1Char(' ');
     return {in, uit, in + min + uit, uit + min + in};
 }
 
@@ -156,7 +156,7 @@ QStringList WatBTWItems(const LijstDocument &doc, const Teksten &L)
     if (doc.eigenschappen.zakelijk)
         items << doc.systeemNamen[naamInclusief] << doc.systeemNamen[naamExclusief] << doc.systeemNamen[naamBTWKlein];
     else
-        items << L(Tekst::Bedrag);
+        items << L(TaalTekst::Bedrag);
     const KolomModel &km = doc.kolommen;
     for (int code = kExtraBedrag1; code <= kExtraBedrag3; ++code)
         if (km.kolomBestaat[size_t(code)])

@@ -16,7 +16,7 @@
 namespace ab {
 
 // Language text L(k).
-using Teksten = std::function<QString(Tekst)>;
+using Teksten = std::function<QString(TaalTekst)>;
 
 // What the reports take from the user's locale: the names of weekdays and
 // months, and the first day of the week (which a test may set apart).

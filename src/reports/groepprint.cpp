@@ -59,9 +59,9 @@ void GroepPrintout::PrintLijst(PrintDoel &doel, const QString &titel, const QStr
     try {
         teken(doel, titel, subtitel, groeneTitel, staand, voorbeeld, grootteSub, grootteTekst, regel);
     } catch (const PrintFout &fout) {
-        berichten_.MsgBox(fout.tekst(), vbCritical, L(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(fout.tekst(), vbCritical, L(TaalTekst::AfdrukkenFout));
     } catch (const std::exception &fout) {
-        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, L(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, L(TaalTekst::AfdrukkenFout));
     }
 }
 
@@ -69,7 +69,7 @@ QString GroepPrintout::VervangGroepsnaam(const QString &tekst, int g) const
 {
     if (g < 0 || g >= regels_.aantalGroepen())
         return tekst;
-    return ab::VervangGroepsnaam(tekst, regels_.L()(Tekst::GroepPlaatshouder), regels_.naamExtended(g));
+    return ab::VervangGroepsnaam(tekst, regels_.L()(TaalTekst::GroepPlaatshouder), regels_.naamExtended(g));
 }
 
 void GroepPrintout::BepaalPrintKolommen(PrintDoel &doel)
@@ -141,7 +141,7 @@ void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
         doel.setFontSize(grootteTekst);
         doel.setForeColor(grijs);
         doel.setFontItalic(true);
-        const QString t = L(Tekst::Voettekst);
+        const QString t = L(TaalTekst::Voettekst);
         tekst(doel, (W - doel.TextWidth(t)) / 2, H - voetAfstand, t);
         doel.setForeColor(zwart);
         doel.setFontItalic(false);

@@ -31,7 +31,7 @@ qint32 dagVolgorde(const JMD &d)
 
 } // namespace
 
-const QString &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e)
+const Tekst &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e)
 {
     if (keuze.soort == GroepSoort::ExtraLijst)
         return doc.extraLijst(keuze.extraLijst, e);
@@ -98,10 +98,10 @@ Groep GroepUitGetal(const GroepOmgeving &o, const GroepKeuze &keuze, qint64 geta
     }
     case GroepSoort::Week: {
         const JMD begin = jmdVan(getal);
-        const QString tekst = FormatDatum(Datum(getal), o.opmaak) + QLatin1Char(' ') + o.L(Tekst::WeekTot)
-            + QLatin1Char(' ') + FormatDatum(Datum(getal + 6), o.opmaak) + QStringLiteral(" (") + o.L(Tekst::GroepWeek)
-            + QLatin1Char(' ') + QString::number(WeekNummer(QDate(begin.jaar, begin.maand, begin.dag)))
-            + QLatin1Char(')');
+        const QString tekst = FormatDatum(Datum(getal), o.opmaak) + QLatin1Char(' ') + o.L(TaalTekst::WeekTot)
+            + QLatin1Char(' ') + FormatDatum(Datum(getal + 6), o.opmaak) + QStringLiteral(" (")
+            + o.L(TaalTekst::GroepWeek) + QLatin1Char(' ')
+            + QString::number(WeekNummer(QDate(begin.jaar, begin.maand, begin.dag))) + QLatin1Char(')');
         return {tekst, dagVolgorde(begin)};
     }
     case GroepSoort::Maand: {
@@ -118,7 +118,7 @@ Groep GroepUitGetal(const GroepOmgeving &o, const GroepKeuze &keuze, qint64 geta
             return {QString(), 0};
         return {QString::number(getal) + o.opmaak.decimaalTeken + QStringLiteral("0%"), qint32(getal)};
     default:
-        return {o.L(Tekst::AlleBoekingen), std::numeric_limits<qint32>::max()};
+        return {o.L(TaalTekst::AlleBoekingen), std::numeric_limits<qint32>::max()};
     }
 }
 

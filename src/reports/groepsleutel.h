@@ -20,7 +20,7 @@ inline bool GroepOpTekst(GroepSoort soort)
 inline constexpr qint64 geenPercentage = std::numeric_limits<qint64>::min();
 
 // The group text of a text kind.
-const QString &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 rekening);
+const Tekst &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qint32 rekening);
 
 // The key of a number kind; empty when the group cannot be computed.
 std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 rekening,

@@ -125,9 +125,9 @@ void LijstPrintout::PrintLijst(PrintDoel &doel, const QString &titel, const QStr
     try {
         teken(doel, titel, subtitel, groeneTitel, staand, voorbeeld, grootteSub, grootteTekst, regel);
     } catch (const PrintFout &fout) {
-        berichten_.MsgBox(fout.tekst(), vbCritical, taal_.L(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(fout.tekst(), vbCritical, taal_.L(TaalTekst::AfdrukkenFout));
     } catch (const std::exception &fout) {
-        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, taal_.L(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, taal_.L(TaalTekst::AfdrukkenFout));
     }
 }
 
@@ -157,7 +157,7 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
         doel.setForeColor(grijs);
         doel.setFontBold(vet);
         doel.setFontItalic(true);
-        const QString t = taal_.L(Tekst::Voettekst);
+        const QString t = taal_.L(TaalTekst::Voettekst);
         tekst(doel, links ? labelX : (W - doel.TextWidth(t)) / 2, H - voetAfstand, t);
         doel.setForeColor(zwart);
         doel.setFontItalic(false);
@@ -245,36 +245,36 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
         if (inkomsten) {
             totaalRegel(nm[naamInkomsten] + spatie + nm[naamInclusief] + dp, som[1]);
             totaalRegel(nm[naamInkomsten] + spatie + nm[naamExclusief] + dp, som[3]);
-            totaalRegel(nm[naamBTW] + spatie + taal_.L(Tekst::Op) + spatie + nm[naamInkomstenKlein] + dp, som[4]);
+            totaalRegel(nm[naamBTW] + spatie + taal_.L(TaalTekst::Op) + spatie + nm[naamInkomstenKlein] + dp, som[4]);
             regelTeller += 1;
         }
         if (uitgaven) {
             totaalRegel(nm[naamUitgaven] + spatie + nm[naamInclusief] + dp, som[2]);
             totaalRegel(nm[naamUitgaven] + spatie + nm[naamExclusief] + dp, som[5]);
-            totaalRegel(nm[naamBTW] + spatie + taal_.L(Tekst::Op) + spatie + nm[naamUitgavenKlein] + dp, som[6]);
+            totaalRegel(nm[naamBTW] + spatie + taal_.L(TaalTekst::Op) + spatie + nm[naamUitgavenKlein] + dp, som[6]);
             regelTeller += 1;
         }
         if (!gefilterd && (bs != 0 || bsExcl != 0)) {
-            totaalRegel(taal_.L(Tekst::Beginsaldo) + spatie + nm[naamInclusief] + dp, bs);
-            totaalRegel(taal_.L(Tekst::Beginsaldo) + spatie + nm[naamExclusief] + dp, bsExcl);
-            totaalRegel(taal_.L(Tekst::Saldo) + spatie + nm[naamInclusief] + dp, som[1] - som[2] + bs);
-            totaalRegel(taal_.L(Tekst::Saldo) + spatie + nm[naamExclusief] + dp, som[3] - som[5] + bsExcl);
+            totaalRegel(taal_.L(TaalTekst::Beginsaldo) + spatie + nm[naamInclusief] + dp, bs);
+            totaalRegel(taal_.L(TaalTekst::Beginsaldo) + spatie + nm[naamExclusief] + dp, bsExcl);
+            totaalRegel(taal_.L(TaalTekst::Saldo) + spatie + nm[naamInclusief] + dp, som[1] - som[2] + bs);
+            totaalRegel(taal_.L(TaalTekst::Saldo) + spatie + nm[naamExclusief] + dp, som[3] - som[5] + bsExcl);
             regelTeller += 1;
         } else if (saldo) {
-            totaalRegel(taal_.L(Tekst::Saldo) + spatie + nm[naamInclusief] + dp, som[1] - som[2]);
-            totaalRegel(taal_.L(Tekst::Saldo) + spatie + nm[naamExclusief] + dp, som[3] - som[5]);
+            totaalRegel(taal_.L(TaalTekst::Saldo) + spatie + nm[naamInclusief] + dp, som[1] - som[2]);
+            totaalRegel(taal_.L(TaalTekst::Saldo) + spatie + nm[naamExclusief] + dp, som[3] - som[5]);
             regelTeller += 1;
         }
     } else {
         const bool metBeginsaldo = !gefilterd && bs != 0;
         if (metBeginsaldo)
-            totaalRegel(taal_.L(Tekst::Beginsaldo) + dp, bs);
+            totaalRegel(taal_.L(TaalTekst::Beginsaldo) + dp, bs);
         if (inkomsten)
             totaalRegel(nm[naamInkomsten] + dp, som[1]);
         if (uitgaven)
             totaalRegel(nm[naamUitgaven] + dp, som[2]);
         if (saldo) {
-            totaalRegel(taal_.L(Tekst::Saldo) + dp, som[1] - som[2] + (metBeginsaldo ? bs : 0));
+            totaalRegel(taal_.L(TaalTekst::Saldo) + dp, som[1] - som[2] + (metBeginsaldo ? bs : 0));
             regelTeller += 1;
         }
     }
@@ -290,7 +290,7 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
         if (uitgaven)
             totaalRegel(nm[naamUitgaven] + spatie + T + dp, uit);
         if (saldo) {
-            totaalRegel(taal_.L(Tekst::Saldo) + spatie + T + dp, in - uit);
+            totaalRegel(taal_.L(TaalTekst::Saldo) + spatie + T + dp, in - uit);
             regelTeller += 1;
         }
     }

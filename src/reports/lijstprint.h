@@ -32,7 +32,7 @@ public:
     LijstPrintout(LijstDocument &doc, const Grid &Lijst, const Taaltabel &taal, const Opmaak &opmaak,
                   const QString &programmaMap, Berichten &berichten);
 
-    // An error while printing is shown (titled L(Tekst::AfdrukkenFout)) and ends the printout
+    // An error while printing is shown (titled L(TaalTekst::AfdrukkenFout)) and ends the printout
     // where it stands, with the document left open.
     void PrintLijst(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel, bool staand,
                     bool voorbeeld, qint16 grootteSub, qint16 grootteTekst, qint16 regel) override;

@@ -81,7 +81,7 @@ private:
         if (opTekst_) {
             // Entries share the storage of equal texts, so the storage's
             // address finds most groups without hashing the text.
-            const QString &tekst = GroepTekstVan(o_.doc, keuze_, e);
+            const Tekst &tekst = GroepTekstVan(o_.doc, keuze_, e);
             const void *adres = tekst.constData();
             Vak &vak = vakken_[(quintptr(adres) >> 4) % vakken_.size()];
             if (vak.adres == adres && vak.lengte == tekst.size())
@@ -126,7 +126,7 @@ private:
     const GroepKeuze keuze_;
     const bool opTekst_;
     const double van_, tot_;
-    QHash<QString, int> teksten_;
+    QHash<Tekst, int> teksten_;
     // The text groups last found by the address of the text's storage.
     struct Vak {
         const void *adres = nullptr;
@@ -158,7 +158,7 @@ OverzichtTabel MaakOverzicht(const GroepOmgeving &o, const OverzichtVraag &v, co
     t.cellen.push_back({item(PerItems(doc, o.L), v.per),
                         item(CategorieItems(doc, o.L), v.categorie) + QStringLiteral(" (") + doc.eigenschappen.valuta
                             + QLatin1Char(')'),
-                        o.L(Tekst::Percentage)});
+                        o.L(TaalTekst::Percentage)});
 
     Verzamelaar verzamelaar(o, v);
     if (v.alleenGetoond) {
@@ -278,7 +278,7 @@ void MaakPercentagesEnDiagram(OverzichtTabel &t, const Opmaak &opmaak, const Tek
     t.cellen.push_back({});
     // The total's share is written with the decimal character of the other
     // shares, whatever the locale.
-    t.cellen.push_back({L(Tekst::Totaal), FormatBedrag(totaal, false, opmaak),
+    t.cellen.push_back({L(TaalTekst::Totaal), FormatBedrag(totaal, false, opmaak),
                         QStringLiteral(" 100") + opmaak.decimaalTeken + QStringLiteral("0 %")});
 }
 
@@ -286,16 +286,16 @@ QString OverzichtOndertitel(const LijstDocument &doc, const Teksten &L, const Op
                             const QString &watBTW, const QString &per,
                             const std::optional<std::pair<Datum, Datum>> &periode, bool openPeriode)
 {
-    QString t = L(Tekst::SubtitelCategorie) + QLatin1Char(' ') + categorie;
+    QString t = L(TaalTekst::SubtitelCategorie) + QLatin1Char(' ') + categorie;
     while (t.startsWith(u' '))
         t.remove(0, 1);
     if (doc.eigenschappen.zakelijk)
         t += QLatin1Char(' ') + watBTW;
     if (!openPeriode && periode) {
-        t += QLatin1Char(' ') + L(Tekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(periode->first, opmaak)
-            + QLatin1Char(' ') + L(Tekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(periode->second, opmaak);
+        t += QLatin1Char(' ') + L(TaalTekst::SubtitelTussen) + QLatin1Char(' ') + FormatDatum(periode->first, opmaak)
+            + QLatin1Char(' ') + L(TaalTekst::SubtitelEn) + QLatin1Char(' ') + FormatDatum(periode->second, opmaak);
     }
-    return t + QLatin1Char(' ') + L(Tekst::SubtitelGegroepeerdPer) + QLatin1Char(' ') + per;
+    return t + QLatin1Char(' ') + L(TaalTekst::SubtitelGegroepeerdPer) + QLatin1Char(' ') + per;
 }
 
 void OverzichtZetPerList(LijstDocument &doc, const Teksten &L)

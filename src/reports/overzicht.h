@@ -97,7 +97,7 @@ void MaakPercentagesEnDiagram(OverzichtTabel &tabel, const Opmaak &opmaak, const
 // character, then " %".
 QString AandeelTekst(double procent, QChar decimaalTeken);
 
-// The subtitle of the printed overview: L(Tekst::SubtitelCategorie) and the category, in a
+// The subtitle of the printed overview: L(TaalTekst::SubtitelCategorie) and the category, in a
 // business list the amount choice, the period unless it is the open range,
 // and the grouping.
 QString OverzichtOndertitel(const LijstDocument &doc, const Teksten &L, const Opmaak &opmaak,

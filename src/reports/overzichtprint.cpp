@@ -65,9 +65,9 @@ void OverzichtPrintout::PrintLijst(PrintDoel &doel, const QString &titel, const 
     try {
         teken(doel, titel, subtitel, groeneTitel, staand, voorbeeld, grootteSub, grootteTekst, regel);
     } catch (const PrintFout &fout) {
-        berichten_.MsgBox(fout.tekst(), vbCritical, L_(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(fout.tekst(), vbCritical, L_(TaalTekst::AfdrukkenFout));
     } catch (const std::exception &fout) {
-        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, L_(Tekst::AfdrukkenFout));
+        berichten_.MsgBox(QString::fromLocal8Bit(fout.what()), vbCritical, L_(TaalTekst::AfdrukkenFout));
     }
 }
 
@@ -128,7 +128,7 @@ void OverzichtPrintout::teken(PrintDoel &doel, const QString &titel, const QStri
         doel.setFontSize(grootteTekst);
         doel.setForeColor(grijs);
         doel.setFontItalic(true);
-        const QString v = L_(Tekst::Voettekst);
+        const QString v = L_(TaalTekst::Voettekst);
         tekst(doel, (W - doel.TextWidth(v)) / 2, H - voetAfstand, v);
         doel.setForeColor(zwart);
         doel.setFontItalic(false);

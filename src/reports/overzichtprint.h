@@ -37,7 +37,7 @@ public:
     OverzichtPrintout(Teksten L, const QString &programmaMap, Berichten &berichten, OverzichtVenster venster);
 
     // An error while printing (a banner picture that cannot be read, a
-    // printer failure) is shown, titled L(Tekst::AfdrukkenFout), and ends the printout where
+    // printer failure) is shown, titled L(TaalTekst::AfdrukkenFout), and ends the printout where
     // it stands, with the document left open.
     void PrintLijst(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel, bool staand,
                     bool voorbeeld, qint16 grootteSub, qint16 grootteTekst, qint16 regel) override;

@@ -6,7 +6,7 @@ bool PrinterAanwezig(const PrinterKeuze &printer, Berichten &berichten, const Ta
 {
     if (!printer.Huidige().isEmpty())
         return true;
-    berichten.MsgBox(taal.L(Tekst::GeenPrinter), vbCritical, taal.L(Tekst::PrinterTitel));
+    berichten.MsgBox(taal.L(TaalTekst::GeenPrinter), vbCritical, taal.L(TaalTekst::PrinterTitel));
     return false;
 }
 

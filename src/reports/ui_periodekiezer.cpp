@@ -16,11 +16,11 @@ PeriodeKiezer::PeriodeKiezer(const Teksten &L, std::function<QDate()> vandaag, Q
     : QGroupBox(parent), vandaag_(std::move(vandaag)), eersteDag_(eersteDag)
 {
     setObjectName(QStringLiteral("Frame1"));
-    setTitle(L(Tekst::Periode));
+    setTitle(L(TaalTekst::Periode));
     Periode = new QComboBox(this);
     Periode->setObjectName(QStringLiteral("Periode"));
     for (int k = 0; k <= 6; ++k)
-        Periode->addItem(L(plus(Tekst::AlleDatums, k)));
+        Periode->addItem(L(plus(TaalTekst::AlleDatums, k)));
 
     auto vak = [this](const char *naam, int index, int lengte) {
         auto *v = new QLineEdit(this);

@@ -32,23 +32,23 @@ AfdrukSubtitel MaakAfdrukSubtitel(const LijstDocument &doc, const Grid &Lijst, c
                                   const QLocale &locale)
 {
     if (!IsFilterActief(doc))
-        return {taal.L(Tekst::SubtitelAlles), false};
+        return {taal.L(TaalTekst::SubtitelAlles), false};
     if (!LijstVoldoetAanFilter(doc, Lijst))
-        return {taal.L(Tekst::SubtitelGekozen), true};
+        return {taal.L(TaalTekst::SubtitelGekozen), true};
 
     const FilterToestand &f = doc.filter;
-    const Tekst categorieTekst = f.filterCategorie == 0   ? Tekst::SubtitelInkomsten
-                                 : f.filterCategorie == 1 ? Tekst::SubtitelUitgaven
-                                                          : Tekst::SubtitelAlles;
+    const TaalTekst categorieTekst = f.filterCategorie == 0 ? TaalTekst::SubtitelInkomsten
+        : f.filterCategorie == 1                            ? TaalTekst::SubtitelUitgaven
+                                                            : TaalTekst::SubtitelAlles;
     QString t = taal.L(categorieTekst) + u' ';
     if (f.filterVan != datumMin || f.filterTot != datumMax) {
         // A blank after each of the two words, as in the reports' subtitles, so
         // that one wording of the language texts serves all printouts.
-        t += taal.L(Tekst::SubtitelTussen) + u' ' + datumTekst(f.filterVan, locale) + u' ' + taal.L(Tekst::SubtitelEn)
-            + u' ' + datumTekst(f.filterTot, locale) + u' ';
+        t += taal.L(TaalTekst::SubtitelTussen) + u' ' + datumTekst(f.filterVan, locale) + u' '
+            + taal.L(TaalTekst::SubtitelEn) + u' ' + datumTekst(f.filterTot, locale) + u' ';
     }
     if (verdereCriteria(doc))
-        t += QStringLiteral(" (") + taal.L(Tekst::SubtitelMeerCriteria) + u')';
+        t += QStringLiteral(" (") + taal.L(TaalTekst::SubtitelMeerCriteria) + u')';
     return {t, false};
 }
 

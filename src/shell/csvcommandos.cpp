@@ -28,7 +28,8 @@ void onderVal(Berichten &berichten, const QString &titel, Werk &&werk)
 
 CsvCommandos::CsvCommandos(Omgeving omgeving)
     : omg_(std::move(omgeving)),
-      import_(omg_.staat.lijst, [&taal = omg_.staat.taal](Tekst k) { return taal.L(k); }, omg_.berichten)
+      import_(omg_.staat.lijst, [&taal = omg_.staat.taal](TaalTekst k) { return taal.L(k); },
+              omg_.berichten)
 {
     ProgrammaStaat &s = omg_.staat;
     import_.zetOmgeving(CsvOmgeving{s.taal, omg_.toon, s.instellingen.standaardZakelijk,
@@ -40,21 +41,21 @@ void CsvCommandos::MMopenCSV_Click()
 {
     if (!stap_ || !omg_.vraagOmTeBewaren())
         return;
-    importeer(false, Tekst::CsvOpenenTitel, Tekst::CsvOpenenFout);
+    importeer(false, TaalTekst::CsvOpenenTitel, TaalTekst::CsvOpenenFout);
 }
 
 void CsvCommandos::MMvoeginCSV_Click()
 {
     if (!stap_)
         return;
-    importeer(true, Tekst::CsvInvoegenTitel, Tekst::InvoegenFout);
+    importeer(true, TaalTekst::CsvInvoegenTitel, TaalTekst::InvoegenFout);
 }
 
-void CsvCommandos::importeer(bool invoegen, Tekst dialoogTitel, Tekst foutTitel)
+void CsvCommandos::importeer(bool invoegen, TaalTekst dialoogTitel, TaalTekst foutTitel)
 {
     const ProgrammaStaat &s = omg_.staat;
-    const QString filter = s.L(Tekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv|")
-        + s.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
+    const QString filter = s.L(TaalTekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv|")
+        + s.L(TaalTekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
     const QString pad = omg_.berichten.OpenBestand(s.L(dialoogTitel), filter, QString());
     if (pad.isEmpty())
         return;
@@ -73,18 +74,18 @@ void CsvCommandos::MMsaveCSV_Click()
     const ProgrammaStaat &s = omg_.staat;
     Berichten &b = omg_.berichten;
     if (IsFilterActief(s.lijst) && !LijstVoldoetAanFilter(s.lijst, omg_.Lijst))
-        b.MsgBox(s.L(Tekst::FilterVerlopenCsv), vbInformation | vbOKOnly, s.L(Tekst::FilterTitel));
+        b.MsgBox(s.L(TaalTekst::FilterVerlopenCsv), vbInformation | vbOKOnly, s.L(TaalTekst::FilterTitel));
 
-    const QString filter = s.L(Tekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv");
+    const QString filter = s.L(TaalTekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv");
     QString beginNaam;
     QString pad;
     for (;;) {
-        pad = b.SaveBestand(s.L(Tekst::CsvOpslaanTitel), filter, beginNaam);
+        pad = b.SaveBestand(s.L(TaalTekst::CsvOpslaanTitel), filter, beginNaam);
         if (pad.isEmpty())
             return;
         if (!QFileInfo::exists(pad))
             break;
-        const int antwoord = b.MsgBox(s.L(Tekst::BestandVervangen), vbYesNoCancel | vbQuestion, pad);
+        const int antwoord = b.MsgBox(s.L(TaalTekst::BestandVervangen), vbYesNoCancel | vbQuestion, pad);
         if (antwoord == vbYes)
             break;
         if (antwoord != vbNo)
@@ -92,10 +93,11 @@ void CsvCommandos::MMsaveCSV_Click()
         beginNaam = pad; // the dialog again, with the name just chosen
     }
 
-    onderVal(b, s.L(Tekst::CsvOpslaanFout), [&] {
+    onderVal(b, s.L(TaalTekst::CsvOpslaanFout), [&] {
         SchrijfCSV(pad, omg_.Lijst);
         Wijziging w;
-        w.status = pad + u' ' + s.L(Tekst::OpgeslagenOm) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm")) + u'.';
+        w.status
+            = pad + u' ' + s.L(TaalTekst::OpgeslagenOm) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm")) + u'.';
         toonWijziging(omg_.toon, w);
     });
 }

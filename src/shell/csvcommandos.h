@@ -45,7 +45,7 @@ public:
     CsvImport &import() { return import_; }
 
 private:
-    void importeer(bool invoegen, Tekst dialoogTitel, Tekst foutTitel);
+    void importeer(bool invoegen, TaalTekst dialoogTitel, TaalTekst foutTitel);
 
     Omgeving omg_;
     CsvImport import_;

@@ -25,12 +25,12 @@ QString FilterPercentageTekst(Bedrag percentage)
 FilterItems MaakFilterItems(const Taaltabel &taal, const SysteemNamen &namen, const FilterWaarden &waarden,
                             QChar decimaalTeken)
 {
-    const QString alles = taal.L(Tekst::FilterAlle);
-    const QString alleen = taal.L(Tekst::FilterAlleen) + u' ';
+    const QString alles = taal.L(TaalTekst::FilterAlle);
+    const QString alleen = taal.L(TaalTekst::FilterAlleen) + u' ';
     FilterItems uit;
     uit.datum << alles;
-    for (Tekst k : {Tekst::DitJaar, Tekst::VorigJaar, Tekst::DezeMaand, Tekst::VorigeMaand, Tekst::DezeWeek,
-                    Tekst::VorigeWeek, Tekst::FilterDatumsHieronder})
+    for (TaalTekst k : {TaalTekst::DitJaar, TaalTekst::VorigJaar, TaalTekst::DezeMaand, TaalTekst::VorigeMaand,
+                        TaalTekst::DezeWeek, TaalTekst::VorigeWeek, TaalTekst::FilterDatumsHieronder})
         uit.datum << alleen + taal.L(k);
     uit.categorie << alles << alleen + namen[naamInkomstenKlein] << alleen + namen[naamUitgavenKlein];
     uit.subcategorie << alles;

@@ -31,29 +31,29 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
                                    Berichten &berichten, QWidget *eigenaar)
     : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
-    setWindowTitle(taal_.L(Tekst::TipEigenschappen));
+    setWindowTitle(taal_.L(TaalTekst::TipEigenschappen));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Label1 = platLabel(this);
-    Label1->setText(taal_.L(Tekst::OmschrijvingLabel));
+    Label1->setText(taal_.L(TaalTekst::OmschrijvingLabel));
     plaatsTwips(Label1, 120, 120, 1860, veldHoogte);
     txtBeschrijving = new QLineEdit(this);
     txtBeschrijving->setMaxLength(eigenschappenBeschrijvingMax);
     plaatsTwips(txtBeschrijving, 2040, 120, 3255, veldHoogte);
 
     Label2 = platLabel(this);
-    Label2->setText(taal_.L(Tekst::Valuta));
+    Label2->setText(taal_.L(TaalTekst::Valuta));
     plaatsTwips(Label2, 120, 480, 1860, veldHoogte);
     txtValuta = new QLineEdit(this);
     txtValuta->setMaxLength(valutaVeldMax);
     plaatsTwips(txtValuta, 2040, 480, 1095, veldHoogte);
-    cmdValuta = new QPushButton(taal_.L(Tekst::Kiezen), this);
+    cmdValuta = new QPushButton(taal_.L(TaalTekst::Kiezen), this);
     cmdValuta->setAutoDefault(false);
     plaatsTwips(cmdValuta, 3240, 480, 2055, veldHoogte);
 
     lblBeginsaldo = platLabel(this);
-    lblBeginsaldo->setText(taal_.L(Tekst::Beginsaldo));
+    lblBeginsaldo->setText(taal_.L(TaalTekst::Beginsaldo));
     plaatsTwips(lblBeginsaldo, 120, 840, 1860, veldHoogte);
     txtBeginsaldo = new QLineEdit(this);
     txtBeginsaldo->setMaxLength(eigenschappenBeginsaldoMax);
@@ -65,17 +65,17 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
     txtBeginsaldo2->setMaxLength(eigenschappenBeginsaldoMax);
     plaatsTwips(txtBeginsaldo2, 2040, 1200, 3255, veldHoogte);
 
-    Check1 = new QCheckBox(taal_.L(Tekst::WachtwoordWijzigen), this);
+    Check1 = new QCheckBox(taal_.L(TaalTekst::WachtwoordWijzigen), this);
     plaatsTwips(Check1, 120, 1320, 5175, check1Hoogte);
 
     FrameWachtwoord = new QFrame(this);
     plaatsTwips(FrameWachtwoord, 120, 1800, 5175, frameHoogte);
     Label3 = platLabel(FrameWachtwoord);
-    Label3->setText(taal_.L(Tekst::OudWachtwoord));
+    Label3->setText(taal_.L(TaalTekst::OudWachtwoord));
     Label4 = platLabel(FrameWachtwoord);
-    Label4->setText(taal_.L(Tekst::NieuwWachtwoord));
+    Label4->setText(taal_.L(TaalTekst::NieuwWachtwoord));
     Label5 = platLabel(FrameWachtwoord);
-    Label5->setText(taal_.L(Tekst::HerhaalWachtwoord));
+    Label5->setText(taal_.L(TaalTekst::HerhaalWachtwoord));
     txtOudWachtwoord = new QLineEdit(FrameWachtwoord);
     txtNieuwWachtwoord = new QLineEdit(FrameWachtwoord);
     txtNieuwWachtwoord2 = new QLineEdit(FrameWachtwoord);
@@ -92,9 +92,9 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
         boven += 360;
     }
 
-    cmdOK = new QPushButton(taal_.L(Tekst::OK), this);
+    cmdOK = new QPushButton(taal_.L(TaalTekst::OK), this);
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(taal_.L(Tekst::Annuleren), this);
+    cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
     cmdCancel->setAutoDefault(false);
 
     MMvalutaMenu = new QMenu(this);
@@ -176,7 +176,7 @@ void frmEigenschappen::vulEigenschappen()
     vulVeld(txtBeschrijving, e.lijstBeschrijving, eigenschappenBeschrijvingMax);
     vulVeld(txtValuta, e.valuta, valutaVeldMax);
     Check1->setChecked(false);
-    lblBeginsaldo2->setText(taal_.L(Tekst::Beginsaldo) + QLatin1Char(' ') + doc_.systeemNamen[naamExcl]);
+    lblBeginsaldo2->setText(taal_.L(TaalTekst::Beginsaldo) + QLatin1Char(' ') + doc_.systeemNamen[naamExcl]);
     lblBeginsaldo2->setVisible(e.zakelijk);
     txtBeginsaldo2->setVisible(e.zakelijk);
     Check1->move(Check1->x(), naarPixels(e.zakelijk ? 1680 : 1320));
@@ -256,40 +256,40 @@ void frmEigenschappen::cmdOK_Click()
     case EigenschappenFout::ValutaLeeg:
         txtValuta->clear();
         txtValuta->setFocus();
-        berichten_.MsgBox(taal_.L(Tekst::ValutaLeeg), vbOKOnly | vbCritical, taal_.L(Tekst::Valuta));
+        berichten_.MsgBox(taal_.L(TaalTekst::ValutaLeeg), vbOKOnly | vbCritical, taal_.L(TaalTekst::Valuta));
         return;
     case EigenschappenFout::OudWachtwoord:
         txtOudWachtwoord->setFocus();
         txtOudWachtwoord->selectAll();
-        berichten_.MsgBox(taal_.L(Tekst::OudWachtwoordFout), vbOKOnly | vbCritical,
-                          taal_.L(Tekst::VerkeerdWachtwoordTitel));
+        berichten_.MsgBox(taal_.L(TaalTekst::OudWachtwoordFout), vbOKOnly | vbCritical,
+                          taal_.L(TaalTekst::VerkeerdWachtwoordTitel));
         return;
     case EigenschappenFout::NieuwWachtwoord:
         txtNieuwWachtwoord->setFocus();
         txtNieuwWachtwoord->selectAll();
-        berichten_.MsgBox(taal_.L(Tekst::WachtwoordenVerschillen), vbOKOnly | vbCritical,
-                          taal_.L(Tekst::NieuwWachtwoord));
+        berichten_.MsgBox(taal_.L(TaalTekst::WachtwoordenVerschillen), vbOKOnly | vbCritical,
+                          taal_.L(TaalTekst::NieuwWachtwoord));
         return;
     case EigenschappenFout::Beginsaldo:
         txtBeginsaldo->setFocus();
-        berichten_.MsgBox(taal_.L(Tekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(Tekst::Beginsaldo));
+        berichten_.MsgBox(taal_.L(TaalTekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(TaalTekst::Beginsaldo));
         return;
     case EigenschappenFout::Beginsaldo2:
         // Only an edited text can fail, so in a standard list (field hidden)
         // this cannot happen: an untouched field keeps the stored amount.
         if (txtBeginsaldo2->isVisible())
             txtBeginsaldo2->setFocus();
-        berichten_.MsgBox(taal_.L(Tekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(Tekst::Beginsaldo));
+        berichten_.MsgBox(taal_.L(TaalTekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(TaalTekst::Beginsaldo));
         return;
     }
 
     const int melding = PasEigenschappenToe(in, controle, doc_.eigenschappen);
     if (melding == 183)
-        berichten_.MsgBox(taal_.L(Tekst::WachtwoordIngesteld), vbOKOnly | vbInformation,
-                          taal_.L(Tekst::WachtwoordIngesteldTitel));
+        berichten_.MsgBox(taal_.L(TaalTekst::WachtwoordIngesteld), vbOKOnly | vbInformation,
+                          taal_.L(TaalTekst::WachtwoordIngesteldTitel));
     else if (melding == 181)
-        berichten_.MsgBox(taal_.L(Tekst::WachtwoordVerwijderd), vbOKOnly | vbInformation,
-                          taal_.L(Tekst::WachtwoordVerwijderdTitel));
+        berichten_.MsgBox(taal_.L(TaalTekst::WachtwoordVerwijderd), vbOKOnly | vbInformation,
+                          taal_.L(TaalTekst::WachtwoordVerwijderdTitel));
     wijziging_ = {};
     wijziging_.titel = true;
     wijziging_.rijen = true;

@@ -46,7 +46,7 @@ frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, std::function<
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // Form_Load
-    setWindowTitle(staat_.L(Tekst::TipFilter));
+    setWindowTitle(staat_.L(TaalTekst::TipFilter));
 
     auto label = [this](const char *naam, int lijstTop) {
         QLabel *l = platLabel(this);
@@ -98,11 +98,11 @@ frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, std::function<
         cmbExtraLijst[size_t(k)] = lijst(QByteArray("cmbExtraLijst" + n).constData(), 0);
     }
 
-    Command1 = new QPushButton(staat_.L(Tekst::OK), this);
+    Command1 = new QPushButton(staat_.L(TaalTekst::OK), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     plaatsTwips(Command1, 120, 2400, knopBreedte, knopHoogte);
-    Command2 = new QPushButton(staat_.L(Tekst::Annuleren), this);
+    Command2 = new QPushButton(staat_.L(TaalTekst::Annuleren), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAutoDefault(false);
     plaatsTwips(Command2, 3000, 2400, knopBreedte, knopHoogte);
@@ -234,7 +234,8 @@ void frmFilter::Command1_Click()
     const DatumControle controle = ControleerDatums(datumTeksten());
     if (controle.fout) {
         datumVeld(controle.fout->datum, controle.fout->veld)->setFocus();
-        berichten_.MsgBox(staat_.L(Tekst::OngeldigeDatum), vbCritical | vbOKOnly, staat_.L(Tekst::OngeldigeDatumTitel));
+        berichten_.MsgBox(staat_.L(TaalTekst::OngeldigeDatum), vbCritical | vbOKOnly,
+                          staat_.L(TaalTekst::OngeldigeDatumTitel));
         return;
     }
     FilterToestand &filter = staat_.lijst.filter;

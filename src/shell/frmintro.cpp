@@ -91,25 +91,25 @@ frmIntro::frmIntro(ProgrammaStaat &staat, Berichten &berichten, Schil &schil, QW
 
 void frmIntro::Form_Load()
 {
-    setWindowTitle(staat_.L(Tekst::Programmanaam));
+    setWindowTitle(staat_.L(TaalTekst::Programmanaam));
     // Any picture format the reader knows, whatever the file's extension.
     QImageReader lezer(staat_.programmaMap + QStringLiteral("ighad.dat"));
     lezer.setDecideFormatFromContent(true);
     achtergrond_ = QPixmap::fromImage(lezer.read());
 
-    const std::pair<QPushButton *, Tekst> knoppen[]
-        = {{cmdHelp, Tekst::IntroHelp}, {cmdVersie, Tekst::IntroNieuw}, {cmdBegin, Tekst::IntroStart}};
+    const std::pair<QPushButton *, TaalTekst> knoppen[]
+        = {{cmdHelp, TaalTekst::IntroHelp}, {cmdVersie, TaalTekst::IntroNieuw}, {cmdBegin, TaalTekst::IntroStart}};
     for (const auto &[k, tekst] : knoppen) {
         const QPixmap plaatje = tekstPlaatje(staat_.L(tekst));
         k->setIcon(plaatje);
         k->setIconSize(plaatje.size());
         k->setAccessibleName(staat_.L(tekst));
     }
-    lbl1->setText(staat_.L(Tekst::Welkom));
-    lbl2->setText(staat_.L(Tekst::IntroHelpUitleg));
-    lbl3->setText(staat_.L(Tekst::IntroNieuwUitleg));
-    lbl4->setText(staat_.L(Tekst::IntroStartUitleg));
-    Check1->setText(staat_.L(Tekst::IntroNietMeerTonen));
+    lbl1->setText(staat_.L(TaalTekst::Welkom));
+    lbl2->setText(staat_.L(TaalTekst::IntroHelpUitleg));
+    lbl3->setText(staat_.L(TaalTekst::IntroNieuwUitleg));
+    lbl4->setText(staat_.L(TaalTekst::IntroStartUitleg));
+    Check1->setText(staat_.L(TaalTekst::IntroNietMeerTonen));
 
     if (const QScreen *scherm = screen() ? screen() : QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), size());
@@ -152,14 +152,14 @@ void frmIntro::cmdBegin_Click()
 
 void frmIntro::cmdHelp_Click()
 {
-    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::HelpBestand),
-                 staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
+    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(TaalTekst::HelpBestand),
+                 staat_.L(TaalTekst::Programmanaam) + staat_.L(TaalTekst::HelpFoutTitel));
 }
 
 void frmIntro::cmdVersie_Click()
 {
-    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(Tekst::VersieBestand),
-                 staat_.L(Tekst::Programmanaam) + staat_.L(Tekst::HelpFoutTitel));
+    openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(TaalTekst::VersieBestand),
+                 staat_.L(TaalTekst::Programmanaam) + staat_.L(TaalTekst::HelpFoutTitel));
 }
 
 void frmIntro::done(int r)

@@ -19,7 +19,7 @@ constexpr int knopHoogte = 375;
 frmInvoegenExtra::frmInvoegenExtra(const Taaltabel &taal, QWidget *eigenaar) : QDialog(eigenaar), taal_(taal)
 {
     setObjectName(QStringLiteral("frmInvoegenExtra"));
-    setWindowTitle(taal_.L(Tekst::ExtraKolom));
+    setWindowTitle(taal_.L(TaalTekst::ExtraKolom));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -27,10 +27,10 @@ frmInvoegenExtra::frmInvoegenExtra(const Taaltabel &taal, QWidget *eigenaar) : Q
     lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
     lblUitleg->setWordWrap(true);
     plaatsTwips(lblUitleg, 120, 120, knopBreedte, 735);
-    cmdNieuweKolom = new QPushButton(taal_.L(Tekst::ExtraKolomToevoegen), this);
+    cmdNieuweKolom = new QPushButton(taal_.L(TaalTekst::ExtraKolomToevoegen), this);
     cmdNieuweKolom->setObjectName(QStringLiteral("cmdNieuweKolom"));
     plaatsTwips(cmdNieuweKolom, 120, 960, knopBreedte, knopHoogte);
-    cmdNegeren = new QPushButton(taal_.L(Tekst::ExtraKolomNegeren), this);
+    cmdNegeren = new QPushButton(taal_.L(TaalTekst::ExtraKolomNegeren), this);
     cmdNegeren->setObjectName(QStringLiteral("cmdNegeren"));
     plaatsTwips(cmdNegeren, 120, 1440, knopBreedte, knopHoogte);
     for (int k = 0; k < 3; ++k) {

@@ -325,7 +325,7 @@ void Form1::zetCaption()
     const QString &pad = staat_.lijst.eigenschappen.lijstBestand;
     const QString naam = pad.mid(pad.lastIndexOf(u'/') + 1);
     setWindowTitle(staat_.lijst.eigenschappen.lijstBeschrijving + QStringLiteral(" (") + naam + QStringLiteral(") - ")
-                   + staat_.L(Tekst::Programmanaam));
+                   + staat_.L(TaalTekst::Programmanaam));
 }
 void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
 void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }

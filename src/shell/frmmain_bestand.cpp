@@ -111,7 +111,7 @@ void Form1::verbindBestandMenu()
     connect(MMvoeginCSV, &QAction::triggered, this, [this] { csv_->MMvoeginCSV_Click(); });
     // The column-mapping dialog that CSV imports go on to; it enables the two
     // import items.
-    zetCsvKoppelStap(new frmCSV([&taal = staat_.taal](Tekst k) { return taal.L(k); }, *berichten_,
+    zetCsvKoppelStap(new frmCSV([&taal = staat_.taal](TaalTekst k) { return taal.L(k); }, *berichten_,
                                 staat_.instellingen.standaardValuta, this));
 }
 
@@ -132,7 +132,7 @@ bool Form1::bewaarLijst()
 {
     bool bewaard = false;
     LijstOmgeving omg = lijstOmgeving();
-    onderVal(*berichten_, staat_.L(Tekst::OpslaanFout), [&] {
+    onderVal(*berichten_, staat_.L(TaalTekst::OpslaanFout), [&] {
         overzicht_->ZetPerList();
         LeesKolomBreedtes();
         bewaard = LijstOpslaan(omg);
@@ -147,8 +147,8 @@ bool Form1::vraagOmTeBewaren()
 {
     if (!staat_.lijst.eigenschappen.lijstGewijzigd)
         return true;
-    switch (berichten_->MsgBox(staat_.L(Tekst::WijzigingenOpslaan), vbYesNoCancel | vbInformation,
-                               staat_.L(Tekst::WijzigingenOpslaanTitel))) {
+    switch (berichten_->MsgBox(staat_.L(TaalTekst::WijzigingenOpslaan), vbYesNoCancel | vbInformation,
+                               staat_.L(TaalTekst::WijzigingenOpslaanTitel))) {
     case vbNo:
         return true;
     case vbYes:
@@ -174,18 +174,18 @@ void Form1::MMopen_Click()
 {
     if (!vraagOmTeBewaren())
         return;
-    const QString filter = staat_.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|")
-        + staat_.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
-    const QString pad = berichten_->OpenBestand(staat_.L(Tekst::OpenenTitel), filter, QString());
+    const QString filter = staat_.L(TaalTekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|")
+        + staat_.L(TaalTekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
+    const QString pad = berichten_->OpenBestand(staat_.L(TaalTekst::OpenenTitel), filter, QString());
     if (pad.isEmpty())
         return;
-    onderVal(*berichten_, staat_.L(Tekst::OpenenFout), [&] { openStartLijst(pad); });
+    onderVal(*berichten_, staat_.L(TaalTekst::OpenenFout), [&] { openStartLijst(pad); });
 }
 
 void Form1::MMinvoeg_Click()
 {
     LijstOmgeving omg = lijstOmgeving();
-    onderVal(*berichten_, staat_.L(Tekst::InvoegenFout),
+    onderVal(*berichten_, staat_.L(TaalTekst::InvoegenFout),
              [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
 }
 
@@ -206,7 +206,7 @@ void Form1::MMrecent_Click(int index)
         return;
     if (!vraagOmTeBewaren())
         return;
-    onderVal(*berichten_, staat_.L(Tekst::OpenenFout), [&] { openStartLijst(pad); });
+    onderVal(*berichten_, staat_.L(TaalTekst::OpenenFout), [&] { openStartLijst(pad); });
 }
 
 void Form1::MMsave_Click()
@@ -221,18 +221,18 @@ void Form1::MMsave_Click()
 void Form1::MMsaveAs_Click()
 {
     LijstEigenschappen &e = staat_.lijst.eigenschappen;
-    const QString filter = staat_.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr");
+    const QString filter = staat_.L(TaalTekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr");
     QString beginNaam = e.lijstBestand;
     QString gekozen;
     for (;;) {
-        gekozen = berichten_->SaveBestand(staat_.L(Tekst::OpslaanAlsTitel), filter, beginNaam);
+        gekozen = berichten_->SaveBestand(staat_.L(TaalTekst::OpslaanAlsTitel), filter, beginNaam);
         if (gekozen.isEmpty())
             return;
         // Whatever is at exactly this path (a hidden file too) is asked about.
         if (!QFileInfo::exists(gekozen))
             break;
         const int antwoord
-            = berichten_->MsgBox(staat_.L(Tekst::BestandVervangen), vbYesNoCancel | vbInformation, gekozen);
+            = berichten_->MsgBox(staat_.L(TaalTekst::BestandVervangen), vbYesNoCancel | vbInformation, gekozen);
         if (antwoord == vbYes)
             break;
         if (antwoord != vbNo)
@@ -314,7 +314,7 @@ void Form1::Form_QueryUnload(int &cancel)
         return;
     }
     staat_.programmaSluit = true;
-    setWindowTitle(staat_.L(Tekst::Afsluiten));
+    setWindowTitle(staat_.L(TaalTekst::Afsluiten));
 }
 
 void Form1::Form_Unload()

@@ -93,7 +93,7 @@ void Form1::Form_Load()
     if (opties_.registreren) {
         const QString programma =
             opties_.programmaPad.isEmpty() ? QCoreApplication::applicationFilePath() : opties_.programmaPad;
-        RegisterFileAssociations(s.L(Tekst::Programmanaam), s.L(Tekst::Bestandstype), programma,
+        RegisterFileAssociations(s.L(TaalTekst::Programmanaam), s.L(TaalTekst::Bestandstype), programma,
                                  opties_.dataMap.isEmpty() ? xdgDataMap() : opties_.dataMap);
     }
 
@@ -226,67 +226,67 @@ void Form1::pasPlaatsingToe()
 void Form1::zetTeksten()
 {
     const ProgrammaStaat &s = staat_;
-    auto L = [&](Tekst k) { return s.L(k); };
+    auto L = [&](TaalTekst k) { return s.L(k); };
     // An "&" of a language text is a letter, not a mnemonic.
     auto menuTekst = [](const QString &t) { return QString(t).replace(u'&', QStringLiteral("&&")); };
-    auto zet = [&](QAction *a, Tekst k) { a->setText(menuTekst(L(k))); };
-    auto zetMenu = [&](QMenu *m, Tekst k) { m->setTitle(menuTekst(L(k))); };
+    auto zet = [&](QAction *a, TaalTekst k) { a->setText(menuTekst(L(k))); };
+    auto zetMenu = [&](QMenu *m, TaalTekst k) { m->setTitle(menuTekst(L(k))); };
 
-    zetMenu(MMbestand, Tekst::MenuBestand);
-    zet(MMnieuw, Tekst::MenuNieuw);
-    zet(MMopen, Tekst::MenuOpenen);
-    zet(MMinvoeg, Tekst::MenuInvoegen);
-    zet(MMsave, Tekst::MenuOpslaan);
-    zet(MMsaveAs, Tekst::MenuOpslaanAls);
-    zet(MMopenCSV, Tekst::MenuCsvOpenen);
-    zet(MMvoeginCSV, Tekst::MenuCsvInvoegen);
-    zet(MMsaveCSV, Tekst::MenuCsvOpslaan);
-    zet(MMeigenschappen, Tekst::MenuEigenschappen);
-    zet(MMafdrukken, Tekst::Afdrukken);
-    zet(MMafsluiten, Tekst::MenuAfsluiten);
-    zetMenu(MMweergave, Tekst::MenuBeeld);
-    zetMenu(MMkleurMenu, Tekst::MenuKleurschema);
-    zet(MMkleur[0], Tekst::SchemaStandaard);
-    zetMenu(MMdateFormatMenu, Tekst::MenuDatumnotatie);
-    zet(MMdateFormat[0], Tekst::DagMaandJaar);
-    zet(MMdateFormat[1], Tekst::MaandDagJaar);
-    zet(MMdateFormat[2], Tekst::JaarMaandDag);
-    zetMenu(MMbedragMenu, Tekst::MenuBedragnotatie);
+    zetMenu(MMbestand, TaalTekst::MenuBestand);
+    zet(MMnieuw, TaalTekst::MenuNieuw);
+    zet(MMopen, TaalTekst::MenuOpenen);
+    zet(MMinvoeg, TaalTekst::MenuInvoegen);
+    zet(MMsave, TaalTekst::MenuOpslaan);
+    zet(MMsaveAs, TaalTekst::MenuOpslaanAls);
+    zet(MMopenCSV, TaalTekst::MenuCsvOpenen);
+    zet(MMvoeginCSV, TaalTekst::MenuCsvInvoegen);
+    zet(MMsaveCSV, TaalTekst::MenuCsvOpslaan);
+    zet(MMeigenschappen, TaalTekst::MenuEigenschappen);
+    zet(MMafdrukken, TaalTekst::Afdrukken);
+    zet(MMafsluiten, TaalTekst::MenuAfsluiten);
+    zetMenu(MMweergave, TaalTekst::MenuBeeld);
+    zetMenu(MMkleurMenu, TaalTekst::MenuKleurschema);
+    zet(MMkleur[0], TaalTekst::SchemaStandaard);
+    zetMenu(MMdateFormatMenu, TaalTekst::MenuDatumnotatie);
+    zet(MMdateFormat[0], TaalTekst::DagMaandJaar);
+    zet(MMdateFormat[1], TaalTekst::MaandDagJaar);
+    zet(MMdateFormat[2], TaalTekst::JaarMaandDag);
+    zetMenu(MMbedragMenu, TaalTekst::MenuBedragnotatie);
     const QString dec = QString(s.opmaak.decimaalTeken);
     MMbedrag[0]->setText(menuTekst(QStringLiteral("12345") + dec + QStringLiteral("00")));
     MMbedrag[1]->setText(menuTekst(QStringLiteral("12 345") + dec + QStringLiteral("00")));
     MMbedrag[2]->setText(QStringLiteral("12345"));
     MMbedrag[3]->setText(QStringLiteral("12 345"));
-    zetMenu(MMnummeringMenu, Tekst::MenuNummering);
-    zet(MMnummering[0], Tekst::GeenNummering);
-    zet(MMnummering[1], Tekst::Regelnummers);
-    zet(MMnummering[2], Tekst::Boekingnummers);
-    zet(MMvernieuw, Tekst::MenuVernieuwen);
-    zet(MMfilter, Tekst::MenuFilter);
-    zetMenu(MMsorteren, Tekst::MenuSorteren);
-    zet(MMsort[16], Tekst::Invoervolgorde);
-    zet(MMtoenemend, Tekst::Oplopend);
-    zet(MMafnemend, Tekst::Aflopend);
-    zetMenu(MMgeavanceerd, Tekst::MenuGeavanceerd);
-    zet(MMkolommen, Tekst::MenuKolommen);
-    zet(MMsysteemnamen, Tekst::MenuNamen);
-    zet(MMregelmatig, Tekst::MenuRegelmatig);
-    zetMenu(MMoverzichtmenu, Tekst::MenuOverzicht);
-    zet(MMoverzicht, Tekst::MenuOverzicht);
-    zet(MMgegroepeerd, Tekst::MenuGegroepeerd);
-    zetMenu(MMhelpmenu, Tekst::MenuHelp);
-    zet(MMhelp, Tekst::MenuHelp);
-    zet(MMversie, Tekst::MenuVersies);
-    zet(MMinfo, Tekst::MenuOver);
+    zetMenu(MMnummeringMenu, TaalTekst::MenuNummering);
+    zet(MMnummering[0], TaalTekst::GeenNummering);
+    zet(MMnummering[1], TaalTekst::Regelnummers);
+    zet(MMnummering[2], TaalTekst::Boekingnummers);
+    zet(MMvernieuw, TaalTekst::MenuVernieuwen);
+    zet(MMfilter, TaalTekst::MenuFilter);
+    zetMenu(MMsorteren, TaalTekst::MenuSorteren);
+    zet(MMsort[16], TaalTekst::Invoervolgorde);
+    zet(MMtoenemend, TaalTekst::Oplopend);
+    zet(MMafnemend, TaalTekst::Aflopend);
+    zetMenu(MMgeavanceerd, TaalTekst::MenuGeavanceerd);
+    zet(MMkolommen, TaalTekst::MenuKolommen);
+    zet(MMsysteemnamen, TaalTekst::MenuNamen);
+    zet(MMregelmatig, TaalTekst::MenuRegelmatig);
+    zetMenu(MMoverzichtmenu, TaalTekst::MenuOverzicht);
+    zet(MMoverzicht, TaalTekst::MenuOverzicht);
+    zet(MMgegroepeerd, TaalTekst::MenuGegroepeerd);
+    zetMenu(MMhelpmenu, TaalTekst::MenuHelp);
+    zet(MMhelp, TaalTekst::MenuHelp);
+    zet(MMversie, TaalTekst::MenuVersies);
+    zet(MMinfo, TaalTekst::MenuOver);
     MMegg->setText(QStringLiteral("Behind the scenes"));
-    zet(MMwebsite2, Tekst::Webadres);
+    zet(MMwebsite2, TaalTekst::Webadres);
     // The scheme items' texts are the names of their files.
     zetToegangstoetsen(menuBar(), {MMkleurMenu});
-    zetVandaagTooltip(L(Tekst::Vandaag));
+    zetVandaagTooltip(L(TaalTekst::Vandaag));
     for (int j = 0; j < iconenPerSchema; ++j)
         Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setToolTip(L(werkbalkKnopTeksten[j]));
     DaterPaneel1->setText(FormatDatum(uitQDate(klok_().date()), s.opmaak));
-    DaterPaneel2->setText(L(Tekst::Welkom));
+    DaterPaneel2->setText(L(TaalTekst::Welkom));
 }
 
 void Form1::openStartLijst(const QString &pad)

@@ -26,31 +26,31 @@ constexpr int veldBreedte = 2040;
 frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWidget *eigenaar)
     : QDialog(eigenaar), doc_(doc), taal_(taal)
 {
-    setWindowTitle(taal_.L(Tekst::NamenTitel));
+    setWindowTitle(taal_.L(TaalTekst::NamenTitel));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    lblUitleg = platLabel(this, taal_.L(Tekst::NamenUitleg));
+    lblUitleg = platLabel(this, taal_.L(TaalTekst::NamenUitleg));
     lblUitleg->setWordWrap(true);
     plaatsTwips(lblUitleg, 120, 120, 6495, 615);
 
-    FrameNamen = new QGroupBox(taal_.L(Tekst::Woorden), this);
+    FrameNamen = new QGroupBox(taal_.L(TaalTekst::Woorden), this);
     const int frameHoogte = 300 + 8 * rijHoogte + 60;
     plaatsTwips(FrameNamen, 120, 840, 6495, frameHoogte);
     const int links = 120, kolom1 = links + labelBreedte + 120, kolom2 = kolom1 + veldBreedte + 120;
-    lblZonder = platLabel(FrameNamen, taal_.L(Tekst::ZonderHoofdletter));
+    lblZonder = platLabel(FrameNamen, taal_.L(TaalTekst::ZonderHoofdletter));
     plaatsTwips(lblZonder, kolom1, 300, veldBreedte, veldHoogte);
-    lblMet = platLabel(FrameNamen, taal_.L(Tekst::MetHoofdletter));
+    lblMet = platLabel(FrameNamen, taal_.L(TaalTekst::MetHoofdletter));
     plaatsTwips(lblMet, kolom2, 300, veldBreedte, veldHoogte);
 
     // Row labels show the default words, whatever the list's words are.
-    const std::array<std::pair<QLabel **, Tekst>, 7> rijen = {{{&lblInkomsten, Tekst::Inkomsten},
-                                                               {&lblUitgaven, Tekst::Uitgaven},
-                                                               {&lblBTW, Tekst::Btw},
-                                                               {&lblInclusief, Tekst::Inclusief},
-                                                               {&lblExclusief, Tekst::Exclusief},
-                                                               {&lblIncl, Tekst::Incl},
-                                                               {&lblExcl, Tekst::Excl}}};
+    const std::array<std::pair<QLabel **, TaalTekst>, 7> rijen = {{{&lblInkomsten, TaalTekst::Inkomsten},
+                                                               {&lblUitgaven, TaalTekst::Uitgaven},
+                                                               {&lblBTW, TaalTekst::Btw},
+                                                               {&lblInclusief, TaalTekst::Inclusief},
+                                                               {&lblExclusief, TaalTekst::Exclusief},
+                                                               {&lblIncl, TaalTekst::Incl},
+                                                               {&lblExcl, TaalTekst::Excl}}};
     for (size_t r = 0; r < rijen.size(); ++r) {
         const int boven = 300 + int(r + 1) * rijHoogte;
         *rijen[r].first = platLabel(FrameNamen, taal_.L(rijen[r].second) + u':');
@@ -73,10 +73,10 @@ frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWid
         setTabOrder(Text1[size_t(i - 1)], Text1[size_t(i)]);
 
     const int knopTop = 840 + frameHoogte + 120;
-    cmdOK = new QPushButton(taal_.L(Tekst::OK), this);
+    cmdOK = new QPushButton(taal_.L(TaalTekst::OK), this);
     cmdOK->setDefault(true);
     plaatsTwips(cmdOK, 6615 - 2 * 1455 - 120, knopTop, 1455, 375);
-    cmdCancel = new QPushButton(taal_.L(Tekst::Annuleren), this);
+    cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
     cmdCancel->setAutoDefault(false);
     plaatsTwips(cmdCancel, 6615 - 1455, knopTop, 1455, 375);
     setTabOrder(Text1.back(), cmdOK);

@@ -26,23 +26,23 @@ QLabel *label(QWidget *ouder, const QString &tekst)
 frmWachtwoord::frmWachtwoord(const Taaltabel &taal, Berichten &berichten, QWidget *eigenaar)
     : QDialog(eigenaar), taal_(taal), berichten_(berichten)
 {
-    setWindowTitle(taal_.L(Tekst::Wachtwoord));
+    setWindowTitle(taal_.L(TaalTekst::Wachtwoord));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    Label1 = label(this, taal_.L(Tekst::WachtwoordUitleg));
+    Label1 = label(this, taal_.L(TaalTekst::WachtwoordUitleg));
     plaatsTwips(Label1, 120, 120, 4335, 495);
-    Label2 = label(this, taal_.L(Tekst::WachtwoordVraag));
+    Label2 = label(this, taal_.L(TaalTekst::WachtwoordVraag));
     plaatsTwips(Label2, 120, 720, 4335, 255);
     Text1 = new QLineEdit(this);
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     selecteerBijFocus(Text1);
     plaatsTwips(Text1, 120, 1020, 4335, 315);
-    Command1 = new QPushButton(taal_.L(Tekst::OK), this);
+    Command1 = new QPushButton(taal_.L(TaalTekst::OK), this);
     Command1->setDefault(true);
     plaatsTwips(Command1, 1680, 1500, 1335, 375);
-    cmdCancel = new QPushButton(taal_.L(Tekst::Annuleren), this);
+    cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
     plaatsTwips(cmdCancel, 3120, 1500, 1335, 375);
     setFixedSize(naarPixels(4575), naarPixels(2010));
 
@@ -62,8 +62,8 @@ bool frmWachtwoord::vraagHet(const Wachtwoord &opgeslagen, const QString &pad, b
         // OK hid the prompt; it stays hidden while the answer is checked.
         if (WachtwoordKlopt(Text1->text(), wachtwoord))
             return true;
-        berichten_.MsgBox(taal_.L(Tekst::VerkeerdWachtwoord), vbCritical | vbOKOnly,
-                          taal_.L(Tekst::VerkeerdWachtwoordTitel));
+        berichten_.MsgBox(taal_.L(TaalTekst::VerkeerdWachtwoord), vbCritical | vbOKOnly,
+                          taal_.L(TaalTekst::VerkeerdWachtwoordTitel));
     }
 }
 

@@ -21,7 +21,7 @@ public:
     frmWachtwoord(const Taaltabel &taal, Berichten &berichten, QWidget *eigenaar = nullptr);
 
     // Shows the prompt modally until the right password is typed (true) or
-    // the user cancels (false). A wrong password gives message L(Tekst::VerkeerdWachtwoord) and a
+    // the user cancels (false). A wrong password gives message L(TaalTekst::VerkeerdWachtwoord) and a
     // new attempt. The caller then opens or inserts the file itself, without
     // asking again.
     bool vraagHet(const Wachtwoord &wachtwoord, const QString &bestand, bool invoegen) override;

@@ -46,7 +46,7 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     : QDialog(eigenaar), doc_(doc), standaardZakelijk_(standaardZakelijk), standaardValuta_(standaardValuta),
       taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
-    setWindowTitle(taal_.L(Tekst::TipNieuw));
+    setWindowTitle(taal_.L(TaalTekst::TipNieuw));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -63,30 +63,30 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     }
 
     // Step 0: the kind of list.
-    Label4 = label(Frame1[0], taal_.L(Tekst::WizardSoort));
+    Label4 = label(Frame1[0], taal_.L(TaalTekst::WizardSoort));
     plaatsTwips(Label4, 0, 0, frameBreedte, 375);
-    Option1[0] = new QRadioButton(taal_.L(Tekst::StandaardLijst), Frame1[0]);
+    Option1[0] = new QRadioButton(taal_.L(TaalTekst::StandaardLijst), Frame1[0]);
     plaatsTwips(Option1[0], 120, 480, 4575, 285);
-    Label6 = label(Frame1[0], taal_.L(Tekst::WizardStandaardUitleg));
+    Label6 = label(Frame1[0], taal_.L(TaalTekst::WizardStandaardUitleg));
     plaatsTwips(Label6, 360, 780, 4335, 420);
-    Option1[1] = new QRadioButton(taal_.L(Tekst::ZakelijkeLijst), Frame1[0]);
+    Option1[1] = new QRadioButton(taal_.L(TaalTekst::ZakelijkeLijst), Frame1[0]);
     plaatsTwips(Option1[1], 120, 1260, 4575, 285);
-    Label7 = label(Frame1[0], taal_.L(Tekst::WizardZakelijkUitleg));
+    Label7 = label(Frame1[0], taal_.L(TaalTekst::WizardZakelijkUitleg));
     plaatsTwips(Label7, 360, 1560, 4335, 420);
 
     // Step 1: description.
-    Label1 = label(Frame1[1], taal_.L(Tekst::WizardOmschrijving));
+    Label1 = label(Frame1[1], taal_.L(TaalTekst::WizardOmschrijving));
     plaatsTwips(Label1, 0, 0, frameBreedte, 375);
     txtBeschrijving = new QLineEdit(Frame1[1]);
     txtBeschrijving->setMaxLength(beschrijvingMax);
     // The list stores its description and currency as Windows-1252.
     begrensInvoer(txtBeschrijving, 0, ansiBaar);
     plaatsTwips(txtBeschrijving, 0, 480, frameBreedte, veldHoogte);
-    Label3 = label(Frame1[1], taal_.L(Tekst::WizardVoorbeeld));
+    Label3 = label(Frame1[1], taal_.L(TaalTekst::WizardVoorbeeld));
     plaatsTwips(Label3, 0, 960, frameBreedte, 600);
 
     // Step 2: currency.
-    Label8 = label(Frame1[2], taal_.L(Tekst::WizardValuta));
+    Label8 = label(Frame1[2], taal_.L(TaalTekst::WizardValuta));
     plaatsTwips(Label8, 0, 0, frameBreedte, 375);
     txtValuta = new QComboBox(Frame1[2]);
     txtValuta->setEditable(true);
@@ -95,21 +95,21 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     txtValuta->lineEdit()->setMaxLength(valutaVeldMax);
     begrensInvoer(txtValuta, 0, ansiBaar);
     plaatsTwips(txtValuta, 0, 480, 2055, veldHoogte);
-    Label5 = label(Frame1[2], taal_.L(Tekst::WizardValutaUitleg));
+    Label5 = label(Frame1[2], taal_.L(TaalTekst::WizardValutaUitleg));
     plaatsTwips(Label5, 0, 960, frameBreedte, 600);
 
     // Step 3: opening balances (placed by ToonStap).
-    lblBeginsaldo = label(Frame1[3], taal_.L(Tekst::WizardBeginsaldo), false);
+    lblBeginsaldo = label(Frame1[3], taal_.L(TaalTekst::WizardBeginsaldo), false);
     LabelV1 = label(Frame1[3], QString(), false);
     txtBeginsaldo = new QLineEdit(Frame1[3]);
     txtBeginsaldo->setMaxLength(beginsaldoMax);
-    lblBeginsaldo2 = label(Frame1[3], taal_.L(Tekst::WizardBeginsaldoExcl), false);
+    lblBeginsaldo2 = label(Frame1[3], taal_.L(TaalTekst::WizardBeginsaldoExcl), false);
     LabelV2 = label(Frame1[3], QString(), false);
     txtBeginsaldo2 = new QLineEdit(Frame1[3]);
     txtBeginsaldo2->setMaxLength(beginsaldoMax);
 
     // Step 4: password, typed twice.
-    Label2 = label(Frame1[4], taal_.L(Tekst::WizardWachtwoord));
+    Label2 = label(Frame1[4], taal_.L(TaalTekst::WizardWachtwoord));
     plaatsTwips(Label2, 0, 0, frameBreedte, 375);
     txtPW1 = new QLineEdit(Frame1[4]);
     txtPW2 = new QLineEdit(Frame1[4]);
@@ -120,13 +120,13 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     plaatsTwips(txtPW1, 0, 480, 2415, veldHoogte);
     plaatsTwips(txtPW2, 0, 960, 2415, veldHoogte);
 
-    cmdPrev = new QPushButton(taal_.L(Tekst::Vorige), this);
+    cmdPrev = new QPushButton(taal_.L(TaalTekst::Vorige), this);
     cmdPrev->setAutoDefault(false);
     plaatsTwips(cmdPrev, 3120, 2400, 1215, 375);
-    cmdNext = new QPushButton(taal_.L(Tekst::Volgende), this);
+    cmdNext = new QPushButton(taal_.L(TaalTekst::Volgende), this);
     cmdNext->setDefault(true);
     plaatsTwips(cmdNext, 4335, 2400, 1215, 375);
-    cmdCancel = new QPushButton(taal_.L(Tekst::Annuleren), this);
+    cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
     cmdCancel->setAutoDefault(false);
     plaatsTwips(cmdCancel, 5760, 2400, 1215, 375);
 
@@ -203,7 +203,7 @@ void frmNieuw::ToonStap(int stap)
     case 3: txtBeginsaldo->setFocus(); break;
     case 4: txtPW1->setFocus(); break;
     }
-    cmdNext->setText(stap == 4 ? taal_.L(Tekst::OK) : taal_.L(Tekst::Volgende));
+    cmdNext->setText(stap == 4 ? taal_.L(TaalTekst::OK) : taal_.L(TaalTekst::Volgende));
 }
 
 void frmNieuw::cmdNext_Click()
@@ -215,7 +215,8 @@ void frmNieuw::cmdNext_Click()
     case 3: {
         if (!LeesBedrag(txtBeginsaldo->text(), beginsaldo_, opmaak_.decimaalTeken)) {
             txtBeginsaldo->setFocus();
-            berichten_.MsgBox(taal_.L(Tekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(Tekst::Beginsaldo));
+            berichten_.MsgBox(taal_.L(TaalTekst::OngeldigBedrag), vbOKOnly | vbInformation,
+                              taal_.L(TaalTekst::Beginsaldo));
             return;
         }
         if (!LeesBedrag(txtBeginsaldo2->text(), beginsaldoExcl_, opmaak_.decimaalTeken)) {
@@ -226,7 +227,8 @@ void frmNieuw::cmdNext_Click()
                 beginsaldoExcl_ = 0;
             } else {
                 txtBeginsaldo2->setFocus();
-                berichten_.MsgBox(taal_.L(Tekst::OngeldigBedrag), vbOKOnly | vbInformation, taal_.L(Tekst::Beginsaldo));
+                berichten_.MsgBox(taal_.L(TaalTekst::OngeldigBedrag), vbOKOnly | vbInformation,
+                                  taal_.L(TaalTekst::Beginsaldo));
                 return;
             }
         }
@@ -235,8 +237,8 @@ void frmNieuw::cmdNext_Click()
     }
     case 4: {
         if (txtPW1->text() != txtPW2->text()) {
-            berichten_.MsgBox(taal_.L(Tekst::WachtwoordenNietGelijk), vbOKOnly | vbInformation,
-                              taal_.L(Tekst::Wachtwoord));
+            berichten_.MsgBox(taal_.L(TaalTekst::WachtwoordenNietGelijk), vbOKOnly | vbInformation,
+                              taal_.L(TaalTekst::Wachtwoord));
             txtPW1->setFocus();
             txtPW1->selectAll();
             return;

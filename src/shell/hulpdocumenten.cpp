@@ -55,7 +55,7 @@ void openDocument(Schil &schil, Berichten &berichten, const Taaltabel &taal, con
 {
     const QUrl adres = documentAdres(programmaMap, naam);
     if (adres.isEmpty() || !schil.open(adres))
-        berichten.MsgBox(taal.L(Tekst::DocumentNietGeopend), vbInformation, titel);
+        berichten.MsgBox(taal.L(TaalTekst::DocumentNietGeopend), vbInformation, titel);
 }
 
 void openWebPagina(Schil &schil, Berichten &berichten, const Taaltabel &taal, const QUrl &adres,
@@ -64,22 +64,22 @@ void openWebPagina(Schil &schil, Berichten &berichten, const Taaltabel &taal, co
     const bool goed = adres.isValid() && !adres.isEmpty()
                       && (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https"));
     if (!goed || !schil.open(adres))
-        berichten.MsgBox(taal.L(Tekst::WebpaginaNietGeopend), vbCritical, titel);
+        berichten.MsgBox(taal.L(TaalTekst::WebpaginaNietGeopend), vbCritical, titel);
 }
 
 QString infoTekst(const Taaltabel &taal)
 {
     QStringList r;
-    r << taal.L(Tekst::Programmanaam) + QLatin1String(programmaVersie) << QString();
-    r << taal.L(Tekst::GemaaktDoor) + u' ' + QLatin1String(makerNaam);
+    r << taal.L(TaalTekst::Programmanaam) + QLatin1String(programmaVersie) << QString();
+    r << taal.L(TaalTekst::GemaaktDoor) + u' ' + QLatin1String(makerNaam);
     for (const char *regel : makerRegels)
         r << QLatin1String(regel);
-    if (!taal.L(Tekst::OverRegel1).isEmpty() || !taal.L(Tekst::OverRegel2).isEmpty())
-        r << QString() << taal.L(Tekst::OverRegel1) << QString() << taal.L(Tekst::OverRegel2);
+    if (!taal.L(TaalTekst::OverRegel1).isEmpty() || !taal.L(TaalTekst::OverRegel2).isEmpty())
+        r << QString() << taal.L(TaalTekst::OverRegel1) << QString() << taal.L(TaalTekst::OverRegel2);
     r << QString();
     for (const char *regel : contactRegels)
         r << QLatin1String(regel);
-    r << QString() << taal.L(Tekst::OverVragen) << taal.L(Tekst::OverBereikbaar);
+    r << QString() << taal.L(TaalTekst::OverVragen) << taal.L(TaalTekst::OverBereikbaar);
     for (const char *regel : slotRegels)
         r << QLatin1String(regel);
     return r.join(u'\n');

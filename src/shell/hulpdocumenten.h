@@ -29,12 +29,12 @@ QUrl documentAdres(const QString &programmaMap, const QString &naam);
 QUrl webAdres(const QString &tekst);
 
 // Opens document naam (a language text) from the program folder; when it is
-// refused or cannot be opened, the information box L(Tekst::DocumentNietGeopend) with titel.
+// refused or cannot be opened, the information box L(TaalTekst::DocumentNietGeopend) with titel.
 void openDocument(Schil &schil, Berichten &berichten, const Taaltabel &taal, const QString &programmaMap,
                   const QString &naam, const QString &titel);
 
 // Opens a web address; an empty or refused address, or one that cannot be
-// opened, gives the critical box L(Tekst::WebpaginaNietGeopend) with titel.
+// opened, gives the critical box L(TaalTekst::WebpaginaNietGeopend) with titel.
 void openWebPagina(Schil &schil, Berichten &berichten, const Taaltabel &taal, const QUrl &adres,
                    const QString &titel);
 

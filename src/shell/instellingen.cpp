@@ -35,8 +35,8 @@ struct Beschadigd {};
 QString schemaUitSoort(qint16 soort, const Taaltabel &taal)
 {
     switch (soort) {
-    case 1: return taal.L(Tekst::OudSchema1);
-    case 2: return taal.L(Tekst::OudSchema2);
+    case 1: return taal.L(TaalTekst::OudSchema1);
+    case 2: return taal.L(TaalTekst::OudSchema2);
     default: return QStringLiteral("?");
     }
 }
@@ -113,7 +113,8 @@ QStringList oudeInstellingenBestanden()
 QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig)
 {
     // Letters that cannot tell day, month and year apart give d, m and y.
-    const CsvLetters letters = csvLetters(taal.L(Tekst::WoordDag), taal.L(Tekst::WoordMaand), taal.L(Tekst::WoordJaar));
+    const CsvLetters letters
+        = csvLetters(taal.L(TaalTekst::WoordDag), taal.L(TaalTekst::WoordMaand), taal.L(TaalTekst::WoordJaar));
     const QString d = QString(2, letters.dag);
     const QString m = QString(2, letters.maand);
     const QString j = QString(4, letters.jaar);
@@ -232,7 +233,7 @@ void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, In
         }
     }
 
-    ins.standaardValuta = taal.L(Tekst::StandaardValuta);
+    ins.standaardValuta = taal.L(TaalTekst::StandaardValuta);
     if (bestaat(programmaMap, QStringLiteral("valuta.cfg"))) {
         const QByteArray b = bestandInhoud(map.filePath(QStringLiteral("valuta.cfg")));
         if (!b.isEmpty())
@@ -249,7 +250,7 @@ void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, In
     }
 
     ins.datumFormaat = 0;
-    ins.kleurSchema = taal.L(Tekst::OudSchema1);
+    ins.kleurSchema = taal.L(TaalTekst::OudSchema1);
     if (bestaat(programmaMap, QStringLiteral("display.ini"))) {
         BinLezer in(bestandInhoud(map.filePath(QStringLiteral("display.ini"))));
         try {

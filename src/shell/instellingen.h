@@ -45,9 +45,8 @@ inline const QString instellingenBestandNaam = QStringLiteral("zooi.cfg");
 QStringList oudeInstellingenBestanden(); // recent.cfg, valuta.cfg, tax.cfg, display.ini, ighad.ini, lang.ini
 
 // The default CSV date pattern for a date format, built from the first
-// letters of L(Tekst::WoordDag), L(Tekst::WoordMaand), L(Tekst::WoordJaar) ("dd-mm-yyyy" for format 0), or of d, m
-// and y when those cannot tell the three apart. Any other
-// format gives huidig unchanged.
+// letters of L(TaalTekst::WoordDag), L(TaalTekst::WoordMaand), L(TaalTekst::WoordJaar) ("dd-mm-yyyy" for format 0), or
+// of d, m and y when those cannot tell the three apart. Any other format gives huidig unchanged.
 QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig);
 
 // Reads the bytes of "zooi.cfg" over the defaults in ins. The older forms are

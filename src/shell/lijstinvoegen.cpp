@@ -59,24 +59,24 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
         if (uit.oudeIndeling)
             toonWijziging(omg.toon, focusEnBetalingen());
     };
-    const auto weiger = [&](Tekst tekst) {
+    const auto weiger = [&](TaalTekst tekst) {
         omg.berichten.MsgBox(taal.L(tekst), vbCritical | vbOKOnly, bestand);
         uit.uitkomst = U::Geweigerd;
         return uit;
     };
     const auto mislukt = [&](const QString &omschrijving) {
-        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, taal.L(Tekst::InvoegenFout));
+        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, taal.L(TaalTekst::InvoegenFout));
         uit.uitkomst = U::Mislukt;
         return uit;
     };
-    const auto info = [&](const QString &tekst, Tekst titel) {
+    const auto info = [&](const QString &tekst, TaalTekst titel) {
         omg.berichten.MsgBox(tekst, vbInformation | vbOKOnly, taal.L(titel));
     };
     const auto valutaGelijk = [&](const QString &valuta) {
         return valuta == doc.eigenschappen.valuta
-            || omg.berichten.MsgBox(taal.L(Tekst::AndereValuta) + QLatin1Char(' ') + valuta
-                                        + taal.L(Tekst::AndereValutaSlot),
-                                    vbYesNo, taal.L(Tekst::AndereValutaTitel))
+            || omg.berichten.MsgBox(taal.L(TaalTekst::AndereValuta) + QLatin1Char(' ') + valuta
+                                        + taal.L(TaalTekst::AndereValutaSlot),
+                                    vbYesNo, taal.L(TaalTekst::AndereValutaTitel))
             == vbYes;
     };
 
@@ -84,7 +84,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     if (!bestandInfo.dir().exists())
         return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
     if (!bestandInfo.exists() || !bestandInfo.isFile())
-        return weiger(Tekst::GeenLijstbestand);
+        return weiger(TaalTekst::GeenLijstbestand);
 
     GelezenLijst g;
     bool gelezen = false; // past reading the file, into taking it apart
@@ -93,7 +93,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
         gelezen = true;
         const OudeIndeling indeling = IsHuidigeIndeling(bytes) ? OudeIndeling::Geen : TestOudeIndeling(bytes);
         if (indeling == OudeIndeling::Geen && !IsHuidigeIndeling(bytes))
-            return weiger(Tekst::GeenLijstbestand);
+            return weiger(TaalTekst::GeenLijstbestand);
         uit.oudeIndeling = indeling != OudeIndeling::Geen;
         if (uit.oudeIndeling) {
             // An old list's currency counts as the euro; asked before its password.
@@ -119,11 +119,11 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
 
     switch (g.soort) {
     case GelezenLijst::Soort::GeenLijst:
-        weiger(Tekst::GeenLijstbestand);
+        weiger(TaalTekst::GeenLijstbestand);
         oudEinde();
         return uit;
     case GelezenLijst::Soort::TeNieuw:
-        weiger(Tekst::NieuwereVersie);
+        weiger(TaalTekst::NieuwereVersie);
         oudEinde();
         return uit;
     case GelezenLijst::Soort::WachtwoordNodig:
@@ -145,18 +145,18 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     // Questions and notices, in the order of the file's fields.
     if (!uit.oudeIndeling) {
         if (g.versie >= 1 && (in.eigenschappen.beginsaldo != 0 || in.eigenschappen.beginsaldoExcl != 0))
-            info(taal.L(Tekst::BeginsaldiNietOvergenomen), Tekst::Beginsaldo);
+            info(taal.L(TaalTekst::BeginsaldiNietOvergenomen), TaalTekst::Beginsaldo);
         if (!valutaGelijk(in.eigenschappen.valuta)) {
             uit.uitkomst = U::Gestopt;
             return uit;
         }
         if (in.aantalRegelmatig() > 0)
-            info(taal.L(Tekst::RegelmatigIngevoegd), Tekst::RegelmatigTitel);
+            info(taal.L(TaalTekst::RegelmatigIngevoegd), TaalTekst::RegelmatigTitel);
     }
     if (doc.eigenschappen.zakelijk && !in.eigenschappen.zakelijk)
-        info(taal.L(Tekst::StandaardBoekingenIngevoegd), Tekst::StandaardLijst);
+        info(taal.L(TaalTekst::StandaardBoekingenIngevoegd), TaalTekst::StandaardLijst);
     else if (!doc.eigenschappen.zakelijk && in.eigenschappen.zakelijk)
-        info(taal.L(Tekst::ZakelijkeBoekingenIngevoegd), Tekst::ZakelijkeLijst);
+        info(taal.L(TaalTekst::ZakelijkeBoekingenIngevoegd), TaalTekst::ZakelijkeLijst);
 
     // Where each extra column of the file goes.
     InvoegRouting routing;
@@ -176,7 +176,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     }
     const QString leeg = LegeKolommenTekst(routing, taal);
     if (!leeg.isEmpty())
-        info(taal.L(Tekst::LegeKolommen) + QStringLiteral("\r\n") + leeg, Tekst::LegeKolommenTitel);
+        info(taal.L(TaalTekst::LegeKolommen) + QStringLiteral("\r\n") + leeg, TaalTekst::LegeKolommenTitel);
 
     // The merge.
     try {
@@ -199,7 +199,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
             w.keuzeLijstErbij[size_t(doel - kExtraLijst1 + 1)] += g.lijsten.extraLijst[size_t(j)];
     }
     w.percentagesErbij = g.percentages;
-    w.status = taal.L(Tekst::LijstIngevoegd);
+    w.status = taal.L(TaalTekst::LijstIngevoegd);
     w.invulVelden = true;
     w.rijen = true;
     toonWijziging(omg.toon, w);
@@ -223,9 +223,10 @@ bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, Wachtw
 
 void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer)
 {
-    const QString filter = omg.taal.L(Tekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|")
-        + omg.taal.L(Tekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
-    const QString pad = omg.berichten.OpenBestand(omg.taal.L(Tekst::InvoegenTitel), filter, QString());
+    const QString filter = omg.taal.L(TaalTekst::FilterLijstbestanden)
+        + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + omg.taal.L(TaalTekst::FilterAlleBestanden)
+        + QStringLiteral(" (*.*)|*.*");
+    const QString pad = omg.berichten.OpenBestand(omg.taal.L(TaalTekst::InvoegenTitel), filter, QString());
     if (pad.isEmpty())
         return;
     VoegInLijstMetWachtwoord(omg, pad, vrager, kiezer);

@@ -17,15 +17,15 @@ struct InvoegResultaat {
 
 // Inserts the list file bestand (current layout, versions 0 to 5, or an old
 // layout) into the open list. Before it changes anything it may tell that
-// the file's opening balances are not taken (L(Tekst::BeginsaldiNietOvergenomen)), ask whether a list of
-// another currency is to be inserted (L(Tekst::AndereValuta) ... L(Tekst::AndereValutaSlot); No stops), tell
-// that templates come along (L(Tekst::RegelmatigIngevoegd)) and that the kinds differ
-// (L(Tekst::StandaardBoekingenIngevoegd), L(Tekst::ZakelijkeBoekingenIngevoegd)), ask for each extra column of the file
-// where it goes (kiezer), and name the open list's extra columns that stay empty (L(Tekst::LegeKolommen)). Then the
-// list is merged, the display refreshed, the list marked as changed, the grid focused, and the due payments run. A file
-// of another kind is refused with L(Tekst::GeenLijstbestand), a newer one with L(Tekst::NieuwereVersie) (critical, the
-// path as title); a read failure is shown with its description (critical, title L(Tekst::InvoegenFout)). With
-// vraagWachtwoord a protected file is not read: the result asks for its
+// the file's opening balances are not taken (L(TaalTekst::BeginsaldiNietOvergenomen)), ask whether a list of
+// another currency is to be inserted (L(TaalTekst::AndereValuta) ... L(TaalTekst::AndereValutaSlot); No stops), tell
+// that templates come along (L(TaalTekst::RegelmatigIngevoegd)) and that the kinds differ
+// (L(TaalTekst::StandaardBoekingenIngevoegd), L(TaalTekst::ZakelijkeBoekingenIngevoegd)), ask for each extra column of
+// the file where it goes (kiezer), and name the open list's extra columns that stay empty (L(TaalTekst::LegeKolommen)).
+// Then the list is merged, the display refreshed, the list marked as changed, the grid focused, and the due payments
+// run. A file of another kind is refused with L(TaalTekst::GeenLijstbestand), a newer one with
+// L(TaalTekst::NieuwereVersie) (critical, the path as title); a read failure is shown with its description (critical,
+// title L(TaalTekst::InvoegenFout)). With vraagWachtwoord a protected file is not read: the result asks for its
 // password. For an old layout, an insert that stops before its merge still
 // focuses the grid and runs the due payments.
 InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord,
@@ -36,7 +36,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
 bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager,
                               ExtraKolomKiezer &kiezer);
 
-// File > Insert: the open dialog (title L(Tekst::InvoegenTitel), list files and all files);
+// File > Insert: the open dialog (title L(TaalTekst::InvoegenTitel), list files and all files);
 // Cancel ends the command silently; otherwise the chosen file is inserted.
 void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer);
 

@@ -119,7 +119,7 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
     w.percentages = g.percentages;
     w.rapportKeuzes = true;
     w.sorteerMenu = true;
-    w.status = omg.taal.L(Tekst::LaatstOpgeslagenOp) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak)
+    w.status = omg.taal.L(TaalTekst::LaatstOpgeslagenOp) + QLatin1Char(' ') + FormatDatum(g.opslagDatum, omg.opmaak)
         + QLatin1Char('.');
     w.titel = true;
     w.recent = true;
@@ -170,12 +170,12 @@ bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
         doel->klaar();
         zetKeuzeLijsten(w, lijsten, doc.kolommen);
     } catch (const BestandFout &f) {
-        omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(Tekst::OpslaanFout));
+        omg.berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, omg.taal.L(TaalTekst::OpslaanFout));
         return false;
     }
 
     e.lijstGewijzigd = false;
-    w.status = pad + QLatin1Char(' ') + omg.taal.L(Tekst::OpgeslagenOm) + QLatin1Char(' ')
+    w.status = pad + QLatin1Char(' ') + omg.taal.L(TaalTekst::OpgeslagenOm) + QLatin1Char(' ')
         + nu.time().toString(QStringLiteral("HH:mm")) + QLatin1Char('.');
     w.recent = true;
     w.titel = true;
@@ -186,13 +186,13 @@ bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)
 OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord)
 {
     OpenResultaat uit;
-    const auto weiger = [&](Tekst tekst) {
+    const auto weiger = [&](TaalTekst tekst) {
         omg.berichten.MsgBox(omg.taal.L(tekst), vbCritical | vbOKOnly, bestand);
         uit.uitkomst = OpenResultaat::Uitkomst::Geweigerd;
         return uit;
     };
     const auto mislukt = [&](const QString &omschrijving) {
-        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, omg.taal.L(Tekst::OpenenFout));
+        omg.berichten.MsgBox(omschrijving, vbCritical | vbOKOnly, omg.taal.L(TaalTekst::OpenenFout));
         uit.uitkomst = OpenResultaat::Uitkomst::Mislukt;
         return uit;
     };
@@ -201,7 +201,7 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     if (!info.dir().exists())
         return mislukt(QStringLiteral("The folder of %1 does not exist.").arg(QDir::toNativeSeparators(bestand)));
     if (!info.exists() || !info.isFile())
-        return weiger(Tekst::GeenLijstbestand);
+        return weiger(TaalTekst::GeenLijstbestand);
 
     QByteArray bytes;
     try {
@@ -223,9 +223,9 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
 
     switch (g.soort) {
     case GelezenLijst::Soort::GeenLijst:
-        return weiger(Tekst::GeenLijstbestand);
+        return weiger(TaalTekst::GeenLijstbestand);
     case GelezenLijst::Soort::TeNieuw:
-        return weiger(Tekst::NieuwereVersie);
+        return weiger(TaalTekst::NieuwereVersie);
     case GelezenLijst::Soort::WachtwoordNodig:
         uit.uitkomst = OpenResultaat::Uitkomst::WachtwoordNodig;
         uit.wachtwoord = g.wachtwoord;

@@ -54,7 +54,7 @@ struct OpslagMiddelen {
 // one is complete. Nothing happens without a path. The caller first takes
 // into the document what the windows hold (column widths, report choices).
 // On failure the old file is as it was, the list stays marked as changed and
-// the failure is shown (critical, title L(Tekst::OpslaanFout)). After a save the main window
+// the failure is shown (critical, title L(TaalTekst::OpslaanFout)). After a save the main window
 // shows the choice lists as stored, the time of the save in the status bar,
 // the path in the recent files and the caption. True when the list was saved.
 bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen = OpslagMiddelen::standaard());
@@ -68,12 +68,12 @@ struct OpenResultaat {
 };
 
 // Makes a list file the open list. A file that is no list file, or one of a
-// newer version, is refused with L(Tekst::GeenLijstbestand) or L(Tekst::NieuwereVersie) (critical, the path as title);
-// a read failure is shown with its description, for a damaged file after a plain sentence saying so (critical, title
-// L(Tekst::OpenenFout)); in these cases and when a password is needed (with vraagWachtwoord) the open list is left
-// exactly as it was. On success the main window shows the list; then a list whose column layout had to be repaired is
-// marked as changed with a notice (the path as title), and last the grid takes the focus and the due recurring payments
-// are inserted.
+// newer version, is refused with L(TaalTekst::GeenLijstbestand) or L(TaalTekst::NieuwereVersie) (critical, the path as
+// title); a read failure is shown with its description, for a damaged file after a plain sentence saying so (critical,
+// title L(TaalTekst::OpenenFout)); in these cases and when a password is needed (with vraagWachtwoord) the open list is
+// left exactly as it was. On success the main window shows the list; then a list whose column layout had to be repaired
+// is marked as changed with a notice (the path as title), and last the grid takes the focus and the due recurring
+// payments are inserted.
 OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord);
 
 // Asks the password for a protected list file; true when the right one was

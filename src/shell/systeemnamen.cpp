@@ -26,7 +26,7 @@ void PasSysteemNamenToe(LijstDocument &doc, const Taaltabel &taal, const NaamVel
             titel[size_t(code)] = wordt;
     };
     const QChar spatie(u' ');
-    const QString &bedrag = taal.L(Tekst::Bedrag);
+    const QString &bedrag = taal.L(TaalTekst::Bedrag);
     const bool zakelijk = doc.eigenschappen.zakelijk;
     if (doc.kolommen.kolommenApart) {
         if (zakelijk) {

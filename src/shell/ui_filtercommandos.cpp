@@ -55,7 +55,7 @@ void FilterCommandos::MMdateFormat_Click(int index)
         return;
     for (int k = 0; k < 3; ++k)
         MMdateFormat_[size_t(k)]->setChecked(k == index);
-    static constexpr Tekst tekst[3] = {Tekst::DagMaandJaar, Tekst::MaandDagJaar, Tekst::JaarMaandDag};
+    static constexpr TaalTekst tekst[3] = {TaalTekst::DagMaandJaar, TaalTekst::MaandDagJaar, TaalTekst::JaarMaandDag};
     paneel_.zetDatumLabel(staat_.lijst.kolommen.kolomTitel[kDatum] + QStringLiteral(" (") + staat_.L(tekst[index])
                           + u')');
 
@@ -69,7 +69,7 @@ void FilterCommandos::MMdateFormat_Click(int index)
 
     const QDate vandaag = paneel_.klok().date();
     panelen_[0]->setText(FormatDatum(uitQDate(vandaag), staat_.opmaak));
-    panelen_[1]->setText(staat_.L(Tekst::DatumnotatieGewijzigd));
+    panelen_[1]->setText(staat_.L(TaalTekst::DatumnotatieGewijzigd));
 }
 
 void FilterCommandos::ZetAlleDatumVelden()

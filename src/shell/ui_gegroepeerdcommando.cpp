@@ -31,8 +31,9 @@ frmGegroepeerd &GegroepeerdCommando::maakVenster()
 {
     if (!venster_) {
         const ProgrammaStaat &s = staat_;
-        venster_ = new frmGegroepeerd(staat_.lijst, staat_.opmaak, [&s](Tekst k) { return s.L(k); }, locale_, vandaag_,
-                                      Lijst_, berichten_, staat_.programmaSluit, staat_.programmaMap, eigenaar_);
+        venster_ = new frmGegroepeerd(
+            staat_.lijst, staat_.opmaak, [&s](TaalTekst k) { return s.L(k); }, locale_, vandaag_, Lijst_, berichten_,
+            staat_.programmaSluit, staat_.programmaMap, eigenaar_);
         venster_->koppelPrinten({[this] { return afdrukken_.PrinterAanwezig(); },
                                  [this](const QString &titel, const QString &subtitel, int modus) {
                                      afdrukken_.dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
@@ -64,7 +65,7 @@ void GegroepeerdCommando::ZetPerList()
         venster_->ZetPerList();
     } else {
         const ProgrammaStaat &s = staat_;
-        GegroepeerdZetPerList(staat_.lijst, [&s](Tekst k) { return s.L(k); });
+        GegroepeerdZetPerList(staat_.lijst, [&s](TaalTekst k) { return s.L(k); });
     }
 }
 

@@ -36,15 +36,15 @@ Schil &HulpCommandos::schil()
 void HulpCommandos::MMhelp_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::HelpBestand),
-                 s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(TaalTekst::HelpBestand),
+                 s.L(TaalTekst::Programmanaam) + u' ' + s.L(TaalTekst::HelpFoutTitel));
 }
 
 void HulpCommandos::MMversie_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(Tekst::VersieBestand),
-                 s.L(Tekst::Programmanaam) + u' ' + s.L(Tekst::HelpFoutTitel));
+    openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(TaalTekst::VersieBestand),
+                 s.L(TaalTekst::Programmanaam) + u' ' + s.L(TaalTekst::HelpFoutTitel));
 }
 
 void HulpCommandos::MMinfo_Click()
@@ -52,7 +52,7 @@ void HulpCommandos::MMinfo_Click()
     if (teller_.klik())
         venster_.MMegg->setVisible(true);
     const ProgrammaStaat &s = venster_.staat();
-    venster_.berichten().MsgBox(infoTekst(s.taal), vbInformation, s.L(Tekst::Programmanaam));
+    venster_.berichten().MsgBox(infoTekst(s.taal), vbInformation, s.L(TaalTekst::Programmanaam));
 }
 
 void HulpCommandos::MMegg_Click()
@@ -69,7 +69,7 @@ void HulpCommandos::MMwebsite_Click()
 void HulpCommandos::MMwebsite2_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
-    openWebPagina(schil(), venster_.berichten(), s.taal, webAdres(s.L(Tekst::Webadres)), s.L(Tekst::Webadres));
+    openWebPagina(schil(), venster_.berichten(), s.taal, webAdres(s.L(TaalTekst::Webadres)), s.L(TaalTekst::Webadres));
 }
 
 void HulpCommandos::toonIntro()

@@ -39,8 +39,8 @@ void OverzichtCommandos::koppelPrinten(std::function<bool()> printerAanwezig,
         if (venster_)
             venster_->toonNaPrinten();
     };
-    printout_ = std::make_unique<OverzichtPrintout>([&s](Tekst k) { return s.L(k); }, staat_.programmaMap, berichten,
-                                                    std::move(venster));
+    printout_ = std::make_unique<OverzichtPrintout>([&s](TaalTekst k) { return s.L(k); }, staat_.programmaMap,
+                                                    berichten, std::move(venster));
     zetBron(printout_.get());
     if (venster_)
         venster_->koppelPrinten({printerAanwezig_, toonDialoog_, berichten_});
@@ -57,8 +57,9 @@ void OverzichtCommandos::MMoverzicht_Click()
 {
     if (!venster_) {
         const ProgrammaStaat &s = staat_;
-        venster_ = new frmOverzicht(staat_.lijst, staat_.opmaak, [&s](Tekst k) { return s.L(k); }, locale_, vandaag_,
-                                    staat_.diagramKleuren, Lijst_, eigenaar_);
+        venster_ = new frmOverzicht(
+            staat_.lijst, staat_.opmaak, [&s](TaalTekst k) { return s.L(k); }, locale_, vandaag_, staat_.diagramKleuren,
+            Lijst_, eigenaar_);
         if (toonDialoog_)
             venster_->koppelPrinten({printerAanwezig_, toonDialoog_, berichten_});
     }
@@ -78,7 +79,7 @@ void OverzichtCommandos::ZetPerList()
         venster_->ZetPerList();
     } else {
         const ProgrammaStaat &s = staat_;
-        OverzichtZetPerList(staat_.lijst, [&s](Tekst k) { return s.L(k); });
+        OverzichtZetPerList(staat_.lijst, [&s](TaalTekst k) { return s.L(k); });
     }
 }
 

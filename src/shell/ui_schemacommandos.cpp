@@ -99,7 +99,7 @@ void SchemaCommandos::MMkleur_Click(int index)
     if (gelukt)
         gelukt = pasToe(schema, index);
     if (!gelukt) {
-        berichten_.MsgBox(staat_.L(Tekst::SchemaNietGeladen), vbCritical, staat_.L(Tekst::Fout));
+        berichten_.MsgBox(staat_.L(TaalTekst::SchemaNietGeladen), vbCritical, staat_.L(TaalTekst::Fout));
         if (index > 0)
             MMkleur_Click(0);
     }
@@ -162,10 +162,10 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
     if (p) {
         zetKleur(p->nieuwKnop(), QPalette::Button, k(s.cmdNieuw));
         zetKleur(p->wisKnop(), QPalette::Button, k(s.cmdWis));
-        if (!tekenKnopPlaatje(p->nieuwKnop(), staat_.L(Tekst::KnopNieuw), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur),
+        if (!tekenKnopPlaatje(p->nieuwKnop(), staat_.L(TaalTekst::KnopNieuw), s.nieuwKnopPlaatje, k(s.nieuwTekstKleur),
                               s.knopTekstY))
             gelukt = false;
-        if (!tekenKnopPlaatje(p->wisKnop(), staat_.L(Tekst::KnopVerwijderen), s.wisKnopPlaatje, k(s.wisTekstKleur),
+        if (!tekenKnopPlaatje(p->wisKnop(), staat_.L(TaalTekst::KnopVerwijderen), s.wisKnopPlaatje, k(s.wisTekstKleur),
                               s.knopTekstY))
             gelukt = false;
     }

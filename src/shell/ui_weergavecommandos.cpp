@@ -168,7 +168,7 @@ void WeergaveCommandos::toonRijen()
 
 void WeergaveCommandos::ZetSorteerMenu()
 {
-    const auto items = SorteerMenuItems(staat_.lijst, staat_.L(Tekst::Bedrag));
+    const auto items = SorteerMenuItems(staat_.lijst, staat_.L(TaalTekst::Bedrag));
     for (size_t i = 0; i < items.size(); ++i) {
         QAction *item = menu_.MMsort[i];
         if (items[i].titel)
@@ -203,8 +203,8 @@ void WeergaveCommandos::MMafdrukken_Click()
         return;
     const AfdrukSubtitel subtitel = MaakAfdrukSubtitel(staat_.lijst, Lijst_, staat_.taal, locale_);
     if (subtitel.filterVerouderd)
-        berichten_.MsgBox(staat_.L(Tekst::FilterVerlopenAfdrukken), vbOKOnly | vbInformation,
-                          staat_.L(Tekst::FilterTitel));
+        berichten_.MsgBox(staat_.L(TaalTekst::FilterVerlopenAfdrukken), vbOKOnly | vbInformation,
+                          staat_.L(TaalTekst::FilterTitel));
     toonPrintDialoog_(staat_.lijst.eigenschappen.lijstBeschrijving, subtitel.tekst, 0);
 }
 

@@ -20,10 +20,10 @@ namespace ab {
 // the separators, and the language texts of the command buttons' tooltips.
 inline constexpr int werkbalkCommandoKnoppen[iconenPerSchema] = {1, 2, 3, 4, 6, 8, 10, 12, 13, 15, 16};
 inline constexpr int werkbalkScheidingen[] = {5, 7, 9, 11, 14};
-inline constexpr Tekst werkbalkKnopTeksten[iconenPerSchema]
-    = {Tekst::TipNieuw,         Tekst::TipOpenen,    Tekst::TipInvoegen,   Tekst::TipOpslaan,
-       Tekst::TipEigenschappen, Tekst::TipAfdrukken, Tekst::TipVernieuwen, Tekst::TipFilter,
-       Tekst::TipSorteren,      Tekst::TipOverzicht, Tekst::TipGegroepeerd};
+inline constexpr TaalTekst werkbalkKnopTeksten[iconenPerSchema]
+    = {TaalTekst::TipNieuw,         TaalTekst::TipOpenen,    TaalTekst::TipInvoegen,   TaalTekst::TipOpslaan,
+       TaalTekst::TipEigenschappen, TaalTekst::TipAfdrukken, TaalTekst::TipVernieuwen, TaalTekst::TipFilter,
+       TaalTekst::TipSorteren,      TaalTekst::TipOverzicht, TaalTekst::TipGegroepeerd};
 // The place of the sort button among the command buttons.
 inline constexpr int werkbalkSorteerPlaats = 8;
 

@@ -330,11 +330,11 @@ TEST(KolomBewerker, NewExtraColumnTakesTheLowestFreeCodeOfItsKind)
         EXPECT_EQ(b.zichtbaarCodes().last(), c);
         EXPECT_EQ(b.verborgenCodes(), verborgen);
         EXPECT_EQ(doc.kolommen.kolomPositie[size_t(c)], n);
-        EXPECT_EQ(doc.kolommen.kolomTitel[size_t(c)], "L301 (" + taal.L(plus(Tekst::SoortBedrag, g.soort)) + ")");
+        EXPECT_EQ(doc.kolommen.kolomTitel[size_t(c)], "L301 (" + taal.L(plus(TaalTekst::SoortBedrag, g.soort)) + ")");
         EXPECT_EQ(doc.kolommen.kolomBreedte[size_t(c)], 119 * 15);
         EXPECT_EQ(b.geselecteerd(true), n);
         EXPECT_EQ(b.huidigeKolom(), c);
-        EXPECT_EQ(b.inhoud(), taal.L(plus(Tekst::SoortBedrag, g.soort)) + " (L296)");
+        EXPECT_EQ(b.inhoud(), taal.L(plus(TaalTekst::SoortBedrag, g.soort)) + " (L296)");
         EXPECT_TRUE(b.kanVerwijderen());
         EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
         for (int k = 0; k < 3; ++k)

@@ -45,7 +45,7 @@ public:
     }
 };
 
-QString L(Tekst k) { return QStringLiteral("L%1").arg(int(k)); }
+QString L(TaalTekst k) { return QStringLiteral("L%1").arg(int(k)); }
 
 struct Proef {
     QTemporaryDir map;

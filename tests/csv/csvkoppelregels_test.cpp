@@ -10,7 +10,7 @@ using namespace ab;
 
 namespace {
 
-QString L(Tekst k) { return QStringLiteral("L%1").arg(int(k)); }
+QString L(TaalTekst k) { return QStringLiteral("L%1").arg(int(k)); }
 
 using R = CsvKoppelRegels;
 

@@ -31,7 +31,7 @@ struct Proef {
     QString standaardValuta = QStringLiteral("EUR");
     QString patroon = QStringLiteral("dd-mm-yyyy");
     Opmaak opmaak{0, 0, u',', u'-'};
-    CsvImport import{lijst, [this](Tekst k) { return taal.L(k); }, berichten};
+    CsvImport import{lijst, [this](TaalTekst k) { return taal.L(k); }, berichten};
     GeenVragen vragen;
 
     Proef()

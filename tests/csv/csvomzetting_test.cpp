@@ -54,7 +54,7 @@ struct Proef {
     QString standaardValuta = QStringLiteral("EUR");
     QString patroon = QStringLiteral("dd-mm-yyyy");
     Opmaak opmaak{0, 0, u',', u'-'};
-    CsvImport import{lijst, [this](Tekst k) { return taal.L(k); }, berichten};
+    CsvImport import{lijst, [this](TaalTekst k) { return taal.L(k); }, berichten};
     ProefVragen vragen;
 
     Proef()
@@ -254,7 +254,7 @@ TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
     EXPECT_EQ(p.vragen.vragen, (QStringList{QStringLiteral("L246 \"Shop\" L247"), QStringLiteral("L246 \" Shop\" L247"),
                                             QStringLiteral("L246 \"SALARY\" L247")}));
 
-    // No category column: one question for all rows; an empty L(Tekst::CsvCategorieVraag) has no blank after it.
+    // No category column: one question for all rows; an empty L(TaalTekst::CsvCategorieVraag) has no blank after it.
     Proef q;
     q.tabel("a;b\n1;2\n3;4\n");
     q.vragen.categorieen = {0};

@@ -61,7 +61,7 @@ struct Proef {
         csv()->zetVragen(&vragen);
     }
     frmCSV *csv() { return v->findChild<frmCSV *>(QStringLiteral("frmCSV")); }
-    QString L(Tekst k) { return v->staat().L(k); }
+    QString L(TaalTekst k) { return v->staat().L(k); }
     QString pad(const QString &naam) const { return QDir(lijsten.path()).filePath(naam); }
 };
 
@@ -86,7 +86,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
     Modaal gebruiker([&] {
         frmCSV *f = p.csv();
         gezien = f->isVisible();
-        EXPECT_EQ(f->windowTitle(), p.L(Tekst::CsvImporteren) + QStringLiteral(" (bank.csv)"));
+        EXPECT_EQ(f->windowTitle(), p.L(TaalTekst::CsvImporteren) + QStringLiteral(" (bank.csv)"));
         // Recognised from the title line: date, description, category, amount and the currency.
         auto *datum = kind<QComboBox>(f, QStringLiteral("Combo1_0"));
         auto *bedrag = kind<QComboBox>(f, QStringLiteral("Combo1_4"));
@@ -94,7 +94,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
         EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1_1"))->currentIndex(), 3);
         EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1_3"))->currentIndex(), 2);
         EXPECT_EQ(bedrag->currentIndex(), 4);
-        EXPECT_EQ(bedrag->itemText(0), QStringLiteral("- ") + p.L(Tekst::Geen) + QStringLiteral(" -"));
+        EXPECT_EQ(bedrag->itemText(0), QStringLiteral("- ") + p.L(TaalTekst::Geen) + QStringLiteral(" -"));
         EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("txtValuta"))->currentText(), QStringLiteral("EUR"));
         auto *titels = kind<QCheckBox>(f, QStringLiteral("chkTitels"));
         auto *gebruiken = kind<QCheckBox>(f, QStringLiteral("chkTitelsGebruiken"));
@@ -117,7 +117,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
         bedrag->setCurrentIndex(0);
         kind<QPushButton>(f, QStringLiteral("cmdOK"))->click();
         ASSERT_FALSE(p.berichten.getoond.empty());
-        EXPECT_EQ(p.berichten.getoond.back().prompt, p.L(Tekst::CsvBedragNietGekozen));
+        EXPECT_EQ(p.berichten.getoond.back().prompt, p.L(TaalTekst::CsvBedragNietGekozen));
         EXPECT_EQ(p.berichten.getoond.back().titel, kind<QLabel>(f, QStringLiteral("Label1_4"))->text());
         EXPECT_TRUE(f->isVisible());
         // One column per target: taking the date column for the amount clears the date row.
@@ -135,8 +135,8 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
 
     // The category question for the one unknown text, then the pattern.
     EXPECT_EQ(p.vragen.gevraagd,
-              (QStringList{p.L(Tekst::CsvCategorieVraag) + QStringLiteral(" \"<i>boodschappen</i>\" ")
-                               + p.L(Tekst::CsvCategorieVraagSlot),
+              (QStringList{p.L(TaalTekst::CsvCategorieVraag) + QStringLiteral(" \"<i>boodschappen</i>\" ")
+                               + p.L(TaalTekst::CsvCategorieVraagSlot),
                            QStringLiteral("pattern")}));
     EXPECT_EQ(p.v->staat().instellingen.csvDatumFormaat, QStringLiteral("dd-mm-yyyy"));
 
@@ -153,7 +153,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
     EXPECT_EQ(d.rekeningen[3].rekDatum, *datumUitJMD(2024, 2, 29));
     EXPECT_EQ(d.rekeningen[3].rekCategorie, 1);
     EXPECT_EQ(p.v->Lijst->Rows(), 5);
-    EXPECT_EQ(p.v->DaterPaneel2->text(), p.L(Tekst::CsvGeopend));
+    EXPECT_EQ(p.v->DaterPaneel2->text(), p.L(TaalTekst::CsvGeopend));
 
     // Saved and opened again: the same entries.
     const QVector<Rekening> voor = d.rekeningen;
@@ -189,7 +189,7 @@ TEST(FrmCsv, CancelEndsTheImportWithoutAChange)
 TEST(FrmCsv, CategoryQuestionShowsTheFilesTextAsPlainText)
 {
     QWidget eigenaar;
-    QtCsvVragen vragen(&eigenaar, [](Tekst k) { return QStringLiteral("L%1").arg(int(k)); });
+    QtCsvVragen vragen(&eigenaar, [](TaalTekst k) { return QStringLiteral("L%1").arg(int(k)); });
     bool plat = false;
     Modaal gebruiker([&] {
         for (QWidget *w : QApplication::topLevelWidgets())

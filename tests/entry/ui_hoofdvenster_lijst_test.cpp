@@ -61,7 +61,7 @@ TEST(HoofdvensterLijst, ChosenRowFillsThePaneAndEditsRewriteIt)
     // Income 1 + 3 + ... + 29, expenses 2 + 4 + ... + 30.
     EXPECT_EQ(s.totalen.totalen[0], 225 * bedragEenheid);
     EXPECT_EQ(s.totalen.totalen[2], 240 * bedragEenheid);
-    EXPECT_EQ(pv.pctCijfertjes->regels()[2].label, s.L(Tekst::AantalBoekingen) + ": 30");
+    EXPECT_EQ(pv.pctCijfertjes->regels()[2].label, s.L(TaalTekst::AantalBoekingen) + ": 30");
 
     // A click on a row in view: the pane follows.
     f.resize(1100, 720);

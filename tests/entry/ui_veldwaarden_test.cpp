@@ -162,8 +162,8 @@ TEST(VeldWaarden, OnlyTextsAListFileCanStore)
         QString (*waarde)(Paneel &);
     };
     const Geval gevallen[] = {
-        {p.v.txtExtraTekst[0], [](Paneel &q) { return q.doc().extraTekst(0, 1); }},
-        {p.v.txtSubcategorie->lineEdit(), [](Paneel &q) { return q.rek(1).rekSubcategorie; }},
+        {p.v.txtExtraTekst[0], [](Paneel &q) { return q.doc().extraTekst(0, 1).tekst(); }},
+        {p.v.txtSubcategorie->lineEdit(), [](Paneel &q) { return q.rek(1).rekSubcategorie.tekst(); }},
     };
     for (const Geval &g : gevallen) {
         Paneel::typ(g.veld, "ab");

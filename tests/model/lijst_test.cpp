@@ -85,7 +85,7 @@ TEST(LijstDocument, AShortArrayReadsAsEmptyValuesAndGrowsWhenWritten)
     EXPECT_EQ(doc.extraTekst(2, 2), "");
     EXPECT_EQ(doc.extraTekst(2, -1), "");
     doc.extraTekstPlek(2, 1) = "x";
-    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<QString>{"", "x", ""}));
+    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<Tekst>{"", "x", ""}));
     doc.verwijderRekening(0);
-    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<QString>{"x", ""}));
+    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<Tekst>{"x", ""}));
 }

@@ -317,7 +317,7 @@ TEST(OudeIndeling, OpenedFromTheMenuAfterItsPassword)
     ASSERT_TRUE(OpenLijstMetWachtwoord(omg, pad, vrager));
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "home.2004");
 
-    // A JPEG named like a list is refused with L(Tekst::GeenLijstbestand), the list left alone.
+    // A JPEG named like a list is refused with L(TaalTekst::GeenLijstbestand), the list left alone.
     const QString jpeg = QDir(map.path()).filePath("photo.kbxg");
     {
         QFile uit(jpeg);

@@ -78,7 +78,7 @@ struct Proef {
                     v->staat().taal));
     }
     LijstDocument &doc() { return v->staat().lijst; }
-    const QString &L(Tekst k) { return v->staat().L(k); }
+    const QString &L(TaalTekst k) { return v->staat().L(k); }
     // Advanced > Recurring payments, with gebruiker acting in the dialog.
     void regelmatig(const std::function<void(frmRegelmatig &)> &gebruiker)
     {
@@ -118,7 +118,7 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
     t.regelmatig([&](frmRegelmatig &d) {
         // No templates: nothing to edit, no Delete.
         EXPECT_EQ(d.List1->count(), 0);
-        EXPECT_EQ(d.Frame1->title(), t.L(Tekst::TipEigenschappen));
+        EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::TipEigenschappen));
         EXPECT_FALSE(d.cmdWis->isVisible());
         EXPECT_FALSE(d.txtNaam->isEnabled());
         EXPECT_FALSE(d.cmdPickDate->isEnabled());
@@ -127,9 +127,9 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
         ASSERT_EQ(d.List1->count(), 1);
         EXPECT_EQ(d.List1->currentRow(), 0);
         EXPECT_TRUE(d.cmdWis->isVisible());
-        EXPECT_EQ(d.txtNaam->text(), t.L(Tekst::NieuweBetaling));
+        EXPECT_EQ(d.txtNaam->text(), t.L(TaalTekst::NieuweBetaling));
         EXPECT_EQ(d.txtIntervalNr->text(), "1");
-        EXPECT_EQ(d.cmbInterval->currentText(), t.L(Tekst::Maanden));
+        EXPECT_EQ(d.cmbInterval->currentText(), t.L(TaalTekst::Maanden));
         EXPECT_EQ(d.cmbCategorie->currentIndex(), 0);
         EXPECT_EQ((QStringList{d.txtDag->text(), d.txtMaand->text(), d.txtJaar->text()}),
                   (QStringList{"15", "5", "2024"}));
@@ -141,7 +141,7 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
         // The name renames the list item as it is typed; the caption stays.
         typ(d.txtNaam, "Rent");
         EXPECT_EQ(d.List1->item(0)->text(), "Rent");
-        EXPECT_EQ(d.Frame1->title(), t.L(Tekst::EigenschappenVan) + " \"" + t.L(Tekst::NieuweBetaling) + "\"");
+        EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::EigenschappenVan) + " \"" + t.L(TaalTekst::NieuweBetaling) + "\"");
 
         // Invalid input turns red and is not stored.
         typ(d.txtBedrag, "1x");
@@ -233,7 +233,7 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
         EXPECT_EQ(d.List1->currentRow(), -1);
         EXPECT_FALSE(d.cmdWis->isVisible());
         EXPECT_EQ(d.txtNaam->text(), "");
-        EXPECT_EQ(d.Frame1->title(), t.L(Tekst::TipEigenschappen));
+        EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::TipEigenschappen));
 
         // Escape does not close the dialog.
         QTest::keyClick(&d, Qt::Key_Escape);

@@ -95,7 +95,7 @@ struct Opstelling {
         doc.sorteer.oplopend = oplopend;
         grid.setCols(5);
         grid.setRijBron([this](int, qint32 e, int kolom) {
-            return kolom == 0 ? doc.rekeningen.at(e).rekOmschrijving : QString();
+            return kolom == 0 ? doc.rekeningen.at(e).rekOmschrijving.tekst() : QString();
         });
         doc.sorteer.rijNaarRekening = {0};
         for (int i = 0; i < bestaandeRijen; ++i) {
@@ -372,8 +372,8 @@ TEST(DuePaymentRun, ExtraColumnsCountOnlyWhileTheyExist)
 
     ASSERT_EQ(s.doc.aantalRekeningen(), 1);
     EXPECT_EQ(s.doc.rekExtraBedrag, (std::array<QVector<Bedrag>, 3>{{{}, {2 * bedragEenheid}, {}}}));
-    EXPECT_EQ(s.doc.rekExtraLijst, (std::array<QVector<QString>, 3>{{{"l1"}, {}, {}}}));
-    EXPECT_EQ(s.doc.rekExtraTekst, (std::array<QVector<QString>, 3>{}));
+    EXPECT_EQ(s.doc.rekExtraLijst, (std::array<QVector<Tekst>, 3>{{{"l1"}, {}, {}}}));
+    EXPECT_EQ(s.doc.rekExtraTekst, (std::array<QVector<Tekst>, 3>{}));
     std::array<Bedrag, 20> verwacht{};
     verwacht[0] = verwacht[1] = 7 * bedragEenheid; // income incl. VAT, all and shown
     verwacht[12] = verwacht[14] = 2 * bedragEenheid; // extra amount 2: all income, shown income

@@ -121,7 +121,7 @@ struct Proef {
         doc().eigenschappen.lijstGewijzigd = false;
     }
     LijstDocument &doc() { return v->staat().lijst; }
-    const QString &L(Tekst k) { return v->staat().L(k); }
+    const QString &L(TaalTekst k) { return v->staat().L(k); }
     frmGegroepeerd *venster() { return v->findChild<frmGegroepeerd *>(); }
 
     // Opens the grouped list; gebruiker acts in it, then it is closed.
@@ -186,7 +186,7 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
     QPoint derdeRegel;
 
     t.gegroepeerd([&](frmGegroepeerd &d) {
-        EXPECT_EQ(d.windowTitle(), " " + t.L(Tekst::TipGegroepeerd));
+        EXPECT_EQ(d.windowTitle(), " " + t.L(TaalTekst::TipGegroepeerd));
         EXPECT_FALSE(d.chkOnlyDisplayed->isEnabled());
         EXPECT_FALSE(d.watBTW->isVisible());
         // A new list: both categories per day, the group totals in the lines.
@@ -308,7 +308,7 @@ TEST(GroupedListWindow, PrintingThroughTheOptionsAndTheDialog)
             d.Frame1->txtDag[0]->setText("32");
             d.Command1->click();
             ASSERT_EQ(t.berichten.getoond.size(), 1u);
-            EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::OngeldigePeriode));
+            EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::OngeldigePeriode));
             EXPECT_EQ(d.List1->count(), 0);
             d.Frame1->txtDag[0]->setText("1");
             ASSERT_EQ(d.List1->count(), 4);
@@ -318,7 +318,7 @@ TEST(GroupedListWindow, PrintingThroughTheOptionsAndTheDialog)
             // Cancel prints nothing.
             Zodra annuleer(&actief<frmGroepAfdrukken>, [&] {
                 frmGroepAfdrukken *o = d.printOpties();
-                EXPECT_EQ(o->windowTitle(), t.L(Tekst::TipGegroepeerd) + " - " + t.L(Tekst::TipAfdrukken));
+                EXPECT_EQ(o->windowTitle(), t.L(TaalTekst::TipGegroepeerd) + " - " + t.L(TaalTekst::TipAfdrukken));
                 EXPECT_EQ(regels(o->List1), (QStringList{"Food (" + FormatBedrag(-20 * E, false, t.v->staat().opmaak) + ")",
                                                          "Gift (" + FormatBedrag(50 * E, false, t.v->staat().opmaak) + ")",
                                                          "Rent (" + FormatBedrag(-40 * E, false, t.v->staat().opmaak) + ")",
@@ -333,7 +333,7 @@ TEST(GroupedListWindow, PrintingThroughTheOptionsAndTheDialog)
             });
             d.Command1->click();
             ASSERT_EQ(t.berichten.getoond.size(), 2u);
-            EXPECT_EQ(t.berichten.getoond[1].prompt, t.L(Tekst::KiesGroep));
+            EXPECT_EQ(t.berichten.getoond[1].prompt, t.L(TaalTekst::KiesGroep));
             EXPECT_FALSE(printDialoog.isVisible());
             EXPECT_EQ(opname, nullptr);
 
@@ -360,8 +360,8 @@ TEST(GroupedListWindow, PrintingThroughTheOptionsAndTheDialog)
         false);
 
     EXPECT_TRUE(weerGetoond);
-    EXPECT_EQ(titel, t.L(Tekst::GroepPlaatshouder));
-    EXPECT_EQ(sub, t.L(Tekst::SubtitelCategorie) + " " + t.venster()->Categorie->itemText(2));
+    EXPECT_EQ(titel, t.L(TaalTekst::GroepPlaatshouder));
+    EXPECT_EQ(sub, t.L(TaalTekst::SubtitelCategorie) + " " + t.venster()->Categorie->itemText(2));
     ASSERT_NE(opname, nullptr);
     EXPECT_EQ(opname->oproepen().count("NewPage"), 1);
     EXPECT_TRUE(opname->teksten(0).contains("Food (" + FormatBedrag(-20 * E, false, t.v->staat().opmaak) + ")"));
@@ -383,7 +383,7 @@ TEST(GroupedListWindow, NoGroupsNoPrintOptions)
         EXPECT_FALSE(d.GridZooi->isVisible());
         d.Command1->click();
         ASSERT_EQ(t.berichten.getoond.size(), 1u);
-        EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::GeenGroepen));
+        EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::GeenGroepen));
         EXPECT_EQ(t.berichten.getoond[0].stijl, int(vbCritical));
         EXPECT_EQ(d.printOpties(), nullptr);
     });

@@ -111,7 +111,7 @@ struct Proef {
         v->ToonLijst(true);
     }
     LijstDocument &doc() { return v->staat().lijst; }
-    const QString &L(Tekst k) { return v->staat().L(k); }
+    const QString &L(TaalTekst k) { return v->staat().L(k); }
     QString datum(Datum d) { return FormatDatum(d, v->staat().opmaak); }
     QString bedrag(Bedrag b) { return FormatBedrag(b, false, v->staat().opmaak); }
 
@@ -158,7 +158,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("home.kbxg"));
 
     t.overzicht([&](frmOverzicht &d) {
-        EXPECT_EQ(d.windowTitle(), " " + t.L(Tekst::TipOverzicht));
+        EXPECT_EQ(d.windowTitle(), " " + t.L(TaalTekst::TipOverzicht));
         EXPECT_TRUE(d.Command1->isEnabled());
         // No filter: the option of the shown entries is off and cannot be chosen.
         EXPECT_FALSE(d.chkOnlyDisplayed->isEnabled());
@@ -169,8 +169,8 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         EXPECT_EQ(d.Frame1->ListIndex(), 0);
         EXPECT_EQ(d.Per->currentIndex(), 0);
         EXPECT_EQ(kolom(d, 0),
-                  (QStringList{t.L(Tekst::GroepDag), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
-                               t.datum(dag(2024, 3, 5)), "", t.L(Tekst::Totaal)}));
+                  (QStringList{t.L(TaalTekst::GroepDag), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
+                               t.datum(dag(2024, 3, 5)), "", t.L(TaalTekst::Totaal)}));
         EXPECT_EQ(d.Diagram->staven().size(), 3);
 
         // Income minus expenses per month, this month.
@@ -178,7 +178,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         d.Per->setCurrentIndex(3);
         kies(d.Frame1->Periode, 3);
         EXPECT_EQ(d.Frame1->txtDag[1]->text(), "31");
-        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(Tekst::GroepMaand), "March 2024", "", t.L(Tekst::Totaal)}));
+        EXPECT_EQ(kolom(d, 0), (QStringList{t.L(TaalTekst::GroepMaand), "March 2024", "", t.L(TaalTekst::Totaal)}));
         EXPECT_EQ(kolom(d, 1)[1], t.bedrag(240 * E));
         EXPECT_EQ(kolom(d, 2)[1], QStringLiteral("100%1%2").arg(t.v->staat().opmaak.decimaalTeken).arg("0 %"));
 
@@ -186,7 +186,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         typ(d.Frame1->txtMaand[0], "2");
         EXPECT_EQ(d.Frame1->ListIndex(), -1);
         EXPECT_EQ(kolom(d, 0),
-                  (QStringList{t.L(Tekst::GroepMaand), "February 2024", "March 2024", "", t.L(Tekst::Totaal)}));
+                  (QStringList{t.L(TaalTekst::GroepMaand), "February 2024", "March 2024", "", t.L(TaalTekst::Totaal)}));
         EXPECT_EQ(d.Diagram->staven().size(), 2);
 
         // An impossible date: no table at all and no bars, until it is mended.
@@ -202,7 +202,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
         d.chkOrder->setChecked(true);
         EXPECT_EQ(kolom(d, 0),
                   (QStringList{t.doc().kolommen.kolomTitel[kSubcategorie], "Salary", "Food", "Rent", "",
-                               t.L(Tekst::Totaal)}));
+                               t.L(TaalTekst::Totaal)}));
         d.chkPercentages->setChecked(false);
         EXPECT_TRUE(d.OZT->isColumnHidden(2));
     });
@@ -307,14 +307,14 @@ TEST(OverviewWindow, ThePrintButtonPreviewsTheTableAndComesBack)
     });
     t.v->MMoverzicht->trigger();
 
-    EXPECT_EQ(titel, t.L(Tekst::TipOverzicht));
-    EXPECT_TRUE(sub.startsWith(t.L(Tekst::SubtitelCategorie) + ' ')) << sub.toStdString();
+    EXPECT_EQ(titel, t.L(TaalTekst::TipOverzicht));
+    EXPECT_TRUE(sub.startsWith(t.L(TaalTekst::SubtitelCategorie) + ' ')) << sub.toStdString();
     EXPECT_TRUE(
-        sub.endsWith(' ' + t.L(Tekst::SubtitelGegroepeerdPer) + ' ' + t.v->staat().lijst.kolommen.kolomTitel[2]))
+        sub.endsWith(' ' + t.L(TaalTekst::SubtitelGegroepeerdPer) + ' ' + t.v->staat().lijst.kolommen.kolomTitel[2]))
         << sub.toStdString();
     EXPECT_TRUE(verborgen);
-    EXPECT_TRUE(
-        caption.endsWith(QStringLiteral("%1 1 %2 1)").arg(t.L(Tekst::VoorbeeldPagina), t.L(Tekst::VoorbeeldVan))))
+    EXPECT_TRUE(caption.endsWith(
+        QStringLiteral("%1 1 %2 1)").arg(t.L(TaalTekst::VoorbeeldPagina), t.L(TaalTekst::VoorbeeldVan))))
         << caption.toStdString();
     EXPECT_EQ(pagina.size(), QSize(793, 1123));
     EXPECT_TRUE(terug);
@@ -347,7 +347,7 @@ TEST(OverviewWindow, AnInvalidPeriodIsNotPrinted)
     });
     EXPECT_FALSE(dialoog);
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::OngeldigePeriode));
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::OngeldigePeriodeTitel));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::OngeldigePeriode));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::OngeldigePeriodeTitel));
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbOKOnly | vbInformation);
 }

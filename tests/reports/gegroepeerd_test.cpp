@@ -29,7 +29,7 @@ struct Groepproef {
 
     explicit Groepproef(bool zakelijk = false)
         : doc(kolomLijst(zakelijk, taal)),
-          g(doc, opmaak, [this](Tekst k) { return taal.L(k); },
+          g(doc, opmaak, [this](TaalTekst k) { return taal.L(k); },
             RapportLocale{QLocale(QLocale::English, QLocale::UnitedKingdom), Qt::Monday},
             std::make_unique<VasteVergelijker>(), std::make_unique<VasteVergelijker>())
     {

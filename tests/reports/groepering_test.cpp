@@ -12,7 +12,7 @@ using namespace ab::proef;
 
 namespace {
 
-QString tekst(Tekst k)
+QString tekst(TaalTekst k)
 {
     return QStringLiteral("L%1").arg(int(k));
 }

@@ -40,7 +40,7 @@ struct Groepprint {
 
     Groepprint()
         : doc(kolomLijst(false, taal)),
-          g(doc, opmaak, [this](Tekst k) { return taal.L(k); },
+          g(doc, opmaak, [this](TaalTekst k) { return taal.L(k); },
             RapportLocale{QLocale(QLocale::English, QLocale::UnitedKingdom), Qt::Monday},
             std::make_unique<VasteVergelijker>(), std::make_unique<VasteVergelijker>()),
           printout(g, grid,
@@ -207,7 +207,7 @@ TEST(GroupedPrintout, TotalsBlockUnderEachGroup)
     p.print();
     // Three rows from 140, then two lines on: income, expenses, balance.
     auto regel = [&](double y) { return p.opRegel(0, y); };
-    const Teksten L = [&](Tekst k) { return p.taal.L(k); };
+    const Teksten L = [&](TaalTekst k) { return p.taal.L(k); };
     EXPECT_EQ(regel(140 + 13 * 4), (QStringList{KolomKop(p.doc, L, 0, 0), FormatBedrag(10 * E, false, p.opmaak)}));
     EXPECT_EQ(regel(140 + 13 * 5), (QStringList{KolomKop(p.doc, L, 0, 1), FormatBedrag(3 * E, false, p.opmaak)}));
     EXPECT_EQ(regel(140 + 13 * 6), (QStringList{KolomKop(p.doc, L, 0, 2), FormatBedrag(7 * E, false, p.opmaak)}));

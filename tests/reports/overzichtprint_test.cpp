@@ -35,7 +35,7 @@ struct Printproef {
     GescripteBerichten berichten;
     OpnameDoel doel{595, 800};
     QStringList venster;
-    OverzichtPrintout printout{[](Tekst k) { return QStringLiteral("L%1").arg(int(k)); }, map, berichten,
+    OverzichtPrintout printout{[](TaalTekst k) { return QStringLiteral("L%1").arg(int(k)); }, map, berichten,
                                OverzichtVenster{[this] { return &t; }, [this] { return percentages; },
                                                 [this] { venster << "verberg"; }, [this] { venster << "toon"; }}};
 
@@ -181,7 +181,7 @@ TEST(OverviewPrintout, GreenTitleWithBannerOrAnErrorWithoutIt)
     p.map = map.path() + "/";
     p.t = tabel({{"Food", "1.00", " 100,0 %"}});
     p.print(true);
-    // The banner picture is missing: one message, titled L(Tekst::AfdrukkenFout), and nothing drawn.
+    // The banner picture is missing: one message, titled L(TaalTekst::AfdrukkenFout), and nothing drawn.
     ASSERT_EQ(p.berichten.getoond.size(), 1u);
     EXPECT_EQ(p.berichten.getoond[0].titel, "L102");
     EXPECT_EQ(p.berichten.getoond[0].stijl, vbCritical);

@@ -60,7 +60,7 @@ TEST(GroupedPrintoutPdf, EachGroupOnItsOwnPageWithItsNameAsTitle)
     doc.rapport.gegroepeerd.categorie = 2;
     doc.rapport.groepPerPagina = true;
     Opmaak opmaak;
-    Gegroepeerd g(doc, opmaak, [&](Tekst k) { return taal.L(k); },
+    Gegroepeerd g(doc, opmaak, [&](TaalTekst k) { return taal.L(k); },
                   RapportLocale{QLocale(QLocale::English, QLocale::UnitedKingdom), Qt::Monday},
                   std::make_unique<VasteVergelijker>(), std::make_unique<VasteVergelijker>());
     GegroepeerdVraag v;
@@ -88,7 +88,7 @@ TEST(GroupedPrintoutPdf, EachGroupOnItsOwnPageWithItsNameAsTitle)
     QTemporaryDir temp;
     const QString pad = temp.filePath("groups.pdf");
     auto doel = QPrinterDoel::pdf(pad);
-    printout.PrintLijst(*doel, taal.L(Tekst::GroepPlaatshouder), "Budget", false, true, false, 12, 10, 13);
+    printout.PrintLijst(*doel, taal.L(TaalTekst::GroepPlaatshouder), "Budget", false, true, false, 12, 10, 13);
     ASSERT_TRUE(berichten.getoond.empty());
     ASSERT_FALSE(doel->DocumentOpen());
 

@@ -53,7 +53,7 @@ TEST(OverviewPdf, ColumnsRowsAndTheSecondPage)
     t.cellen.push_back({"Total", "7770.00", " 100,0 %"});
     GescripteBerichten berichten;
     const QString map = "/nowhere/";
-    OverzichtPrintout printout([](Tekst k) { return QStringLiteral("L%1").arg(int(k)); }, map, berichten,
+    OverzichtPrintout printout([](TaalTekst k) { return QStringLiteral("L%1").arg(int(k)); }, map, berichten,
                                OverzichtVenster{[&] { return &t; }, [] { return true; }, {}, {}});
 
     QTemporaryDir temp;

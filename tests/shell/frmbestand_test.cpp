@@ -78,7 +78,7 @@ struct Proef {
     }
     ProgrammaStaat &s() { return v->staat(); }
     LijstEigenschappen &e() { return v->staat().lijst.eigenschappen; }
-    QString L(Tekst k) { return v->staat().L(k); }
+    QString L(TaalTekst k) { return v->staat().L(k); }
     QStringList titels() const
     {
         QStringList uit;
@@ -169,13 +169,13 @@ TEST(FileCommands, NewListOfEachKindThroughTheWizard)
     EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Shop"));
     EXPECT_EQ(t.s().lijst.aantalRekeningen(), 1);
     EXPECT_TRUE(t.e().lijstGewijzigd); // the new list's blank entry
-    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Shop () - ") + t.L(Tekst::Programmanaam));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Shop () - ") + t.L(TaalTekst::Programmanaam));
     // The grid shows the blank entry selected, the pane's choice lists are
     // empty and the status bar names the new list.
     EXPECT_EQ(grid(*t.v).Rows(), 2);
     EXPECT_EQ(grid(*t.v).RowSel(), 1);
     EXPECT_EQ(grid(*t.v).RijRekening(1), 0);
-    EXPECT_EQ(status(*t.v), t.L(Tekst::NieuweLijstGemaakt) + QStringLiteral(" Shop."));
+    EXPECT_EQ(status(*t.v), t.L(TaalTekst::NieuweLijstGemaakt) + QStringLiteral(" Shop."));
     EXPECT_EQ(keuzes(*t.v, "txtSubcategorie"), QStringList());
     EXPECT_TRUE(t.v->findChild<QWidget *>(QStringLiteral("txtExcl"))->isVisibleTo(t.v.get())); // a business list
     EXPECT_TRUE(t.s().instellingen.standaardZakelijk);
@@ -184,12 +184,12 @@ TEST(FileCommands, NewListOfEachKindThroughTheWizard)
     t.berichten.antwoorden = {vbNo};
     ASSERT_TRUE(t.nieuwMetWizard(t.v->Toolbar1Knop[1], 0, QStringLiteral("Home")));
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::WijzigingenOpslaan));
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::WijzigingenOpslaanTitel));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::WijzigingenOpslaan));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::WijzigingenOpslaanTitel));
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNoCancel | vbInformation);
     EXPECT_FALSE(t.e().zakelijk);
     EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Home"));
-    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home () - ") + t.L(Tekst::Programmanaam));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home () - ") + t.L(TaalTekst::Programmanaam));
 
     // A cancelled wizard leaves the open list as it was.
     t.berichten.antwoorden = {vbNo};
@@ -230,7 +230,7 @@ TEST(FileCommands, UnsavedChangesQuestionBeforeNewAndOpen)
             bool verder = false;
             if (open) {
                 t.v->MMopen->trigger(); // its dialog is cancelled by the script
-                verder = t.berichten.dialoogTitels.contains(t.L(Tekst::OpenenTitel));
+                verder = t.berichten.dialoogTitels.contains(t.L(TaalTekst::OpenenTitel));
             } else {
                 verder = t.nieuwMetWizard(t.v->MMnieuw, -1, QString());
             }
@@ -240,9 +240,9 @@ TEST(FileCommands, UnsavedChangesQuestionBeforeNewAndOpen)
             EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Home"));
             EXPECT_EQ(t.e().lijstBestand, pad);
             EXPECT_EQ(t.e().lijstGewijzigd, !g.bewaard);
-            EXPECT_EQ(t.titels().contains(t.L(Tekst::OpslaanFout)), g.pad == Pad::Onschrijfbaar);
+            EXPECT_EQ(t.titels().contains(t.L(TaalTekst::OpslaanFout)), g.pad == Pad::Onschrijfbaar);
             if (g.pad == Pad::Geen) {
-                EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(Tekst::OpslaanAlsTitel)});
+                EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::OpslaanAlsTitel)});
             }
         }
     }
@@ -261,13 +261,13 @@ TEST(FileCommands, SaveAndSaveAs)
     t.e().lijstGewijzigd = true;
     t.berichten.paden = {a};
     t.v->MMsave->trigger();
-    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(Tekst::OpslaanAlsTitel)});
+    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::OpslaanAlsTitel)});
     EXPECT_EQ(t.berichten.dialoogBeginPaden, QStringList{QString()});
     EXPECT_TRUE(QFile::exists(a));
     EXPECT_EQ(t.e().lijstBestand, a);
     EXPECT_FALSE(t.e().lijstGewijzigd);
-    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home & <b>Garden</b> (a.kbxg) - ") + t.L(Tekst::Programmanaam));
-    EXPECT_TRUE(t.v->DaterPaneel2->text().startsWith(a + u' ' + t.L(Tekst::OpgeslagenOm)));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home & <b>Garden</b> (a.kbxg) - ") + t.L(TaalTekst::Programmanaam));
+    EXPECT_TRUE(t.v->DaterPaneel2->text().startsWith(a + u' ' + t.L(TaalTekst::OpgeslagenOm)));
     // The recent item shows the outside texts as they are.
     EXPECT_TRUE(t.v->MMlijn8->isVisible());
     EXPECT_TRUE(t.v->MMrecent[0]->isVisible());
@@ -290,7 +290,7 @@ TEST(FileCommands, SaveAndSaveAs)
     t.berichten.antwoorden = {vbCancel};
     t.v->MMsaveAs->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::BestandVervangen));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::BestandVervangen));
     EXPECT_EQ(t.berichten.getoond[0].titel, b);
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNoCancel | vbInformation);
     EXPECT_EQ(t.berichten.dialoogBeginPaden, QStringList{a});
@@ -317,7 +317,7 @@ TEST(FileCommands, SaveAndSaveAs)
     EXPECT_EQ(t.e().lijstBestand, b);
     EXPECT_EQ(t.s().instellingen.recentBestand[0], b);
     EXPECT_EQ(t.s().instellingen.recentBestand[1], a);
-    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(Tekst::Programmanaam));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(TaalTekst::Programmanaam));
 
     // A hidden file at the chosen path is asked about too.
     const QString verborgen = p.lijst(QStringLiteral(".hidden.kbxg"));
@@ -334,10 +334,10 @@ TEST(FileCommands, SaveAndSaveAs)
     t.e().lijstGewijzigd = true;
     t.berichten.paden = {onschrijfbaar(p)};
     t.v->MMsaveAs->trigger();
-    EXPECT_EQ(t.titels(), QStringList{t.L(Tekst::OpslaanFout)});
+    EXPECT_EQ(t.titels(), QStringList{t.L(TaalTekst::OpslaanFout)});
     EXPECT_EQ(t.e().lijstBestand, b);
     EXPECT_TRUE(t.e().lijstGewijzigd);
-    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(Tekst::Programmanaam));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(TaalTekst::Programmanaam));
 }
 
 TEST(FileCommands, AGridSqueezedToNothingKeepsItsColumnsThroughSaveAndReopen)
@@ -397,7 +397,8 @@ TEST(FileCommands, RecentFilesAcrossARestart)
 
     Proef t(p);
     ASSERT_TRUE(t.v->MMrecent[0]->isVisible());
-    EXPECT_EQ(t.v->MMrecent[0]->text(), QStringLiteral("&1 ") + t.L(Tekst::Naamloos) + QStringLiteral(" (shop.kbxg)"));
+    EXPECT_EQ(t.v->MMrecent[0]->text(),
+              QStringLiteral("&1 ") + t.L(TaalTekst::Naamloos) + QStringLiteral(" (shop.kbxg)"));
     t.v->MMrecent[0]->trigger();
     EXPECT_TRUE(t.berichten.getoond.empty());
     const LijstDocument &doc = t.s().lijst;
@@ -412,7 +413,7 @@ TEST(FileCommands, RecentFilesAcrossARestart)
     ASSERT_TRUE(QFile::remove(pad));
     t.v->MMrecent[0]->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::GeenLijstbestand));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::GeenLijstbestand));
     EXPECT_EQ(t.berichten.getoond[0].titel, pad);
     EXPECT_EQ(t.s().lijst.aantalRekeningen(), 3);
 }
@@ -502,7 +503,7 @@ TEST(FileCommands, ClosingWithUnsavedChanges)
             EXPECT_EQ(QFile::exists(goed), g.bewaard);
             EXPECT_EQ(QFile::exists(p.pad(QStringLiteral("zooi.cfg"))), g.dicht);
             EXPECT_EQ(t.s().programmaSluit, g.dicht);
-            EXPECT_EQ(t.v->windowTitle(), g.dicht ? t.L(Tekst::Afsluiten) : titel);
+            EXPECT_EQ(t.v->windowTitle(), g.dicht ? t.L(TaalTekst::Afsluiten) : titel);
             EXPECT_EQ(t.v->Timer1->isActive(), !g.dicht);
             if (!g.dicht) {
                 EXPECT_TRUE(t.e().lijstGewijzigd);
@@ -560,7 +561,7 @@ TEST(FileCommands, PropertiesThroughTheMenu)
     }
     EXPECT_EQ(getoond, QStringLiteral("Home"));
     EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Holiday"));
-    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Holiday () - ") + t.L(Tekst::Programmanaam));
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Holiday () - ") + t.L(TaalTekst::Programmanaam));
 
     // The toolbar's button opens the same dialog, filled afresh.
     {
@@ -601,8 +602,8 @@ TEST(DateWatcher, RunsDuePaymentsWhenTheDayChanges)
     EXPECT_EQ(t.v->Lijst->Rows(), rijen + 1);
     EXPECT_TRUE(t.e().lijstGewijzigd);
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::RegelmatigTitel));
-    EXPECT_TRUE(t.berichten.getoond[0].prompt.startsWith(t.L(Tekst::BetalingIngevoegd)));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::RegelmatigTitel));
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.startsWith(t.L(TaalTekst::BetalingIngevoegd)));
     EXPECT_TRUE(t.berichten.getoond[0].prompt.contains(QStringLiteral("Rent")));
     EXPECT_EQ(doc.regelmatig[0].regDatum, uitQDate(QDate(2024, 3, 29)));
 
@@ -639,7 +640,7 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
         rijenBijBericht = grid(*t.v).Rows();
     };
     t.v->MMopen->trigger();
-    EXPECT_EQ(titelBijBericht, QStringLiteral("Flat (rent.kbxg) - ") + t.L(Tekst::Programmanaam));
+    EXPECT_EQ(titelBijBericht, QStringLiteral("Flat (rent.kbxg) - ") + t.L(TaalTekst::Programmanaam));
     EXPECT_EQ(rijenBijBericht, 5);
     const LijstDocument &doc = t.s().lijst;
     // 15 January to 15 April: each missed month once, and one message.
@@ -647,7 +648,7 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
     EXPECT_EQ(std::trunc(doc.rekeningen[0].rekDatum), uitQDate(QDate(2024, 1, 15))); // with the time it was made
     EXPECT_EQ(doc.rekeningen[3].rekDatum, uitQDate(QDate(2024, 4, 15)));
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_TRUE(t.berichten.getoond[0].prompt.startsWith(t.L(Tekst::BetalingenIngevoegd)));
+    EXPECT_TRUE(t.berichten.getoond[0].prompt.startsWith(t.L(TaalTekst::BetalingenIngevoegd)));
     EXPECT_EQ(t.berichten.getoond[0].prompt.count(QStringLiteral("Rent")), 4);
     EXPECT_TRUE(t.e().lijstGewijzigd);
 
@@ -693,8 +694,8 @@ TEST(FileCommands, AnOpenedListIsShownInTheGridCaptionStatusBarAndPane)
     // The entries in date order, the newest selected.
     EXPECT_EQ(omschrijvingen(*t.v), (QStringList{"first", "second", "third"}));
     EXPECT_EQ(grid(*t.v).RowSel(), 3);
-    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Flat (flat.kbxg) - ") + t.L(Tekst::Programmanaam));
-    EXPECT_EQ(status(*t.v), t.L(Tekst::LaatstOpgeslagenOp) + u' ' + FormatDatum(45010, t.s().opmaak) + u'.');
+    EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Flat (flat.kbxg) - ") + t.L(TaalTekst::Programmanaam));
+    EXPECT_EQ(status(*t.v), t.L(TaalTekst::LaatstOpgeslagenOp) + u' ' + FormatDatum(45010, t.s().opmaak) + u'.');
     EXPECT_TRUE(t.v->MMrecent[0]->isVisible());
     EXPECT_TRUE(t.v->MMrecent[0]->text().contains(QStringLiteral("Flat (flat.kbxg)")));
     // The pane shows the selected entry and offers the list's subcategories.

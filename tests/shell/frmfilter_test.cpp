@@ -91,7 +91,7 @@ struct Proef {
         doc().eigenschappen.lijstGewijzigd = false;
     }
     LijstDocument &doc() { return v->staat().lijst; }
-    const QString &L(Tekst k) { return v->staat().L(k); }
+    const QString &L(TaalTekst k) { return v->staat().L(k); }
     InvulPaneel &paneel() { return *v->invulPaneel; }
     frmFilter &filter() { return v->filterCommandos->filterVenster(); }
     Bedrag totaal(int slot) { return v->staat().totalen.totalen[size_t(slot)]; }
@@ -133,13 +133,13 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
     const Bedrag alleUitgaven = t.totaal(slotAlle(groepIncl, true));
 
     t.filterCommando([&](frmFilter &d) {
-        EXPECT_EQ(d.windowTitle(), t.L(Tekst::TipFilter));
+        EXPECT_EQ(d.windowTitle(), t.L(TaalTekst::TipFilter));
         EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeAlleDatums);
         EXPECT_EQ(t.datumVelden(d), QStringList({"1", "1", "100", "31", "12", "9999"}));
         EXPECT_EQ(d.cmbCategorie->currentIndex(), 0);
         EXPECT_EQ(d.cmbSubcategorie->count(), 4);
         EXPECT_TRUE(d.cmbPercentage->isVisible());
-        EXPECT_EQ(d.cmbPercentage->itemText(2), t.L(Tekst::FilterAlleen) + " 6.5%");
+        EXPECT_EQ(d.cmbPercentage->itemText(2), t.L(TaalTekst::FilterAlleen) + " 6.5%");
         EXPECT_FALSE(d.cmbExtraLijst[0]->isVisible());
 
         // Monday weeks: this week is 6 to 12 March.
@@ -183,8 +183,8 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
         kies(d.cmbPercentage, 1);
         d.Command1->click();
         ASSERT_EQ(t.berichten.getoond.size(), 1u);
-        EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::OngeldigeDatum));
-        EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::OngeldigeDatumTitel));
+        EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::OngeldigeDatum));
+        EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::OngeldigeDatumTitel));
         EXPECT_EQ(t.berichten.getoond[0].stijl, vbCritical | vbOKOnly);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.focusWidget(), d.txtMaand[0]);
@@ -202,7 +202,7 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
     t.filterCommando([&](frmFilter &d) {
         EXPECT_EQ(t.datumVelden(d), QStringList({"1", "3", "2006", "31", "3", "2006"}));
         EXPECT_EQ(d.cmbSubcategorie->currentIndex(), -1);
-        kies(d.cmbPercentage, d.cmbPercentage->findText(t.L(Tekst::FilterAlleen) + " 19%"));
+        kies(d.cmbPercentage, d.cmbPercentage->findText(t.L(TaalTekst::FilterAlleen) + " 19%"));
         kies(d.cmbDatum, keuzeAlleDatums);
         d.Command1->click();
     });
@@ -251,7 +251,7 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
     EXPECT_EQ(t.v->staat().opmaak.datumFormaat, 2);
     EXPECT_TRUE(t.v->MMdateFormat[2]->isChecked());
     EXPECT_FALSE(t.v->MMdateFormat[0]->isChecked());
-    EXPECT_EQ(pv.lblDatum->text(), t.doc().kolommen.kolomTitel[kDatum] + " (" + t.L(Tekst::JaarMaandDag) + ")");
+    EXPECT_EQ(pv.lblDatum->text(), t.doc().kolommen.kolomTitel[kDatum] + " (" + t.L(TaalTekst::JaarMaandDag) + ")");
     // Year, month, day in the same span, the tab order with them.
     EXPECT_EQ(pv.txtJaar->x(), begin[0].x());
     EXPECT_LT(pv.txtMaand->x(), pv.txtDag->x());
@@ -275,14 +275,14 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
     EXPECT_EQ(t.v->Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, jmd));
     EXPECT_TRUE(t.v->Lijst->TextMatrix(1, datumKolom).startsWith("2005"));
     EXPECT_EQ(t.v->DaterPaneel1->text(), FormatDatum(*datumUitJMD(2006, 3, 12), jmd));
-    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(Tekst::DatumnotatieGewijzigd));
+    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
 
     // The same format again moves nothing but still writes the status bar.
     t.v->DaterPaneel2->clear();
     const QRect maand = pv.txtMaand->geometry();
     t.v->MMdateFormat[2]->trigger();
     EXPECT_EQ(pv.txtMaand->geometry(), maand);
-    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(Tekst::DatumnotatieGewijzigd));
+    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
 
     // Month-day-year, then back: every box returns to its place.
     t.v->MMdateFormat[1]->trigger();
@@ -376,6 +376,6 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     pv.cmdPickDate->click();
     EXPECT_EQ(p.findChild<frmKalender *>(), nullptr);
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::GeenBoekingGekozen));
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::Fout));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::GeenBoekingGekozen));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::Fout));
 }

@@ -83,7 +83,7 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     ASSERT_TRUE(v.MMinvoeg->isEnabled());
     ASSERT_TRUE(v.Toolbar1Knop[3]->isEnabled());
     v.Toolbar1Knop[3]->trigger();
-    EXPECT_EQ(berichten.dialoogTitels, QStringList{s.L(Tekst::InvoegenTitel)});
+    EXPECT_EQ(berichten.dialoogTitels, QStringList{s.L(TaalTekst::InvoegenTitel)});
     EXPECT_TRUE(berichten.getoond.empty());
     EXPECT_EQ(doc.aantalRekeningen(), voor);
 
@@ -103,8 +103,8 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     v.MMinvoeg->trigger();
 
     EXPECT_EQ(uitleg,
-              s.L(Tekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(Tekst::SoortBedrag) + ")\r\n"
-                  + s.L(Tekst::ExtraKolomVraag));
+              s.L(TaalTekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(TaalTekst::SoortBedrag) + ")\r\n"
+                  + s.L(TaalTekst::ExtraKolomVraag));
     EXPECT_TRUE(nieuwAan);
     EXPECT_FALSE(bestaandZichtbaar);
     // Two inserted entries and the May payment of the inserted template.
@@ -124,8 +124,8 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     QStringList titels;
     for (const auto &b : berichten.getoond)
         titels << b.titel;
-    EXPECT_EQ(titels, (QStringList{s.L(Tekst::RegelmatigTitel), s.L(Tekst::RegelmatigTitel)}));
-    EXPECT_TRUE(berichten.getoond.back().prompt.startsWith(s.L(Tekst::BetalingIngevoegd)));
+    EXPECT_EQ(titels, (QStringList{s.L(TaalTekst::RegelmatigTitel), s.L(TaalTekst::RegelmatigTitel)}));
+    EXPECT_TRUE(berichten.getoond.back().prompt.startsWith(s.L(TaalTekst::BetalingIngevoegd)));
 
     // Again, the dialog closed without a choice: the column is ignored and
     // the open list's "Hours" is named as getting nothing.
@@ -141,6 +141,6 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     EXPECT_EQ(doc.aantalRekeningen(), voor + 6); // the template came again, with its payment
     EXPECT_EQ(doc.extraBedrag(0, voor + 3), 0);
     ASSERT_GE(berichten.getoond.size(), 2u);
-    EXPECT_EQ(berichten.getoond[1].titel, s.L(Tekst::LegeKolommenTitel));
-    EXPECT_TRUE(berichten.getoond[1].prompt.endsWith("Hours & <i>minutes</i> (" + s.L(Tekst::SoortBedrag) + ")"));
+    EXPECT_EQ(berichten.getoond[1].titel, s.L(TaalTekst::LegeKolommenTitel));
+    EXPECT_TRUE(berichten.getoond[1].prompt.endsWith("Hours & <i>minutes</i> (" + s.L(TaalTekst::SoortBedrag) + ")"));
 }

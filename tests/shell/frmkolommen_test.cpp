@@ -72,7 +72,7 @@ struct Proef {
                     v->staat().taal));
     }
     LijstDocument &doc() { return v->staat().lijst; }
-    const QString &L(Tekst k) { return v->staat().L(k); }
+    const QString &L(TaalTekst k) { return v->staat().L(k); }
     InvulPaneel &paneel() { return *v->invulPaneel; }
     proef::PaneelVelden velden() { return proef::PaneelVelden(v->invulPaneel); }
     QString kop(int code) { return v->Lijst->TextMatrix(0, gridKolom(doc().kolommen, code)); }
@@ -101,7 +101,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
 
     // Columns: rename the amount column, add a text column and name it, add
     // an amount column and delete it again.
-    t.berichten.invoer = {t.L(Tekst::Bevestiging)};
+    t.berichten.invoer = {t.L(TaalTekst::Bevestiging)};
     bool getoond = false;
     {
         Modaal m([&] {
@@ -113,13 +113,13 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             EXPECT_FALSE(d->cmdUp->isEnabled());
             d->ListZichtbaar->setCurrentRow(4);
             EXPECT_EQ(d->Frame1->title(),
-                      t.L(Tekst::EigenschappenVan) + " \"" + t.doc().kolommen.kolomTitel[kBedrag] + "\"");
+                      t.L(TaalTekst::EigenschappenVan) + " \"" + t.doc().kolommen.kolomTitel[kBedrag] + "\"");
             typ(d->txtTitel, QStringLiteral("Pa\u65E5id"));
             EXPECT_EQ(d->ListZichtbaar->item(4)->text(), "Paid");
 
             d->cmdNieuweKolom[2]->click();
             EXPECT_EQ(d->ListZichtbaar->count(), 8);
-            EXPECT_EQ(d->txtTitel->text(), t.L(Tekst::NieuweKolom) + " (" + t.L(Tekst::SoortTekst) + ")");
+            EXPECT_EQ(d->txtTitel->text(), t.L(TaalTekst::NieuweKolom) + " (" + t.L(TaalTekst::SoortTekst) + ")");
             typ(d->txtTitel, "Notes");
 
             d->cmdNieuweKolom[0]->click();
@@ -133,7 +133,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     }
     ASSERT_TRUE(getoond);
     ASSERT_EQ(t.berichten.gevraagd.size(), 1u);
-    EXPECT_EQ(t.berichten.gevraagd[0].prompt, t.L(Tekst::KolomVerwijderenVraag));
+    EXPECT_EQ(t.berichten.gevraagd[0].prompt, t.L(TaalTekst::KolomVerwijderenVraag));
     EXPECT_TRUE(t.berichten.getoond.empty());
     const KolomModel &km = t.doc().kolommen;
     EXPECT_FALSE(km.kolomBestaat[kExtraBedrag1]);
@@ -234,8 +234,8 @@ TEST(AdvancedDialogs, ClosingTheColumnsDialogActsAsOk)
             ++stappen;
             EXPECT_TRUE(d->isVisible());
             ASSERT_EQ(t.berichten.getoond.size(), 1u);
-            EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::EenKolomTonen));
-            EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::KolommenTitel));
+            EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::EenKolomTonen));
+            EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::KolommenTitel));
             // The description back: closing now applies the dialog.
             const auto gevonden = d->ListVerborgen->findItems(t.doc().kolommen.kolomTitel[kOmschrijving],
                                                               Qt::MatchExactly);

@@ -132,14 +132,14 @@ TEST(Form1, FirstStartOnAFreshMachine)
     EXPECT_EQ(v->MMbestand->title(), QStringLiteral("&File"));
     EXPECT_EQ(v->MMweergave->title(), QStringLiteral("&View"));
     EXPECT_EQ(v->MMafsluiten->text(), QStringLiteral("&Exit"));
-    EXPECT_EQ(v->MMsort[16]->text(), u'&' + s.L(Tekst::Invoervolgorde));
-    EXPECT_EQ(v->MMdateFormat[2]->text(), u'&' + s.L(Tekst::JaarMaandDag));
+    EXPECT_EQ(v->MMsort[16]->text(), u'&' + s.L(TaalTekst::Invoervolgorde));
+    EXPECT_EQ(v->MMdateFormat[2]->text(), u'&' + s.L(TaalTekst::JaarMaandDag));
     const QString dec(s.opmaak.decimaalTeken);
     EXPECT_EQ(v->MMbedrag[0]->text(), "12345" + dec + "00");
     EXPECT_EQ(v->MMbedrag[1]->text(), "12 345" + dec + "00");
     EXPECT_EQ(v->MMbedrag[3]->text(), QStringLiteral("12 345"));
-    EXPECT_EQ(v->Toolbar1Knop[1]->toolTip(), s.L(Tekst::TipNieuw));
-    EXPECT_EQ(v->Toolbar1Knop[16]->toolTip(), s.L(Tekst::TipGegroepeerd));
+    EXPECT_EQ(v->Toolbar1Knop[1]->toolTip(), s.L(TaalTekst::TipNieuw));
+    EXPECT_EQ(v->Toolbar1Knop[16]->toolTip(), s.L(TaalTekst::TipGegroepeerd));
     EXPECT_TRUE(v->Toolbar1Knop[5]->isSeparator());
     EXPECT_EQ(v->DaterPaneel1->text(), FormatDatum(uitQDate(QDate::currentDate()), s.opmaak));
 
@@ -156,9 +156,9 @@ TEST(Form1, FirstStartOnAFreshMachine)
     // The start list: new, unchanged, of the default kind and currency.
     EXPECT_FALSE(s.lijst.eigenschappen.zakelijk);
     EXPECT_FALSE(s.lijst.eigenschappen.lijstGewijzigd);
-    EXPECT_EQ(s.lijst.eigenschappen.valuta, s.L(Tekst::StandaardValuta));
-    EXPECT_EQ(s.lijst.eigenschappen.lijstBeschrijving, s.L(Tekst::Naamloos));
-    EXPECT_EQ(v->windowTitle(), s.L(Tekst::Naamloos) + " () - " + s.L(Tekst::Programmanaam));
+    EXPECT_EQ(s.lijst.eigenschappen.valuta, s.L(TaalTekst::StandaardValuta));
+    EXPECT_EQ(s.lijst.eigenschappen.lijstBeschrijving, s.L(TaalTekst::Naamloos));
+    EXPECT_EQ(v->windowTitle(), s.L(TaalTekst::Naamloos) + " () - " + s.L(TaalTekst::Programmanaam));
 
     // The list-file types went to the test's own data folder.
     EXPECT_TRUE(QFile::exists(bureaubladBestand(p.data.path())));
@@ -324,7 +324,7 @@ TEST(Form1, SchemeMenuAndToolbarIcons)
         for (int i = 1; i <= 10; ++i)
             EXPECT_FALSE(v->MMkleur[size_t(i)]->isVisible());
         EXPECT_TRUE(v->MMkleur[0]->isVisible());
-        EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(Tekst::SchemaStandaard));
+        EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard));
     }
 
     Programma p;
@@ -410,7 +410,7 @@ TEST(Form1, MenusAndButtonsWorkFromTheKeyboard)
         }
     };
     toetsenVan(v->menuBar()->actions(), QStringLiteral("menu bar"));
-    EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(Tekst::SchemaStandaard)); // scheme names stay as they are
+    EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard)); // scheme names stay as they are
 
     // Alt with the key opens that menu; F10 opens the first.
     auto *grid = dynamic_cast<QWidget *>(v->Lijst);
@@ -504,7 +504,7 @@ TEST(Form1, ToolbarDispatchesByTheButtonsOwnCommand)
     // The button's place decides, not its tooltip: a disabled button stays
     // without effect whatever it says, and buttons with equal tooltips each
     // run their own command.
-    v->Toolbar1Knop[3]->setToolTip(v->staat().L(Tekst::TipFilter));
+    v->Toolbar1Knop[3]->setToolTip(v->staat().L(TaalTekst::TipFilter));
     // The filter command's dialog is closed again at once.
     QTimer::singleShot(0, v.get(), [&] {
         if (auto *d = v->findChild<frmFilter *>())
@@ -512,7 +512,7 @@ TEST(Form1, ToolbarDispatchesByTheButtonsOwnCommand)
     });
     v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
     EXPECT_EQ(filter, 0);
-    v->Toolbar1Knop[12]->setToolTip(v->staat().L(Tekst::TipOpenen));
+    v->Toolbar1Knop[12]->setToolTip(v->staat().L(TaalTekst::TipOpenen));
     v->Toolbar1Knop[12]->trigger();
     EXPECT_EQ(filter, 1);
     v->Toolbar1_ButtonClick(v->Toolbar1Knop[5]); // a separator
@@ -576,7 +576,7 @@ TEST(Form1, CommandLineOpensTheList)
     auto v = start(p, berichten, {p.pad(QStringLiteral("missing.kbxg"))});
     EXPECT_EQ(berichten.getoond.size(), 1u);
     EXPECT_EQ(v->staat().lijst.eigenschappen.lijstBestand, QString());
-    EXPECT_EQ(v->staat().lijst.eigenschappen.lijstBeschrijving, v->staat().L(Tekst::Naamloos));
+    EXPECT_EQ(v->staat().lijst.eigenschappen.lijstBeschrijving, v->staat().L(TaalTekst::Naamloos));
 }
 
 TEST(Form1, TotalsPanelTakesTheAmountFormat)

@@ -60,7 +60,7 @@ struct Proef {
     }
     QString pad(const QString &naam) const { return QDir(lijsten.path()).filePath(naam); }
     ProgrammaStaat &s() { return v->staat(); }
-    QString L(Tekst k) { return v->staat().L(k); }
+    QString L(TaalTekst k) { return v->staat().L(k); }
 
     // Five entries; the filter keeps the three of "food", the order is by
     // amount, largest first.
@@ -123,7 +123,7 @@ TEST(CsvCommands, SaveAsCsvWritesTheShownRowsInTheShownOrder)
     t.v->MMsaveCSV->trigger();
 
     EXPECT_TRUE(t.berichten.getoond.empty());
-    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(Tekst::CsvOpslaanTitel)});
+    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::CsvOpslaanTitel)});
     EXPECT_EQ(t.berichten.dialoogBeginPaden, QStringList{QString()});
     const QByteArray bytes = lees(pad);
     EXPECT_TRUE(bytes.endsWith("\r\n"));
@@ -137,7 +137,7 @@ TEST(CsvCommands, SaveAsCsvWritesTheShownRowsInTheShownOrder)
     EXPECT_TRUE(bytes.startsWith("Date,Category,Subcategory,Description,\"Amount (\x80)\"\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains(",\"Cheese \"\"old\"\"\",")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains(",\"Caf\xE9\",")) << bytes.toStdString();
-    EXPECT_EQ(t.v->DaterPaneel2->text(), pad + " " + t.L(Tekst::OpgeslagenOm) + " 09:05.");
+    EXPECT_EQ(t.v->DaterPaneel2->text(), pad + " " + t.L(TaalTekst::OpgeslagenOm) + " 09:05.");
     EXPECT_FALSE(t.s().lijst.eigenschappen.lijstGewijzigd);
 
     // With the numbering column shown, it is the first field of every line.
@@ -174,7 +174,7 @@ TEST(CsvCommands, OverwriteQuestionAndCancel)
     t.berichten.dialoogBeginPaden.clear();
     t.v->MMsaveCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 2u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::BestandVervangen));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::BestandVervangen));
     EXPECT_EQ(t.berichten.getoond[0].titel, pad);
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNoCancel | vbQuestion);
     EXPECT_EQ(t.berichten.dialoogBeginPaden, QStringList({QString(), pad}));
@@ -199,8 +199,8 @@ TEST(CsvCommands, ListNoLongerMatchingTheFilterIsSavedAsShown)
     t.berichten.paden = {pad};
     t.v->MMsaveCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::FilterVerlopenCsv));
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::FilterTitel));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::FilterVerlopenCsv));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::FilterTitel));
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbInformation | vbOKOnly);
     // The three rows shown, the edited one as its row shows it now.
     const QList<QStringList> rijen = velden(lees(pad));
@@ -220,7 +220,7 @@ TEST(CsvCommands, FailedExportSaysSo)
     const QString status = t.v->DaterPaneel2->text();
     t.v->MMsaveCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::CsvOpslaanFout));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::CsvOpslaanFout));
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbCritical | vbOKOnly);
     EXPECT_FALSE(t.berichten.getoond[0].prompt.isEmpty());
     EXPECT_EQ(t.v->DaterPaneel2->text(), status);
@@ -245,7 +245,7 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
     // Open a CSV file: the file dialog, then the step with a new-list import.
     t.berichten.paden = {csv};
     t.v->MMopenCSV->trigger();
-    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(Tekst::CsvOpenenTitel)});
+    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::CsvOpenenTitel)});
     EXPECT_EQ(stap.getoond, QStringList{"bank.csv|0|3"});
     EXPECT_TRUE(t.berichten.getoond.empty());
 
@@ -253,7 +253,7 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
     t.s().lijst.eigenschappen.lijstGewijzigd = true;
     t.berichten.paden = {csv};
     t.v->MMvoeginCSV->trigger();
-    EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(Tekst::CsvInvoegenTitel));
+    EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(TaalTekst::CsvInvoegenTitel));
     EXPECT_EQ(stap.getoond.last(), "bank.csv|1|3");
     EXPECT_TRUE(t.berichten.getoond.empty());
 
@@ -264,7 +264,7 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
     t.v->MMopenCSV->trigger();
     EXPECT_TRUE(stap.getoond.isEmpty());
     ASSERT_EQ(t.berichten.getoond.size(), 1u); // only the question about the changes
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::WijzigingenOpslaan));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::WijzigingenOpslaan));
 
     // A file that cannot be read: one critical box under the command's title.
     const QString weg = t.pad("gone.csv");
@@ -275,8 +275,8 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
     t.berichten.paden = {weg};
     t.v->MMopenCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 2u);
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::InvoegenFout));
-    EXPECT_EQ(t.berichten.getoond[1].titel, t.L(Tekst::CsvOpenenFout));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::InvoegenFout));
+    EXPECT_EQ(t.berichten.getoond[1].titel, t.L(TaalTekst::CsvOpenenFout));
     EXPECT_EQ(t.berichten.getoond[1].stijl, vbCritical | vbOKOnly);
     EXPECT_TRUE(stap.getoond.isEmpty());
 }
@@ -301,7 +301,7 @@ TEST(CsvCommands, OpenCsvAfterTheUnsavedQuestion)
     t.berichten.antwoorden = {vbYes};
     t.berichten.paden = {QString(), csv};
     t.v->MMopenCSV->trigger();
-    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(Tekst::OpslaanAlsTitel)});
+    EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::OpslaanAlsTitel)});
     EXPECT_TRUE(stap.getoond.isEmpty());
 
     // Yes, and the list is saved: the CSV file follows.
@@ -309,7 +309,8 @@ TEST(CsvCommands, OpenCsvAfterTheUnsavedQuestion)
     t.berichten.antwoorden = {vbYes};
     t.berichten.paden = {t.pad("list.kbxg"), csv};
     t.v->MMopenCSV->trigger();
-    EXPECT_EQ(t.berichten.dialoogTitels, QStringList({t.L(Tekst::OpslaanAlsTitel), t.L(Tekst::CsvOpenenTitel)}));
+    EXPECT_EQ(t.berichten.dialoogTitels,
+              QStringList({t.L(TaalTekst::OpslaanAlsTitel), t.L(TaalTekst::CsvOpenenTitel)}));
     EXPECT_FALSE(t.s().lijst.eigenschappen.lijstGewijzigd);
     EXPECT_EQ(stap.getoond, QStringList{"bank.csv|0|3"});
 }

@@ -79,9 +79,10 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
     v.Toolbar1_ButtonClick(v.Toolbar1Knop[8]);
 
     EXPECT_EQ(titel, "Household 2024");
-    EXPECT_EQ(sub, v.staat().L(Tekst::SubtitelAlles)); // no filter
-    EXPECT_TRUE(caption.endsWith(
-        QStringLiteral("%1 3 %2 3)").arg(v.staat().L(Tekst::VoorbeeldPagina), v.staat().L(Tekst::VoorbeeldVan))))
+    EXPECT_EQ(sub, v.staat().L(TaalTekst::SubtitelAlles)); // no filter
+    EXPECT_TRUE(
+        caption.endsWith(QStringLiteral("%1 3 %2 3)")
+                             .arg(v.staat().L(TaalTekst::VoorbeeldPagina), v.staat().L(TaalTekst::VoorbeeldVan))))
         << caption.toStdString();
     EXPECT_FALSE(volgende);
     const QString map = v.staat().tempMap;

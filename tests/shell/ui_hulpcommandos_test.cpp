@@ -84,15 +84,15 @@ TEST(Intro, ShowsOnceAtTheFirstActivationWithItsTexts)
     int keer = 0;
     o.introTonen = [&](frmIntro &intro) {
         ++keer;
-        EXPECT_EQ(intro.windowTitle(), o.staat().L(Tekst::Programmanaam));
-        EXPECT_EQ(intro.lbl1->text(), o.staat().L(Tekst::Welkom));
-        EXPECT_EQ(intro.lbl4->text(), o.staat().L(Tekst::IntroStartUitleg));
-        EXPECT_EQ(intro.Check1->text(), o.staat().L(Tekst::IntroNietMeerTonen));
+        EXPECT_EQ(intro.windowTitle(), o.staat().L(TaalTekst::Programmanaam));
+        EXPECT_EQ(intro.lbl1->text(), o.staat().L(TaalTekst::Welkom));
+        EXPECT_EQ(intro.lbl4->text(), o.staat().L(TaalTekst::IntroStartUitleg));
+        EXPECT_EQ(intro.Check1->text(), o.staat().L(TaalTekst::IntroNietMeerTonen));
         EXPECT_FALSE(intro.Check1->isChecked());
         // The buttons carry their texts as pictures, not as captions.
         EXPECT_TRUE(intro.cmdBegin->text().isEmpty());
         EXPECT_FALSE(intro.cmdBegin->icon().isNull());
-        EXPECT_EQ(intro.cmdBegin->accessibleName(), o.staat().L(Tekst::IntroStart));
+        EXPECT_EQ(intro.cmdBegin->accessibleName(), o.staat().L(TaalTekst::IntroStart));
     };
     o.staat().introGetoond = false;
     o.staat().instellingen.toonIntro = true;
@@ -143,9 +143,10 @@ TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureWithoutABlank)
     o.schil.slaagt = false;
     intro.cmdHelp->click();
     ASSERT_EQ(o.berichten.getoond.size(), 1u);
-    EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(Tekst::DocumentNietGeopend));
+    EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(TaalTekst::DocumentNietGeopend));
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
-    EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(Tekst::Programmanaam) + o.staat().L(Tekst::HelpFoutTitel));
+    EXPECT_EQ(o.berichten.getoond[0].titel,
+              o.staat().L(TaalTekst::Programmanaam) + o.staat().L(TaalTekst::HelpFoutTitel));
 }
 
 TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
@@ -166,7 +167,7 @@ TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
     ASSERT_EQ(o.berichten.getoond.size(), 1u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
     EXPECT_EQ(o.berichten.getoond[0].titel,
-              o.staat().L(Tekst::Programmanaam) + u' ' + o.staat().L(Tekst::HelpFoutTitel));
+              o.staat().L(TaalTekst::Programmanaam) + u' ' + o.staat().L(TaalTekst::HelpFoutTitel));
 }
 
 TEST(HelpMenu, AHostileDocumentNameOpensNothing)
@@ -180,7 +181,7 @@ TEST(HelpMenu, AHostileDocumentNameOpensNothing)
         o.venster->MMhelp->trigger();
         EXPECT_TRUE(o.schil.geopend.isEmpty());
         ASSERT_EQ(o.berichten.getoond.size(), 1u);
-        EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(Tekst::DocumentNietGeopend));
+        EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(TaalTekst::DocumentNietGeopend));
     }
 }
 
@@ -191,7 +192,7 @@ TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
     o.venster->MMwebsite2->trigger();
     ASSERT_EQ(o.schil.geopend.size(), 2);
     EXPECT_EQ(o.schil.geopend[0].scheme(), QStringLiteral("https"));
-    EXPECT_EQ(o.schil.geopend[1], QUrl(QStringLiteral("http://") + o.staat().L(Tekst::Webadres)));
+    EXPECT_EQ(o.schil.geopend[1], QUrl(QStringLiteral("http://") + o.staat().L(TaalTekst::Webadres)));
     EXPECT_TRUE(o.berichten.getoond.empty());
 
     const char *vijandig[] = {"", "javascript:alert(1)", "x y.org", "user@evil.example"};
@@ -202,9 +203,9 @@ TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
         v.venster->MMwebsite2->trigger();
         EXPECT_TRUE(v.schil.geopend.isEmpty());
         ASSERT_EQ(v.berichten.getoond.size(), 1u);
-        EXPECT_EQ(v.berichten.getoond[0].prompt, v.staat().L(Tekst::WebpaginaNietGeopend));
+        EXPECT_EQ(v.berichten.getoond[0].prompt, v.staat().L(TaalTekst::WebpaginaNietGeopend));
         EXPECT_EQ(v.berichten.getoond[0].stijl, int(vbCritical));
-        EXPECT_EQ(v.berichten.getoond[0].titel, v.staat().L(Tekst::Webadres));
+        EXPECT_EQ(v.berichten.getoond[0].titel, v.staat().L(TaalTekst::Webadres));
     }
 }
 
@@ -217,9 +218,9 @@ TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
     }
     ASSERT_EQ(o.berichten.getoond.size(), 12u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
-    EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(Tekst::Programmanaam));
-    EXPECT_TRUE(
-        o.berichten.getoond[0].prompt.startsWith(o.staat().L(Tekst::Programmanaam) + QStringLiteral(" v3.1.3\n\n")));
+    EXPECT_EQ(o.berichten.getoond[0].titel, o.staat().L(TaalTekst::Programmanaam));
+    EXPECT_TRUE(o.berichten.getoond[0].prompt.startsWith(o.staat().L(TaalTekst::Programmanaam)
+                                                         + QStringLiteral(" v3.1.3\n\n")));
 
     const QByteArray voor = o.p.lees(QStringLiteral("progdata.dat"));
     ASSERT_GT(voor.size(), 4);

@@ -169,9 +169,9 @@ TEST(KleurSchemas, AFailingSchemeFallsBackToTheBuiltInOneWithOneMessage)
         ASSERT_TRUE(berichten.getoond.empty());
         v->MMkleur_Click(1);
         ASSERT_EQ(berichten.getoond.size(), 1u);
-        EXPECT_EQ(berichten.getoond[0].prompt, v->staat().L(Tekst::SchemaNietGeladen));
+        EXPECT_EQ(berichten.getoond[0].prompt, v->staat().L(TaalTekst::SchemaNietGeladen));
         EXPECT_EQ(berichten.getoond[0].stijl, vbCritical);
-        EXPECT_EQ(berichten.getoond[0].titel, v->staat().L(Tekst::Fout));
+        EXPECT_EQ(berichten.getoond[0].titel, v->staat().L(TaalTekst::Fout));
         EXPECT_EQ(gevinkt(*v), QVector<int>{0});
         EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
         EXPECT_EQ(v->staat().schema, KleurSchema{});

@@ -106,7 +106,7 @@ struct Proef {
         doc().eigenschappen.lijstGewijzigd = false;
     }
     LijstDocument &doc() { return v->staat().lijst; }
-    const QString &L(Tekst k) { return v->staat().L(k); }
+    const QString &L(TaalTekst k) { return v->staat().L(k); }
     Grid &grid() { return *v->Lijst; }
     // The entries of the grid's rows, top to bottom.
     QVector<qint32> volgorde()
@@ -273,7 +273,7 @@ TEST(ViewCommands, SeparateAmountColumnsNameTheAmountItem)
     Proef t(p);
     t.doc().kolommen.kolommenApart = true;
     t.v->weergave->ZetSorteerMenu();
-    EXPECT_EQ(zonderToets(t.v->MMsort[3]->text()), t.L(Tekst::Bedrag));
+    EXPECT_EQ(zonderToets(t.v->MMsort[3]->text()), t.L(TaalTekst::Bedrag));
     EXPECT_FALSE(t.v->MMsort[4]->isVisible());
 }
 
@@ -379,17 +379,17 @@ TEST(Toolbar, EveryButtonOnce)
         case 2:
             klik(k);
             ASSERT_EQ(t.berichten.dialoogTitels.size(), dialogen + 1);
-            EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(Tekst::OpenenTitel));
+            EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(TaalTekst::OpenenTitel));
             break;
         case 3:
             klik(k);
             ASSERT_EQ(t.berichten.dialoogTitels.size(), dialogen + 1);
-            EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(Tekst::InvoegenTitel));
+            EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(TaalTekst::InvoegenTitel));
             break;
         case 4: // a list never saved asks for a name
             klik(k);
             ASSERT_EQ(t.berichten.dialoogTitels.size(), dialogen + 1);
-            EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(Tekst::OpslaanAlsTitel));
+            EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(TaalTekst::OpslaanAlsTitel));
             break;
         case 6: {
             Modaal m([&] {
@@ -491,7 +491,7 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     EXPECT_TRUE(afgedrukt.isEmpty());
     printer = true;
     v.MMafdrukken->trigger();
-    EXPECT_EQ(afgedrukt, QStringList({"Shop", t.L(Tekst::SubtitelAlles), "0"}));
+    EXPECT_EQ(afgedrukt, QStringList({"Shop", t.L(TaalTekst::SubtitelAlles), "0"}));
 
     // A filter the grid no longer matches: the user is told, the list is
     // printed as shown.
@@ -501,10 +501,10 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     t.doc().rekeningen[0].rekCategorie = 0;
     v.Toolbar1Knop[8]->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
-    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(Tekst::FilterVerlopenAfdrukken));
-    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(Tekst::FilterTitel));
+    EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::FilterVerlopenAfdrukken));
+    EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::FilterTitel));
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbOKOnly | vbInformation);
-    EXPECT_EQ(afgedrukt, QStringList({"Shop", t.L(Tekst::SubtitelGekozen), "0"}));
+    EXPECT_EQ(afgedrukt, QStringList({"Shop", t.L(TaalTekst::SubtitelGekozen), "0"}));
 
     // Recurring payments: the due run follows the dialog.
     int regelmatig = 0;

@@ -1,0 +1,64 @@
+#include "support/proeflijst.h"
+
+#include "columns/rijen.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace ab {
+
+GetoondeLijst::GetoondeLijst(LijstDocument lijst, int sorteerItem)
+    : doc(std::move(lijst)), w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
+{
+    doc.sorteer.sorteerItem = sorteerItem;
+    doc.rekeningen.detach(); // a list of its own, as the program holds it
+    grid.zetGrootte(9000, 6000);
+    grid.setRijBron(MaakRijBron(doc, rijOpmaak));
+    w.ToonLijst(true);
+}
+
+void GetoondeLijst::toon(LijstDocument lijst)
+{
+    doc = std::move(lijst);
+    grid.setRijBron(MaakRijBron(doc, rijOpmaak));
+    w.ToonLijst(true);
+}
+
+const QByteArray &gedeeldeLijstBytes(int n, BenchTeksten teksten)
+{
+    static std::map<std::pair<int, BenchTeksten>, QByteArray> bytes;
+    const auto sleutel = std::make_pair(n, teksten);
+    auto it = bytes.find(sleutel);
+    if (it == bytes.end())
+        it = bytes.emplace(sleutel, LijstNaarBytes(gedeeldeGroteLijst(n, teksten), Taaltabel{}, 45000, 0)).first;
+    return it->second;
+}
+
+LijstDocument geopendeGroteLijst(int n, BenchTeksten teksten)
+{
+    return LeesLijstBytes(gedeeldeLijstBytes(n, teksten), LijstDocument{}, Taaltabel{}, false, u'.').doc;
+}
+
+int StilleBerichten::MsgBox(const QString &prompt, int, const QString &)
+{
+    std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
+    return vbYes;
+}
+
+void BestandsProef::bewaar(const QString &pad)
+{
+    doc.eigenschappen.lijstBestand = pad;
+    doc.eigenschappen.lijstGewijzigd = true;
+    if (!LijstOpslaan(omg))
+        std::abort();
+}
+
+void BestandsProef::open(const QString &pad)
+{
+    doc = LijstDocument{};
+    if (!OpenLijst(omg, pad, false).geladen())
+        std::abort();
+}
+
+} // namespace ab

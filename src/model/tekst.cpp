@@ -1,0 +1,300 @@
+#include "model/tekst.h"
+
+#include "model/ansi.h"
+#include "platform/geheugen.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace ab {
+
+// A block of text bytes: this head, then the texts, each behind three bytes
+// that tell how far its first byte lies from the head. A block lives while
+// texts refer to it (and while a TekstBouwer fills it).
+struct Blok {
+    std::atomic<qint64> ref;
+};
+
+namespace {
+
+constexpr qsizetype kopGrootte = qsizetype(sizeof(Blok));
+constexpr qsizetype afstandGrootte = 3;
+constexpr qsizetype maxBlok = (qsizetype(1) << 23); // 8 MiB; the distance fits in three bytes
+constexpr qsizetype minBlok = 256;
+constexpr qsizetype maxLengte = 65535;
+
+// A text that Windows-1252 cannot hold keeps its QString here.
+struct EigenTekst {
+    std::atomic<qint64> ref{1};
+    QString s;
+};
+
+// Windows-1252 byte -> character.
+const std::array<char16_t, 256> &tekenTabel()
+{
+    static const std::array<char16_t, 256> t = [] {
+        std::array<char16_t, 256> t{};
+        QByteArray alle(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            alle[b] = char(b);
+        const QString tekens = ansiNaarTekst(alle);
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = tekens[b].unicode();
+        return t;
+    }();
+    return t;
+}
+
+Blok *blokVan(const char *eerste)
+{
+    const auto *a = reinterpret_cast<const unsigned char *>(eerste) - afstandGrootte;
+    const qsizetype afstand = qsizetype(a[0]) | (qsizetype(a[1]) << 8) | (qsizetype(a[2]) << 16);
+    return reinterpret_cast<Blok *>(const_cast<char *>(eerste) - afstand);
+}
+
+void zetAfstand(char *eerste, qsizetype afstand)
+{
+    auto *a = reinterpret_cast<unsigned char *>(eerste) - afstandGrootte;
+    a[0] = static_cast<unsigned char>(afstand);
+    a[1] = static_cast<unsigned char>(afstand >> 8);
+    a[2] = static_cast<unsigned char>(afstand >> 16);
+}
+
+Blok *maakBlok(qsizetype grootte)
+{
+    void *p = std::malloc(size_t(grootte));
+    if (!p)
+        throw std::bad_alloc();
+    if ((quintptr(p) + quintptr(grootte)) >> 48)
+        qFatal("Tekst: an address beyond 48 bits");
+    return new (p) Blok{{1}};
+}
+
+void laatBlokLos(Blok *b) noexcept
+{
+    if (b->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        b->~Blok();
+        std::free(b);
+    }
+}
+
+quint64 woord(const char *eerste, qsizetype n)
+{
+    return (quint64(n) << 48) | quint64(quintptr(eerste));
+}
+
+// The Windows-1252 byte of c, or -1 when the code page has no byte for it.
+int ansiByteVan(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    const char b = ansiByte(QChar(c));
+    return b == '?' ? -1 : int(static_cast<unsigned char>(b));
+}
+
+} // namespace
+
+Tekst::Tekst(QStringView s)
+{
+    const qsizetype n = s.size();
+    if (n == 0)
+        return;
+    if (n <= maxLengte) {
+        // Bytes when every character has one: a block of its own.
+        Blok *b = nullptr;
+        char *uit = nullptr;
+        const char16_t *in = s.utf16();
+        qsizetype i = 0;
+        for (; i < n; ++i) {
+            const int a = ansiByteVan(in[i]);
+            if (a < 0)
+                break;
+            if (!b) {
+                b = maakBlok(kopGrootte + afstandGrootte + n);
+                uit = reinterpret_cast<char *>(b) + kopGrootte + afstandGrootte;
+                zetAfstand(uit, kopGrootte + afstandGrootte);
+            }
+            uit[i] = char(a);
+        }
+        if (i == n) {
+            w = woord(uit, n);
+            return;
+        }
+        if (b)
+            laatBlokLos(b);
+    }
+    auto *e = new EigenTekst;
+    e->s = s.toString();
+    w = quint64(quintptr(e));
+}
+
+Tekst::Tekst(const QString &s) : Tekst(QStringView(s))
+{
+    if (w && !lengte())
+        reinterpret_cast<EigenTekst *>(w)->s = s; // shares the QString's characters
+}
+
+Tekst Tekst::uitAnsi(const char *bytes, qsizetype n)
+{
+    Tekst t;
+    if (n <= 0)
+        return t;
+    if (n > maxLengte)
+        return Tekst(ansiNaarTekst(bytes, n));
+    Blok *b = maakBlok(kopGrootte + afstandGrootte + n);
+    char *uit = reinterpret_cast<char *>(b) + kopGrootte + afstandGrootte;
+    zetAfstand(uit, kopGrootte + afstandGrootte);
+    std::memcpy(uit, bytes, size_t(n));
+    t.w = woord(uit, n);
+    return t;
+}
+
+QString Tekst::tekst() const
+{
+    if (!w)
+        return {};
+    if (!lengte())
+        return eigen();
+    const qsizetype n = lengte();
+    const auto *in = reinterpret_cast<const unsigned char *>(w & adresMasker);
+    const std::array<char16_t, 256> &tabel = tekenTabel();
+    QString uit(n, Qt::Uninitialized);
+    auto *p = reinterpret_cast<char16_t *>(uit.data());
+    for (qsizetype i = 0; i < n; ++i)
+        p[i] = tabel[in[i]];
+    return uit;
+}
+
+const QString &Tekst::eigen() const noexcept
+{
+    return reinterpret_cast<const EigenTekst *>(w & adresMasker)->s;
+}
+
+void Tekst::houd() const noexcept
+{
+    if (!w)
+        return;
+    if (lengte())
+        blokVan(reinterpret_cast<const char *>(w & adresMasker))->ref.fetch_add(1, std::memory_order_relaxed);
+    else
+        reinterpret_cast<EigenTekst *>(w)->ref.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Tekst::laatLos() noexcept
+{
+    if (!w)
+        return;
+    if (lengte()) {
+        laatBlokLos(blokVan(reinterpret_cast<const char *>(w & adresMasker)));
+    } else {
+        auto *e = reinterpret_cast<EigenTekst *>(w);
+        if (e->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete e;
+    }
+    w = 0;
+}
+
+bool operator==(const Tekst &a, const Tekst &b) noexcept
+{
+    if (a.w == b.w)
+        return true;
+    const quint32 n = a.lengte();
+    if (n != b.lengte())
+        return false;
+    if (n)
+        return std::memcmp(reinterpret_cast<const void *>(a.w & Tekst::adresMasker),
+                           reinterpret_cast<const void *>(b.w & Tekst::adresMasker), n) == 0;
+    if (!a.w || !b.w)
+        return false;
+    return a.eigen() == b.eigen();
+}
+
+bool operator==(const Tekst &a, QStringView b) noexcept
+{
+    if (!a.w)
+        return b.isEmpty();
+    const qsizetype n = a.lengte();
+    if (!n)
+        return QStringView(a.eigen()) == b;
+    if (b.size() != n)
+        return false;
+    const auto *in = reinterpret_cast<const unsigned char *>(a.w & Tekst::adresMasker);
+    const std::array<char16_t, 256> &tabel = tekenTabel();
+    const char16_t *c = b.utf16();
+    for (qsizetype i = 0; i < n; ++i)
+        if (tabel[in[i]] != c[i])
+            return false;
+    return true;
+}
+
+size_t qHash(const Tekst &t, size_t seed) noexcept
+{
+    if (t.isAnsi())
+        return qHash(t.ansi(), seed);
+    return t.w ? qHash(t.eigen(), seed) : qHash(QByteArrayView(), seed);
+}
+
+// ------------------------------------------------------------ TekstBouwer
+
+// The builder counts the texts it makes in a block once, when it lets the
+// block go: until then the block holds a large advance that no number of
+// released texts can use up.
+constexpr qint64 voorschot = qint64(1) << 48;
+
+TekstBouwer::~TekstBouwer()
+{
+    laatBlokGaan();
+}
+
+void TekstBouwer::laatBlokGaan()
+{
+    if (!blok)
+        return;
+    Blok *b = blok;
+    blok = nullptr;
+    const qint64 over = voorschot - gemaakt;
+    gemaakt = 0;
+    if (b->ref.fetch_sub(over, std::memory_order_acq_rel) == over) {
+        b->~Blok();
+        std::free(b);
+    }
+}
+
+void TekstBouwer::nieuwBlok(qsizetype n, qsizetype nogHooguit)
+{
+    laatBlokGaan();
+    // Room for what can still come (each text behind its distance), up to the
+    // largest block.
+    const qsizetype nodig = kopGrootte + afstandGrootte + n;
+    const qsizetype voorAlles = kopGrootte + std::max(nogHooguit, n) * 3 / 2 + afstandGrootte;
+    const qsizetype grootte = std::max(nodig, std::clamp(voorAlles, minBlok, maxBlok));
+    blok = maakBlok(grootte);
+    blok->ref.store(voorschot, std::memory_order_relaxed);
+    GrotePaginasVoor(blok, grootte);
+    vrij = reinterpret_cast<char *>(blok) + kopGrootte;
+    eind = reinterpret_cast<char *>(blok) + grootte;
+}
+
+char *TekstBouwer::plek(qsizetype n, qsizetype nogHooguit)
+{
+    if (!blok || eind - vrij < afstandGrootte + n)
+        nieuwBlok(n, nogHooguit);
+    return vrij + afstandGrootte;
+}
+
+Tekst TekstBouwer::maak(qsizetype n)
+{
+    char *eerste = vrij + afstandGrootte;
+    zetAfstand(eerste, eerste - reinterpret_cast<char *>(blok));
+    vrij = eerste + n;
+    ++gemaakt;
+    Tekst t;
+    t.w = woord(eerste, n);
+    return t;
+}
+
+} // namespace ab

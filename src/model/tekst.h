@@ -1,0 +1,144 @@
+#pragma once
+// A text of a list's entries (subcategory, description, the values of the
+// extra list and text columns), kept compactly: one 8-byte value that refers
+// to the text's Windows-1252 bytes in a shared block. A list read from a file
+// keeps the texts of its entries in a few large blocks, one byte a character
+// and no allocation a text; a text made from a QString gets a small block of
+// its own. Equal texts read together share their bytes.
+//
+// A Tekst converts to and from QString implicitly, so the code that shows or
+// edits a text works with QString as before. Copies share the bytes (each
+// block counts the texts that refer to it, as QString counts its copies) and
+// stay valid in any list they are copied to.
+//
+// A text that Windows-1252 cannot hold (or of more than 65,535 characters)
+// keeps a QString instead; so every text has one form, and two texts are equal
+// exactly when their characters are.
+#include <QByteArrayView>
+#include <QHashFunctions>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+#include <compare>
+
+namespace ab {
+
+class Tekst {
+public:
+    Tekst() noexcept = default;
+    Tekst(const QString &s); // implicit: a QString is a text
+    Tekst(QStringView s);
+    Tekst(QLatin1StringView s) : Tekst(QString(s)) {}
+    Tekst(const char *utf8) : Tekst(QString::fromUtf8(utf8)) {}
+    Tekst(const Tekst &t) noexcept : w(t.w) { houd(); }
+    Tekst(Tekst &&t) noexcept : w(t.w) { t.w = 0; }
+    Tekst &operator=(const Tekst &t) noexcept
+    {
+        Tekst kopie(t);
+        qSwap(w, kopie.w);
+        return *this;
+    }
+    Tekst &operator=(Tekst &&t) noexcept
+    {
+        qSwap(w, t.w);
+        return *this;
+    }
+    ~Tekst() { laatLos(); }
+
+    // The text of n Windows-1252 bytes (a text of the file's own form).
+    static Tekst uitAnsi(const char *bytes, qsizetype n);
+
+    operator QString() const { return tekst(); }
+    QString tekst() const;
+
+    qsizetype size() const noexcept { return lengte() ? qsizetype(lengte()) : (w ? eigen().size() : 0); }
+    bool isEmpty() const noexcept { return w == 0; }
+    // Where the characters are kept: texts that share their storage give the
+    // same address (with the same size they are equal).
+    const void *constData() const noexcept { return w ? reinterpret_cast<const void *>(w & adresMasker) : &leeg; }
+    // The Windows-1252 bytes; empty for the empty text and for a text kept as
+    // a QString (isAnsi false).
+    bool isAnsi() const noexcept { return lengte() != 0; }
+    QByteArrayView ansi() const noexcept { return ansiVan(w); }
+    // The QString of a text that is not kept as bytes (isAnsi false, not empty).
+    const QString &eigen() const noexcept;
+
+    // A text referred to without holding it: valid while the text is held
+    // elsewhere (as a table of the texts already in a list refers to them).
+    class Verwijzing {
+    public:
+        void wijsNaar(const Tekst &t) noexcept { w = t.w; }
+        QByteArrayView ansi() const noexcept { return Tekst::ansiVan(w); }
+        operator Tekst() const noexcept
+        {
+            Tekst t;
+            t.w = w;
+            t.houd();
+            return t;
+        }
+
+    private:
+        quint64 w = 0;
+    };
+
+    friend bool operator==(const Tekst &a, const Tekst &b) noexcept;
+    friend bool operator==(const Tekst &a, QStringView b) noexcept;
+    friend bool operator==(const Tekst &a, const QString &b) noexcept { return a == QStringView(b); }
+    friend bool operator==(const Tekst &a, const char *utf8) { return a == QString::fromUtf8(utf8); }
+    friend size_t qHash(const Tekst &t, size_t seed) noexcept;
+    // In the order of QString's comparison (by UTF-16 code unit).
+    friend std::strong_ordering operator<=>(const Tekst &a, const Tekst &b)
+    {
+        const int c = QString::compare(a.tekst(), b.tekst());
+        return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    }
+
+private:
+    friend class TekstBouwer;
+    static constexpr quint64 adresMasker = (quint64(1) << 48) - 1;
+    static constexpr char leeg = 0; // where the empty text's no characters are
+    quint32 lengte() const noexcept { return quint32(w >> 48); }
+    static QByteArrayView ansiVan(quint64 w) noexcept
+    {
+        return (w >> 48) ? QByteArrayView(reinterpret_cast<const char *>(w & adresMasker), qsizetype(w >> 48))
+                         : QByteArrayView();
+    }
+    void houd() const noexcept;
+    void laatLos() noexcept;
+
+    // Bits 48..63: the length (1..65535) of the bytes at the address in bits
+    // 0..47; 0 with an address: a QString kept on its own; 0: the empty text.
+    quint64 w = 0;
+};
+
+// Makes the texts of a file, as its reader meets them, into blocks of their
+// own: plek gives room for the bytes of the next text, which the caller fills;
+// maak makes them a text, or the caller leaves them (a text it already has).
+inline size_t qHash(const Tekst &t) noexcept { return qHash(t, 0); }
+
+class TekstBouwer {
+public:
+    TekstBouwer() = default;
+    TekstBouwer(const TekstBouwer &) = delete;
+    TekstBouwer &operator=(const TekstBouwer &) = delete;
+    ~TekstBouwer();
+
+    // Room for n bytes (1..65535); nogHooguit: how many bytes of texts can
+    // follow at most (this one included), so that no block is made larger
+    // than it needs to be.
+    char *plek(qsizetype n, qsizetype nogHooguit);
+    // The n bytes written at the last plek as a text.
+    Tekst maak(qsizetype n);
+
+private:
+    void nieuwBlok(qsizetype n, qsizetype nogHooguit);
+    void laatBlokGaan();
+    struct Blok *blok = nullptr;
+    char *vrij = nullptr;
+    char *eind = nullptr;
+    qint64 gemaakt = 0; // texts made in blok, not yet counted by it
+};
+
+} // namespace ab
+
+Q_DECLARE_TYPEINFO(ab::Tekst, Q_RELOCATABLE_TYPE);
