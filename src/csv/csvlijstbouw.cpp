@@ -40,13 +40,13 @@ QStringList verschillend(qint32 van, qint32 tot, TekstVan tekst)
     GrotePaginasVoorRuimte(plek);
     plek.resize(grootte);
     for (qint32 i = van; i < tot; ++i) {
-        const QString t = tekst(i);
+        const auto &t = tekst(i);
         const size_t h = qHash(t);
         for (size_t p = h & masker;; p = (p + 1) & masker) {
             Plek &q = plek[p];
             if (q.rij < 0) {
                 q = {h, i};
-                uit << t;
+                uit << QString(t);
                 break;
             }
             if (q.hash == h && tekst(q.rij) == t)
@@ -108,7 +108,7 @@ void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w)
 {
     const qint32 n = csvAantalRijen();
     const QStringList subs = verschillend(B, lijst_.aantalRekeningen(),
-                                          [&](qint32 e) -> QString { return lijst_.rekeningen[e].rekSubcategorie; });
+                                          [&](qint32 e) -> const Tekst & { return lijst_.rekeningen[e].rekSubcategorie; });
     if (nieuw)
         w.keuzeLijst[0] = subs;
     else
