@@ -137,7 +137,7 @@ void BM_LeesCSV(benchmark::State &state, Proef &p)
 {
     StilleBerichten berichten;
     LijstDocument leeg;
-    CsvImport import(leeg, [](int k) { return QString::number(k); }, berichten);
+    CsvImport import(leeg, [](TaalTekst k) { return QString::number(int(k)); }, berichten);
     TelStap stap;
     for (auto _ : state) {
         import.LeesCSV(p.csvPad, QStringLiteral("bank.csv"), false, stap);

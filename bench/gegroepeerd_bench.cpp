@@ -34,9 +34,9 @@ public:
     QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-QString tekst(int k)
+QString tekst(TaalTekst k)
 {
-    return QStringLiteral("L%1").arg(k);
+    return QStringLiteral("L%1").arg(int(k));
 }
 
 // The list, its grouped-list settings on month, both categories, all dates.
