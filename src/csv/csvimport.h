@@ -111,7 +111,7 @@ public:
     // from csvEersteRij on are filled).
     QVector<Datum> csvDatums;
     QVector<quint8> csvSoort;  // 0 income, 1 expenses
-    QVector<QString> csvSubcategorie, csvOmschrijving;
+    QVector<Tekst> csvSubcategorie, csvOmschrijving;
     QVector<Bedrag> csvBedrag, csvBedragExcl;
     std::array<QVector<Bedrag>, 3> csvExtraBedrag;
     std::array<QVector<QString>, 3> csvExtraLijst, csvExtraTekst;
@@ -130,6 +130,7 @@ private:
     bool leesBedragKolom(int kolom, QVector<Bedrag> &uit);
     bool leesApart(int plus, int min, QVector<Bedrag> &uit);
     void leesTekstKolom(int kolom, QVector<QString> &uit);
+    void leesTekstKolom(int kolom, QVector<Tekst> &uit);
     void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);
     qint64 zetTitelsEnApart(const CsvKoppeling &k);
     void kopieerExtra(int i, qint32 B);

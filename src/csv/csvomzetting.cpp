@@ -170,6 +170,21 @@ void CsvImport::leesTekstKolom(int kolom, QVector<QString> &uit)
         uit[r] = csvVelden.veld(r, kolom);
 }
 
+// The entries' own texts: each field decoded into one reused buffer and kept
+// in the entries' compact form, without a string of its own.
+void CsvImport::leesTekstKolom(int kolom, QVector<Tekst> &uit)
+{
+    const qint32 n = csvAantalRijen();
+    rijLengte(uit, n);
+    if (kolom < 0)
+        return;
+    QString t;
+    for (qint32 r = csvEersteRij; r < n; ++r) {
+        csvVelden.veldIn(r, kolom, t);
+        uit[r] = Tekst(QStringView(t));
+    }
+}
+
 bool CsvImport::LeesSubcategorieen(int kolom)
 {
     leesTekstKolom(kolom, csvSubcategorie);
