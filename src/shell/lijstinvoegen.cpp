@@ -15,27 +15,6 @@ namespace {
 
 const QString euro = QString(QChar(u'\u20ac'));
 
-// The whole file in one block, read into place.
-QByteArray leesBestand(const QString &bestand)
-{
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly))
-        throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-    QByteArray bytes;
-    const qint64 grootte = f.size();
-    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
-        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
-        GrotePaginasVoor(bytes.data(), bytes.size());
-        const qint64 gelezen = f.read(bytes.data(), grootte);
-        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
-    }
-    if (f.error() == QFileDevice::NoError && !f.atEnd())
-        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
-    if (f.error() != QFileDevice::NoError)
-        throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-    return bytes;
-}
-
 // The end of an insert: the grid takes the focus and the due payments are inserted.
 Wijziging focusEnBetalingen()
 {

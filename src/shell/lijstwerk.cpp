@@ -53,26 +53,6 @@ private:
     QSaveFile bestand;
 };
 
-// The whole file in one block, read into place.
-QByteArray leesBestand(const QString &bestand)
-{
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly))
-        throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-    QByteArray bytes;
-    const qint64 grootte = f.size();
-    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
-        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
-        GrotePaginasVoor(bytes.data(), bytes.size());
-        const qint64 gelezen = f.read(bytes.data(), grootte);
-        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
-    }
-    if (f.error() == QFileDevice::NoError && !f.atEnd())
-        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
-    if (f.error() != QFileDevice::NoError)
-        throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-    return bytes;
-}
 
 QString teGroot(const QString &bestand)
 {
@@ -138,6 +118,26 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
 }
 
 } // namespace
+
+QByteArray leesBestand(const QString &bestand)
+{
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly))
+        throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+    QByteArray bytes;
+    const qint64 grootte = f.size();
+    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
+        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        const qint64 gelezen = f.read(bytes.data(), grootte);
+        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+    }
+    if (f.error() == QFileDevice::NoError && !f.atEnd())
+        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
+    if (f.error() != QFileDevice::NoError)
+        throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
+    return bytes;
+}
 
 std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad)
 {

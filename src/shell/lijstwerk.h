@@ -89,4 +89,8 @@ public:
 // again without the check. True when the list was opened.
 bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager);
 
+// The whole file in one block, read into place (with the large-page hint).
+// Throws BestandFout when it cannot be opened or read.
+QByteArray leesBestand(const QString &bestand);
+
 } // namespace ab
