@@ -193,6 +193,11 @@ void frmGegroepeerd::zetLocale(const RapportLocale &locale)
     Frame1->zetEersteDag(locale.eersteDag);
 }
 
+void frmGegroepeerd::zetGridKleuren(const GridKleuren &kleuren)
+{
+    GridZooi->zetKleuren(kleuren);
+}
+
 void frmGegroepeerd::neemInstellingenOver()
 {
     const GegroepeerdInstellingen gr = doc_.rapport.gegroepeerd;
@@ -389,7 +394,7 @@ void frmGegroepeerd::Command1_Click()
     if (printen_.printerAanwezig && !printen_.printerAanwezig())
         return;
     if (!Frame1->DatumsGeldig()) {
-        Frame1->Periode->setFocus();
+        Frame1->focusOpKeuze();
         berichten_.MsgBox(L_(TaalTekst::OngeldigePeriode), vbInformation, L_(TaalTekst::OngeldigePeriodeTitel));
         return;
     }
@@ -474,7 +479,7 @@ void frmGegroepeerd::Form_Activate()
     Label5->setVisible(bedragKeuze);
     watBTW->setVisible(bedragKeuze);
     List1_Click();
-    Frame1->Periode->setFocus();
+    Frame1->focusOpKeuze();
 }
 
 } // namespace ab

@@ -326,7 +326,7 @@ void frmOverzicht::Command1_Click()
     if (printen_.printerAanwezig && !printen_.printerAanwezig())
         return;
     if (!Frame1->DatumsGeldig()) {
-        Frame1->Periode->setFocus();
+        Frame1->focusOpKeuze();
         if (printen_.berichten)
             printen_.berichten->MsgBox(L_(TaalTekst::OngeldigePeriode), vbOKOnly | vbInformation,
                                        L_(TaalTekst::OngeldigePeriodeTitel));
@@ -360,7 +360,7 @@ void frmOverzicht::Form_Activate()
     Label5->setVisible(bedragKeuze);
     watBTW->setVisible(bedragKeuze);
     zetKolomBreedtes();
-    Frame1->Periode->setFocus();
+    Frame1->focusOpKeuze();
 }
 
 } // namespace ab

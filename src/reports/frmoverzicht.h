@@ -100,16 +100,6 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    PeriodeKiezer *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLabel *Label1 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    QComboBox *Categorie = nullptr, *Per = nullptr, *watBTW = nullptr;
-    QCheckBox *chkPercentages = nullptr, *chkOrder = nullptr, *chkOnlyDisplayed = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QTableView *OZT = nullptr;
-    DiagramVlak *Diagram = nullptr;
-    QStatusBar *SizerP = nullptr;
-
 protected:
     void showEvent(QShowEvent *e) override;
 
@@ -128,6 +118,17 @@ private:
     int vullen_ = 0; // set while code fills the choices
     OverzichtPrinten printen_;
     bool terugNaPrinten_ = false;
+
+    // --- controls ---
+    PeriodeKiezer *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label1 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QComboBox *Categorie = nullptr, *Per = nullptr, *watBTW = nullptr;
+    QCheckBox *chkPercentages = nullptr, *chkOrder = nullptr, *chkOnlyDisplayed = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QTableView *OZT = nullptr;
+    DiagramVlak *Diagram = nullptr;
+    QStatusBar *SizerP = nullptr;
 };
 
 } // namespace ab

@@ -51,13 +51,6 @@ public:
     // How a page image is opened; tests replace it.
     std::function<bool(const QString &)> openBestand = OpenMetStandaardProgramma;
 
-    // --- controls ---
-    std::unique_ptr<VoorbeeldCanvas> Picture2; // the canvas, never shown
-    QWidget *Picture1 = nullptr;               // the viewport
-    QWidget *pctPreview = nullptr;             // the strip inside it
-    QLabel *lblDOH = nullptr;
-    QPushButton *cmdPrev = nullptr, *cmdClose = nullptr, *cmdNext = nullptr;
-
     // The thumbnail of page n, read from its page image (kept for a few pages).
     const QImage &duimnagel(int n);
 
@@ -73,6 +66,13 @@ private:
     const bool &programmaSluit_;
     VoorbeeldStrook strook_;
     std::map<int, QImage> duimnagels_;
+
+    // --- controls ---
+    std::unique_ptr<VoorbeeldCanvas> Picture2; // the canvas, never shown
+    QWidget *Picture1 = nullptr;               // the viewport
+    QWidget *pctPreview = nullptr;             // the strip inside it
+    QLabel *lblDOH = nullptr;
+    QPushButton *cmdPrev = nullptr, *cmdClose = nullptr, *cmdNext = nullptr;
 };
 
 } // namespace ab

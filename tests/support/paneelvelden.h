@@ -1,28 +1,17 @@
 #pragma once
-// The entry pane's controls as a test finds them: by their object names, as a
-// user finds them by their place and caption. A name that is not found fails
-// the test that asked for it.
+// The entry pane's controls as a test finds them: by their object names (see
+// support/kind.h).
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
+#include "support/kind.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
-#include <gtest/gtest.h>
 
 namespace ab::proef {
-
-// The child of venster named naam, of type T; null (and a failure) when there is none.
-template <class T>
-T *kind(const QWidget *venster, const QString &naam)
-{
-    T *w = venster->findChild<T *>(naam);
-    if (!w)
-        ADD_FAILURE() << "no control named " << naam.toStdString();
-    return w;
-}
 
 struct PaneelVelden {
     PaneelVelden() = default;
