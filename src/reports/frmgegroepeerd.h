@@ -10,6 +10,7 @@
 #include "platform/grid.h"
 #include "reports/gegroepeerd.h"
 #include "reports/groepprint.h"
+#include "reports/rapportkeuzes.h"
 
 #include <QDialog>
 #include <functional>
@@ -106,7 +107,10 @@ protected:
 
 private:
     void Form_Activate();
-    bool vult() const { return vullen_ > 0; }
+    // Set while code fills the controls: their changes are not the user's.
+    bool vult() const { return keuzes_.vult(); }
+    // The shared choices as the controls show them.
+    RapportKeuze gekozen() const;
     QVector<int> aangevinkteKolommen() const;
 
     LijstDocument &doc_;
@@ -121,7 +125,7 @@ private:
     GegroepeerdPrinten printen_;
     QVector<int> sorteerKolommen_; // the column code of each order item
     QVector<int> chkzKolommen_;    // the column code of each column item
-    int vullen_ = 0;               // set while code fills the controls
+    RapportKeuzes keuzes_;
     bool inToon_ = false;          // toon() runs
     bool weerTonen_ = false;       // hidden by the print dialog, to be shown again
 

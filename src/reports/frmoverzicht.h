@@ -8,6 +8,7 @@
 #include "platform/grid.h"
 #include "reports/overzicht.h"
 #include "reports/overzichtmodel.h"
+#include "reports/rapportkeuzes.h"
 
 #include <QDialog>
 #include <functional>
@@ -105,7 +106,8 @@ protected:
 
 private:
     void Form_Activate();
-    bool vult() const { return vullen_ > 0; }
+    // The shared choices as the controls show them.
+    RapportKeuze gekozen() const;
 
     LijstDocument &doc_;
     const Opmaak &opmaak_;
@@ -115,7 +117,7 @@ private:
     const DiagramKleuren &kleuren_;
     const Grid &Lijst_;
     OverzichtModel *model_ = nullptr;
-    int vullen_ = 0; // set while code fills the choices
+    RapportKeuzes keuzes_;
     OverzichtPrinten printen_;
     bool terugNaPrinten_ = false;
 

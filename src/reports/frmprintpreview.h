@@ -44,6 +44,8 @@ public:
     // A finished page of the canvas: stored as the next page image and added to the strip.
     void PaginaKlaar(const QImage &pagina) override;
 
+    // The canvas a printout draws its preview pages on (never shown).
+    VoorbeeldCanvas &canvas() { return *Picture2; }
     const VoorbeeldStrook &strook() const { return strook_; }
     // The path of page image n.
     QString paginaPad(int n) const;
