@@ -147,20 +147,23 @@ int main(int argc, char **argv)
         {22, 1, true, "Travel", "Train tickets to customer", "54.50", "50.00"},
         {31, 1, true, "Telephone", "Mobile phone subscription", "36.30", "30.00"},
     };
-    InvulPaneel &p = *venster.invulPaneel;
+    // The entry pane's fields, found by name as a user finds them by place.
+    QWidget &p = *venster.invulPaneel;
+    auto veld = [&p](const char *naam) { return p.findChild<QLineEdit *>(QLatin1String(naam)); };
+    auto knop = [&p](const QString &naam) { return p.findChild<QToolButton *>(naam); };
     bool eerste = true;
     for (const Regel &r : regels) {
         if (!eerste)
-            p.cmdNieuw->click();
+            knop(QStringLiteral("cmdNieuw"))->click();
         eerste = false;
-        p.optCategorie[r.uitgave ? 1 : 0]->click();
-        p.txtDag->setText(QString::number(r.dag));
-        p.txtMaand->setText(QString::number(r.maand));
-        p.txtJaar->setText(QStringLiteral("2024"));
-        p.txtSubcategorie->setEditText(QLatin1String(r.sub));
-        p.txtOmschrijving->setText(QLatin1String(r.omschrijving));
-        p.txtBedrag->setText(QString::fromLatin1(r.incl).replace(u'.', venster.staat().opmaak.decimaalTeken));
-        p.txtExcl->setText(QString::fromLatin1(r.excl).replace(u'.', venster.staat().opmaak.decimaalTeken));
+        knop(QStringLiteral("optCategorie%1").arg(r.uitgave ? 1 : 0))->click();
+        veld("txtDag")->setText(QString::number(r.dag));
+        veld("txtMaand")->setText(QString::number(r.maand));
+        veld("txtJaar")->setText(QStringLiteral("2024"));
+        p.findChild<QComboBox *>(QStringLiteral("txtSubcategorie"))->setEditText(QLatin1String(r.sub));
+        veld("txtOmschrijving")->setText(QLatin1String(r.omschrijving));
+        veld("txtBedrag")->setText(QString::fromLatin1(r.incl).replace(u'.', venster.staat().opmaak.decimaalTeken));
+        veld("txtExcl")->setText(QString::fromLatin1(r.excl).replace(u'.', venster.staat().opmaak.decimaalTeken));
         wacht(50);
     }
     venster.resize(900, 560);
@@ -182,7 +185,7 @@ int main(int argc, char **argv)
                 if (!items.isEmpty())
                     groepen->setCurrentItem(items.first());
             }
-            w.resize(1000, 560);
+            w.resize(1100, 560);
         });
     if (!filter || !overzicht || !gegroepeerd)
         std::fprintf(stderr, "a window was not shown: filter %d, overview %d, grouped list %d\n", int(filter),
