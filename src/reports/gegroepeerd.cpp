@@ -71,23 +71,6 @@ void selectieSorteer(std::vector<T> &v, Voor voor)
     }
 }
 
-// The order in which the groups were made into the order of the group list
-// before it is sorted: by order value, equal values in the order they
-// appeared; text groups by the list order (texts it finds equal by their
-// exact order).
-void orden(std::vector<std::unique_ptr<clsGroep>> &groepen, bool opTekst, const TekstVergelijker &lijstVolgorde)
-{
-    if (opTekst) {
-        std::sort(groepen.begin(), groepen.end(), [&](const auto &a, const auto &b) {
-            const int c = lijstVolgorde.Vergelijk(a->getNaam(), b->getNaam());
-            return c != 0 ? c < 0 : a->getNaam() < b->getNaam();
-        });
-    } else {
-        std::stable_sort(groepen.begin(), groepen.end(),
-                         [](const auto &a, const auto &b) { return a->getIndex() < b->getIndex(); });
-    }
-}
-
 // Offers one item of the order within a group.
 struct SorteerKeuzes {
     GegroepeerdKeuzelijsten &k;
@@ -227,7 +210,12 @@ void Gegroepeerd::MaakGroepen(const GegroepeerdVraag &v)
         if (const int g = zoeker.groep(e); g >= 0)
             groepen_[size_t(g)]->voegRijToe(doc_, e, KolomBedrag(doc_, v.watBTW, e).value_or(0));
     });
-    orden(groepen_, zoeker.opTekst(), *lijstVolgorde_);
+    // The order in which the groups were made into the order of the group
+    // list before it is sorted (by name or size below).
+    OrdenGroepen(
+        groepen_, zoeker.opTekst(), *lijstVolgorde_,
+        [](const std::unique_ptr<clsGroep> &g) -> const QString & { return g->getNaam(); },
+        [](const std::unique_ptr<clsGroep> &g) { return g->getIndex(); });
     sorteerGroepen(v.opGrootte, v.categorie != 2);
 
     if (groepen_.empty())

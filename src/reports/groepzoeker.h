@@ -3,6 +3,7 @@
 // which entries take part, and the group of each entry, found again by its
 // key without making the group's text anew. Each report keeps its own kind
 // of group and says how a new one is made.
+#include "platform/vergelijker.h"
 #include "reports/groepsleutel.h"
 
 #include <QHash>
@@ -127,5 +128,24 @@ private:
     QHash<qint64, int> getallen_;
     std::vector<int> dicht_; // weekday, month and year groups by index
 };
+
+// Puts the groups of a build in report order: text groups by vergelijker
+// (texts it finds equal by their exact order), the others by their order
+// value, equal values in the order the groups were made. naam(g) and
+// volgorde(g) give a group's text and order value.
+template <class Groepen, class Naam, class Volgorde>
+void OrdenGroepen(Groepen &groepen, bool opTekst, const TekstVergelijker &vergelijker, Naam naam, Volgorde volgorde)
+{
+    if (opTekst) {
+        std::sort(groepen.begin(), groepen.end(), [&](const auto &a, const auto &b) {
+            const QString &x = naam(a), &y = naam(b);
+            const int c = vergelijker.Vergelijk(x, y);
+            return c != 0 ? c < 0 : x < y;
+        });
+    } else {
+        std::stable_sort(groepen.begin(), groepen.end(),
+                         [&](const auto &a, const auto &b) { return volgorde(a) < volgorde(b); });
+    }
+}
 
 } // namespace ab

@@ -37,22 +37,6 @@ void telOp(Bedrag &som, const OverzichtVraag &v, const LijstDocument &doc, qint3
         som = *nieuw;
 }
 
-// The groups in table order: by order value, equal values in the order they
-// were made; text groups by the comparison (texts it finds equal by their
-// exact order).
-void orden(QVector<OverzichtGroep> &groepen, bool opTekst, const TekstVergelijker &vergelijker)
-{
-    if (opTekst) {
-        std::sort(groepen.begin(), groepen.end(), [&](const OverzichtGroep &a, const OverzichtGroep &b) {
-            const int c = vergelijker.Vergelijk(a.tekst, b.tekst);
-            return c != 0 ? c < 0 : a.tekst < b.tekst;
-        });
-    } else {
-        std::stable_sort(groepen.begin(), groepen.end(),
-                         [](const OverzichtGroep &a, const OverzichtGroep &b) { return a.volgorde < b.volgorde; });
-    }
-}
-
 // One colour component of bar i (0-based) of n: the first colour for the
 // first bar, a step of (c2 - c1) / n further for each next one.
 int blend(int c1, int c2, int i, int n)
@@ -83,7 +67,9 @@ OverzichtTabel MaakOverzicht(const GroepOmgeving &o, const OverzichtVraag &v, co
         if (const int g = zoeker.groep(e); g >= 0)
             telOp(t.groepen[g].som, v, doc, e);
     });
-    orden(t.groepen, zoeker.opTekst(), vergelijker);
+    OrdenGroepen(
+        t.groepen, zoeker.opTekst(), vergelijker, [](const OverzichtGroep &g) -> const QString & { return g.tekst; },
+        [](const OverzichtGroep &g) { return g.volgorde; });
     if (v.opGrootte)
         SorteerOpGrootte(t.groepen);
     MaakPercentagesEnDiagram(t, o.opmaak, o.L, kleuren);
