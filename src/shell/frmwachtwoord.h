@@ -29,11 +29,6 @@ public:
     void Command1_Click();
     void cmdCancel_Click();
 
-    // --- controls ---
-    QLabel *Label1 = nullptr, *Label2 = nullptr;
-    QLineEdit *Text1 = nullptr;
-    QPushButton *Command1 = nullptr, *cmdCancel = nullptr;
-
     // --- what the current question is about ---
     Wachtwoord wachtwoord;
     QString bestand;
@@ -43,6 +38,11 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    // --- controls ---
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr, *cmdCancel = nullptr;
+
     const Taaltabel &taal_;
     Berichten &berichten_;
 };

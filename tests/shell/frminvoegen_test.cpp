@@ -1,6 +1,8 @@
 // File > Insert in the main window: the file dialog, the extra-column choice
 // dialog driven as a user would, and the due payments after the insert.
 #include "shell/frmmain.h"
+#include "support/vensterkind.h"
+#include "support/hoofdvelden.h"
 
 #include "columns/kolommen.h"
 #include "model/lijstbestand.h"
@@ -80,9 +82,9 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     }
 
     // Cancel in the file dialog ends the command silently (the toolbar's button).
-    ASSERT_TRUE(v.MMinvoeg->isEnabled());
-    ASSERT_TRUE(v.Toolbar1Knop[3]->isEnabled());
-    v.Toolbar1Knop[3]->trigger();
+    ASSERT_TRUE(proef::HoofdVelden(v).MMinvoeg->isEnabled());
+    ASSERT_TRUE(proef::HoofdVelden(v).Toolbar1Knop[3]->isEnabled());
+    proef::HoofdVelden(v).Toolbar1Knop[3]->trigger();
     EXPECT_EQ(berichten.dialoogTitels, QStringList{s.L(TaalTekst::InvoegenTitel)});
     EXPECT_TRUE(berichten.getoond.empty());
     EXPECT_EQ(doc.aantalRekeningen(), voor);
@@ -94,13 +96,13 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     Modaal m([&] {
         auto *d = v.findChild<frmInvoegenExtra *>("frmInvoegenExtra");
         ASSERT_TRUE(d && d->isVisible());
-        uitleg = d->lblUitleg->text();
-        nieuwAan = d->cmdNieuweKolom->isEnabled();
-        for (QPushButton *b : d->cmdBestaandeKolom)
+        uitleg = proef::kind<QLabel>(d, "lblUitleg")->text();
+        nieuwAan = proef::kind<QPushButton>(d, "cmdNieuweKolom")->isEnabled();
+        for (QPushButton *b : proef::kinderen<QPushButton, 3>(d, "cmdBestaandeKolom"))
             bestaandZichtbaar = bestaandZichtbaar && b->isVisible();
-        d->cmdNieuweKolom->click();
+        proef::kind<QPushButton>(d, "cmdNieuweKolom")->click();
     });
-    v.MMinvoeg->trigger();
+    proef::HoofdVelden(v).MMinvoeg->trigger();
 
     EXPECT_EQ(uitleg,
               s.L(TaalTekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(TaalTekst::SoortBedrag) + ")\r\n"
@@ -116,10 +118,10 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     EXPECT_EQ(doc.regelmatig.back().regDatum, uitQDate(QDate(2024, 6, 15)));
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
     // The grid shows them, with the new column's heading.
-    EXPECT_EQ(v.Lijst->Rows(), 1 + doc.aantalRekeningen());
+    EXPECT_EQ(proef::HoofdVelden(v).Lijst->Rows(), 1 + doc.aantalRekeningen());
     const int kolom = gridKolom(doc.kolommen, kExtraBedrag1);
     ASSERT_GE(kolom, 0);
-    EXPECT_EQ(v.Lijst->TextMatrix(0, kolom), getKolomKop(doc, kExtraBedrag1));
+    EXPECT_EQ(proef::HoofdVelden(v).Lijst->TextMatrix(0, kolom), getKolomKop(doc, kExtraBedrag1));
     // The template notice, then the due-payment run's message.
     QStringList titels;
     for (const auto &b : berichten.getoond)
@@ -134,10 +136,10 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     Modaal sluit([&] {
         auto *d = v.findChild<frmInvoegenExtra *>("frmInvoegenExtra");
         ASSERT_TRUE(d && d->isVisible());
-        EXPECT_TRUE(d->cmdBestaandeKolom[0]->isVisible());
+        EXPECT_TRUE(proef::kind<QPushButton>(d, "cmdBestaandeKolom0")->isVisible());
         d->reject();
     });
-    v.MMinvoeg->trigger();
+    proef::HoofdVelden(v).MMinvoeg->trigger();
     EXPECT_EQ(doc.aantalRekeningen(), voor + 6); // the template came again, with its payment
     EXPECT_EQ(doc.extraBedrag(0, voor + 3), 0);
     ASSERT_GE(berichten.getoond.size(), 2u);

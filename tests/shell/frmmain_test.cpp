@@ -1,4 +1,5 @@
 #include "shell/frmmain.h"
+#include "support/hoofdvelden.h"
 
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
@@ -129,26 +130,26 @@ TEST(Form1, FirstStartOnAFreshMachine)
     EXPECT_EQ(s.instellingenMap, p.map());
 
     // English menus from the language table, with access keys.
-    EXPECT_EQ(v->MMbestand->title(), QStringLiteral("&File"));
-    EXPECT_EQ(v->MMweergave->title(), QStringLiteral("&View"));
-    EXPECT_EQ(v->MMafsluiten->text(), QStringLiteral("&Exit"));
-    EXPECT_EQ(v->MMsort[16]->text(), u'&' + s.L(TaalTekst::Invoervolgorde));
-    EXPECT_EQ(v->MMdateFormat[2]->text(), u'&' + s.L(TaalTekst::JaarMaandDag));
+    EXPECT_EQ(proef::HoofdVelden(*v).MMbestand->title(), QStringLiteral("&File"));
+    EXPECT_EQ(proef::HoofdVelden(*v).MMweergave->title(), QStringLiteral("&View"));
+    EXPECT_EQ(proef::HoofdVelden(*v).MMafsluiten->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(proef::HoofdVelden(*v).MMsort[16]->text(), u'&' + s.L(TaalTekst::Invoervolgorde));
+    EXPECT_EQ(proef::HoofdVelden(*v).MMdateFormat[2]->text(), u'&' + s.L(TaalTekst::JaarMaandDag));
     const QString dec(s.opmaak.decimaalTeken);
-    EXPECT_EQ(v->MMbedrag[0]->text(), "12345" + dec + "00");
-    EXPECT_EQ(v->MMbedrag[1]->text(), "12 345" + dec + "00");
-    EXPECT_EQ(v->MMbedrag[3]->text(), QStringLiteral("12 345"));
-    EXPECT_EQ(v->Toolbar1Knop[1]->toolTip(), s.L(TaalTekst::TipNieuw));
-    EXPECT_EQ(v->Toolbar1Knop[16]->toolTip(), s.L(TaalTekst::TipGegroepeerd));
-    EXPECT_TRUE(v->Toolbar1Knop[5]->isSeparator());
-    EXPECT_EQ(v->DaterPaneel1->text(), FormatDatum(uitQDate(QDate::currentDate()), s.opmaak));
+    EXPECT_EQ(proef::HoofdVelden(*v).MMbedrag[0]->text(), "12345" + dec + "00");
+    EXPECT_EQ(proef::HoofdVelden(*v).MMbedrag[1]->text(), "12 345" + dec + "00");
+    EXPECT_EQ(proef::HoofdVelden(*v).MMbedrag[3]->text(), QStringLiteral("12 345"));
+    EXPECT_EQ(proef::HoofdVelden(*v).Toolbar1Knop[1]->toolTip(), s.L(TaalTekst::TipNieuw));
+    EXPECT_EQ(proef::HoofdVelden(*v).Toolbar1Knop[16]->toolTip(), s.L(TaalTekst::TipGegroepeerd));
+    EXPECT_TRUE(proef::HoofdVelden(*v).Toolbar1Knop[5]->isSeparator());
+    EXPECT_EQ(proef::HoofdVelden(*v).DaterPaneel1->text(), FormatDatum(uitQDate(QDate::currentDate()), s.opmaak));
 
     // Defaults of a first start, and the check marks they give.
     EXPECT_TRUE(s.instellingen.toonIntro);
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
-    EXPECT_EQ(gevinkt(v->MMnummering), QVector<int>{0});
-    EXPECT_EQ(gevinkt(v->MMdateFormat), QVector<int>{0});
-    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{0}); // the saved "Classic" names no scheme file
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMbedrag), QVector<int>{1});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMnummering), QVector<int>{0});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMdateFormat), QVector<int>{0});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMkleur), QVector<int>{0}); // the saved "Classic" names no scheme file
     EXPECT_EQ(s.instellingen.kleurSchema, QStringLiteral("?"));
     EXPECT_EQ(s.opmaak.bedragFormaat, 1);
     EXPECT_EQ(s.slotStand, 2);
@@ -193,9 +194,9 @@ TEST(Form1, SettingsComeBackAsTheyWereWritten)
     GescripteBerichten berichten;
     auto v = start(p, berichten);
     const ProgrammaStaat &s = v->staat();
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{3});
-    EXPECT_EQ(gevinkt(v->MMnummering), QVector<int>{2});
-    EXPECT_EQ(gevinkt(v->MMdateFormat), QVector<int>{2});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMbedrag), QVector<int>{3});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMnummering), QVector<int>{2});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMdateFormat), QVector<int>{2});
     EXPECT_EQ(s.opmaak.bedragFormaat, 3);
     EXPECT_EQ(s.opmaak.datumFormaat, 2);
     EXPECT_EQ(s.slotStand, 1);
@@ -296,12 +297,12 @@ TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
     auto v = start(p, berichten);
     EXPECT_TRUE(v->isVisible());
     EXPECT_FALSE(v->staat().instellingen.toonIntro); // read before the damage
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMbedrag), QVector<int>{1});
     EXPECT_EQ(v->staat().slotStand, 2);
-    EXPECT_EQ(v->cmdHidePane->arrowType(), Qt::RightArrow);
-    EXPECT_EQ(v->ImageList1.size(), 22); // the short scheme file still owns eleven images
+    EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->arrowType(), Qt::RightArrow);
+    EXPECT_EQ(v->werkbalkIconen().size(), 22); // the short scheme file still owns eleven images
     v->cmdHidePane_Click();
-    EXPECT_EQ(v->cmdHidePane->arrowType(), Qt::LeftArrow);
+    EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->arrowType(), Qt::LeftArrow);
 
     // A date format outside 0..2 checks no item and counts as day-month-year.
     Programma q;
@@ -309,7 +310,7 @@ TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
     ins.datumFormaat = 9;
     q.schrijf(QStringLiteral("zooi.cfg"), schrijfInstellingenBytes(ins));
     auto w = start(q, berichten);
-    EXPECT_TRUE(gevinkt(w->MMdateFormat).isEmpty());
+    EXPECT_TRUE(gevinkt(proef::HoofdVelden(*w).MMdateFormat).isEmpty());
     EXPECT_EQ(w->staat().opmaak.datumFormaat, 0);
     EXPECT_TRUE(berichten.getoond.empty());
 }
@@ -320,11 +321,11 @@ TEST(Form1, SchemeMenuAndToolbarIcons)
         Programma p;
         GescripteBerichten berichten;
         auto v = start(p, berichten); // no "Colour schemes" folder at all
-        EXPECT_EQ(v->ImageList1.size(), 11);
+        EXPECT_EQ(v->werkbalkIconen().size(), 11);
         for (int i = 1; i <= 10; ++i)
-            EXPECT_FALSE(v->MMkleur[size_t(i)]->isVisible());
-        EXPECT_TRUE(v->MMkleur[0]->isVisible());
-        EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard));
+            EXPECT_FALSE(proef::HoofdVelden(*v).MMkleur[size_t(i)]->isVisible());
+        EXPECT_TRUE(proef::HoofdVelden(*v).MMkleur[0]->isVisible());
+        EXPECT_EQ(proef::HoofdVelden(*v).MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard));
     }
 
     Programma p;
@@ -347,25 +348,25 @@ TEST(Form1, SchemeMenuAndToolbarIcons)
 
     GescripteBerichten berichten;
     auto v = start(p, berichten);
-    EXPECT_EQ(v->ImageList1.size(), 11 * 11);
-    EXPECT_EQ(v->MMkleur[1]->text(), QStringLiteral("Scheme A"));
-    EXPECT_EQ(v->MMkleur[10]->text(), QStringLiteral("Scheme J"));
-    EXPECT_TRUE(v->MMkleur[10]->isVisible());
-    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{3});
+    EXPECT_EQ(v->werkbalkIconen().size(), 11 * 11);
+    EXPECT_EQ(proef::HoofdVelden(*v).MMkleur[1]->text(), QStringLiteral("Scheme A"));
+    EXPECT_EQ(proef::HoofdVelden(*v).MMkleur[10]->text(), QStringLiteral("Scheme J"));
+    EXPECT_TRUE(proef::HoofdVelden(*v).MMkleur[10]->isVisible());
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMkleur), QVector<int>{3});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("Scheme C"));
 
-    const QPixmap rodeIcon = v->ImageList1[11];
+    const QPixmap rodeIcon = v->werkbalkIconen()[11];
     EXPECT_EQ(rodeIcon.size(), QSize(16, 15));
     EXPECT_EQ(rodeIcon.toImage().pixelColor(8, 7), QColor(Qt::red));
-    EXPECT_TRUE(zelfdeBeeld(v->ImageList1[21], v->ImageList1[10]));  // separator: built-in icon 11
-    EXPECT_TRUE(zelfdeBeeld(v->ImageList1[32], v->ImageList1[10]));  // a missing icon: the built-in one
+    EXPECT_TRUE(zelfdeBeeld(v->werkbalkIconen()[21], v->werkbalkIconen()[10]));  // separator: built-in icon 11
+    EXPECT_TRUE(zelfdeBeeld(v->werkbalkIconen()[32], v->werkbalkIconen()[10]));  // a missing icon: the built-in one
     // Scheme 3's block is on the toolbar.
-    EXPECT_TRUE(zelfdeBeeld(v->Toolbar1Knop[1]->icon().pixmap(16, 15), rodeIcon));
+    EXPECT_TRUE(zelfdeBeeld(proef::HoofdVelden(*v).Toolbar1Knop[1]->icon().pixmap(16, 15), rodeIcon));
 
     v->MMkleur_Click(0);
-    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{0});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMkleur), QVector<int>{0});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
-    EXPECT_TRUE(zelfdeBeeld(v->Toolbar1Knop[16]->icon().pixmap(16, 15), v->ImageList1[10]));
+    EXPECT_TRUE(zelfdeBeeld(proef::HoofdVelden(*v).Toolbar1Knop[16]->icon().pixmap(16, 15), v->werkbalkIconen()[10]));
 }
 
 TEST(Form1, CommandLinePath)
@@ -405,32 +406,32 @@ TEST(Form1, MenusAndButtonsWorkFromTheKeyboard)
             EXPECT_FALSE(toets.isNull()) << waar.toStdString() << ": " << a->text().toStdString();
             EXPECT_FALSE(gezien.contains(toets)) << waar.toStdString() << ": " << a->text().toStdString();
             gezien.insert(toets);
-            if (a->menu() && a->menu() != v->MMkleurMenu && a->menu() != v->MMbedragMenu)
+            if (a->menu() && a->menu() != proef::HoofdVelden(*v).MMkleurMenu && a->menu() != proef::HoofdVelden(*v).MMbedragMenu)
                 toetsenVan(a->menu()->actions(), a->text());
         }
     };
     toetsenVan(v->menuBar()->actions(), QStringLiteral("menu bar"));
-    EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard)); // scheme names stay as they are
+    EXPECT_EQ(proef::HoofdVelden(*v).MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard)); // scheme names stay as they are
 
     // Alt with the key opens that menu; F10 opens the first.
-    auto *grid = dynamic_cast<QWidget *>(v->Lijst);
+    auto *grid = dynamic_cast<QWidget *>(proef::HoofdVelden(*v).Lijst);
     ASSERT_NE(grid, nullptr);
-    const QChar weergave = toegangstoets(v->MMweergave->title());
+    const QChar weergave = toegangstoets(proef::HoofdVelden(*v).MMweergave->title());
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key(weergave.toUpper().unicode()), Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), v->MMweergave);
-    v->MMweergave->close();
+    EXPECT_EQ(QApplication::activePopupWidget(), proef::HoofdVelden(*v).MMweergave);
+    proef::HoofdVelden(*v).MMweergave->close();
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F10);
-    EXPECT_EQ(QApplication::activePopupWidget(), v->MMbestand);
-    v->MMbestand->close();
+    EXPECT_EQ(QApplication::activePopupWidget(), proef::HoofdVelden(*v).MMbestand);
+    proef::HoofdVelden(*v).MMbestand->close();
 
     // Enter on a focused button of the window and of the entry pane.
-    v->cmdHidePane->setFocus();
-    QTest::keyClick(v->cmdHidePane, Qt::Key_Return);
-    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteDicht);
-    QTest::keyClick(v->cmdHidePane, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteOpen);
+    proef::HoofdVelden(*v).cmdHidePane->setFocus();
+    QTest::keyClick(proef::HoofdVelden(*v).cmdHidePane, Qt::Key_Return);
+    EXPECT_EQ(proef::HoofdVelden(*v).pctReken->width(), 7); // collapsed to its strip
+    QTest::keyClick(proef::HoofdVelden(*v).cmdHidePane, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(proef::HoofdVelden(*v).pctReken->width(), naarPixels(Form1::paneBreedteOpen));
     InvulPaneel *paneel = v->findChild<InvulPaneel *>();
     ASSERT_NE(paneel, nullptr);
     auto *vandaag = paneel->findChild<QPushButton *>(QStringLiteral("cmdVandaag"));
@@ -451,25 +452,24 @@ TEST(Form1, PaneCollapsesAndOpens)
     v->setWindowState(Qt::WindowNoState);
     v->resize(900, 600);
     const int open = naarPixels(Form1::paneBreedteOpen);
-    EXPECT_EQ(v->pctReken->width(), open);
-    EXPECT_EQ(v->LijstVenster->width() + open, v->pctReken->parentWidget()->width());
-    EXPECT_EQ(v->cmdHidePane->x(), v->pctReken->x());
-    EXPECT_EQ(v->cmdHidePane->geometry().bottom(), v->pctReken->geometry().bottom());
+    EXPECT_EQ(proef::HoofdVelden(*v).pctReken->width(), open);
+    EXPECT_EQ(proef::HoofdVelden(*v).LijstVenster->width() + open, proef::HoofdVelden(*v).pctReken->parentWidget()->width());
+    EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->x(), proef::HoofdVelden(*v).pctReken->x());
+    EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->geometry().bottom(), proef::HoofdVelden(*v).pctReken->geometry().bottom());
 
     v->cmdHidePane_Click();
-    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteDicht);
-    EXPECT_EQ(v->pctReken->width(), 7);
-    EXPECT_EQ(v->LijstVenster->width(), v->pctReken->x());
-    EXPECT_EQ(v->cmdHidePane->geometry().right() + 1, v->pctReken->x()); // just left of the strip
-    EXPECT_EQ(v->cmdHidePane->geometry().bottom(), v->pctReken->geometry().bottom());
+    EXPECT_EQ(proef::HoofdVelden(*v).pctReken->width(), 7);
+    EXPECT_EQ(proef::HoofdVelden(*v).LijstVenster->width(), proef::HoofdVelden(*v).pctReken->x());
+    EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->geometry().right() + 1, proef::HoofdVelden(*v).pctReken->x()); // just left of the strip
+    EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->geometry().bottom(), proef::HoofdVelden(*v).pctReken->geometry().bottom());
 
-    v->cmdHidePane->click();
-    EXPECT_EQ(v->pctReken->width(), open);
+    proef::HoofdVelden(*v).cmdHidePane->click();
+    EXPECT_EQ(proef::HoofdVelden(*v).pctReken->width(), open);
 
     // The minimum width of 9000 twips.
     v->resize(300, 200);
     EXPECT_GE(v->width(), naarPixels(Form1::minimumBreedte));
-    EXPECT_GE(v->LijstVenster->height(), 0);
+    EXPECT_GE(proef::HoofdVelden(*v).LijstVenster->height(), 0);
 }
 
 TEST(Form1, TotalsPanelPlacement)
@@ -492,30 +492,30 @@ TEST(Form1, ToolbarDispatchesByTheButtonsOwnCommand)
     GescripteBerichten berichten;
     auto v = start(p, berichten);
     int open = 0, filter = 0;
-    v->MMopen->setEnabled(true);
-    QObject::connect(v->MMopen, &QAction::triggered, [&] { ++open; });
-    v->MMfilter->setEnabled(true);
-    QObject::connect(v->MMfilter, &QAction::triggered, [&] { ++filter; });
-    EXPECT_TRUE(v->Toolbar1Knop[2]->isEnabled()); // follows its menu item
-    EXPECT_TRUE(v->Toolbar1Knop[3]->isEnabled()); // insert list, like its menu item
+    proef::HoofdVelden(*v).MMopen->setEnabled(true);
+    QObject::connect(proef::HoofdVelden(*v).MMopen, &QAction::triggered, [&] { ++open; });
+    proef::HoofdVelden(*v).MMfilter->setEnabled(true);
+    QObject::connect(proef::HoofdVelden(*v).MMfilter, &QAction::triggered, [&] { ++filter; });
+    EXPECT_TRUE(proef::HoofdVelden(*v).Toolbar1Knop[2]->isEnabled()); // follows its menu item
+    EXPECT_TRUE(proef::HoofdVelden(*v).Toolbar1Knop[3]->isEnabled()); // insert list, like its menu item
 
-    v->Toolbar1Knop[2]->trigger();
+    proef::HoofdVelden(*v).Toolbar1Knop[2]->trigger();
     EXPECT_EQ(open, 1);
     // The button's place decides, not its tooltip: a disabled button stays
     // without effect whatever it says, and buttons with equal tooltips each
     // run their own command.
-    v->Toolbar1Knop[3]->setToolTip(v->staat().L(TaalTekst::TipFilter));
+    proef::HoofdVelden(*v).Toolbar1Knop[3]->setToolTip(v->staat().L(TaalTekst::TipFilter));
     // The filter command's dialog is closed again at once.
     QTimer::singleShot(0, v.get(), [&] {
         if (auto *d = v->findChild<frmFilter *>())
             d->reject();
     });
-    v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
+    v->Toolbar1_ButtonClick(proef::HoofdVelden(*v).Toolbar1Knop[3]);
     EXPECT_EQ(filter, 0);
-    v->Toolbar1Knop[12]->setToolTip(v->staat().L(TaalTekst::TipOpenen));
-    v->Toolbar1Knop[12]->trigger();
+    proef::HoofdVelden(*v).Toolbar1Knop[12]->setToolTip(v->staat().L(TaalTekst::TipOpenen));
+    proef::HoofdVelden(*v).Toolbar1Knop[12]->trigger();
     EXPECT_EQ(filter, 1);
-    v->Toolbar1_ButtonClick(v->Toolbar1Knop[5]); // a separator
+    v->Toolbar1_ButtonClick(proef::HoofdVelden(*v).Toolbar1Knop[5]); // a separator
     v->Toolbar1_ButtonClick(nullptr);
     EXPECT_EQ(open + filter, 2);
 }
@@ -599,9 +599,9 @@ TEST(Form1, TotalsPanelTakesTheAmountFormat)
     GescripteBerichten berichten;
     auto v = start(p, berichten, {pad});
     ASSERT_EQ(v->staat().lijst.aantalRekeningen(), 1);
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMbedrag), QVector<int>{1});
     auto inkomsten = [&v] {
-        const CijfertjesPaneel *c = proef::PaneelVelden(v->invulPaneel).pctCijfertjes;
+        const CijfertjesPaneel *c = proef::PaneelVelden(proef::HoofdVelden(*v).invulPaneel).pctCijfertjes;
         for (int i = 0; i < c->regels().size(); ++i) {
             if (c->regels()[i].soort == CijferRegel::Waarde && c->regels()[i].waarde == 2500 * bedragEenheid)
                 return c->waardeTekst(i);

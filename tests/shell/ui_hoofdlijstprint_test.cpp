@@ -2,6 +2,7 @@
 // print dialog with the list's description and the filter's subtitle, and a
 // preview of a list of three pages.
 #include "reports/frmprint.h"
+#include "support/hoofdvelden.h"
 #include "reports/frmprintpreview.h"
 #include "reports/printvoorbeeld.h"
 #include "shell/frmmain.h"
@@ -41,8 +42,8 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
     GescripteBerichten berichten;
     Form1 v(opties, &berichten);
     v.Form_Load();
-    ASSERT_TRUE(v.MMafdrukken->isEnabled());
-    ASSERT_TRUE(v.Toolbar1Knop[8]->isEnabled());
+    ASSERT_TRUE(proef::HoofdVelden(v).MMafdrukken->isEnabled());
+    ASSERT_TRUE(proef::HoofdVelden(v).Toolbar1Knop[8]->isEnabled());
 
     // 130 entries: 52 rows on the first page of 842 points, 62 on the
     // second, the rest and the totals on the third.
@@ -76,7 +77,7 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
         d.cmdPreview->click();
         d.cmdCancel->click();
     });
-    v.Toolbar1_ButtonClick(v.Toolbar1Knop[8]);
+    v.Toolbar1_ButtonClick(proef::HoofdVelden(v).Toolbar1Knop[8]);
 
     EXPECT_EQ(titel, "Household 2024");
     EXPECT_EQ(sub, v.staat().L(TaalTekst::SubtitelAlles)); // no filter
