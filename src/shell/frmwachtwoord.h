@@ -29,11 +29,6 @@ public:
     void Command1_Click();
     void cmdCancel_Click();
 
-    // --- what the current question is about ---
-    Wachtwoord wachtwoord;
-    QString bestand;
-    bool invoegen = false;
-
 protected:
     void showEvent(QShowEvent *e) override;
 
@@ -42,6 +37,11 @@ private:
     QLabel *Label1 = nullptr, *Label2 = nullptr;
     QLineEdit *Text1 = nullptr;
     QPushButton *Command1 = nullptr, *cmdCancel = nullptr;
+
+    // --- what the current question is about ---
+    Wachtwoord wachtwoord;
+    QString bestand;
+    bool invoegen = false;
 
     const Taaltabel &taal_;
     Berichten &berichten_;
