@@ -165,9 +165,6 @@ public:
     // The View menu's commands, for windows built elsewhere to plug into
     // (koppelPrinten, koppelRegelmatig, koppel).
     WeergaveCommandos &weergaveCommandos() { return *weergave; }
-    // The toolbar's icons: eleven for the built-in scheme, then eleven for
-    // each scheme item in the order of the menu.
-    const QVector<QPixmap> &werkbalkIconen() const { return ImageList1; }
 
 protected:
     bool event(QEvent *e) override;

@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "shell/frmfilter.h"
 #include "shell/instellingen.h"
+#include "shell/ui_pictogrammen.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -113,6 +114,32 @@ QByteArray schemaBestand(const QStringList &iconRegels)
 }
 
 bool zelfdeBeeld(const QPixmap &a, const QPixmap &b) { return a.toImage() == b.toImage(); }
+
+QImage knopBeeld(const Form1 &v, int knop)
+{
+    return proef::HoofdVelden(v).Toolbar1Knop[size_t(knop)]->icon().pixmap(iconBreedte, iconHoogte).toImage();
+}
+
+// Whether toolbar button knop (1..16) shows icon.
+bool toontIcon(const Form1 &v, int knop, const QPixmap &icon)
+{
+    const auto vorm = QImage::Format_ARGB32;
+    return knopBeeld(v, knop).convertToFormat(vorm) == icon.toImage().convertToFormat(vorm);
+}
+
+// Whether toolbar button knop shows an icon of 16 by 15, all red (a red
+// picture of a scheme).
+bool toontRood(const Form1 &v, int knop)
+{
+    const QImage beeld = knopBeeld(v, knop);
+    if (beeld.size() != QSize(iconBreedte, iconHoogte))
+        return false;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixelColor(x, y) != QColor(Qt::red))
+                return false;
+    return true;
+}
 
 } // namespace
 
@@ -293,6 +320,11 @@ TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
     Programma p(false); // no arrow pictures
     p.schrijf(QStringLiteral("zooi.cfg"), QByteArray("\x00\x00\xff\x00\x40\x00", 6)); // a length past the end
     p.schrijf(QStringLiteral("Colour schemes/broken.kbxt"), "too short");
+    // A good scheme after it, with red icons.
+    QImage rood(8, 8, QImage::Format_RGB32);
+    rood.fill(Qt::red);
+    ASSERT_TRUE(rood.save(p.pad(QStringLiteral("Colour schemes/red.png"))));
+    p.schrijf(QStringLiteral("Colour schemes/c red.kbxt"), schemaBestand(QStringList(11, QStringLiteral("red.png"))));
     GescripteBerichten berichten;
     auto v = start(p, berichten);
     EXPECT_TRUE(v->isVisible());
@@ -300,7 +332,11 @@ TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
     EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMbedrag), QVector<int>{1});
     EXPECT_EQ(v->staat().slotStand, 2);
     EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->arrowType(), Qt::RightArrow);
-    EXPECT_EQ(v->werkbalkIconen().size(), 22); // the short scheme file still owns eleven images
+    // The short scheme file still owns its block of icons: the next scheme's
+    // icons are found at its own item.
+    v->MMkleur_Click(2);
+    EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMkleur), QVector<int>{2});
+    EXPECT_TRUE(toontRood(*v, 1));
     v->cmdHidePane_Click();
     EXPECT_EQ(proef::HoofdVelden(*v).cmdHidePane->arrowType(), Qt::LeftArrow);
 
@@ -321,7 +357,8 @@ TEST(Form1, SchemeMenuAndToolbarIcons)
         Programma p;
         GescripteBerichten berichten;
         auto v = start(p, berichten); // no "Colour schemes" folder at all
-        EXPECT_EQ(v->werkbalkIconen().size(), 11);
+        EXPECT_TRUE(toontIcon(*v, 1, ingebouwdeIconen()[0])); // only the toolbar's own icons
+        EXPECT_TRUE(toontIcon(*v, 16, ingebouwdeIconen()[10]));
         for (int i = 1; i <= 10; ++i)
             EXPECT_FALSE(proef::HoofdVelden(*v).MMkleur[size_t(i)]->isVisible());
         EXPECT_TRUE(proef::HoofdVelden(*v).MMkleur[0]->isVisible());
@@ -348,25 +385,29 @@ TEST(Form1, SchemeMenuAndToolbarIcons)
 
     GescripteBerichten berichten;
     auto v = start(p, berichten);
-    EXPECT_EQ(v->werkbalkIconen().size(), 11 * 11);
     EXPECT_EQ(proef::HoofdVelden(*v).MMkleur[1]->text(), QStringLiteral("Scheme A"));
     EXPECT_EQ(proef::HoofdVelden(*v).MMkleur[10]->text(), QStringLiteral("Scheme J"));
     EXPECT_TRUE(proef::HoofdVelden(*v).MMkleur[10]->isVisible());
     EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMkleur), QVector<int>{3});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("Scheme C"));
 
-    const QPixmap rodeIcon = v->werkbalkIconen()[11];
-    EXPECT_EQ(rodeIcon.size(), QSize(16, 15));
-    EXPECT_EQ(rodeIcon.toImage().pixelColor(8, 7), QColor(Qt::red));
-    EXPECT_TRUE(zelfdeBeeld(v->werkbalkIconen()[21], v->werkbalkIconen()[10]));  // separator: built-in icon 11
-    EXPECT_TRUE(zelfdeBeeld(v->werkbalkIconen()[32], v->werkbalkIconen()[10]));  // a missing icon: the built-in one
-    // Scheme 3's block is on the toolbar.
-    EXPECT_TRUE(zelfdeBeeld(proef::HoofdVelden(*v).Toolbar1Knop[1]->icon().pixmap(16, 15), rodeIcon));
+    // Scheme 3's icons are on the toolbar: the picture made an icon of 16 by 15.
+    EXPECT_TRUE(toontRood(*v, 1));
+    EXPECT_EQ(proef::HoofdVelden(*v).Toolbar1Knop[1]->icon().availableSizes(), QList<QSize>{QSize(16, 15)});
+    // Each item shows its own file's icons: a separator line in place of an
+    // icon (Scheme A) or a missing picture (Scheme J) gives the built-in icon.
+    for (const int item : {1, 10}) {
+        v->MMkleur_Click(item);
+        EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMkleur), QVector<int>{item});
+        EXPECT_TRUE(toontRood(*v, 1)) << item;
+        EXPECT_TRUE(toontIcon(*v, 16, ingebouwdeIconen()[10])) << item;
+    }
 
     v->MMkleur_Click(0);
     EXPECT_EQ(gevinkt(proef::HoofdVelden(*v).MMkleur), QVector<int>{0});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
-    EXPECT_TRUE(zelfdeBeeld(proef::HoofdVelden(*v).Toolbar1Knop[16]->icon().pixmap(16, 15), v->werkbalkIconen()[10]));
+    EXPECT_TRUE(toontIcon(*v, 1, ingebouwdeIconen()[0]));
+    EXPECT_TRUE(toontIcon(*v, 16, ingebouwdeIconen()[10]));
 }
 
 TEST(Form1, CommandLinePath)

@@ -6,6 +6,7 @@
 #include "support/paneelvelden.h"
 #include "shell/frmmain.h"
 #include "shell/kleurschema.h"
+#include "shell/ui_pictogrammen.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -82,10 +83,27 @@ bool toontVerloop(const Form1 &v)
     return false;
 }
 
+// Whether the toolbar shows the icons of scheme item blok: the built-in ones
+// for 0; for a shipped scheme, the first and last icon its file names.
 bool toolbarToont(const Form1 &v, int blok)
 {
-    return proef::HoofdVelden(v).Toolbar1Knop[16]->icon().pixmap(16, 15).toImage() == v.werkbalkIconen()[11 * blok + 10].toImage()
-           && proef::HoofdVelden(v).Toolbar1Knop[1]->icon().pixmap(16, 15).toImage() == v.werkbalkIconen()[11 * blok].toImage();
+    QPixmap eerste, laatste;
+    if (blok == 0) {
+        const QVector<QPixmap> eigen = ingebouwdeIconen();
+        eerste = eigen[0];
+        laatste = eigen[10];
+    } else {
+        const QDir map(v.staat().programmaMap + QStringLiteral("Colour schemes"));
+        const QString naam = proef::HoofdVelden(v).MMkleur[size_t(blok)]->text().toLower();
+        eerste = iconUitBestand(map.filePath(naam + QStringLiteral(" icon new.png")));
+        laatste = iconUitBestand(map.filePath(naam + QStringLiteral(" icon grouped.png")));
+    }
+    const auto vorm = QImage::Format_ARGB32;
+    auto toont = [&](int knop, const QPixmap &icon) {
+        const QPixmap getoond = proef::HoofdVelden(v).Toolbar1Knop[size_t(knop)]->icon().pixmap(iconBreedte, iconHoogte);
+        return !icon.isNull() && getoond.toImage().convertToFormat(vorm) == icon.toImage().convertToFormat(vorm);
+    };
+    return toont(1, eerste) && toont(16, laatste);
 }
 
 // A scheme file that reads and applies well, with one line replaced.
