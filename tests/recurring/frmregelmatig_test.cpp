@@ -122,14 +122,16 @@ struct Proef {
             if (d->isVisible())
                 proef::kind<QPushButton>(d, "cmdOK")->click();
         });
-        proef::HoofdVelden(*v).MMregelmatig->trigger();
+        hv().MMregelmatig->trigger();
         EXPECT_TRUE(getoond);
     }
-    bool fout(QWidget *veld) { return veld->palette().color(QPalette::Base) == proef::HoofdVelden(*v).invulPaneel->foutAchterKleur; }
+    bool fout(QWidget *veld) { return veld->palette().color(QPalette::Base) == hv().invulPaneel->foutAchterKleur; }
 
     Programma &p;
     QDateTime nu{QDate(2024, 5, 15), QTime(10, 0)};
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -139,12 +141,12 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
 {
     Programma p;
     Proef t(p);
-    ASSERT_TRUE(proef::HoofdVelden(*t.v).MMregelmatig->isEnabled());
+    ASSERT_TRUE(t.hv().MMregelmatig->isEnabled());
     Wijziging keuzes;
     keuzes.keuzeLijst[0] = QStringList{"Housing", "Heating"};
     t.v->toon(keuzes);
     const qint32 voor = t.doc().aantalRekeningen();
-    const int rijen = proef::HoofdVelden(*t.v).Lijst->Rows();
+    const int rijen = t.hv().Lijst->Rows();
 
     t.regelmatig([&](const RegelmatigVelden &d) {
         // No templates: nothing to edit, no Delete.
@@ -217,7 +219,7 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
 
     // The run followed the closing: March, April and May.
     ASSERT_EQ(t.doc().aantalRekeningen(), voor + 3);
-    EXPECT_EQ(proef::HoofdVelden(*t.v).Lijst->Rows(), rijen + 3);
+    EXPECT_EQ(t.hv().Lijst->Rows(), rijen + 3);
     for (int i = 0; i < 3; ++i) {
         const Rekening &r = t.doc().rekeningen[voor + i];
         EXPECT_EQ(datumDag(r.rekDatum), datumDag(dag(2024, 3 + i, 15))) << i;
@@ -239,7 +241,7 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
         RegelmatigToevoegen(t.doc(), t.v->staat().taal, QDateTime(QDate(2024, 9, 1), QTime()));
         t.doc().regelmatig.back().regNaam = QString::fromLatin1(naam);
     }
-    proef::HoofdVelden(*t.v).MMdateFormat[2]->trigger(); // year, month, day
+    t.hv().MMdateFormat[2]->trigger(); // year, month, day
 
     t.regelmatig([&](const RegelmatigVelden &d) {
         EXPECT_LT(d.txtJaar->x(), d.txtMaand->x());
@@ -274,11 +276,11 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
 
     const QString pad = p.lijst(QStringLiteral("home.kbxg"));
     t.doc().eigenschappen.lijstBestand = pad;
-    proef::HoofdVelden(*t.v).MMsave->trigger();
+    t.hv().MMsave->trigger();
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     t.doc().regelmatig.clear();
     t.berichten.paden = {pad};
-    proef::HoofdVelden(*t.v).MMopen->trigger();
+    t.hv().MMopen->trigger();
     ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
     ASSERT_EQ(t.doc().aantalRegelmatig(), 2);
     EXPECT_EQ(t.doc().regelmatig[0].regNaam, "Rent");

@@ -117,7 +117,7 @@ struct Proef {
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(TaalTekst k) { return v->staat().L(k); }
-    InvulPaneel &paneel() { return *proef::HoofdVelden(*v).invulPaneel; }
+    InvulPaneel &paneel() { return *hv().invulPaneel; }
     frmFilter &filter() { return *proef::kind<frmFilter>(v.get(), QStringLiteral("frmFilter")); }
     Bedrag totaal(int slot) { return v->staat().totalen.totalen[size_t(slot)]; }
     QStringList datumVelden(frmFilter &d)
@@ -139,12 +139,14 @@ struct Proef {
             if (d->isVisible())
                 FilterVelden(*d).Command2->click();
         });
-        proef::HoofdVelden(*v).MMfilter->trigger();
+        hv().MMfilter->trigger();
         EXPECT_TRUE(getoond);
     }
 
     QTemporaryDir programma;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -153,8 +155,8 @@ struct Proef {
 TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
 {
     Proef t;
-    ASSERT_TRUE(proef::HoofdVelden(*t.v).MMfilter->isEnabled());
-    ASSERT_EQ(proef::HoofdVelden(*t.v).Lijst->Rows(), 7);
+    ASSERT_TRUE(t.hv().MMfilter->isEnabled());
+    ASSERT_EQ(t.hv().Lijst->Rows(), 7);
     const Bedrag alleUitgaven = t.totaal(slotAlle(groepIncl, true));
 
     t.filterCommando([&](frmFilter &d) {
@@ -193,9 +195,9 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
     EXPECT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     // The two March food expenses are shown; the shown totals follow, the
     // totals over all entries stay.
-    ASSERT_EQ(proef::HoofdVelden(*t.v).Lijst->Rows(), 3);
-    EXPECT_EQ(proef::HoofdVelden(*t.v).Lijst->RijRekening(1), 2);
-    EXPECT_EQ(proef::HoofdVelden(*t.v).Lijst->RijRekening(2), 3);
+    ASSERT_EQ(t.hv().Lijst->Rows(), 3);
+    EXPECT_EQ(t.hv().Lijst->RijRekening(1), 2);
+    EXPECT_EQ(t.hv().Lijst->RijRekening(2), 3);
     EXPECT_EQ(t.totaal(slotGetoond(groepIncl, true)), Bedrag(225.5 * bedragEenheid));
     EXPECT_EQ(t.totaal(slotGetoond(groepIncl, false)), 0);
     EXPECT_EQ(t.totaal(slotAlle(groepIncl, true)), alleUitgaven);
@@ -234,8 +236,8 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
     EXPECT_EQ(f.filterSubcategorie, "Food");
     EXPECT_EQ(f.filterPercentage, 19 * bedragEenheid);
     EXPECT_EQ(f.filterVan, datumMin);
-    ASSERT_EQ(proef::HoofdVelden(*t.v).Lijst->Rows(), 2);
-    EXPECT_EQ(proef::HoofdVelden(*t.v).Lijst->RijRekening(1), 2);
+    ASSERT_EQ(t.hv().Lijst->Rows(), 2);
+    EXPECT_EQ(t.hv().Lijst->RijRekening(1), 2);
     EXPECT_EQ(t.v->findChildren<frmFilter *>().size(), 1);
 }
 
@@ -270,12 +272,12 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
     for (size_t i = 0; i < 3; ++i)
         begin[i] = paneel[i]->geometry();
     const int datumKolom = gridKolom(t.doc().kolommen, kDatum);
-    ASSERT_EQ(proef::HoofdVelden(*t.v).Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, t.v->staat().opmaak));
+    ASSERT_EQ(t.hv().Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, t.v->staat().opmaak));
 
-    proef::HoofdVelden(*t.v).MMdateFormat[2]->trigger();
+    t.hv().MMdateFormat[2]->trigger();
     EXPECT_EQ(t.v->staat().opmaak.datumFormaat, 2);
-    EXPECT_TRUE(proef::HoofdVelden(*t.v).MMdateFormat[2]->isChecked());
-    EXPECT_FALSE(proef::HoofdVelden(*t.v).MMdateFormat[0]->isChecked());
+    EXPECT_TRUE(t.hv().MMdateFormat[2]->isChecked());
+    EXPECT_FALSE(t.hv().MMdateFormat[0]->isChecked());
     EXPECT_EQ(pv.lblDatum->text(), t.doc().kolommen.kolomTitel[kDatum] + " (" + t.L(TaalTekst::JaarMaandDag) + ")");
     // Year, month, day in the same span, the tab order with them.
     EXPECT_EQ(pv.txtJaar->x(), begin[0].x());
@@ -297,23 +299,23 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
     EXPECT_EQ(naSet0, FilterVelden(d).txtJaar[1]);
     // The date cells in the new order; the status bar tells so.
     Opmaak jmd = t.v->staat().opmaak;
-    EXPECT_EQ(proef::HoofdVelden(*t.v).Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, jmd));
-    EXPECT_TRUE(proef::HoofdVelden(*t.v).Lijst->TextMatrix(1, datumKolom).startsWith("2005"));
-    EXPECT_EQ(proef::HoofdVelden(*t.v).DaterPaneel1->text(), FormatDatum(*datumUitJMD(2006, 3, 12), jmd));
-    EXPECT_EQ(proef::HoofdVelden(*t.v).DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
+    EXPECT_EQ(t.hv().Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, jmd));
+    EXPECT_TRUE(t.hv().Lijst->TextMatrix(1, datumKolom).startsWith("2005"));
+    EXPECT_EQ(t.hv().DaterPaneel1->text(), FormatDatum(*datumUitJMD(2006, 3, 12), jmd));
+    EXPECT_EQ(t.hv().DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
 
     // The same format again moves nothing but still writes the status bar.
-    proef::HoofdVelden(*t.v).DaterPaneel2->clear();
+    t.hv().DaterPaneel2->clear();
     const QRect maand = pv.txtMaand->geometry();
-    proef::HoofdVelden(*t.v).MMdateFormat[2]->trigger();
+    t.hv().MMdateFormat[2]->trigger();
     EXPECT_EQ(pv.txtMaand->geometry(), maand);
-    EXPECT_EQ(proef::HoofdVelden(*t.v).DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
+    EXPECT_EQ(t.hv().DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
 
     // Month-day-year, then back: every box returns to its place.
-    proef::HoofdVelden(*t.v).MMdateFormat[1]->trigger();
+    t.hv().MMdateFormat[1]->trigger();
     EXPECT_LT(pv.txtMaand->x(), pv.txtDag->x());
     EXPECT_LT(pv.txtDag->x(), pv.txtJaar->x());
-    proef::HoofdVelden(*t.v).MMdateFormat[0]->trigger();
+    t.hv().MMdateFormat[0]->trigger();
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(paneel[i]->geometry(), begin[i]);
     EXPECT_EQ(pv.txtDag->nextInFocusChain(), pv.txtMaand);
@@ -326,7 +328,7 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     InvulPaneel &p = t.paneel();
     const proef::PaneelVelden pv(&p);
     t.v->show();
-    proef::HoofdVelden(*t.v).Lijst->setRow(5); // 10 March 2006
+    t.hv().Lijst->setRow(5); // 10 March 2006
     p.Lijst_SelChange();
     ASSERT_EQ(p.getHuidigeRekening(), 3);
     ASSERT_EQ(pv.txtMaand->text(), "03");

@@ -75,9 +75,9 @@ struct Proef {
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(TaalTekst k) { return v->staat().L(k); }
-    InvulPaneel &paneel() { return *proef::HoofdVelden(*v).invulPaneel; }
-    proef::PaneelVelden velden() { return proef::PaneelVelden(proef::HoofdVelden(*v).invulPaneel); }
-    QString kop(int code) { return proef::HoofdVelden(*v).Lijst->TextMatrix(0, gridKolom(doc().kolommen, code)); }
+    InvulPaneel &paneel() { return *hv().invulPaneel; }
+    proef::PaneelVelden velden() { return proef::PaneelVelden(hv().invulPaneel); }
+    QString kop(int code) { return hv().Lijst->TextMatrix(0, gridKolom(doc().kolommen, code)); }
     bool inTotalen(const QString &label)
     {
         for (const CijferRegel &r : velden().pctCijfertjes->regels())
@@ -88,6 +88,8 @@ struct Proef {
 
     Programma &p;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -97,8 +99,8 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
 {
     Programma p;
     Proef t(p);
-    ASSERT_TRUE(proef::HoofdVelden(*t.v).MMkolommen->isEnabled());
-    ASSERT_TRUE(proef::HoofdVelden(*t.v).MMsysteemnamen->isEnabled());
+    ASSERT_TRUE(t.hv().MMkolommen->isEnabled());
+    ASSERT_TRUE(t.hv().MMsysteemnamen->isEnabled());
     t.doc().eigenschappen.lijstGewijzigd = false;
 
     // Columns: rename the amount column, add a text column and name it, add
@@ -131,7 +133,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             EXPECT_EQ(proef::kind<QListWidget>(d, "ListZichtbaar")->item(7)->text(), "Notes");
             proef::kind<QPushButton>(d, "cmdOK")->click();
         });
-        proef::HoofdVelden(*t.v).MMkolommen->trigger();
+        t.hv().MMkolommen->trigger();
     }
     ASSERT_TRUE(getoond);
     ASSERT_EQ(t.berichten.gevraagd.size(), 1u);
@@ -141,16 +143,16 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     EXPECT_FALSE(km.kolomBestaat[kExtraBedrag1]);
     EXPECT_EQ(km.aantalKolommen, 8);
     EXPECT_TRUE(t.doc().eigenschappen.lijstGewijzigd);
-    EXPECT_EQ(proef::HoofdVelden(*t.v).Lijst->Cols(), 8 + km.nummering);
+    EXPECT_EQ(t.hv().Lijst->Cols(), 8 + km.nummering);
     EXPECT_EQ(t.kop(kBedrag), "Paid (EUR)");
     EXPECT_EQ(t.kop(kExtraTekst1), "Notes");
     EXPECT_EQ(gridKolom(km, kExtraTekst1), 7 + km.nummering);
     // The shown columns, the new one included, share the grid's free width.
     int breedte = 0;
-    for (int g = km.nummering; g < proef::HoofdVelden(*t.v).Lijst->Cols(); ++g)
-        breedte += proef::HoofdVelden(*t.v).Lijst->ColWidth(g);
-    EXPECT_NEAR(breedte, proef::HoofdVelden(*t.v).Lijst->Width() - km.nummering * proef::HoofdVelden(*t.v).Lijst->ColWidth(0), 8 * 15);
-    EXPECT_GT(proef::HoofdVelden(*t.v).Lijst->ColWidth(gridKolom(km, kExtraTekst1)), 0);
+    for (int g = km.nummering; g < t.hv().Lijst->Cols(); ++g)
+        breedte += t.hv().Lijst->ColWidth(g);
+    EXPECT_NEAR(breedte, t.hv().Lijst->Width() - km.nummering * t.hv().Lijst->ColWidth(0), 8 * 15);
+    EXPECT_GT(t.hv().Lijst->ColWidth(gridKolom(km, kExtraTekst1)), 0);
     EXPECT_EQ(t.velden().lblBedrag->text(), "Paid");
     EXPECT_EQ(t.velden().lblExtraTekst[0]->text(), "Notes");
     EXPECT_TRUE(t.velden().txtExtraTekst[0]->isVisibleTo(&t.paneel()));
@@ -174,7 +176,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             EXPECT_EQ(proef::kind<QLineEdit>(d, "Text1_1")->text(), QString(20, u'y'));
             proef::kind<QPushButton>(d, "cmdOK")->click();
         });
-        proef::HoofdVelden(*t.v).MMsysteemnamen->trigger();
+        t.hv().MMsysteemnamen->trigger();
     }
     EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
     EXPECT_EQ(t.doc().systeemNamen[naamInclusief], lang);
@@ -190,7 +192,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             typ(proef::kind<QLineEdit>(d, "Text1_9"), "Tax");
             proef::kind<QPushButton>(d, "cmdCancel")->click();
         });
-        proef::HoofdVelden(*t.v).MMsysteemnamen->trigger();
+        t.hv().MMsysteemnamen->trigger();
     }
     EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
     EXPECT_EQ(t.v->findChildren<frmSysteemNamen *>().size(), 1);
@@ -198,7 +200,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     // Saved and opened again.
     const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("shop.kbxr"));
     t.doc().eigenschappen.lijstBestand = pad;
-    proef::HoofdVelden(*t.v).MMsave->trigger();
+    t.hv().MMsave->trigger();
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     bool zakelijk = false;
     QString valuta;
@@ -206,7 +208,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
                 t.v->staat().taal));
     t.doc().eigenschappen.lijstGewijzigd = false;
     t.berichten.paden = {pad};
-    proef::HoofdVelden(*t.v).MMopen->trigger();
+    t.hv().MMopen->trigger();
     ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
     EXPECT_EQ(km.kolomTitel[kBedrag], "Paid");
     EXPECT_TRUE(km.kolomBestaat[kExtraTekst1]);
@@ -248,12 +250,12 @@ TEST(AdvancedDialogs, ClosingTheColumnsDialogActsAsOk)
             d->close();
             ++stappen;
         });
-        proef::HoofdVelden(*t.v).MMkolommen->trigger();
+        t.hv().MMkolommen->trigger();
     }
     EXPECT_EQ(stappen, 2);
     const KolomModel &km = t.doc().kolommen;
     EXPECT_EQ(km.aantalKolommen, 1);
     EXPECT_EQ(km.kolomPositie[kOmschrijving], 0);
-    EXPECT_EQ(proef::HoofdVelden(*t.v).Lijst->Cols(), 1 + km.nummering);
+    EXPECT_EQ(t.hv().Lijst->Cols(), 1 + km.nummering);
     EXPECT_EQ(t.kop(kOmschrijving), km.kolomTitel[kOmschrijving]);
 }

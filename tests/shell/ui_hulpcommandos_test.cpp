@@ -75,6 +75,8 @@ struct Opstelling {
     GescripteBerichten berichten;
     NepSchil schil;
     std::function<void(frmIntro &)> introTonen = [](frmIntro &) {};
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*venster); }
     std::unique_ptr<Form1> venster;
 };
 
@@ -154,17 +156,17 @@ TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureWithoutABlank)
 TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
 {
     Opstelling o;
-    for (QAction *a : {proef::HoofdVelden(*o.venster).MMhelp, proef::HoofdVelden(*o.venster).MMversie, proef::HoofdVelden(*o.venster).MMinfo,
-                       proef::HoofdVelden(*o.venster).MMwebsite, proef::HoofdVelden(*o.venster).MMwebsite2})
+    for (QAction *a : {o.hv().MMhelp, o.hv().MMversie, o.hv().MMinfo,
+                       o.hv().MMwebsite, o.hv().MMwebsite2})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_EQ(proef::HoofdVelden(*o.venster).MMhelp->shortcut(), QKeySequence(Qt::Key_F1));
-    proef::HoofdVelden(*o.venster).MMhelp->trigger();
-    proef::HoofdVelden(*o.venster).MMversie->trigger();
+    EXPECT_EQ(o.hv().MMhelp->shortcut(), QKeySequence(Qt::Key_F1));
+    o.hv().MMhelp->trigger();
+    o.hv().MMversie->trigger();
     EXPECT_EQ(o.schil.geopend, (QList<QUrl>{o.document("help.htm"), o.document("history.htm")}));
 
     // A document missing from the program folder is reported, not handed on.
     QFile::remove(o.p.pad(QStringLiteral("history.htm")));
-    proef::HoofdVelden(*o.venster).MMversie->trigger();
+    o.hv().MMversie->trigger();
     EXPECT_EQ(o.schil.geopend.size(), 2);
     ASSERT_EQ(o.berichten.getoond.size(), 1u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
@@ -180,7 +182,7 @@ TEST(HelpMenu, AHostileDocumentNameOpensNothing)
         SCOPED_TRACE(naam);
         Opstelling o;
         o.staat().taal.taalTeksten[107] = QString::fromUtf8(naam);
-        proef::HoofdVelden(*o.venster).MMhelp->trigger();
+        o.hv().MMhelp->trigger();
         EXPECT_TRUE(o.schil.geopend.isEmpty());
         ASSERT_EQ(o.berichten.getoond.size(), 1u);
         EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(TaalTekst::DocumentNietGeopend));
@@ -190,8 +192,8 @@ TEST(HelpMenu, AHostileDocumentNameOpensNothing)
 TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
 {
     Opstelling o;
-    proef::HoofdVelden(*o.venster).MMwebsite->trigger();
-    proef::HoofdVelden(*o.venster).MMwebsite2->trigger();
+    o.hv().MMwebsite->trigger();
+    o.hv().MMwebsite2->trigger();
     ASSERT_EQ(o.schil.geopend.size(), 2);
     EXPECT_EQ(o.schil.geopend[0].scheme(), QStringLiteral("https"));
     EXPECT_EQ(o.schil.geopend[1], QUrl(QStringLiteral("http://") + o.staat().L(TaalTekst::Webadres)));
@@ -202,7 +204,7 @@ TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
         SCOPED_TRACE(tekst);
         Opstelling v;
         v.staat().taal.taalTeksten[65] = QString::fromUtf8(tekst);
-        proef::HoofdVelden(*v.venster).MMwebsite2->trigger();
+        v.hv().MMwebsite2->trigger();
         EXPECT_TRUE(v.schil.geopend.isEmpty());
         ASSERT_EQ(v.berichten.getoond.size(), 1u);
         EXPECT_EQ(v.berichten.getoond[0].prompt, v.staat().L(TaalTekst::WebpaginaNietGeopend));
@@ -215,8 +217,8 @@ TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
 {
     Opstelling o;
     for (int klik = 1; klik <= 12; ++klik) {
-        proef::HoofdVelden(*o.venster).MMinfo->trigger();
-        EXPECT_EQ(proef::HoofdVelden(*o.venster).MMegg->isVisible(), klik >= 4) << klik;
+        o.hv().MMinfo->trigger();
+        EXPECT_EQ(o.hv().MMegg->isVisible(), klik >= 4) << klik;
     }
     ASSERT_EQ(o.berichten.getoond.size(), 12u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
@@ -227,13 +229,13 @@ TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
     const QByteArray voor = o.p.lees(QStringLiteral("progdata.dat"));
     ASSERT_GT(voor.size(), 4);
     EXPECT_EQ(voor.left(4), QByteArray(4, '\0'));
-    QLabel *egg = proef::PaneelVelden(proef::HoofdVelden(*o.venster).invulPaneel).imgEgg;
-    proef::HoofdVelden(*o.venster).MMegg->trigger();
+    QLabel *egg = proef::PaneelVelden(o.hv().invulPaneel).imgEgg;
+    o.hv().MMegg->trigger();
     EXPECT_FALSE(egg->isHidden());
     EXPECT_EQ(egg->x(), 0);
     EXPECT_FALSE(egg->pixmap().isNull());
     EXPECT_EQ(o.p.lees(QStringLiteral("progdata.dat")), voor); // never written
 
-    proef::HoofdVelden(*o.venster).invulPaneel->imgEgg_Click();
+    o.hv().invulPaneel->imgEgg_Click();
     EXPECT_TRUE(egg->isHidden());
 }
