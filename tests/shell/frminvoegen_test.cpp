@@ -52,6 +52,7 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     Form1 v(opties, &berichten);
     v.zetKlok([&] { return nu; });
     v.Form_Load();
+    const proef::HoofdVelden hv(v);
     ProgrammaStaat &s = v.staat();
     LijstDocument &doc = s.lijst;
     const qint32 voor = doc.aantalRekeningen();
@@ -82,9 +83,9 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     }
 
     // Cancel in the file dialog ends the command silently (the toolbar's button).
-    ASSERT_TRUE(proef::HoofdVelden(v).MMinvoeg->isEnabled());
-    ASSERT_TRUE(proef::HoofdVelden(v).Toolbar1Knop[3]->isEnabled());
-    proef::HoofdVelden(v).Toolbar1Knop[3]->trigger();
+    ASSERT_TRUE(hv.MMinvoeg->isEnabled());
+    ASSERT_TRUE(hv.Toolbar1Knop[3]->isEnabled());
+    hv.Toolbar1Knop[3]->trigger();
     EXPECT_EQ(berichten.dialoogTitels, QStringList{s.L(TaalTekst::InvoegenTitel)});
     EXPECT_TRUE(berichten.getoond.empty());
     EXPECT_EQ(doc.aantalRekeningen(), voor);
@@ -102,7 +103,7 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
             bestaandZichtbaar = bestaandZichtbaar && b->isVisible();
         proef::kind<QPushButton>(d, "cmdNieuweKolom")->click();
     });
-    proef::HoofdVelden(v).MMinvoeg->trigger();
+    hv.MMinvoeg->trigger();
 
     EXPECT_EQ(uitleg,
               s.L(TaalTekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(TaalTekst::SoortBedrag) + ")\r\n"
@@ -118,10 +119,10 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     EXPECT_EQ(doc.regelmatig.back().regDatum, uitQDate(QDate(2024, 6, 15)));
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
     // The grid shows them, with the new column's heading.
-    EXPECT_EQ(proef::HoofdVelden(v).Lijst->Rows(), 1 + doc.aantalRekeningen());
+    EXPECT_EQ(hv.Lijst->Rows(), 1 + doc.aantalRekeningen());
     const int kolom = gridKolom(doc.kolommen, kExtraBedrag1);
     ASSERT_GE(kolom, 0);
-    EXPECT_EQ(proef::HoofdVelden(v).Lijst->TextMatrix(0, kolom), getKolomKop(doc, kExtraBedrag1));
+    EXPECT_EQ(hv.Lijst->TextMatrix(0, kolom), getKolomKop(doc, kExtraBedrag1));
     // The template notice, then the due-payment run's message.
     QStringList titels;
     for (const auto &b : berichten.getoond)
@@ -139,7 +140,7 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
         EXPECT_TRUE(proef::kind<QPushButton>(d, "cmdBestaandeKolom0")->isVisible());
         d->reject();
     });
-    proef::HoofdVelden(v).MMinvoeg->trigger();
+    hv.MMinvoeg->trigger();
     EXPECT_EQ(doc.aantalRekeningen(), voor + 6); // the template came again, with its payment
     EXPECT_EQ(doc.extraBedrag(0, voor + 3), 0);
     ASSERT_GE(berichten.getoond.size(), 2u);

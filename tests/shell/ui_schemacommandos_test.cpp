@@ -59,8 +59,9 @@ struct Programma {
 QVector<int> gevinkt(const Form1 &v)
 {
     QVector<int> uit;
-    for (size_t i = 0; i < proef::HoofdVelden(v).MMkleur.size(); ++i) {
-        if (proef::HoofdVelden(v).MMkleur[i]->isChecked())
+    const proef::HoofdVelden hv(v);
+    for (size_t i = 0; i < hv.MMkleur.size(); ++i) {
+        if (hv.MMkleur[i]->isChecked())
             uit << int(i);
     }
     return uit;
@@ -127,19 +128,20 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
     Programma p(true);
     GescripteBerichten berichten;
     auto v = p.start(berichten);
-    InvulPaneel *pane = proef::HoofdVelden(*v).invulPaneel;
+    const proef::HoofdVelden hv(*v);
+    InvulPaneel *pane = hv.invulPaneel;
     const proef::PaneelVelden pv(pane);
-    ASSERT_EQ(proef::HoofdVelden(*v).MMkleur[1]->text(), QStringLiteral("Dark"));
-    ASSERT_EQ(proef::HoofdVelden(*v).MMkleur[2]->text(), QStringLiteral("High contrast"));
-    EXPECT_TRUE(proef::HoofdVelden(*v).MMkleur[2]->isVisible());
+    ASSERT_EQ(hv.MMkleur[1]->text(), QStringLiteral("Dark"));
+    ASSERT_EQ(hv.MMkleur[2]->text(), QStringLiteral("High contrast"));
+    EXPECT_TRUE(hv.MMkleur[2]->isVisible());
     EXPECT_EQ(gevinkt(*v), QVector<int>{0});
     const QPalette systeem = QApplication::palette();
-    EXPECT_EQ(kleur(proef::HoofdVelden(*v).pctReken, QPalette::Window), systeem.color(QPalette::Button));
+    EXPECT_EQ(kleur(hv.pctReken, QPalette::Window), systeem.color(QPalette::Button));
 
     for (const int item : {1, 2, 1}) {
         v->staat().lijst.eigenschappen.lijstGewijzigd = false;
-        proef::HoofdVelden(*v).MMkleur[size_t(item)]->trigger(); // the menu, as the user chooses
-        const QString naam = proef::HoofdVelden(*v).MMkleur[size_t(item)]->text();
+        hv.MMkleur[size_t(item)]->trigger(); // the menu, as the user chooses
+        const QString naam = hv.MMkleur[size_t(item)]->text();
         SCOPED_TRACE(naam.toStdString());
         EXPECT_EQ(gevinkt(*v), QVector<int>{item});
         EXPECT_EQ(v->staat().instellingen.kleurSchema, naam);
@@ -150,10 +152,10 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
         const KleurSchema s = LeesKleurSchema(f.readAll(), u'.').schema;
         EXPECT_EQ(v->staat().schema, s);
         auto q = [&](SchemaKleur k) { return naarQColor(k, systeem); };
-        EXPECT_EQ(kleur(proef::HoofdVelden(*v).pctReken, QPalette::Window), q(s.pctReken));
+        EXPECT_EQ(kleur(hv.pctReken, QPalette::Window), q(s.pctReken));
         EXPECT_EQ(toontVerloop(*v), !s.gradientPlaatje.isEmpty());
-        EXPECT_EQ(kleur(proef::HoofdVelden(*v).LijstVenster, QPalette::Base), q(s.BackColorBkg));
-        EXPECT_EQ(kleur(proef::HoofdVelden(*v).LijstVenster, QPalette::Highlight), q(s.BackColorSel));
+        EXPECT_EQ(kleur(hv.LijstVenster, QPalette::Base), q(s.BackColorBkg));
+        EXPECT_EQ(kleur(hv.LijstVenster, QPalette::Highlight), q(s.BackColorSel));
         EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Base), q(s.veldAchterKleur));
         EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Text), q(s.veldTekstKleur));
         EXPECT_EQ(kleur(pv.txtExtraTekst[2], QPalette::Base), q(s.veldAchterKleur)); // also unused boxes
@@ -169,12 +171,12 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
     }
     EXPECT_TRUE(berichten.getoond.empty());
 
-    proef::HoofdVelden(*v).MMkleur[0]->trigger();
+    hv.MMkleur[0]->trigger();
     EXPECT_EQ(gevinkt(*v), QVector<int>{0});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
     EXPECT_EQ(v->staat().schema, KleurSchema{});
     EXPECT_FALSE(toontVerloop(*v));
-    EXPECT_EQ(kleur(proef::HoofdVelden(*v).pctReken, QPalette::Window), systeem.color(QPalette::Button));
+    EXPECT_EQ(kleur(hv.pctReken, QPalette::Window), systeem.color(QPalette::Button));
     EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Base), systeem.color(QPalette::Base));
     EXPECT_TRUE(toolbarToont(*v, 0));
     EXPECT_TRUE(berichten.getoond.empty());
@@ -248,7 +250,8 @@ TEST(KleurSchemas, FieldsKeepTheirTextAndShowWhetherItReads)
     Programma p(true);
     GescripteBerichten berichten;
     auto v = p.start(berichten);
-    InvulPaneel *pane = proef::HoofdVelden(*v).invulPaneel;
+    const proef::HoofdVelden hv(*v);
+    InvulPaneel *pane = hv.invulPaneel;
     const proef::PaneelVelden pv(pane);
     pv.txtBedrag->setText(QStringLiteral("12x"));
     pv.txtExtraBedrag[0]->setText(QStringLiteral("abc"));
