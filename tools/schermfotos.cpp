@@ -3,7 +3,6 @@
 // user would, and the filter, overview and grouped list windows opened from
 // its menus. Run under a display server (scripts/screenshots.sh uses Xvfb).
 // Usage: schermfotos OUTPUT-FOLDER
-#include "entry/ui_invulpaneel.h"
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
 #include "shell/instellingen.h"
@@ -24,6 +23,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace ab;
@@ -88,6 +88,18 @@ void kiesTekst(QWidget &venster, const char *naam, const char *tekst)
     }
 }
 
+// The control named naam of the window; the program stops when there is none.
+template <class T>
+T *kind(const QObject &venster, const QString &naam)
+{
+    T *w = venster.findChild<T *>(naam);
+    if (!w) {
+        std::fprintf(stderr, "no control named %s\n", qPrintable(naam));
+        std::exit(1);
+    }
+    return w;
+}
+
 struct Regel {
     int dag, maand;
     bool uitgave;
@@ -147,40 +159,40 @@ int main(int argc, char **argv)
         {22, 1, true, "Travel", "Train tickets to customer", "54.50", "50.00"},
         {31, 1, true, "Telephone", "Mobile phone subscription", "36.30", "30.00"},
     };
-    // The entry pane's fields, found by name as a user finds them by place.
-    QWidget &p = *venster.invulPaneel;
-    auto veld = [&p](const char *naam) { return p.findChild<QLineEdit *>(QLatin1String(naam)); };
-    auto knop = [&p](const QString &naam) { return p.findChild<QToolButton *>(naam); };
+    // The entry pane's fields, typed into as a user would.
+    auto veld = [&](const char *naam) { return kind<QLineEdit>(venster, QLatin1String(naam)); };
+    const QChar dec = venster.staat().opmaak.decimaalTeken;
     bool eerste = true;
     for (const Regel &r : regels) {
         if (!eerste)
-            knop(QStringLiteral("cmdNieuw"))->click();
+            kind<QToolButton>(venster, QStringLiteral("cmdNieuw"))->click();
         eerste = false;
-        knop(QStringLiteral("optCategorie%1").arg(r.uitgave ? 1 : 0))->click();
+        kind<QToolButton>(venster, QStringLiteral("optCategorie%1").arg(r.uitgave ? 1 : 0))->click();
         veld("txtDag")->setText(QString::number(r.dag));
         veld("txtMaand")->setText(QString::number(r.maand));
         veld("txtJaar")->setText(QStringLiteral("2024"));
-        p.findChild<QComboBox *>(QStringLiteral("txtSubcategorie"))->setEditText(QLatin1String(r.sub));
+        kind<QComboBox>(venster, QStringLiteral("txtSubcategorie"))->setEditText(QLatin1String(r.sub));
         veld("txtOmschrijving")->setText(QLatin1String(r.omschrijving));
-        veld("txtBedrag")->setText(QString::fromLatin1(r.incl).replace(u'.', venster.staat().opmaak.decimaalTeken));
-        veld("txtExcl")->setText(QString::fromLatin1(r.excl).replace(u'.', venster.staat().opmaak.decimaalTeken));
+        veld("txtBedrag")->setText(QString::fromLatin1(r.incl).replace(u'.', dec));
+        veld("txtExcl")->setText(QString::fromLatin1(r.excl).replace(u'.', dec));
         wacht(50);
     }
     venster.resize(900, 560);
     wacht(500);
     venster.grab().save(uit + QStringLiteral("/mainwindow.png"));
-    const bool filter = neemModaalVenster(venster.MMfilter, uit + QStringLiteral("/filter.png"));
+    const bool filter = neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMfilter")), uit + QStringLiteral("/filter.png"));
     // The expenses per subcategory.
-    const bool overzicht = neemModaalVenster(venster.MMoverzicht, uit + QStringLiteral("/overview.png"), [](QWidget &w) {
+    const bool overzicht = neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMoverzicht")), uit + QStringLiteral("/overview.png"), [](QWidget &w) {
         kiesTekst(w, "Categorie", "expenses");
         kiesTekst(w, "Per", "subcategory");
     });
     // Both categories per subcategory, the group totals in the lines, the
     // sales group selected.
     const bool gegroepeerd =
-        neemModaalVenster(venster.MMgegroepeerd, uit + QStringLiteral("/groupedlist.png"), [](QWidget &w) {
+        neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMgegroepeerd")),
+                          uit + QStringLiteral("/groupedlist.png"), [](QWidget &w) {
             kiesTekst(w, "Per", "subcategory");
-            if (auto *groepen = w.findChild<QListWidget *>(QStringLiteral("List1"))) {
+            if (auto *groepen = kind<QListWidget>(w, QStringLiteral("List1"))) {
                 const auto items = groepen->findItems(QStringLiteral("Sales"), Qt::MatchStartsWith);
                 if (!items.isEmpty())
                     groepen->setCurrentItem(items.first());

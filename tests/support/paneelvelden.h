@@ -1,15 +1,17 @@
 #pragma once
-// The entry pane's controls as a test finds them: by their object names (see
-// support/kind.h).
+// The entry pane's controls as a test finds them: by their object names, as a
+// user finds them by their place and caption. A name that is not found fails
+// the test that asked for it.
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
-#include "support/kind.h"
+#include "support/vensterkind.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
+#include <gtest/gtest.h>
 
 namespace ab::proef {
 

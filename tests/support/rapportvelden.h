@@ -1,10 +1,10 @@
 #pragma once
 // The controls of the report windows and the print dialogs as a test finds
-// them: by their object names (see support/kind.h).
+// them: by their object names (see support/vensterkind.h).
 #include "platform/ui_grid.h"
 #include "reports/frmoverzicht.h"
 #include "reports/ui_periodekiezer.h"
-#include "support/kind.h"
+#include "support/vensterkind.h"
 
 #include <QCheckBox>
 #include <QComboBox>
