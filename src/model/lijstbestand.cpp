@@ -125,7 +125,7 @@ const Verwarring &verwarring()
 
 #if defined(__SSE2__)
 // keerBitsOm for sixteen bytes.
-inline __m128i keerBitsOm16(__m128i x)
+Q_ALWAYS_INLINE __m128i keerBitsOm16(__m128i x)
 {
     const __m128i m1 = _mm_set1_epi8(0x55), m2 = _mm_set1_epi8(0x33), m4 = _mm_set1_epi8(0x0F);
     x = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(x, 1), m1), _mm_slli_epi16(_mm_and_si128(x, m1), 1));
@@ -134,6 +134,26 @@ inline __m128i keerBitsOm16(__m128i x)
 }
 #endif
 
+#if defined(__SSE2__)
+// Sixteen bytes from position i on.
+Q_ALWAYS_INLINE void verwar16(const Verwarring &v, const quint8 *in, quint8 *uit, qsizetype i)
+{
+    __m128i x = keerBitsOm16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
+    x = _mm_add_epi8(x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(v.stap.data() + (i & 255))));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(uit + i), x);
+}
+#endif
+
+// Eight bytes from position i on.
+Q_ALWAYS_INLINE void verwar8(const Verwarring &v, const quint8 *in, quint8 *uit, qsizetype i)
+{
+    quint64 x, st;
+    std::memcpy(&x, in + i, 8);
+    std::memcpy(&st, v.stap.data() + (i & 255), 8);
+    x = telOp(keerBitsOm(x), st);
+    std::memcpy(uit + i, &x, 8);
+}
+
 // The scrambled form of n Windows-1252 bytes (a text's first byte at position
 // 0), in and uit apart. Many bytes at a time where the scrambler allows it:
 // the last block of a text done once more over the bytes before it.
@@ -141,32 +161,20 @@ Q_ALWAYS_INLINE void verwar(const Verwarring &v, const quint8 *in, quint8 *uit, 
 {
 #if defined(__SSE2__)
     if (v.snel && n >= 16) {
-        const auto blok = [&](qsizetype i) {
-            __m128i x = keerBitsOm16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
-            x = _mm_add_epi8(x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(v.stap.data() + (i & 255))));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(uit + i), x);
-        };
         qsizetype i = 0;
         for (; i + 16 <= n; i += 16)
-            blok(i);
+            verwar16(v, in, uit, i);
         if (i < n)
-            blok(n - 16);
+            verwar16(v, in, uit, n - 16);
         return;
     }
 #endif
     if (v.snel && n >= 8) {
-        const auto woord = [&](qsizetype i) {
-            quint64 x, st;
-            std::memcpy(&x, in + i, 8);
-            std::memcpy(&st, v.stap.data() + (i & 255), 8);
-            x = telOp(keerBitsOm(x), st);
-            std::memcpy(uit + i, &x, 8);
-        };
         qsizetype i = 0;
         for (; i + 8 <= n; i += 8)
-            woord(i);
+            verwar8(v, in, uit, i);
         if (i < n)
-            woord(n - 8);
+            verwar8(v, in, uit, n - 8);
         return;
     }
     for (qsizetype i = 0; i < n; ++i)
@@ -320,7 +328,7 @@ public:
     }
 
     // The value of entry e (entries in order).
-    void voegToe(qsizetype e, const Tekst &v)
+    Q_ALWAYS_INLINE void voegToe(qsizetype e, const Tekst &v)
     {
         // Entries mostly share the bytes of their value: a value met before is
         // mostly found by where its bytes live and their number, without
