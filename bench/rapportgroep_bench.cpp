@@ -8,6 +8,7 @@
 #include "reports/groepsleutel.h"
 #include "reports/rapportgroep.h"
 #include "support/grotelijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 using namespace ab;
@@ -77,23 +77,6 @@ void BM_GroepenBouwen(benchmark::State &state)
 
 BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GroepenBouwen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-    double verhouding(const std::string &a, const std::string &b) const
-    {
-        const auto x = tijden.find(a), y = tijden.find(b);
-        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
-    }
-};
 
 } // namespace
 

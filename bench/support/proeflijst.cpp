@@ -42,6 +42,7 @@ LijstDocument geopendeGroteLijst(int n, BenchTeksten teksten)
 
 int StilleBerichten::MsgBox(const QString &prompt, int, const QString &)
 {
+    ++gemeld;
     std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
     return vbYes;
 }
