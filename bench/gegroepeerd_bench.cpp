@@ -109,15 +109,13 @@ BENCHMARK(BM_GegroepeerdOpenen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    schermloos();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nOpening the grouped list / building its groups (%d entries by month, target 2 or less):\n", aantal);
-    r.drukMetCpu("open by month", "BM_GegroepeerdOpenen", "BM_GroepenBouwen");
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nOpening the grouped list / building its groups (%d entries by month, target 2 or less):\n",
+                    aantal);
+        r.drukMetCpu("open by month", "BM_GegroepeerdOpenen", "BM_GroepenBouwen");
+    });
     gedeeld.reset();
-    benchmark::Shutdown();
     return 0;
 }

@@ -84,22 +84,20 @@ BENCHMARK(BM_Pdf)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(groot)->Unit(benchmark::
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    schermloos();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    // CPU time: all the work is on one thread, and the machine may be busy.
-    const auto deel = [](double x, double y) { return x > 0 && y > 0 ? x / y : 0.0; };
-    const auto perPagina = [&](const std::string &a) { return deel(r.cpuTijd(a), r.teller(a, "pages")); };
-    const double een = r.cpuTijd("BM_PdfEenPagina");
-    std::printf("\nPDF of %d entries / (ToonLijst of them + PDF of one page): %.1f\n", groot,
-                deel(r.cpuTijd("BM_Pdf/10000"), r.cpuTijd("BM_ToonLijst/10000") + een));
-    std::printf("cost per page against the PDF of one page: %.2f\n", deel(perPagina("BM_Pdf/10000"), een));
-    std::printf("cost per page against 1,000 entries (about 1 expected):\n");
-    for (const char *n : {"2500", "5000", "10000"})
-        std::printf("  %-6s entries %.2f\n", n, deel(perPagina(std::string("BM_Pdf/") + n), perPagina("BM_Pdf/1000")));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        // CPU time: all the work is on one thread, and the machine may be busy.
+        const auto deel = [](double x, double y) { return x > 0 && y > 0 ? x / y : 0.0; };
+        const auto perPagina = [&](const std::string &a) { return deel(r.cpuTijd(a), r.teller(a, "pages")); };
+        const double een = r.cpuTijd("BM_PdfEenPagina");
+        std::printf("\nPDF of %d entries / (ToonLijst of them + PDF of one page): %.1f\n", groot,
+                    deel(r.cpuTijd("BM_Pdf/10000"), r.cpuTijd("BM_ToonLijst/10000") + een));
+        std::printf("cost per page against the PDF of one page: %.2f\n", deel(perPagina("BM_Pdf/10000"), een));
+        std::printf("cost per page against 1,000 entries (about 1 expected):\n");
+        for (const char *n : {"2500", "5000", "10000"})
+            std::printf("  %-6s entries %.2f\n", n,
+                        deel(perPagina(std::string("BM_Pdf/") + n), perPagina("BM_Pdf/1000")));
+    });
     return 0;
 }

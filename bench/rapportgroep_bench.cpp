@@ -83,13 +83,11 @@ BENCHMARK(BM_GroepenBouwen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Mi
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nGroups by subcategory / SorteerLijst by subcategory (%d entries, target 2 or less):\n", aantal);
-    for (int i = 0; i < 2; ++i)
-        std::printf("  %-10s %.2f\n", naamVan(BenchTeksten(i)),
-                    r.verhouding("BM_GroepenBouwen/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i)));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nGroups by subcategory / SorteerLijst by subcategory (%d entries, target 2 or less):\n", aantal);
+        for (int i = 0; i < 2; ++i)
+            r.drukRij(naamVan(BenchTeksten(i)), "BM_GroepenBouwen/" + std::to_string(i),
+                      "BM_SorteerLijst/" + std::to_string(i), 10);
+    });
     return 0;
 }

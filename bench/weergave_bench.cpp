@@ -182,18 +182,16 @@ BENCHMARK(BM_VernieuwKeuzeLijsten)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    schermloos();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nSort command / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
-    for (int i = 0; i < 2; ++i)
-        r.drukMetCpu(paarNaam[i], "BM_SorteerCommando/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i));
-    std::printf("Refresh of the choice lists / reading the texts (target 3 or less):\n");
-    r.drukMetCpu("choice lists", "BM_VernieuwKeuzeLijsten", "BM_TekstenLezen");
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nSort command / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
+        for (int i = 0; i < 2; ++i)
+            r.drukMetCpu(paarNaam[i], "BM_SorteerCommando/" + std::to_string(i),
+                         "BM_SorteerLijst/" + std::to_string(i));
+        std::printf("Refresh of the choice lists / reading the texts (target 3 or less):\n");
+        r.drukMetCpu("choice lists", "BM_VernieuwKeuzeLijsten", "BM_TekstenLezen");
+    });
     gedeeld.reset();
-    benchmark::Shutdown();
     return 0;
 }

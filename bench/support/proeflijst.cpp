@@ -8,6 +8,12 @@
 
 namespace ab {
 
+void schermloos()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 GetoondeLijst::GetoondeLijst(LijstDocument lijst, int sorteerItem)
     : doc(std::move(lijst)), w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
 {

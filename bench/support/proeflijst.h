@@ -14,6 +14,10 @@
 
 namespace ab {
 
+// Windows drawn off screen unless QT_QPA_PLATFORM names a platform; called
+// before the application object is made.
+void schermloos();
+
 // A list shown in a grid, as the main window holds it.
 struct GetoondeLijst {
     LijstDocument doc;

@@ -72,10 +72,24 @@ void VerhoudingReporter::druk(const std::string &a, const std::string &b) const
         std::printf("%s / %s = %.2f\n", a.c_str(), b.c_str(), v);
 }
 
+void VerhoudingReporter::drukRij(const char *naam, const std::string &a, const std::string &b, int breedte) const
+{
+    std::printf("  %-*s %.2f\n", breedte, naam, verhouding(a, b));
+}
+
 void VerhoudingReporter::drukMetCpu(const char *naam, const std::string &a, const std::string &b) const
 {
     if (const double v = verhouding(a, b); v > 0)
         std::printf("  %-28s %.2f (CPU time %.2f)\n", naam, v, cpuVerhouding(a, b));
+}
+
+void meetVerhoudingen(int &argc, char **argv, const std::function<void(const VerhoudingReporter &)> &verslag)
+{
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    verslag(r);
+    benchmark::Shutdown();
 }
 
 } // namespace ab

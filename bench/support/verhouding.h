@@ -3,6 +3,7 @@
 // baseline measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
     double cpuVerhouding(const std::string &a, const std::string &b) const;
     // Prints "a / b = ratio" when both were measured.
     void druk(const std::string &a, const std::string &b) const;
+    // Prints "  naam  ratio" of the real time, naam padded to breedte (the
+    // ratio 0.00 when either is missing).
+    void drukRij(const char *naam, const std::string &a, const std::string &b, int breedte = 16) const;
     // Prints "  naam  ratio (CPU time ratio)" when both were measured.
     void drukMetCpu(const char *naam, const std::string &a, const std::string &b) const;
     // The real time of a (seconds); 0 when missing.
@@ -40,5 +44,10 @@ private:
     const Meting *meting(const std::string &a) const;
     std::map<std::string, Meting> metingen;
 };
+
+// A benchmark program's run: the benchmarks the command line selects, with
+// their times kept by a VerhoudingReporter; then verslag prints the ratios.
+// The program's application object must exist already.
+void meetVerhoudingen(int &argc, char **argv, const std::function<void(const VerhoudingReporter &)> &verslag);
 
 } // namespace ab
