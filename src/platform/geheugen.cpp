@@ -59,7 +59,7 @@ void *NieuwGrootBlok(qsizetype bytes)
     GrotePaginasVoor(reinterpret_cast<void *>(blok), qsizetype(n));
     return reinterpret_cast<void *>(blok);
 #else
-    return std::aligned_alloc(grootte, n);
+    return std::malloc(n); // elsewhere: the heap, without the hint
 #endif
 }
 

@@ -17,7 +17,8 @@ void GrotePaginasVoor(void *begin, qsizetype bytes);
 void GeefPaginasTerug(void *begin, qsizetype bytes);
 
 // A block of at least the given bytes of fresh memory straight from the
-// system, starting on a large page and with the large-page hint: unlike
+// system (Linux; elsewhere from the heap), starting on a large page and with
+// the large-page hint: unlike
 // memory from the heap, which may have been used and given back before, a
 // block that is filled from front to back then takes a fault per large page
 // instead of one per small page. Null when the system has no room. For
