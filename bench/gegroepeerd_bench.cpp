@@ -97,16 +97,17 @@ void BM_GegroepeerdOpenen(benchmark::State &state)
     frmGegroepeerd w(s.doc, s.opmaak, tekst, s.locale(), [] { return QDate(2024, 6, 1); }, s.Lijst, s.berichten,
                      s.sluit, s.map, nullptr, std::make_unique<CollatorVergelijker>(benchLocale()),
                      std::make_unique<HoofdletterlozeVergelijker>(benchLocale()));
+    const auto *groepen = w.findChild<QListWidget *>(QStringLiteral("List1"));
     for (auto _ : state) {
         w.neemInstellingenOver();
         w.MaakTabellen(true);
         w.show();
         QApplication::processEvents();
         w.hide();
-        benchmark::DoNotOptimize(w.List1->count());
+        benchmark::DoNotOptimize(groepen->count());
     }
     state.counters["groups"] = w.regels().aantalGroepen();
-    state.counters["rows"] = w.regels().aantalGroepen() ? w.regels().groep(w.List1->currentRow()).getGrootte() : 0;
+    state.counters["rows"] = w.regels().aantalGroepen() ? w.regels().groep(groepen->currentRow()).getGrootte() : 0;
 }
 
 BENCHMARK(BM_GroepenBouwen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
