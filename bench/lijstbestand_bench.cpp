@@ -11,7 +11,9 @@
 // The open, from the file to the list (OpenLijst), is measured against one
 // read of the file into memory, twice: with the large-page hint on both sides
 // (the open's blocks and a block read into with the hint), and with it off on
-// both sides (the process refuses large pages; a plain QFile::readAll). The
+// both sides (the process refuses large pages; a plain QFile::readAll). Both
+// sides start every iteration with the freed memory given back to the system,
+// so that both fill fresh memory; each reports its minor page faults. The
 // open also reports per entry the memory the opened list keeps (resident
 // memory and heap bytes in use afterwards, over those before) and the peak
 // growth of resident memory while opening (file bytes, list and everything
@@ -24,11 +26,13 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #if defined(Q_OS_LINUX)
 #include <sys/prctl.h>
 #endif
@@ -173,15 +177,51 @@ void BM_OpslaanBasisVeilig(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
+// The conditions of every measured open and read: the memory freed before is
+// given back to the system first, so that each one fills fresh memory (first
+// touches included, as an open's are), and the minor page faults it takes are
+// counted.
+class Verse {
+public:
+    explicit Verse(benchmark::State &state) : state(state) {}
+    // Before the timed part of an iteration.
+    void begin()
+    {
+        malloc_trim(0);
+        fouten -= paginaFouten();
+    }
+    // After it.
+    void eind() { fouten += paginaFouten(); }
+    ~Verse()
+    {
+        if (state.iterations() > 0)
+            state.counters["faults_per_file_MB"] =
+                double(fouten) / double(state.iterations()) * double(1 << 20) / double(std::max<qint64>(1, grootte));
+    }
+    qint64 grootte = 1;
+
+private:
+    static qint64 paginaFouten()
+    {
+        struct rusage r;
+        getrusage(RUSAGE_SELF, &r);
+        return r.ru_minflt;
+    }
+    benchmark::State &state;
+    qint64 fouten = 0;
+};
+
 void BM_Openen(benchmark::State &state)
 {
     Proef &p = proef(state.range(0));
     const GrotePaginas paginas(state.range(1) != 0);
+    Verse verse(state);
+    verse.grootte = p.grootte;
     double piek = 0, blijft = 0, heap = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.doc = LijstDocument{}; // the list before: nothing
-        malloc_trim(0);          // freed memory back to the system, so that growth is growth
+        verse.begin();           // freed memory back to the system, so that growth is growth
         std::ofstream("/proc/self/clear_refs") << "5"; // peak resident size from here
         const long voor = statusKiB("VmRSS:");
         const double heapVoor = heapInGebruik();
@@ -189,6 +229,7 @@ void BM_Openen(benchmark::State &state)
         if (!OpenLijst(p.omg, p.lijstPad, false).geladen())
             state.SkipWithError("open failed");
         state.PauseTiming();
+        verse.eind();
         piek = double(statusKiB("VmHWM:") - voor) * 1024.0 / aantalRekeningen;
         blijft = double(statusKiB("VmRSS:") - voor) * 1024.0 / aantalRekeningen;
         heap = (heapInGebruik() - heapVoor) / aantalRekeningen;
@@ -200,31 +241,37 @@ void BM_Openen(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
-// One plain read of the file's size (no hint: with large pages off, so also
-// none that the system gives by itself).
+// One read of the file into a fresh block of its size. With the hint: the
+// block gets the large-page hint, as the open's blocks do (the same
+// allocation and the same hint as the open's own read of the file); without:
+// the process refuses large pages, and the read is a plain QFile::readAll.
+// The block is freed outside the timed part.
 void BM_OpenenBasis(benchmark::State &state)
 {
     Proef &p = proef(state.range(0));
-    const GrotePaginas paginas(false);
+    const bool hint = state.range(1) != 0;
+    const GrotePaginas paginas(hint);
+    Verse verse(state);
+    verse.grootte = p.grootte;
     for (auto _ : state) {
+        state.PauseTiming();
+        verse.begin();
+        state.ResumeTiming();
         QFile f(p.basisPad);
         f.open(QIODevice::ReadOnly);
-        benchmark::DoNotOptimize(f.readAll());
-    }
-    state.SetBytesProcessed(state.iterations() * p.grootte);
-}
-
-// The same bytes in one call into a block with the large-page hint the open
-// gives its own blocks.
-void BM_OpenenBasisGroot(benchmark::State &state)
-{
-    Proef &p = proef(state.range(0));
-    for (auto _ : state) {
-        QFile f(p.basisPad);
-        f.open(QIODevice::ReadOnly);
-        QByteArray bytes(qsizetype(f.size()), Qt::Uninitialized);
-        GrotePaginasVoor(bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(f.read(bytes.data(), bytes.size()));
+        QByteArray bytes;
+        if (hint) {
+            bytes = QByteArray(qsizetype(f.size()), Qt::Uninitialized);
+            GrotePaginasVoor(bytes.data(), bytes.size());
+            benchmark::DoNotOptimize(f.read(bytes.data(), bytes.size()));
+        } else {
+            bytes = f.readAll();
+        }
+        benchmark::DoNotOptimize(bytes.data());
+        state.PauseTiming();
+        verse.eind();
+        bytes = QByteArray();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
@@ -256,8 +303,7 @@ BENCHMARK(BM_OpslaanBasis)->Apply(perSoort);
 BENCHMARK(BM_OpslaanBasisVeilig)->Apply(perSoort);
 BENCHMARK(BM_Opslaan)->Apply(perSoortEnLijst);
 BENCHMARK(BM_Codeer)->Apply(perSoortEnLijst);
-BENCHMARK(BM_OpenenBasis)->Apply(perSoort);
-BENCHMARK(BM_OpenenBasisGroot)->Apply(perSoort);
+BENCHMARK(BM_OpenenBasis)->Apply(perSoortEnHint);
 BENCHMARK(BM_Openen)->Apply(perSoortEnHint);
 
 } // namespace
@@ -283,13 +329,13 @@ int main(int argc, char **argv)
     opslaan("save (opened list) / one plain write", 1, "BM_OpslaanBasis");
     codeer("encoding (opened list), ns per entry (target 50)", 1);
     codeer("encoding (built list), ns per entry (target 50)", 0);
-    const auto open = [&](const char *wat, int hint, const char *basis) {
+    const auto open = [&](const char *wat, int hint) {
         std::printf("%-58s %8.2f %10.2f\n", wat,
-                    r.verhouding("BM_Openen/realistic:0/hint:" + std::to_string(hint), std::string(basis) + "/realistic:0"),
-                    r.verhouding("BM_Openen/realistic:1/hint:" + std::to_string(hint), std::string(basis) + "/realistic:1"));
+                    r.verhouding("BM_Openen/realistic:0/hint:" + std::to_string(hint), "BM_OpenenBasis/realistic:0/hint:" + std::to_string(hint)),
+                    r.verhouding("BM_Openen/realistic:1/hint:" + std::to_string(hint), "BM_OpenenBasis/realistic:1/hint:" + std::to_string(hint)));
     };
-    open("open / one read, large-page hint on both (target 2.5)", 1, "BM_OpenenBasisGroot");
-    open("open / one read, no large pages on either (target 2.5)", 0, "BM_OpenenBasis");
+    open("open / one read, large-page hint on both (target 2.5)", 1);
+    open("open / one read, no large pages on either (target 2.5)", 0);
     benchmark::Shutdown();
     return 0;
 }

@@ -23,27 +23,17 @@ quint8 keerBits(quint8 c)
     return r;
 }
 
-template <typename T>
-T leesLE(const char *p)
-{
-    using U = std::make_unsigned_t<T>;
-    U v = 0;
-    for (size_t i = 0; i < sizeof(T); ++i)
-        v |= U(static_cast<unsigned char>(p[i])) << (8 * i);
-    return static_cast<T>(v);
-}
 
 
 } // namespace
 
-void BinLezer::vereist(qsizetype n, const char *wat)
+void BinLezer::tekort(qsizetype n, const char *wat) const
 {
-    if (n < 0 || n > over())
-        throw BestandFout(QStringLiteral("The file ends unexpectedly: %1 at byte %2 needs %3 bytes, %4 are left.")
-                              .arg(QLatin1String(wat))
-                              .arg(pos)
-                              .arg(n)
-                              .arg(over()));
+    throw BestandFout(QStringLiteral("The file ends unexpectedly: %1 at byte %2 needs %3 bytes, %4 are left.")
+                          .arg(QLatin1String(wat))
+                          .arg(pos)
+                          .arg(n)
+                          .arg(over()));
 }
 
 void BinLezer::zetPositie(qsizetype p)
@@ -63,46 +53,6 @@ void BinLezer::vergeetGelezen()
     if (pos > van)
         GeefPaginasTerug(const_cast<char *>(buf.constData()) + van, pos - van);
     vergeten = pos;
-}
-
-quint8 BinLezer::leesByte()
-{
-    vereist(1, "a byte");
-    return static_cast<quint8>(buf.constData()[pos++]); // constData: a shared buffer is never copied
-}
-
-qint16 BinLezer::leesInteger()
-{
-    vereist(2, "an integer");
-    const auto v = leesLE<qint16>(buf.constData() + pos);
-    pos += 2;
-    return v;
-}
-
-qint32 BinLezer::leesLong()
-{
-    vereist(4, "a long integer");
-    const auto v = leesLE<qint32>(buf.constData() + pos);
-    pos += 4;
-    return v;
-}
-
-Bedrag BinLezer::leesCurrency()
-{
-    vereist(8, "an amount");
-    const auto v = leesLE<qint64>(buf.constData() + pos);
-    pos += 8;
-    return v;
-}
-
-Datum BinLezer::leesDatum()
-{
-    vereist(8, "a date");
-    const auto bits = leesLE<quint64>(buf.constData() + pos);
-    pos += 8;
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
 }
 
 QString BinLezer::leesTekst(int &lengte)

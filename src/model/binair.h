@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtEndian>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ inline constexpr int maxTekstLengte = 32767; // longest counted string
 
 class BinLezer {
 public:
-    explicit BinLezer(QByteArray data) : buf(std::move(data)) {}
+    explicit BinLezer(QByteArray data) : buf(std::move(data)), begin(buf.constData()) {}
 
     qsizetype positie() const { return pos; }
     qsizetype grootte() const { return buf.size(); }
@@ -35,11 +36,17 @@ public:
     bool aanEinde() const { return pos >= buf.size(); }
     void zetPositie(qsizetype p);
 
-    quint8 leesByte();
-    qint16 leesInteger();
-    qint32 leesLong();
-    Bedrag leesCurrency();
-    Datum leesDatum();
+    quint8 leesByte() { return quint8(*neem(1, "a byte")); }
+    qint16 leesInteger() { return qFromLittleEndian<qint16>(neem(2, "an integer")); }
+    qint32 leesLong() { return qFromLittleEndian<qint32>(neem(4, "a long integer")); }
+    Bedrag leesCurrency() { return qFromLittleEndian<qint64>(neem(8, "an amount")); }
+    Datum leesDatum()
+    {
+        const quint64 bits = qFromLittleEndian<quint64>(neem(8, "a date"));
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+    }
     bool leesVlag() { return leesInteger() != 0; }
     // A counted string (lengte == -1 on entry: read the 16-bit length first) or
     // the body of a text whose length is known. A length of 0 or below is the
@@ -47,6 +54,16 @@ public:
     QString leesTekst(int &lengte);
     QString leesTekst() { int l = -1; return leesTekst(l); }
     QByteArray leesBytes(qsizetype n);
+    // The next n bytes, read in place: where they start (valid while the
+    // reader lives). wat names them in the message when fewer are left.
+    const char *neem(qsizetype n, const char *wat)
+    {
+        if (Q_UNLIKELY(n < 0 || n > over()))
+            tekort(n, wat);
+        const char *p = begin + pos;
+        pos += n;
+        return p;
+    }
     // The bytes before the position will not be read again: where the
     // reader alone holds them, their memory goes back to the system
     // (a few megabytes at a time).
@@ -55,8 +72,14 @@ public:
     QString leesRegel();
 
 private:
-    void vereist(qsizetype n, const char *wat);
+    void vereist(qsizetype n, const char *wat)
+    {
+        if (Q_UNLIKELY(n < 0 || n > over()))
+            tekort(n, wat);
+    }
+    [[noreturn]] void tekort(qsizetype n, const char *wat) const;
     QByteArray buf;
+    const char *begin; // buf's first byte (constData: a shared buffer is never copied)
     qsizetype pos = 0;
     qsizetype vergeten = 0; // bytes before this are given back
 };

@@ -181,25 +181,6 @@ Q_ALWAYS_INLINE void verwar(const Verwarring &v, const quint8 *in, quint8 *uit, 
         uit[i] = quint8(v.stap[size_t(i & 255)] + v.tabel.omgekeerd[in[i]]);
 }
 
-// The Windows-1252 bytes of n scrambled ones.
-void ontwar(const quint8 *in, quint8 *uit, qsizetype n)
-{
-    const Tekentabellen &tabel = tekentabellen();
-    static const bool snel = bitsOmgekeerd(tabel);
-    qsizetype i = 0;
-    if (snel) {
-        for (; i + 8 <= n; i += 8) {
-            quint64 x, st;
-            std::memcpy(&x, in + i, 8);
-            std::memcpy(&st, tabel.stap.data() + (i & 255), 8);
-            x = keerBitsOm(trekAf(x, st));
-            std::memcpy(uit + i, &x, 8);
-        }
-    }
-    for (; i < n; ++i)
-        uit[i] = tabel.omgekeerd[quint8(in[i] - tabel.stap[size_t(i & 255)])];
-}
-
 void controleerTekst(const QString &tekst, const char *wat)
 {
     if (tekst.size() > maxTekstLengte)
@@ -481,80 +462,143 @@ QString leesCode(BinLezer &l, const char *data, const char *wat)
 }
 
 // The texts of the entries, read into the list's own blocks of bytes so that
-// equal texts mostly share their bytes: a text is looked up by its bytes once
-// they are unscrambled into place; one found is left there (the next text
-// writes over it). The texts met are kept in a table of fixed size, one text
-// to a slot chosen by the bytes (a new text takes the slot over): small
-// enough to stay in the processor's cache, so that a list of mostly distinct
-// texts pays little for the lookups, while the texts that recur (the same
-// payment every month) stay found.
+// equal texts mostly share their bytes: a text is unscrambled into place and
+// its bytes spread over a table in the same pass; a text found there is
+// handed out again (the next text writes over the bytes just unscrambled).
+// The table has a fixed size, one text to a slot chosen by the bytes (a new
+// text takes the slot over), with a mark of the bytes beside each slot so that
+// a slot holding another text is mostly passed over without comparing bytes:
+// small enough to stay in the processor's cache, so that a list of mostly
+// distinct texts pays little for the lookups, while the texts that recur (the
+// same payment every month) stay found.
 class TekstDeler {
 public:
+    // A value of a value list, which entries refer to by index.
+    struct Waarde {
+        TekstBouwer::Gemaakt gemaakt;
+        Tekst eigen; // a text that is not kept as bytes of the builder
+    };
+
     // aantal: how many texts there can be.
-    TekstDeler(const char *data, qint64 aantal) : data(data)
+    explicit TekstDeler(qint64 aantal) : tabellen(tekentabellen()), snel(bitsOmgekeerd(tabellen))
     {
+        static_assert(sizeof(TekstBouwer::Gemaakt) == 16);
         qsizetype vakken = 256;
-        while (vakken < 65536 && vakken < 2 * aantal)
+        while (vakken < 32768 && vakken < 2 * aantal)
             vakken *= 2;
-        tabel.resize(size_t(vakken));
+        teksten.resize(size_t(vakken));
     }
 
-    Tekst lees(BinLezer &l, const char *wat)
+    Tekst lees(BinLezer &l, const char *wat) { return leesLengte(l, l.leesInteger(), wat); }
+
+    // The text of n bytes at the reader's position.
+    Tekst leesLengte(BinLezer &l, int n, const char *wat)
     {
-        const int n = l.leesInteger();
         if (n <= 0)
             return {};
-        const qsizetype p = l.positie();
-        if (n > l.over())
-            leesCodeLengte(l, data, n, wat); // its message
-        l.zetPositie(p + n);
+        const auto *in = reinterpret_cast<const quint8 *>(l.neem(n, wat));
         char *plek = bouwer.plek(n, l.over() + n);
-        ontwar(reinterpret_cast<const quint8 *>(data + p), reinterpret_cast<quint8 *>(plek), n);
-        Tekst::Verwijzing &vak = tabel[size_t(spreiding(plek, n) & (tabel.size() - 1))];
-        if (const QByteArrayView oud = vak.ansi(); oud.size() == n && std::memcmp(oud.data(), plek, size_t(n)) == 0)
-            return vak;
-        Tekst nieuw = bouwer.maak(n);
-        vak.wijsNaar(nieuw);
-        return nieuw;
+        const quint64 h = ontwarEnSpreid(in, l.over(), reinterpret_cast<quint8 *>(plek), bouwer.speling(n), n);
+        TekstBouwer::Gemaakt &vak = teksten[size_t(h & (teksten.size() - 1))];
+        const quint32 merk = quint32(h >> 32);
+        if (vak.merk == merk) {
+            const QByteArrayView oud = vak.ansi();
+            if (oud.size() == n && std::memcmp(oud.data(), plek, size_t(n)) == 0)
+                return bouwer.nogEens(vak);
+        }
+        vak = bouwer.bewaar(n);
+        vak.merk = merk;
+        return bouwer.nogEens(vak);
     }
 
-    // The texts of a value list, which entries refer to by index.
-    Tekst waarde(const QString &tekst)
+    Waarde waarde(const QString &tekst)
     {
+        Waarde w;
         const QByteArray bytes = tekstNaarAnsi(tekst);
         const qsizetype n = bytes.size();
-        if (n == 0 || n > 65535)
-            return tekst;
+        if (n == 0 || n > 65535) {
+            w.eigen = tekst;
+            return w;
+        }
         std::memcpy(bouwer.plek(n, n), bytes.constData(), size_t(n));
-        return bouwer.maak(n);
+        w.gemaakt = bouwer.bewaar(n);
+        return w;
     }
 
+    Tekst geef(const Waarde &w) noexcept { return w.eigen.isEmpty() ? bouwer.nogEens(w.gemaakt) : w.eigen; }
+
 private:
-    // A quick spread of the bytes over the slots.
-    static quint64 spreiding(const char *b, qsizetype n)
+    // Unscrambles the n bytes at in to uit and spreads them over 64 bits.
+    // Up to 8 bytes after the text may be read (naIn of them are there) and
+    // written over (naUit), so that a text ends in one step of eight too.
+    quint64 ontwarEnSpreid(const quint8 *in, qsizetype naIn, quint8 *uit, qsizetype naUit, qsizetype n) const
     {
-        quint64 h = quint64(n) * 0x9E3779B97F4A7C15ULL;
+        constexpr quint64 k = 0x9E3779B97F4A7C15ULL;
+        if (!snel) {
+            for (qsizetype j = 0; j < n; ++j)
+                uit[j] = tabellen.omgekeerd[quint8(in[j] - tabellen.stap[size_t(j & 255)])];
+            return spreiding(reinterpret_cast<const char *>(uit), n);
+        }
+        const auto stap = [&](qsizetype j) {
+            quint64 x, st;
+            std::memcpy(&x, in + j, 8);
+            std::memcpy(&st, tabellen.stap.data() + (j & 255), 8);
+            x = keerBitsOm(trekAf(x, st));
+            std::memcpy(uit + j, &x, 8);
+            return x;
+        };
+        quint64 h = quint64(n) * k;
         qsizetype i = 0;
         for (; i + 8 <= n; i += 8) {
-            quint64 w;
-            std::memcpy(&w, b + i, 8);
-            h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+            h = (h ^ stap(i)) * k;
             h ^= h >> 29;
         }
-        quint64 rest = 0;
-        std::memcpy(&rest, b + i, size_t(n - i));
-        h ^= rest;
-        // Every bit of the bytes into the low bits that choose the slot.
+        const qsizetype rest = n - i;
+        if (rest > 0) {
+            if (Q_BYTE_ORDER == Q_LITTLE_ENDIAN && naIn >= 8 - rest && naUit >= 8 - rest) {
+                h ^= stap(i) & (~quint64(0) >> (64 - 8 * rest)); // the text's bytes only
+            } else {
+                for (qsizetype j = i; j < n; ++j)
+                    uit[j] = tabellen.omgekeerd[quint8(in[j] - tabellen.stap[size_t(j & 255)])];
+                quint64 r = 0;
+                std::memcpy(&r, uit + i, size_t(rest));
+                h ^= r;
+            }
+        }
+        return meng(h);
+    }
+
+    // Every bit of h into the low bits that choose the slot and the high ones of the mark.
+    static quint64 meng(quint64 h)
+    {
         h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
         h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
         return h ^ (h >> 33);
     }
 
-    const char *data;
+    // The same spread of bytes already unscrambled.
+    static quint64 spreiding(const char *b, qsizetype n)
+    {
+        constexpr quint64 k = 0x9E3779B97F4A7C15ULL;
+        quint64 h = quint64(n) * k;
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            quint64 w;
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * k;
+            h ^= h >> 29;
+        }
+        quint64 rest = 0;
+        std::memcpy(&rest, b + i, size_t(n - i));
+        return meng(h ^ rest);
+    }
+
+    const Tekentabellen &tabellen;
+    const bool snel;
     TekstBouwer bouwer;
-    // The slots refer to texts without holding them: every text read stays
-    // in the list while the table lives.
-    std::vector<Tekst::Verwijzing> tabel;
+    // The slots refer to texts of the builder without holding them, each with
+    // the mark of its text.
+    std::vector<TekstBouwer::Gemaakt> teksten;
 };
 
 // A count of things that each take at least perStuk bytes of what is left.
@@ -578,17 +622,6 @@ QStringList leesWaardeLijst(BinLezer &l, const char *data, const char *wat)
     for (qint64 i = 0; i < s; ++i)
         lijst.append(leesCode(l, data, "a value of a value list"));
     return lijst;
-}
-
-template <typename L>
-const auto &waardeBijIndex(const L &lijst, qint16 index, const char *wat)
-{
-    if (index < 0 || index >= lijst.size())
-        fout(QStringLiteral("The file is damaged: an entry's %1 index %2 lies outside its value list of %3 values.")
-                 .arg(QLatin1String(wat))
-                 .arg(index)
-                 .arg(lijst.size()));
-    return lijst[index];
 }
 
 Datum leesGeldigeDatum(BinLezer &l, const char *wat)
@@ -1131,23 +1164,37 @@ void leesWaardeLijsten(Lezing &z)
 }
 
 // The values of a value list as texts of the list, for its entries to share.
-QVector<Tekst> waardeTeksten(const QStringList &lijst, TekstDeler &deler)
+std::vector<TekstDeler::Waarde> waardeTeksten(const QStringList &lijst, TekstDeler &deler)
 {
-    QVector<Tekst> uit;
-    uit.reserve(lijst.size());
+    std::vector<TekstDeler::Waarde> uit;
+    uit.reserve(size_t(lijst.size()));
     for (const QString &w : lijst)
-        uit.append(deler.waarde(w));
+        uit.push_back(deler.waarde(w));
     return uit;
+}
+
+// An entry's index into a value list.
+const TekstDeler::Waarde &waardeBijIndex(const std::vector<TekstDeler::Waarde> &lijst, qint16 index, const char *wat)
+{
+    if (Q_UNLIKELY(index < 0 || size_t(index) >= lijst.size()))
+        fout(QStringLiteral("The file is damaged: an entry's %1 index %2 lies outside its value list of %3 values.")
+                 .arg(QLatin1String(wat))
+                 .arg(index)
+                 .arg(qsizetype(lijst.size())));
+    return lijst[size_t(index)];
 }
 
 // The extra columns come column by column before the entries, straight into
 // the document's arrays; equal texts share one value. Every array gets its
 // room first (with some to spare for new entries) and each value is written
-// once.
+// once. The values of fixed size are checked against the bytes left once
+// for a whole column.
 void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
 {
     BinLezer &l = z.l;
     LijstDocument &d = z.d;
+    // Fixed-size values a stretch at a time, the pages read given back between.
+    constexpr qint64 stuk = 0x10000;
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
@@ -1155,21 +1202,36 @@ void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
             QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
             v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
-            for (qint64 i = 0; i < n; ++i) {
-                v.append(l.leesCurrency());
-                if ((i & 0xFFFF) == 0xFFFF)
-                    l.vergeetGelezen();
+            for (qint64 i = 0; i < n; i += stuk) {
+                const qint64 m = std::min(stuk, n - i);
+                if (l.over() < 8 * m) { // the message of the amount that is missing
+                    for (qint64 j = 0; j < m; ++j)
+                        v.append(l.leesCurrency());
+                }
+                const char *p = l.neem(8 * m, "an amount");
+                const qsizetype was = v.size();
+                v.resize(was + m);
+                Bedrag *uit = v.data() + was;
+                for (qint64 j = 0; j < m; ++j)
+                    uit[j] = qFromLittleEndian<qint64>(p + 8 * j);
+                l.vergeetGelezen();
             }
         } else if (isExtraLijst(code)) {
             const size_t j = size_t(code - kExtraLijst1);
-            const QVector<Tekst> lijst = waardeTeksten(z.g.lijsten.extraLijst[j], deler);
+            const std::vector<TekstDeler::Waarde> lijst = waardeTeksten(z.g.lijsten.extraLijst[j], deler);
             QVector<Tekst> &v = d.rekExtraLijst[j];
             v.reserve(LijstDocument::ruimteVoor(n));
             GrotePaginasVoorRuimte(v);
-            for (qint64 i = 0; i < n; ++i) {
-                v.append(waardeBijIndex(lijst, l.leesInteger(), "extra list"));
-                if ((i & 0xFFFF) == 0xFFFF)
-                    l.vergeetGelezen();
+            for (qint64 i = 0; i < n; i += stuk) {
+                const qint64 m = std::min(stuk, n - i);
+                if (l.over() < 2 * m) {
+                    for (qint64 k = 0; k < m; ++k)
+                        v.append(deler.geef(waardeBijIndex(lijst, l.leesInteger(), "extra list")));
+                }
+                const char *p = l.neem(2 * m, "an integer");
+                for (qint64 k = 0; k < m; ++k)
+                    v.append(deler.geef(waardeBijIndex(lijst, qFromLittleEndian<qint16>(p + 2 * k), "extra list")));
+                l.vergeetGelezen();
             }
         } else {
             QVector<Tekst> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
@@ -1202,21 +1264,47 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     for (int code = kExtraTekst1; code <= kExtraTekst3; ++code)
         if (k.kolomBestaat[size_t(code)])
             aantalTeksten += n;
-    TekstDeler deler(z.data, aantalTeksten);
+    TekstDeler deler(aantalTeksten);
     leesExtraKolommen(z, n, deler);
-    const QVector<Tekst> subs = waardeTeksten(z.g.lijsten.subcategorieen, deler);
+    const std::vector<TekstDeler::Waarde> subs = waardeTeksten(z.g.lijsten.subcategorieen, deler);
     PercentageVerzamelaar percentages(decimaalTeken);
     QVector<Rekening> &rek = d.rekeningen;
     rek.reserve(LijstDocument::ruimteVoor(n));
     GrotePaginasVoorRuimte(rek);
+    // An entry's fields before its description's bytes: where that many bytes
+    // are left, they are checked once and read in place (the values are checked
+    // in the same order as field by field).
+    const qsizetype vast = 8 + 1 + 8 + (zakelijk ? 8 : 0) + 2 + 2;
     for (qint64 i = 0; i < n; ++i) {
         Rekening &r = rek.emplace_back();
-        r.rekDatum = leesGeldigeDatum(l, "an entry's date");
-        r.rekCategorie = leesCategorie(l, 1, "an entry's category");
-        r.rekBedrag = l.leesCurrency();
-        r.rekBedragExcl = zakelijk ? l.leesCurrency() : 0;
-        r.rekSubcategorie = waardeBijIndex(subs, l.leesInteger(), "subcategory");
-        r.rekOmschrijving = deler.lees(l, "an entry's description");
+        if (Q_LIKELY(l.over() >= vast)) {
+            const char *p = l.neem(vast, "an entry");
+            quint64 bits = qFromLittleEndian<quint64>(p);
+            std::memcpy(&r.rekDatum, &bits, 8);
+            if (!datumGeldig(r.rekDatum))
+                fout(QStringLiteral("The file is damaged: %1 is not a valid date.").arg(QLatin1String("an entry's date")));
+            r.rekCategorie = quint8(p[8]);
+            if (r.rekCategorie > 1)
+                fout(QStringLiteral("The file is damaged: %1 (%2) lies outside 0 to %3.")
+                         .arg(QLatin1String("an entry's category"))
+                         .arg(r.rekCategorie)
+                         .arg(1));
+            r.rekBedrag = qFromLittleEndian<qint64>(p + 9);
+            p += 17;
+            if (zakelijk) {
+                r.rekBedragExcl = qFromLittleEndian<qint64>(p);
+                p += 8;
+            }
+            r.rekSubcategorie = deler.geef(waardeBijIndex(subs, qFromLittleEndian<qint16>(p), "subcategory"));
+            r.rekOmschrijving = deler.leesLengte(l, qFromLittleEndian<qint16>(p + 2), "an entry's description");
+        } else {
+            r.rekDatum = leesGeldigeDatum(l, "an entry's date");
+            r.rekCategorie = leesCategorie(l, 1, "an entry's category");
+            r.rekBedrag = l.leesCurrency();
+            r.rekBedragExcl = zakelijk ? l.leesCurrency() : 0;
+            r.rekSubcategorie = deler.geef(waardeBijIndex(subs, l.leesInteger(), "subcategory"));
+            r.rekOmschrijving = deler.lees(l, "an entry's description");
+        }
         if (zakelijk)
             percentages.voegToe(r);
         if ((i & 0xFFFF) == 0xFFFF)

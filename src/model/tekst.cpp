@@ -16,7 +16,7 @@ namespace ab {
 // that tell how far its first byte lies from the head. A block lives while
 // texts refer to it (and while a TekstBouwer fills it).
 struct Blok {
-    std::atomic<qint64> ref;
+    std::atomic<qint64> ref; // with grootVlag for a large block (whose size follows the head)
 };
 
 namespace {
@@ -64,22 +64,45 @@ void zetAfstand(char *eerste, qsizetype afstand)
     a[2] = static_cast<unsigned char>(afstand >> 16);
 }
 
-Blok *maakBlok(qsizetype grootte)
+// Blocks from this size on come straight from the system (see NieuwGrootBlok).
+constexpr qsizetype grootBlok = qsizetype(4) << 20;
+
+// A large block straight from the system: the bit in its count, and its size
+// kept after the head.
+constexpr qint64 grootVlag = qint64(1) << 61;
+constexpr qsizetype grootKop = qsizetype(sizeof(qsizetype));
+
+Blok *maakBlok(qsizetype grootte, bool groot = false)
 {
-    void *p = std::malloc(size_t(grootte));
+    void *p = groot ? NieuwGrootBlok(grootte) : std::malloc(size_t(grootte));
     if (!p)
         throw std::bad_alloc();
     if ((quintptr(p) + quintptr(grootte)) >> 48)
         qFatal("Tekst: an address beyond 48 bits");
-    return new (p) Blok{{1}};
+    Blok *b = new (p) Blok{{groot ? 1 + grootVlag : 1}};
+    if (groot)
+        std::memcpy(reinterpret_cast<char *>(p) + kopGrootte, &grootte, sizeof grootte);
+    return b;
+}
+
+// Frees the block whose count was oud before the last release, if that was its last text.
+void geefVrijAls(Blok *b, qint64 oud, qint64 laatste) noexcept
+{
+    if ((oud & ~grootVlag) != laatste)
+        return;
+    qsizetype grootte = 0;
+    if (oud & grootVlag)
+        std::memcpy(&grootte, reinterpret_cast<const char *>(b) + kopGrootte, sizeof grootte);
+    b->~Blok();
+    if (grootte)
+        GeefGrootBlokTerug(b, grootte);
+    else
+        std::free(b);
 }
 
 void laatBlokLos(Blok *b) noexcept
 {
-    if (b->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        b->~Blok();
-        std::free(b);
-    }
+    geefVrijAls(b, b->ref.fetch_sub(1, std::memory_order_acq_rel), 1);
 }
 
 quint64 woord(const char *eerste, qsizetype n)
@@ -240,61 +263,46 @@ size_t qHash(const Tekst &t, size_t seed) noexcept
 
 // ------------------------------------------------------------ TekstBouwer
 
-// The builder counts the texts it makes in a block once, when it lets the
-// block go: until then the block holds a large advance that no number of
-// released texts can use up.
+// The builder counts the texts it hands out of a block itself and settles
+// with the block when it ends: until then the block holds a large advance
+// that no number of released texts can use up.
 constexpr qint64 voorschot = qint64(1) << 48;
 
 TekstBouwer::~TekstBouwer()
 {
-    laatBlokGaan();
-}
-
-void TekstBouwer::laatBlokGaan()
-{
-    if (!blok)
-        return;
-    Blok *b = blok;
-    blok = nullptr;
-    const qint64 over = voorschot - gemaakt;
-    gemaakt = 0;
-    if (b->ref.fetch_sub(over, std::memory_order_acq_rel) == over) {
-        b->~Blok();
-        std::free(b);
+    for (const OpenBlok &b : blokken) {
+        const qint64 over = voorschot - b.gemaakt;
+        geefVrijAls(b.blok, b.blok->ref.fetch_sub(over, std::memory_order_acq_rel), over);
     }
 }
 
 void TekstBouwer::nieuwBlok(qsizetype n, qsizetype nogHooguit)
 {
-    laatBlokGaan();
+    static_assert(afstand == afstandGrootte);
     // Room for what can still come (each text behind its distance), up to the
     // largest block.
     const qsizetype nodig = kopGrootte + afstandGrootte + n;
     const qsizetype voorAlles = kopGrootte + std::max(nogHooguit, n) * 3 / 2 + afstandGrootte;
     const qsizetype grootte = std::max(nodig, std::clamp(voorAlles, minBlok, maxBlok));
-    blok = maakBlok(grootte);
-    blok->ref.store(voorschot, std::memory_order_relaxed);
-    GrotePaginasVoor(blok, grootte);
-    vrij = reinterpret_cast<char *>(blok) + kopGrootte;
+    blokken.reserve(blokken.size() + 1);
+    const bool groot = grootte >= grootBlok;
+    Blok *blok = maakBlok(grootte, groot);
+    blok->ref.fetch_add(voorschot - 1, std::memory_order_relaxed);
+    blokken.push_back({blok, 0});
+    vrij = reinterpret_cast<char *>(blok) + kopGrootte + (groot ? grootKop : 0);
     eind = reinterpret_cast<char *>(blok) + grootte;
 }
 
-char *TekstBouwer::plek(qsizetype n, qsizetype nogHooguit)
-{
-    if (!blok || eind - vrij < afstandGrootte + n)
-        nieuwBlok(n, nogHooguit);
-    return vrij + afstandGrootte;
-}
-
-Tekst TekstBouwer::maak(qsizetype n)
+TekstBouwer::Gemaakt TekstBouwer::bewaar(qsizetype n)
 {
     char *eerste = vrij + afstandGrootte;
+    Blok *blok = blokken.back().blok;
     zetAfstand(eerste, eerste - reinterpret_cast<char *>(blok));
     vrij = eerste + n;
-    ++gemaakt;
-    Tekst t;
-    t.w = woord(eerste, n);
-    return t;
+    Gemaakt g;
+    g.w = woord(eerste, n);
+    g.blok = quint32(blokken.size() - 1);
+    return g;
 }
 
 } // namespace ab

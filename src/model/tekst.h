@@ -20,6 +20,7 @@
 #include <QStringView>
 #include <QtGlobal>
 #include <compare>
+#include <vector>
 
 namespace ab {
 
@@ -118,6 +119,23 @@ inline size_t qHash(const Tekst &t) noexcept { return qHash(t, 0); }
 
 class TekstBouwer {
 public:
+    // A text this builder made, referred to without holding it: nogEens hands
+    // it out while the builder lives. The builder counts what it hands out
+    // itself and settles the counts with the blocks when it ends, so that
+    // handing out a text touches no block.
+    class Gemaakt {
+    public:
+        QByteArrayView ansi() const noexcept { return ansiVan(w); }
+
+    private:
+        friend class TekstBouwer;
+        quint64 w = 0;
+        quint32 blok = 0;
+
+    public:
+        quint32 merk = 0; // free for whoever keeps it (a table: a mark of the text's bytes)
+    };
+
     TekstBouwer() = default;
     TekstBouwer(const TekstBouwer &) = delete;
     TekstBouwer &operator=(const TekstBouwer &) = delete;
@@ -126,17 +144,41 @@ public:
     // Room for n bytes (1..65535); nogHooguit: how many bytes of texts can
     // follow at most (this one included), so that no block is made larger
     // than it needs to be.
-    char *plek(qsizetype n, qsizetype nogHooguit);
+    char *plek(qsizetype n, qsizetype nogHooguit)
+    {
+        if (Q_UNLIKELY(blokken.empty() || eind - vrij < afstand + n))
+            nieuwBlok(n, nogHooguit);
+        return vrij + afstand;
+    }
+    // How many bytes after those of the last plek (n of them) may be written
+    // over as well, up to 8: scratch room that the next text takes over.
+    qsizetype speling(qsizetype n) const noexcept { return qMin<qsizetype>(8, eind - (vrij + afstand + n)); }
     // The n bytes written at the last plek as a text.
-    Tekst maak(qsizetype n);
+    Tekst maak(qsizetype n) { return nogEens(bewaar(n)); }
+    // The same, not handed out yet.
+    Gemaakt bewaar(qsizetype n);
+    // A text made before, handed out once more.
+    Tekst nogEens(const Gemaakt &g) noexcept
+    {
+        Tekst t;
+        if (g.w) {
+            ++blokken[g.blok].gemaakt;
+            t.w = g.w;
+        }
+        return t;
+    }
 
 private:
+    static constexpr qsizetype afstand = 3; // the bytes before a text that lead to its block
+    static QByteArrayView ansiVan(quint64 w) noexcept { return Tekst::ansiVan(w); }
     void nieuwBlok(qsizetype n, qsizetype nogHooguit);
-    void laatBlokGaan();
-    struct Blok *blok = nullptr;
+    struct OpenBlok {
+        struct Blok *blok;
+        qint64 gemaakt; // texts handed out, not yet counted by the block
+    };
+    std::vector<OpenBlok> blokken; // every block made; the last one is being filled
     char *vrij = nullptr;
     char *eind = nullptr;
-    qint64 gemaakt = 0; // texts made in blok, not yet counted by it
 };
 
 } // namespace ab

@@ -1,5 +1,7 @@
 #include "platform/geheugen.h"
 
+#include <cstdlib>
+
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #endif
@@ -36,6 +38,41 @@ void GeefPaginasTerug(void *begin, qsizetype bytes)
 #else
     Q_UNUSED(begin);
     Q_UNUSED(bytes);
+#endif
+}
+
+void *NieuwGrootBlok(qsizetype bytes)
+{
+    constexpr size_t grootte = size_t(2) << 20;
+    const size_t n = (size_t(bytes) + grootte - 1) & ~(grootte - 1);
+#if defined(Q_OS_LINUX)
+    // Room for one large page more, so that the block can start on one.
+    void *p = mmap(nullptr, n + grootte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return nullptr;
+    const quintptr begin = quintptr(p);
+    const quintptr blok = (begin + grootte - 1) & ~quintptr(grootte - 1);
+    if (blok > begin)
+        munmap(p, blok - begin);
+    if (const quintptr eind = begin + n + grootte; eind > blok + n)
+        munmap(reinterpret_cast<void *>(blok + n), eind - (blok + n));
+    GrotePaginasVoor(reinterpret_cast<void *>(blok), qsizetype(n));
+    return reinterpret_cast<void *>(blok);
+#else
+    return std::malloc(n); // elsewhere: the heap, without the hint
+#endif
+}
+
+void GeefGrootBlokTerug(void *blok, qsizetype bytes)
+{
+    if (!blok)
+        return;
+#if defined(Q_OS_LINUX)
+    constexpr size_t grootte = size_t(2) << 20;
+    munmap(blok, (size_t(bytes) + grootte - 1) & ~(grootte - 1));
+#else
+    Q_UNUSED(bytes);
+    std::free(blok);
 #endif
 }
 

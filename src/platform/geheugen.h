@@ -16,6 +16,16 @@ void GrotePaginasVoor(void *begin, qsizetype bytes);
 // afterwards gives zeros. Blocks under a few megabytes are left alone.
 void GeefPaginasTerug(void *begin, qsizetype bytes);
 
+// A block of at least the given bytes of fresh memory straight from the
+// system (Linux; elsewhere from the heap), starting on a large page and with
+// the large-page hint: unlike
+// memory from the heap, which may have been used and given back before, a
+// block that is filled from front to back then takes a fault per large page
+// instead of one per small page. Null when the system has no room. For
+// blocks of megabytes; GeefBlokTerug gives it back with the same size.
+void *NieuwGrootBlok(qsizetype bytes);
+void GeefGrootBlokTerug(void *blok, qsizetype bytes);
+
 // The same for the room reserved in a vector (after reserve, before filling).
 template <typename V>
 void GrotePaginasVoorRuimte(V &v)

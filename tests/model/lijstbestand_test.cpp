@@ -56,6 +56,33 @@ TEST(LijstBestand, ExtraValuesAreReadIntoArraysOfTheEntriesWithEqualTextsShared)
     EXPECT_EQ(d.extraLijst(0, 0).constData(), d.extraLijst(0, 2).constData());
 }
 
+TEST(LijstBestand, ALongListRoundTripsThroughLargeTextBlocks)
+{
+    // Megabytes of texts of every length up to 45 (most distinct, some
+    // recurring), so that the texts fill several large blocks; the list
+    // read stays valid after the reader is gone and frees all when dropped.
+    LijstDocument doc = lijst(true);
+    const qint32 n = 60000;
+    doc.rekeningen.clear();
+    doc.rekeningen.reserve(n);
+    for (qint32 i = 0; i < n; ++i) {
+        const QString omschrijving = i % 5 == 0 ? QStringLiteral("monthly %1").arg(i % 7)
+                                                : QStringLiteral("%1 ").arg(i).repeated(1 + i % 6).left(1 + i % 45);
+        doc.rekeningen.append(rekening(45000 + i % 3000, quint8(i % 2), i % 3 ? "Rent" : "", omschrijving, i, i / 2));
+    }
+    LijstDocument gelezen;
+    {
+        GelezenLijst g = lees(LijstNaarBytes(doc, taal, opslagDatum, 0));
+        ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
+        gelezen = std::move(g.doc);
+    }
+    verwachtZelfdeLijst(gelezen, doc);
+    EXPECT_EQ(gelezen.rekeningen[5].rekOmschrijving.constData(), gelezen.rekeningen[40].rekOmschrijving.constData());
+    const Tekst kopie = gelezen.rekeningen[n - 1].rekOmschrijving;
+    gelezen = LijstDocument{};
+    EXPECT_EQ(kopie, doc.rekeningen[n - 1].rekOmschrijving);
+}
+
 TEST(LijstBestand, ValueListsAreDistinctSortedWithoutRegardToCase)
 {
     const LijstDocument doc = volleLijst();
