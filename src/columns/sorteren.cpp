@@ -109,9 +109,9 @@ void sorteerParen(std::vector<std::pair<K, qint32>> &paren)
 // keys; equal keys in entry order.
 template <typename K>
 void ordenOpSleutel(const std::vector<SorteerSleutel> &sleutels, const std::vector<qint32> &kandidaten,
-                    QVector<qint32> &uit)
+                    std::vector<std::pair<K, qint32>> &paren, QVector<qint32> &uit)
 {
-    std::vector<std::pair<K, qint32>> paren(kandidaten.size());
+    paren.resize(kandidaten.size());
     for (size_t i = 0; i < kandidaten.size(); ++i)
         paren[i] = {K(sleutels[i]), kandidaten[i]};
     sorteerParen(paren);
@@ -269,7 +269,8 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
 
 
     // Candidates, in ascending index order.
-    std::vector<qint32> kandidaten;
+    std::vector<qint32> &kandidaten = werk.kandidaten;
+    kandidaten.clear();
     kandidaten.reserve(size_t(n));
     if (IsFilterActief(doc)) {
         for (qint32 e = 0; e < n; ++e)
@@ -280,7 +281,8 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
             kandidaten.push_back(e);
     }
 
-    std::vector<SorteerSleutel> sleutels(kandidaten.size());
+    std::vector<SorteerSleutel> &sleutels = werk.sleutels;
+    sleutels.resize(kandidaten.size()); // every key is written below
     if (isTekstItem(item)) {
         QVector<Tekst> teksten;
         teksten.reserve(qsizetype(kandidaten.size()));
@@ -306,10 +308,12 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
     const bool past64 = std::all_of(sleutels.begin(), sleutels.end(), [](SorteerSleutel s) {
         return s >= std::numeric_limits<qint64>::min() && s <= std::numeric_limits<qint64>::max();
     });
-    if (past64)
-        ordenOpSleutel<qint64>(sleutels, kandidaten, st.rijNaarRekening);
-    else
-        ordenOpSleutel<SorteerSleutel>(sleutels, kandidaten, st.rijNaarRekening);
+    if (past64) {
+        ordenOpSleutel<qint64>(sleutels, kandidaten, werk.paren, st.rijNaarRekening);
+    } else {
+        std::vector<std::pair<SorteerSleutel, qint32>> paren; // keys beyond 64 bits: rare
+        ordenOpSleutel<SorteerSleutel>(sleutels, kandidaten, paren, st.rijNaarRekening);
+    }
     st.sortAantal = qint32(kandidaten.size());
     werk.sortAantal = st.sortAantal;
 

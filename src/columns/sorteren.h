@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <utility>
 #include <vector>
 
 namespace ab {
@@ -51,6 +52,13 @@ struct SorteerWerk {
     std::vector<Plaats> plaatsen;
     bool opTekst = false;
     qint32 sortAantal = 0;
+
+    // SorteerLijst's buffers, kept between orderings: a list sorted again
+    // (a change of sort key, a refresh) writes into memory it already has
+    // instead of asking for tens of megabytes of fresh pages every time.
+    std::vector<qint32> kandidaten;
+    std::vector<SorteerSleutel> sleutels;
+    std::vector<std::pair<qint64, qint32>> paren;
 };
 
 // The value list of column kolom (2, 13, 14 or 15) over every entry.
