@@ -62,6 +62,10 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         }
     }
 
+    // A list just shown is where the user's next entry goes.
+    if (verseLijst)
+        doc_.maakRuimteKlaar();
+
     // Totals panel and entry pane.
     vlak_.ToonCijfertjes();
     vlak_.Lijst_SelChange();

@@ -25,7 +25,29 @@ void maakLengte(V &v, qsizetype n)
     v.resize(n);
 }
 
+// Reads a byte of each page of the first few pages of v's room past its end.
+template <typename V>
+void leesRuimte(const V &v)
+{
+    constexpr qsizetype pagina = 4096, paginas = 4;
+    const qsizetype vrij = (v.capacity() - v.size()) * qsizetype(sizeof(typename V::value_type));
+    if (vrij <= 0)
+        return;
+    const volatile unsigned char *p = reinterpret_cast<const unsigned char *>(v.constData() + v.size());
+    const qsizetype tot = std::min(vrij, pagina * paginas);
+    unsigned char x = 0;
+    for (qsizetype i = 0; i < tot; i += pagina)
+        x = x + p[i];
+    (void)x;
+}
+
 } // namespace
+
+void LijstDocument::maakRuimteKlaar() const
+{
+    leesRuimte(rekeningen);
+    elkeExtraKolom(*this, [](int, const auto &v) { leesRuimte(v); });
+}
 
 qint32 LijstDocument::voegRekeningToe(Rekening r)
 {
