@@ -3,6 +3,7 @@
 // baseline of the large one in the same run: the run's cost must not depend on
 // the list's size (target 2 or less), whether the new rows go below the last
 // row (ascending) or above the first (descending).
+#include "columns/sorteren.h"
 #include "platform/geheugengrid.h"
 #include "recurring/regelmatig.h"
 #include "support/verhouding.h"
@@ -42,7 +43,7 @@ struct Lijst {
             doc.kolommen.kolomBestaat[size_t(c)] = true;
         doc.sorteer.oplopend = oplopend;
         doc.rekeningen.resize(aantal);
-        doc.sorteer.rijNaarRekening.resize(aantal + 1);
+        MaakRijKaart(doc.sorteer.rijNaarRekening, aantal + 1); // as the display makes it
         for (int i = 0; i < aantal; ++i) {
             doc.rekeningen[i].rekDatum = begin - aantal + i;
             doc.rekeningen[i].rekBedrag = (i % 1000) * bedragEenheid;
@@ -73,11 +74,22 @@ void BM_Run(benchmark::State &state)
         doc.rekeningen.resize(aantal);
         if (oplopend)
             doc.sorteer.rijNaarRekening.resize(aantal + 1);
+        else {
+            // Rows 1 .. ingevoegd were put in front of the old row 1: element 0
+            // goes with them (the map's start moves) and the map has its room
+            // in front again.
+            doc.sorteer.rijNaarRekening.remove(0, ingevoegd);
+            doc.sorteer.rijNaarRekening[0] = 0;
+        }
+        // The new rows go from the grid where they were put (rows below them
+        // move up one by one, as they moved down), not by binding every row
+        // anew: that would leave a large list out of the cache in one
+        // direction only.
+        if (oplopend)
+            lijst->grid.setRows(aantal + 1);
         else
-            doc.sorteer.rijNaarRekening.remove(1, ingevoegd);
-        lijst->grid.setRows(aantal + 1);
-        if (!oplopend)
-            lijst->grid.ZetRijenRekeningen(1, doc.sorteer.rijNaarRekening.constData() + 1, aantal);
+            for (int i = 0; i < ingevoegd; ++i)
+                lijst->grid.VerwijderRij(1);
         doc.regelmatig[0].regDatum = lijst->begin;
         state.ResumeTiming();
     }
