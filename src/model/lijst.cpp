@@ -25,28 +25,24 @@ void maakLengte(V &v, qsizetype n)
     v.resize(n);
 }
 
-// Reads a byte of each page of the first few pages of v's room past its end.
+// Writes the first free place at v's end once (a value made and taken away
+// again), so that its memory is at hand for the next append. Only where v
+// has room and a block of its own: a full or shared array is left alone.
 template <typename V>
-void leesRuimte(const V &v)
+void raakEindAan(V &v)
 {
-    constexpr qsizetype pagina = 4096, paginas = 4;
-    const qsizetype vrij = (v.capacity() - v.size()) * qsizetype(sizeof(typename V::value_type));
-    if (vrij <= 0)
+    if (v.isEmpty() || v.size() >= v.capacity() || !v.isDetached())
         return;
-    const volatile unsigned char *p = reinterpret_cast<const unsigned char *>(v.constData() + v.size());
-    const qsizetype tot = std::min(vrij, pagina * paginas);
-    unsigned char x = 0;
-    for (qsizetype i = 0; i < tot; i += pagina)
-        x = x + p[i];
-    (void)x;
+    v.resize(v.size() + 1);
+    v.resize(v.size() - 1);
 }
 
 } // namespace
 
-void LijstDocument::maakRuimteKlaar() const
+void LijstDocument::maakRuimteKlaar()
 {
-    leesRuimte(rekeningen);
-    elkeExtraKolom(*this, [](int, const auto &v) { leesRuimte(v); });
+    raakEindAan(rekeningen);
+    elkeExtraKolom(*this, [](int, auto &v) { raakEindAan(v); });
 }
 
 qint32 LijstDocument::voegRekeningToe(Rekening r)

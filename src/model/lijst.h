@@ -149,12 +149,12 @@ struct LijstDocument {
     void zetAantalRekeningen(qint32 n);
     // Creates or removes a column; a column that goes takes its values along.
     void zetKolomBestaat(int code, bool bestaat);
-    // Reads the room just past the end of the entries and of every extra
-    // array, so that the system has it at hand before the first new entry
-    // is written there (right after an open that memory has never been
-    // touched, and the first touch can cost a hundred microseconds). Only
-    // reads: memory that holds nothing yet is not made to take any.
-    void maakRuimteKlaar() const;
+    // Writes the first free place past the end of the entries and of every
+    // extra array once (nothing stays there), so that the first new entry
+    // after an open does not wait for that memory: right after an open it
+    // has never been touched, and a first touch can take a hundred
+    // microseconds. An array without room is left as it is.
+    void maakRuimteKlaar();
 
 private:
     template <typename T>
