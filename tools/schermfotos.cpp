@@ -2,7 +2,6 @@
 // screen, the main window with a small business list typed into it the way a
 // user would, and the filter and overview windows opened from its menus. Run under a display server (scripts/screenshots.sh uses Xvfb).
 // Usage: schermfotos OUTPUT-FOLDER
-#include "entry/ui_invulpaneel.h"
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
 #include "shell/instellingen.h"
@@ -22,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 using namespace ab;
@@ -86,6 +86,18 @@ void kiesTekst(QWidget &venster, const char *naam, const char *tekst)
     }
 }
 
+// The control named naam of the window; the program stops when there is none.
+template <class T>
+T *kind(const QObject &venster, const QString &naam)
+{
+    T *w = venster.findChild<T *>(naam);
+    if (!w) {
+        std::fprintf(stderr, "no control named %s\n", qPrintable(naam));
+        std::exit(1);
+    }
+    return w;
+}
+
 struct Regel {
     int dag, maand;
     bool uitgave;
@@ -145,28 +157,30 @@ int main(int argc, char **argv)
         {22, 1, true, "Travel", "Train tickets to customer", "54.50", "50.00"},
         {31, 1, true, "Telephone", "Mobile phone subscription", "36.30", "30.00"},
     };
-    InvulPaneel &p = *venster.invulPaneel;
+    // The entry pane's fields, typed into as a user would.
+    auto veld = [&](const char *naam) { return kind<QLineEdit>(venster, QLatin1String(naam)); };
+    const QChar dec = venster.staat().opmaak.decimaalTeken;
     bool eerste = true;
     for (const Regel &r : regels) {
         if (!eerste)
-            p.cmdNieuw->click();
+            kind<QToolButton>(venster, QStringLiteral("cmdNieuw"))->click();
         eerste = false;
-        p.optCategorie[r.uitgave ? 1 : 0]->click();
-        p.txtDag->setText(QString::number(r.dag));
-        p.txtMaand->setText(QString::number(r.maand));
-        p.txtJaar->setText(QStringLiteral("2024"));
-        p.txtSubcategorie->setEditText(QLatin1String(r.sub));
-        p.txtOmschrijving->setText(QLatin1String(r.omschrijving));
-        p.txtBedrag->setText(QString::fromLatin1(r.incl).replace(u'.', venster.staat().opmaak.decimaalTeken));
-        p.txtExcl->setText(QString::fromLatin1(r.excl).replace(u'.', venster.staat().opmaak.decimaalTeken));
+        kind<QToolButton>(venster, QStringLiteral("optCategorie%1").arg(r.uitgave ? 1 : 0))->click();
+        veld("txtDag")->setText(QString::number(r.dag));
+        veld("txtMaand")->setText(QString::number(r.maand));
+        veld("txtJaar")->setText(QStringLiteral("2024"));
+        kind<QComboBox>(venster, QStringLiteral("txtSubcategorie"))->setEditText(QLatin1String(r.sub));
+        veld("txtOmschrijving")->setText(QLatin1String(r.omschrijving));
+        veld("txtBedrag")->setText(QString::fromLatin1(r.incl).replace(u'.', dec));
+        veld("txtExcl")->setText(QString::fromLatin1(r.excl).replace(u'.', dec));
         wacht(50);
     }
     venster.resize(900, 560);
     wacht(500);
     venster.grab().save(uit + QStringLiteral("/mainwindow.png"));
-    const bool filter = neemModaalVenster(venster.MMfilter, uit + QStringLiteral("/filter.png"));
+    const bool filter = neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMfilter")), uit + QStringLiteral("/filter.png"));
     // The expenses per subcategory.
-    const bool overzicht = neemModaalVenster(venster.MMoverzicht, uit + QStringLiteral("/overview.png"), [](QWidget &w) {
+    const bool overzicht = neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMoverzicht")), uit + QStringLiteral("/overview.png"), [](QWidget &w) {
         kiesTekst(w, "Categorie", "expenses");
         kiesTekst(w, "Per", "subcategory");
     });

@@ -56,51 +56,74 @@ frmKolommen::frmKolommen(LijstDocument &doc, const Taaltabel &taal, Berichten &b
       bewerker_(doc, taal, std::move(wisInSjablonen)), programmaMap_(std::move(programmaMap)),
       programmaSluit_(programmaSluit)
 {
+    setObjectName(QStringLiteral("frmKolommen"));
     setWindowTitle(taal_.L(TaalTekst::KolommenVenster));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     FrameZichtbaar = new QGroupBox(taal_.L(TaalTekst::GetoondeKolommen), this);
+
+    FrameZichtbaar->setObjectName(QStringLiteral("FrameZichtbaar"));
     plaatsTwips(FrameZichtbaar, 120, 120, 2655, 3000);
     ListZichtbaar = lijst(FrameZichtbaar);
+    ListZichtbaar->setObjectName(QStringLiteral("ListZichtbaar"));
     plaatsTwips(ListZichtbaar, 120, 300, 2415, 2580);
 
     cmdUp = new QToolButton(this);
+
+    cmdUp->setObjectName(QStringLiteral("cmdUp"));
     plaatsTwips(cmdUp, 2880, 900, 495, 495);
     cmdDown = new QToolButton(this);
+    cmdDown->setObjectName(QStringLiteral("cmdDown"));
     plaatsTwips(cmdDown, 2880, 1500, 495, 495);
     cmdMoveIt = new QToolButton(this);
+    cmdMoveIt->setObjectName(QStringLiteral("cmdMoveIt"));
     plaatsTwips(cmdMoveIt, 3480, 1200, 495, 495);
 
     FrameVerborgen = new QGroupBox(taal_.L(TaalTekst::VerborgenKolommen), this);
+
+    FrameVerborgen->setObjectName(QStringLiteral("FrameVerborgen"));
     plaatsTwips(FrameVerborgen, 4080, 120, 2655, 3000);
     ListVerborgen = lijst(FrameVerborgen);
+    ListVerborgen->setObjectName(QStringLiteral("ListVerborgen"));
     plaatsTwips(ListVerborgen, 120, 300, 2415, 2580);
 
     chkApart = new QCheckBox(taal_.L(TaalTekst::AparteKolommen), this);
+
+    chkApart->setObjectName(QStringLiteral("chkApart"));
     plaatsTwips(chkApart, 120, 3240, 6615, 315);
 
     Frame1 = new QGroupBox(taal_.L(TaalTekst::TipEigenschappen), this);
+
+    Frame1->setObjectName(QStringLiteral("Frame1"));
     plaatsTwips(Frame1, 120, 3660, 6615, 1155);
     lblInhoud = platLabel(Frame1, taal_.L(TaalTekst::Inhoud) + u':');
+    lblInhoud->setObjectName(QStringLiteral("lblInhoud"));
     plaatsTwips(lblInhoud, 120, 330, 1215, 255);
     lblInhoud2 = platLabel(Frame1);
+    lblInhoud2->setObjectName(QStringLiteral("lblInhoud2"));
     plaatsTwips(lblInhoud2, 1440, 330, 5055, 255);
     lblTitel = platLabel(Frame1, taal_.L(TaalTekst::Titel) + u':');
+    lblTitel->setObjectName(QStringLiteral("lblTitel"));
     plaatsTwips(lblTitel, 120, 720, 1215, 255);
     txtTitel = new QLineEdit(Frame1);
+    txtTitel->setObjectName(QStringLiteral("txtTitel"));
     begrensInvoer(txtTitel, 0, ansiBaar); // only what a list file can hold
     plaatsTwips(txtTitel, 1440, 660, 3495, 315);
     cmdDelete = new QPushButton(taal_.L(TaalTekst::KolomVerwijderen), Frame1);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     cmdDelete->setAutoDefault(false);
     plaatsTwips(cmdDelete, 5040, 630, 1455, 375);
 
     FrameAddColumns = new QGroupBox(taal_.L(TaalTekst::KolomToevoegen), this);
+
+    FrameAddColumns->setObjectName(QStringLiteral("FrameAddColumns"));
     plaatsTwips(FrameAddColumns, 120, 4920, 6615, 795);
     for (int i = 0; i < 3; ++i) {
         auto *knop = new QPushButton(taal_.L(TaalTekst::NieuweKolom) + QStringLiteral(": ")
                                          + taal_.L(plus(TaalTekst::SoortBedrag, i)),
                                      FrameAddColumns);
+        knop->setObjectName(QStringLiteral("cmdNieuweKolom%1").arg(i));
         knop->setAutoDefault(false);
         plaatsTwips(knop, 120 + i * 2160, 300, 2055, 375);
         cmdNieuweKolom[size_t(i)] = knop;
@@ -108,6 +131,8 @@ frmKolommen::frmKolommen(LijstDocument &doc, const Taaltabel &taal, Berichten &b
     }
 
     cmdOK = new QPushButton(taal_.L(TaalTekst::OK), this);
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     plaatsTwips(cmdOK, 5280, 5835, 1455, 375);
     setFixedSize(naarPixels(6855), naarPixels(6330));

@@ -48,6 +48,14 @@ public:
     void cmdDelete_Click();
     void cmdOK_Click();
 
+public slots:
+    // Escape and the close box act as OK, unless the program is closing.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *e) override;
+
+private:
     // --- controls ---
     QGroupBox *FrameZichtbaar = nullptr, *FrameVerborgen = nullptr;
     QListWidget *ListZichtbaar = nullptr, *ListVerborgen = nullptr;
@@ -61,14 +69,6 @@ public:
     std::array<QPushButton *, 3> cmdNieuweKolom{};
     QPushButton *cmdOK = nullptr;
 
-public slots:
-    // Escape and the close box act as OK, unless the program is closing.
-    void reject() override;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *e) override;
-
-private:
     // Brings every control in line with the editor; focusOpLijst: the active
     // list takes the keyboard focus.
     void toon(bool focusOpLijst = false);

@@ -58,6 +58,12 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+    void reject() override; // Escape and the close box: as Cancel
+
+private:
+    // --- controls ---
     QLabel *lblUitleg = nullptr;
     QFrame *Frame1 = nullptr, *Frame2 = nullptr;
     std::array<QLabel *, csvDoelRijen> Label1{};
@@ -68,11 +74,6 @@ public:
     QComboBox *txtValuta = nullptr;
     QPushButton *cmdOK = nullptr, *cmdCancel = nullptr;
 
-protected:
-    void showEvent(QShowEvent *e) override;
-    void reject() override; // Escape and the close box: as Cancel
-
-private:
     void Form_Load();
     void toon();            // the rules into the controls
     void ZetCSVIndeling();  // rows placed, frames and window sized

@@ -39,9 +39,6 @@ public:
     void Cal_AfterUpdate();
     void Cal_DblClick();
 
-    QCalendarWidget *Cal = nullptr;
-    QLabel *Picture1 = nullptr; // the close picture
-
 signals:
     void gesloten();
 
@@ -51,6 +48,8 @@ protected:
     bool eventFilter(QObject *object, QEvent *e) override;
 
 private:
+    QCalendarWidget *Cal = nullptr;
+    QLabel *Picture1 = nullptr; // the close picture
     std::array<QPointer<QLineEdit>, 3> vakken_;
     bool voorinstellen_ = false;
     bool actief_ = false;

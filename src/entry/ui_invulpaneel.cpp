@@ -131,7 +131,7 @@ void InvulPaneel::maakVelden()
     lblDatum = label("lblDatum", 300);
     txtDag = veld("txtDag", 1560, 240, 375, 2);
     txtMaand = veld("txtMaand", 2040, 240, 375, 2);
-    txtJaar = veld("txtJaar", 2520, 240, 555, 4); // a little wider than designed: four digits in this font
+    txtJaar = veld("txtJaar", 2520, 240, 555, 4); // 555 twips: four digits fit in this font
     for (QLineEdit *v : {txtDag, txtMaand, txtJaar})
         v->setAlignment(Qt::AlignCenter);
     cmdPickDate = new QPushButton(QStringLiteral("..."), this);
@@ -164,7 +164,7 @@ void InvulPaneel::maakVelden()
     txtExcl = veld("txtExcl", 1560, 2880, 2295, 12);
     lblBTW = label("lblBTW", 3420);
     txtBTW = veld("txtBTW", 1560, 3360, 1275, 12);
-    // Wider than designed, so that "21.0%" shows beside the drop-down arrow.
+    // Wide enough that "21.0%" shows beside the drop-down arrow.
     txtPercentage = keuze("txtPercentage", 2895, 3360, 1035);
     for (QLineEdit *v : {txtBedrag, txtExcl, txtBTW})
         v->setAlignment(Qt::AlignRight);

@@ -51,6 +51,10 @@ public:
     // The date boxes, day, month, year, for the date format's arrangement.
     std::array<QWidget *, 3> datumVakken() const;
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
     // --- controls ---
     QListWidget *List1 = nullptr;
     QPushButton *cmdNieuw = nullptr, *cmdWis = nullptr, *cmdOK = nullptr;
@@ -66,10 +70,6 @@ public:
     std::array<QComboBox *, 3> cmbExtraLijst{};
     std::array<QLineEdit *, 3> txtExtraTekst{};
 
-protected:
-    void keyPressEvent(QKeyEvent *e) override;
-
-private:
     void Form_Load();
     int sel() const;
     void tekstChange(QLineEdit *veld, RegTekst soort);

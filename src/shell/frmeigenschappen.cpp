@@ -31,54 +31,78 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
                                    Berichten &berichten, QWidget *eigenaar)
     : QDialog(eigenaar), doc_(doc), taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
+    setObjectName(QStringLiteral("frmEigenschappen"));
     setWindowTitle(taal_.L(TaalTekst::TipEigenschappen));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Label1 = platLabel(this);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setText(taal_.L(TaalTekst::OmschrijvingLabel));
     plaatsTwips(Label1, 120, 120, 1860, veldHoogte);
     txtBeschrijving = new QLineEdit(this);
+    txtBeschrijving->setObjectName(QStringLiteral("txtBeschrijving"));
     txtBeschrijving->setMaxLength(eigenschappenBeschrijvingMax);
     plaatsTwips(txtBeschrijving, 2040, 120, 3255, veldHoogte);
 
     Label2 = platLabel(this);
+
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setText(taal_.L(TaalTekst::Valuta));
     plaatsTwips(Label2, 120, 480, 1860, veldHoogte);
     txtValuta = new QLineEdit(this);
+    txtValuta->setObjectName(QStringLiteral("txtValuta"));
     txtValuta->setMaxLength(valutaVeldMax);
     plaatsTwips(txtValuta, 2040, 480, 1095, veldHoogte);
     cmdValuta = new QPushButton(taal_.L(TaalTekst::Kiezen), this);
+    cmdValuta->setObjectName(QStringLiteral("cmdValuta"));
     cmdValuta->setAutoDefault(false);
     plaatsTwips(cmdValuta, 3240, 480, 2055, veldHoogte);
 
     lblBeginsaldo = platLabel(this);
+
+    lblBeginsaldo->setObjectName(QStringLiteral("lblBeginsaldo"));
     lblBeginsaldo->setText(taal_.L(TaalTekst::Beginsaldo));
     plaatsTwips(lblBeginsaldo, 120, 840, 1860, veldHoogte);
     txtBeginsaldo = new QLineEdit(this);
+    txtBeginsaldo->setObjectName(QStringLiteral("txtBeginsaldo"));
     txtBeginsaldo->setMaxLength(eigenschappenBeginsaldoMax);
     plaatsTwips(txtBeginsaldo, 2040, 840, 3255, veldHoogte);
 
     lblBeginsaldo2 = platLabel(this);
+
+    lblBeginsaldo2->setObjectName(QStringLiteral("lblBeginsaldo2"));
     plaatsTwips(lblBeginsaldo2, 120, 1200, 1860, veldHoogte);
     txtBeginsaldo2 = new QLineEdit(this);
+    txtBeginsaldo2->setObjectName(QStringLiteral("txtBeginsaldo2"));
     txtBeginsaldo2->setMaxLength(eigenschappenBeginsaldoMax);
     plaatsTwips(txtBeginsaldo2, 2040, 1200, 3255, veldHoogte);
 
     Check1 = new QCheckBox(taal_.L(TaalTekst::WachtwoordWijzigen), this);
+
+    Check1->setObjectName(QStringLiteral("Check1"));
     plaatsTwips(Check1, 120, 1320, 5175, check1Hoogte);
 
     FrameWachtwoord = new QFrame(this);
+
+    FrameWachtwoord->setObjectName(QStringLiteral("FrameWachtwoord"));
     plaatsTwips(FrameWachtwoord, 120, 1800, 5175, frameHoogte);
     Label3 = platLabel(FrameWachtwoord);
+    Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setText(taal_.L(TaalTekst::OudWachtwoord));
     Label4 = platLabel(FrameWachtwoord);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setText(taal_.L(TaalTekst::NieuwWachtwoord));
     Label5 = platLabel(FrameWachtwoord);
+    Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setText(taal_.L(TaalTekst::HerhaalWachtwoord));
     txtOudWachtwoord = new QLineEdit(FrameWachtwoord);
+    txtOudWachtwoord->setObjectName(QStringLiteral("txtOudWachtwoord"));
     txtNieuwWachtwoord = new QLineEdit(FrameWachtwoord);
+    txtNieuwWachtwoord->setObjectName(QStringLiteral("txtNieuwWachtwoord"));
     txtNieuwWachtwoord2 = new QLineEdit(FrameWachtwoord);
+    txtNieuwWachtwoord2->setObjectName(QStringLiteral("txtNieuwWachtwoord2"));
     int boven = 0;
     for (QLabel *l : {Label3, Label4, Label5}) {
         plaatsTwips(l, 0, boven, 2520, veldHoogte);
@@ -93,15 +117,21 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
     }
 
     cmdOK = new QPushButton(taal_.L(TaalTekst::OK), this);
+
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
     MMvalutaMenu = new QMenu(this);
+
+    MMvalutaMenu->setObjectName(QStringLiteral("MMvalutaMenu"));
     const std::array<QString, 4> suggesties = {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£"),
                                                QStringLiteral("¥")};
     for (int i = 0; i < 4; ++i) {
         MMvaluta[size_t(i)] = MMvalutaMenu->addAction(suggesties[size_t(i)]);
+        MMvaluta[size_t(i)]->setObjectName(QStringLiteral("MMvaluta%1").arg(i));
         connect(MMvaluta[size_t(i)], &QAction::triggered, this, [this, i] { MMvaluta_Click(i); });
     }
 
@@ -135,8 +165,9 @@ frmEigenschappen::frmEigenschappen(LijstDocument &doc, const Taaltabel &taal, co
 
 void frmEigenschappen::zetBreedtes()
 {
-    // Each label column is as wide as designed, or as its widest text needs
-    // in this font; the fields beside it move right and the dialog grows.
+    // Each label column keeps its layout width (ontwerp, twips), or takes what
+    // its widest text needs in this font; the fields beside it move right and
+    // the dialog grows.
     auto nodig = [](std::initializer_list<QLabel *> labels, int ontwerp) {
         int b = naarPixels(ontwerp);
         for (QLabel *l : labels)

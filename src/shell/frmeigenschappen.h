@@ -44,6 +44,13 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+public slots:
+    void reject() override; // Escape and the close box: as Cancel
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
     // --- controls ---
     QLabel *Label1 = nullptr, *Label2 = nullptr, *lblBeginsaldo = nullptr, *lblBeginsaldo2 = nullptr;
     QLineEdit *txtBeschrijving = nullptr, *txtValuta = nullptr, *txtBeginsaldo = nullptr, *txtBeginsaldo2 = nullptr;
@@ -56,13 +63,6 @@ public:
     QMenu *MMvalutaMenu = nullptr;
     std::array<QAction *, 4> MMvaluta{};
 
-public slots:
-    void reject() override; // Escape and the close box: as Cancel
-
-protected:
-    void showEvent(QShowEvent *e) override;
-
-private:
     void plaatsWachtwoordFrame();
     void zetBreedtes();
     static void vulVeld(QLineEdit *veld, const QString &tekst, int maxLengte);

@@ -45,7 +45,6 @@ frmFilter::frmFilter(ProgrammaStaat &staat, Berichten &berichten, std::function<
     setObjectName(QStringLiteral("frmFilter"));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // Form_Load
     setWindowTitle(staat_.L(TaalTekst::TipFilter));
 
     auto label = [this](const char *naam, int lijstTop) {
@@ -260,6 +259,12 @@ void frmFilter::Command2_Click()
     reject();
     if (QWidget *eigenaar = parentWidget())
         eigenaar->activateWindow();
+}
+
+std::array<QWidget *, 3> frmFilter::datumVakken(int datum) const
+{
+    const auto k = size_t(datum);
+    return {txtDag[k], txtMaand[k], txtJaar[k]};
 }
 
 } // namespace ab

@@ -47,10 +47,15 @@ public:
     void Command1_Click(); // OK
     void Command2_Click(); // Cancel
 
+    // The date boxes of the first (0) or second (1) date, day, month, year,
+    // for the date format's arrangement.
+    std::array<QWidget *, 3> datumVakken(int datum) const;
+
     // "Today" for the presets, and the first day of the week.
     std::function<QDate()> vandaag = [] { return QDate::currentDate(); };
     Qt::DayOfWeek eersteWeekdag;
 
+private:
     // --- controls ---
     QLabel *lblDatum = nullptr, *lblEn = nullptr, *lblCategorie = nullptr, *lblSubcategorie = nullptr,
            *lblPercentage = nullptr;
@@ -60,9 +65,6 @@ public:
     std::array<QComboBox *, 3> cmbExtraLijst{};
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
-protected:
-
-private:
     DatumVeldTeksten datumTeksten() const;
     void schrijfDatums(const DatumVeldTeksten &teksten);
     void BepaalDatumKeuze();

@@ -75,7 +75,7 @@ frmIntro::frmIntro(ProgrammaStaat &staat, Berichten &berichten, Schil &schil, QW
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    // Grown to the left: this platform's font needs more room than the design's.
+    // 3675 twips wide from 4860: room for its caption in this font.
     Check1->setGeometry(twipsVlak(4860, 3720, 3675, 285));
     Check1->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: white; padding-left: 3px; }"
                                          "QCheckBox::indicator { width: 11px; height: 11px; background: white;"

@@ -33,10 +33,6 @@ public:
     // exactly as large as the text.
     QPixmap tekstPlaatje(const QString &tekst) const;
 
-    QLabel *lbl1, *lbl2, *lbl3, *lbl4;
-    QPushButton *cmdHelp, *cmdVersie, *cmdBegin;
-    QCheckBox *Check1;
-
     void done(int r) override;
 
 protected:
@@ -44,6 +40,10 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    QLabel *lbl1 = nullptr, *lbl2 = nullptr, *lbl3 = nullptr, *lbl4 = nullptr;
+    QPushButton *cmdHelp = nullptr, *cmdVersie = nullptr, *cmdBegin = nullptr;
+    QCheckBox *Check1 = nullptr;
+
     ProgrammaStaat &staat_;
     Berichten &berichten_;
     Schil &schil_;

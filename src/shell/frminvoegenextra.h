@@ -27,15 +27,15 @@ public:
     void cmdNieuweKolom_Click();
     void cmdNegeren_Click();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
     // --- controls ---
     QLabel *lblUitleg = nullptr;
     QPushButton *cmdNieuweKolom = nullptr, *cmdNegeren = nullptr;
     std::array<QPushButton *, 3> cmdBestaandeKolom{};
 
-protected:
-    void showEvent(QShowEvent *e) override;
-
-private:
     const Taaltabel &taal_;
     InvoegenExtra *keuze_ = nullptr;
 };

@@ -87,7 +87,13 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
                                      this);
     auto *kolomCommandos = new KolomCommandos(staat_, *Lijst, vernieuwing, *berichten_, MMkolommen, MMsysteemnamen, this);
     kolomCommandos->zetVernieuw([this] { weergave->MMvernieuw_Click(); });
-    schemaCommandos_ = new SchemaCommandos(*this, staat_, *berichten_);
+    schemaCommandos_ = new SchemaCommandos(
+        {MMkleur, LijstVenster, pctReken, invulPaneel, cmdHidePane, &Toolbar1Knop, &ImageList1,
+         [this](const QPixmap &plaatje) {
+             imgGradient = plaatje;
+             gradientAan = !plaatje.isNull();
+         }},
+        staat_, *berichten_, this);
     overzicht_ = new OverzichtCommandos(staat_, *Lijst, [this] { return klok_().date(); }, MMoverzicht, this);
     filterCommandos = new FilterCommandos(staat_, *Lijst, vernieuwing, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
                                           {DaterPaneel1, DaterPaneel2}, this);
@@ -106,7 +112,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     weergave->koppel(MMgegroepeerd, [this] { gegroepeerd_->MMgegroepeerd_Click(); });
     auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
     weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
-    hulp_ = new HulpCommandos(*this);
+    hulp_ = new HulpCommandos(*this, {MMhelp, MMversie, MMinfo, MMegg, MMwebsite, MMwebsite2}, *invulPaneel);
     // The date watcher, started by Form_Load.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -137,7 +137,6 @@ public:
     void Timer1_Timer();
     // "Now" for the date watcher, the status bar and the due payments; tests fix it.
     void zetKlok(Klok klok);
-    QTimer *Timer1 = nullptr;
 
     // The settings as they are to be written now: the stored ones with the
     // current date format, lock state, check marks and window placement.
@@ -160,7 +159,22 @@ public:
     // of height C and a New button whose bottom is B.
     static int cijfertjesTop(int P, int C, int B);
 
-    // --- controls (names as in the window design) ---
+    static constexpr int paneBreedteOpen = 4575;  // twips
+    static constexpr int paneBreedteDicht = 100;
+    static constexpr int minimumBreedte = 9000;
+    // The View menu's commands, for windows built elsewhere to plug into
+    // (koppelPrinten, koppelRegelmatig, koppel).
+    WeergaveCommandos &weergaveCommandos() { return *weergave; }
+
+protected:
+    bool event(QEvent *e) override;
+    bool eventFilter(QObject *object, QEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    // --- controls (names as in the window design); the object names are
+    // the same, with an item's index after the name for a row of items ---
     QMenu *MMbestand = nullptr;
     QAction *MMnieuw = nullptr, *MMopen = nullptr, *MMinvoeg = nullptr, *MMsave = nullptr, *MMsaveAs = nullptr;
     QAction *MMopenCSV = nullptr, *MMvoeginCSV = nullptr, *MMsaveCSV = nullptr;
@@ -203,26 +217,15 @@ public:
     QWidget *pctCijfertjes = nullptr; // the totals panel (inside the pane)
     QWidget *cmdNieuw = nullptr;      // the pane's New button
     InvulPaneel *invulPaneel = nullptr; // the pane's fields, buttons and totals panel; the list display
-    // The View menu's commands; windows built elsewhere plug into it
-    // (koppelPrinten, koppelRegelmatig, koppel).
     WeergaveCommandos *weergave = nullptr;
     FilterCommandos *filterCommandos = nullptr; // View > Filter and the date formats
     QToolButton *cmdHidePane = nullptr;
     QPixmap imgGradient;              // the colour scheme's gradient picture
     bool gradientAan = false;
 
-    static constexpr int paneBreedteOpen = 4575;  // twips
-    static constexpr int paneBreedteDicht = 100;
-    static constexpr int minimumBreedte = 9000;
-    int pctRekenBreedte = paneBreedteOpen;       // twips
+    QTimer *Timer1 = nullptr;          // the date watcher
+    int pctRekenBreedte = paneBreedteOpen; // twips
 
-protected:
-    bool event(QEvent *e) override;
-    bool eventFilter(QObject *object, QEvent *e) override;
-    void changeEvent(QEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-
-private:
     void maakMenus();
     void maakToolbar();
     void maakStatusbalk();

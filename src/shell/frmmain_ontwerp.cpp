@@ -92,13 +92,13 @@ private:
 
 void Form1::maakMenus()
 {
-    auto item = [](QMenu *menu, const char *naam) {
+    auto item = [](QMenu *menu, const QString &naam) {
         QAction *a = menu->addAction(QString());
-        a->setObjectName(QLatin1String(naam));
+        a->setObjectName(naam);
         a->setEnabled(false); // until its command exists
         return a;
     };
-    auto keuze = [&](QMenu *menu, const char *naam) {
+    auto keuze = [&](QMenu *menu, const QString &naam) {
         QAction *a = item(menu, naam);
         a->setCheckable(true);
         return a;
@@ -120,9 +120,10 @@ void Form1::maakMenus()
     MMvoeginCSV = item(MMbestand, "MMvoeginCSV");
     MMsaveCSV = item(MMbestand, "MMsaveCSV");
     MMlijn8 = MMbestand->addSeparator();
+    MMlijn8->setObjectName(QStringLiteral("MMlijn8"));
     MMlijn8->setVisible(false);
     for (int i = 0; i < aantalRecent; ++i) {
-        MMrecent[size_t(i)] = item(MMbestand, "MMrecent");
+        MMrecent[size_t(i)] = item(MMbestand, QStringLiteral("MMrecent%1").arg(i));
         MMrecent[size_t(i)]->setVisible(false);
     }
     MMbestand->addSeparator();
@@ -137,46 +138,53 @@ void Form1::maakMenus()
 
     MMweergave = menuBar()->addMenu(QString());
     MMweergave->setObjectName(QStringLiteral("MMweergave"));
-    MMkleurMenu = MMweergave->addMenu(QString());
+    auto submenu = [](QMenu *menu, const QString &naam) {
+        QMenu *m = menu->addMenu(QString());
+        m->setObjectName(naam);
+        return m;
+    };
+    auto rij = [&](QMenu *menu, auto &items, const char *naam) {
+        for (size_t i = 0; i < items.size(); ++i)
+            items[i] = keuze(menu, QLatin1String(naam) + QString::number(i));
+    };
+    MMkleurMenu = submenu(MMweergave, QStringLiteral("MMkleurMenu"));
+    rij(MMkleurMenu, MMkleur, "MMkleur");
     for (size_t i = 0; i < MMkleur.size(); ++i) {
-        MMkleur[i] = keuze(MMkleurMenu, "MMkleur");
         MMkleur[i]->setVisible(i == 0);
     }
-    MMdateFormatMenu = MMweergave->addMenu(QString());
-    for (auto &a : MMdateFormat)
-        a = keuze(MMdateFormatMenu, "MMdateFormat");
-    MMbedragMenu = MMweergave->addMenu(QString());
-    for (auto &a : MMbedrag)
-        a = keuze(MMbedragMenu, "MMbedrag");
-    MMnummeringMenu = MMweergave->addMenu(QString());
-    for (auto &a : MMnummering)
-        a = keuze(MMnummeringMenu, "MMnummering");
+    MMdateFormatMenu = submenu(MMweergave, QStringLiteral("MMdateFormatMenu"));
+    rij(MMdateFormatMenu, MMdateFormat, "MMdateFormat");
+    MMbedragMenu = submenu(MMweergave, QStringLiteral("MMbedragMenu"));
+    rij(MMbedragMenu, MMbedrag, "MMbedrag");
+    MMnummeringMenu = submenu(MMweergave, QStringLiteral("MMnummeringMenu"));
+    rij(MMnummeringMenu, MMnummering, "MMnummering");
     MMweergave->addSeparator();
     MMvernieuw = item(MMweergave, "MMvernieuw");
     MMvernieuw->setShortcut(QKeySequence(Qt::Key_F5));
     MMweergave->addSeparator();
     MMfilter = item(MMweergave, "MMfilter");
-    MMsorteren = MMweergave->addMenu(QString());
-    MMsorteren->setObjectName(QStringLiteral("MMsorteren"));
-    for (size_t i = 0; i < MMsort.size(); ++i) {
-        MMsort[i] = keuze(MMsorteren, "MMsort");
+    MMsorteren = submenu(MMweergave, QStringLiteral("MMsorteren"));
+    rij(MMsorteren, MMsort, "MMsort");
+    for (size_t i = 0; i < MMsort.size(); ++i)
         MMsort[i]->setVisible(i == 16); // items 0..15 follow the open list's columns
-    }
     MMsorteren->addSeparator();
     MMtoenemend = keuze(MMsorteren, "MMtoenemend");
     MMafnemend = keuze(MMsorteren, "MMafnemend");
 
     MMgeavanceerd = menuBar()->addMenu(QString());
+    MMgeavanceerd->setObjectName(QStringLiteral("MMgeavanceerd"));
     MMkolommen = item(MMgeavanceerd, "MMkolommen");
     MMsysteemnamen = item(MMgeavanceerd, "MMsysteemnamen");
     MMgeavanceerd->addSeparator();
     MMregelmatig = item(MMgeavanceerd, "MMregelmatig");
 
     MMoverzichtmenu = menuBar()->addMenu(QString());
+    MMoverzichtmenu->setObjectName(QStringLiteral("MMoverzichtmenu"));
     MMoverzicht = item(MMoverzichtmenu, "MMoverzicht");
     MMgegroepeerd = item(MMoverzichtmenu, "MMgegroepeerd");
 
     MMhelpmenu = menuBar()->addMenu(QString());
+    MMhelpmenu->setObjectName(QStringLiteral("MMhelpmenu"));
     MMhelp = item(MMhelpmenu, "MMhelp");
     MMhelp->setShortcut(QKeySequence(Qt::Key_F1));
     MMversie = item(MMhelpmenu, "MMversie");

@@ -26,21 +26,28 @@ constexpr int veldBreedte = 2040;
 frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWidget *eigenaar)
     : QDialog(eigenaar), doc_(doc), taal_(taal)
 {
+    setObjectName(QStringLiteral("frmSysteemNamen"));
     setWindowTitle(taal_.L(TaalTekst::NamenTitel));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     lblUitleg = platLabel(this, taal_.L(TaalTekst::NamenUitleg));
+
+    lblUitleg->setObjectName(QStringLiteral("lblUitleg"));
     lblUitleg->setWordWrap(true);
     plaatsTwips(lblUitleg, 120, 120, 6495, 615);
 
     FrameNamen = new QGroupBox(taal_.L(TaalTekst::Woorden), this);
+
+    FrameNamen->setObjectName(QStringLiteral("FrameNamen"));
     const int frameHoogte = 300 + 8 * rijHoogte + 60;
     plaatsTwips(FrameNamen, 120, 840, 6495, frameHoogte);
     const int links = 120, kolom1 = links + labelBreedte + 120, kolom2 = kolom1 + veldBreedte + 120;
     lblZonder = platLabel(FrameNamen, taal_.L(TaalTekst::ZonderHoofdletter));
+    lblZonder->setObjectName(QStringLiteral("lblZonder"));
     plaatsTwips(lblZonder, kolom1, 300, veldBreedte, veldHoogte);
     lblMet = platLabel(FrameNamen, taal_.L(TaalTekst::MetHoofdletter));
+    lblMet->setObjectName(QStringLiteral("lblMet"));
     plaatsTwips(lblMet, kolom2, 300, veldBreedte, veldHoogte);
 
     // Row labels show the default words, whatever the list's words are.
@@ -74,9 +81,11 @@ frmSysteemNamen::frmSysteemNamen(LijstDocument &doc, const Taaltabel &taal, QWid
 
     const int knopTop = 840 + frameHoogte + 120;
     cmdOK = new QPushButton(taal_.L(TaalTekst::OK), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     plaatsTwips(cmdOK, 6615 - 2 * 1455 - 120, knopTop, 1455, 375);
     cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     plaatsTwips(cmdCancel, 6615 - 1455, knopTop, 1455, 375);
     setTabOrder(Text1.back(), cmdOK);

@@ -30,6 +30,7 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+private:
     // --- controls ---
     QLabel *lblUitleg = nullptr;
     QGroupBox *FrameNamen = nullptr;
@@ -39,9 +40,6 @@ public:
     std::array<QLineEdit *, aantalNaamVelden> Text1{};
     QPushButton *cmdOK = nullptr, *cmdCancel = nullptr;
 
-protected:
-
-private:
     LijstDocument &doc_;
     const Taaltabel &taal_;
 };

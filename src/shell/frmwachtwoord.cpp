@@ -26,23 +26,30 @@ QLabel *label(QWidget *ouder, const QString &tekst)
 frmWachtwoord::frmWachtwoord(const Taaltabel &taal, Berichten &berichten, QWidget *eigenaar)
     : QDialog(eigenaar), taal_(taal), berichten_(berichten)
 {
+    setObjectName(QStringLiteral("frmWachtwoord"));
     setWindowTitle(taal_.L(TaalTekst::Wachtwoord));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Label1 = label(this, taal_.L(TaalTekst::WachtwoordUitleg));
+
+    Label1->setObjectName(QStringLiteral("Label1"));
     plaatsTwips(Label1, 120, 120, 4335, 495);
     Label2 = label(this, taal_.L(TaalTekst::WachtwoordVraag));
+    Label2->setObjectName(QStringLiteral("Label2"));
     plaatsTwips(Label2, 120, 720, 4335, 255);
     Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     selecteerBijFocus(Text1);
     plaatsTwips(Text1, 120, 1020, 4335, 315);
     Command1 = new QPushButton(taal_.L(TaalTekst::OK), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     plaatsTwips(Command1, 1680, 1500, 1335, 375);
     cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     plaatsTwips(cmdCancel, 3120, 1500, 1335, 375);
     setFixedSize(naarPixels(4575), naarPixels(2010));
 

@@ -29,6 +29,10 @@ public:
     void Command1_Click();
     void cmdCancel_Click();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
     // --- controls ---
     QLabel *Label1 = nullptr, *Label2 = nullptr;
     QLineEdit *Text1 = nullptr;
@@ -39,10 +43,6 @@ public:
     QString bestand;
     bool invoegen = false;
 
-protected:
-    void showEvent(QShowEvent *e) override;
-
-private:
     const Taaltabel &taal_;
     Berichten &berichten_;
 };

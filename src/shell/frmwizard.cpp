@@ -46,49 +46,64 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     : QDialog(eigenaar), doc_(doc), standaardZakelijk_(standaardZakelijk), standaardValuta_(standaardValuta),
       taal_(taal), opmaak_(opmaak), berichten_(berichten)
 {
+    setObjectName(QStringLiteral("frmNieuw"));
     setWindowTitle(taal_.L(TaalTekst::TipNieuw));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Image1 = new QLabel(this);
+
+    Image1->setObjectName(QStringLiteral("Image1"));
     plaatsTwips(Image1, 120, 120, 2040, 2640);
     QPixmap plaatje;
     if (plaatje.load(programmaMap + QStringLiteral("zalvor.jpg")))
         Image1->setPixmap(plaatje.scaled(Image1->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    for (auto &f : Frame1) {
+    for (size_t i = 0; i < Frame1.size(); ++i) {
+        QFrame *&f = Frame1[i];
         f = new QFrame(this);
+        f->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         plaatsTwips(f, 2280, 120, frameBreedte, frameHoogte);
         f->setVisible(false);
     }
 
     // Step 0: the kind of list.
     Label4 = label(Frame1[0], taal_.L(TaalTekst::WizardSoort));
+    Label4->setObjectName(QStringLiteral("Label4"));
     plaatsTwips(Label4, 0, 0, frameBreedte, 375);
     Option1[0] = new QRadioButton(taal_.L(TaalTekst::StandaardLijst), Frame1[0]);
+    Option1[0]->setObjectName(QStringLiteral("Option1_0"));
     plaatsTwips(Option1[0], 120, 480, 4575, 285);
     Label6 = label(Frame1[0], taal_.L(TaalTekst::WizardStandaardUitleg));
+    Label6->setObjectName(QStringLiteral("Label6"));
     plaatsTwips(Label6, 360, 780, 4335, 420);
     Option1[1] = new QRadioButton(taal_.L(TaalTekst::ZakelijkeLijst), Frame1[0]);
+    Option1[1]->setObjectName(QStringLiteral("Option1_1"));
     plaatsTwips(Option1[1], 120, 1260, 4575, 285);
     Label7 = label(Frame1[0], taal_.L(TaalTekst::WizardZakelijkUitleg));
+    Label7->setObjectName(QStringLiteral("Label7"));
     plaatsTwips(Label7, 360, 1560, 4335, 420);
 
     // Step 1: description.
     Label1 = label(Frame1[1], taal_.L(TaalTekst::WizardOmschrijving));
+    Label1->setObjectName(QStringLiteral("Label1"));
     plaatsTwips(Label1, 0, 0, frameBreedte, 375);
     txtBeschrijving = new QLineEdit(Frame1[1]);
+    txtBeschrijving->setObjectName(QStringLiteral("txtBeschrijving"));
     txtBeschrijving->setMaxLength(beschrijvingMax);
     // The list stores its description and currency as Windows-1252.
     begrensInvoer(txtBeschrijving, 0, ansiBaar);
     plaatsTwips(txtBeschrijving, 0, 480, frameBreedte, veldHoogte);
     Label3 = label(Frame1[1], taal_.L(TaalTekst::WizardVoorbeeld));
+    Label3->setObjectName(QStringLiteral("Label3"));
     plaatsTwips(Label3, 0, 960, frameBreedte, 600);
 
     // Step 2: currency.
     Label8 = label(Frame1[2], taal_.L(TaalTekst::WizardValuta));
+    Label8->setObjectName(QStringLiteral("Label8"));
     plaatsTwips(Label8, 0, 0, frameBreedte, 375);
     txtValuta = new QComboBox(Frame1[2]);
+    txtValuta->setObjectName(QStringLiteral("txtValuta"));
     txtValuta->setEditable(true);
     txtValuta->setInsertPolicy(QComboBox::NoInsert);
     txtValuta->addItems({QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("¥")});
@@ -96,23 +111,33 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     begrensInvoer(txtValuta, 0, ansiBaar);
     plaatsTwips(txtValuta, 0, 480, 2055, veldHoogte);
     Label5 = label(Frame1[2], taal_.L(TaalTekst::WizardValutaUitleg));
+    Label5->setObjectName(QStringLiteral("Label5"));
     plaatsTwips(Label5, 0, 960, frameBreedte, 600);
 
     // Step 3: opening balances (placed by ToonStap).
     lblBeginsaldo = label(Frame1[3], taal_.L(TaalTekst::WizardBeginsaldo), false);
+    lblBeginsaldo->setObjectName(QStringLiteral("lblBeginsaldo"));
     LabelV1 = label(Frame1[3], QString(), false);
+    LabelV1->setObjectName(QStringLiteral("LabelV1"));
     txtBeginsaldo = new QLineEdit(Frame1[3]);
+    txtBeginsaldo->setObjectName(QStringLiteral("txtBeginsaldo"));
     txtBeginsaldo->setMaxLength(beginsaldoMax);
     lblBeginsaldo2 = label(Frame1[3], taal_.L(TaalTekst::WizardBeginsaldoExcl), false);
+    lblBeginsaldo2->setObjectName(QStringLiteral("lblBeginsaldo2"));
     LabelV2 = label(Frame1[3], QString(), false);
+    LabelV2->setObjectName(QStringLiteral("LabelV2"));
     txtBeginsaldo2 = new QLineEdit(Frame1[3]);
+    txtBeginsaldo2->setObjectName(QStringLiteral("txtBeginsaldo2"));
     txtBeginsaldo2->setMaxLength(beginsaldoMax);
 
     // Step 4: password, typed twice.
     Label2 = label(Frame1[4], taal_.L(TaalTekst::WizardWachtwoord));
+    Label2->setObjectName(QStringLiteral("Label2"));
     plaatsTwips(Label2, 0, 0, frameBreedte, 375);
     txtPW1 = new QLineEdit(Frame1[4]);
+    txtPW1->setObjectName(QStringLiteral("txtPW1"));
     txtPW2 = new QLineEdit(Frame1[4]);
+    txtPW2->setObjectName(QStringLiteral("txtPW2"));
     for (QLineEdit *v : {txtPW1, txtPW2}) {
         v->setEchoMode(QLineEdit::Password);
         v->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
@@ -121,12 +146,16 @@ frmNieuw::frmNieuw(LijstDocument &doc, bool &standaardZakelijk, QString &standaa
     plaatsTwips(txtPW2, 0, 960, 2415, veldHoogte);
 
     cmdPrev = new QPushButton(taal_.L(TaalTekst::Vorige), this);
+
+    cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
     cmdPrev->setAutoDefault(false);
     plaatsTwips(cmdPrev, 3120, 2400, 1215, 375);
     cmdNext = new QPushButton(taal_.L(TaalTekst::Volgende), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdNext->setDefault(true);
     plaatsTwips(cmdNext, 4335, 2400, 1215, 375);
     cmdCancel = new QPushButton(taal_.L(TaalTekst::Annuleren), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     plaatsTwips(cmdCancel, 5760, 2400, 1215, 375);
 

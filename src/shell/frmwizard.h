@@ -46,6 +46,14 @@ public:
 
     int huidigeStap() const { return huidigeStap_; }
 
+public slots:
+    void reject() override; // Escape and the close box: as Cancel
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *object, QEvent *e) override;
+
+private:
     // --- controls ---
     QLabel *Image1 = nullptr;
     std::array<QFrame *, 5> Frame1{};
@@ -61,14 +69,6 @@ public:
     QLineEdit *txtPW1 = nullptr, *txtPW2 = nullptr;
     QPushButton *cmdPrev = nullptr, *cmdNext = nullptr, *cmdCancel = nullptr;
 
-public slots:
-    void reject() override; // Escape and the close box: as Cancel
-
-protected:
-    void showEvent(QShowEvent *e) override;
-    bool eventFilter(QObject *object, QEvent *e) override;
-
-private:
     void plaatsBeginsaldi();
 
     LijstDocument &doc_;

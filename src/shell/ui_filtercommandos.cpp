@@ -78,8 +78,10 @@ void FilterCommandos::ZetAlleDatumVelden()
     const std::array<QWidget *, 3> vakken = paneel_.datumVakken();
     ZetDatumVelden(vakken[0], vakken[1], vakken[2], formaat);
     frmFilter &f = filterVenster();
-    for (size_t k = 0; k < 2; ++k)
-        ZetDatumVelden(f.txtDag[k], f.txtMaand[k], f.txtJaar[k], formaat);
+    for (int k = 0; k < 2; ++k) {
+        const std::array<QWidget *, 3> set = f.datumVakken(k);
+        ZetDatumVelden(set[0], set[1], set[2], formaat);
+    }
     for (const auto &bron : andereSets_) {
         for (const DatumSet &set : bron())
             ZetDatumVelden(set[0], set[1], set[2], formaat);

@@ -9,17 +9,17 @@
 
 namespace ab {
 
-HulpCommandos::HulpCommandos(Form1 &venster) : QObject(&venster), venster_(venster)
+HulpCommandos::HulpCommandos(Form1 &venster, const HulpMenu &menu, InvulPaneel &paneel)
+    : QObject(&venster), venster_(venster), menu_(menu), paneel_(paneel)
 {
-    for (QAction *a : {venster.MMhelp, venster.MMversie, venster.MMinfo, venster.MMegg, venster.MMwebsite,
-                       venster.MMwebsite2})
+    for (QAction *a : {menu.MMhelp, menu.MMversie, menu.MMinfo, menu.MMegg, menu.MMwebsite, menu.MMwebsite2})
         a->setEnabled(true);
-    connect(venster.MMhelp, &QAction::triggered, this, &HulpCommandos::MMhelp_Click);
-    connect(venster.MMversie, &QAction::triggered, this, &HulpCommandos::MMversie_Click);
-    connect(venster.MMinfo, &QAction::triggered, this, &HulpCommandos::MMinfo_Click);
-    connect(venster.MMegg, &QAction::triggered, this, &HulpCommandos::MMegg_Click);
-    connect(venster.MMwebsite, &QAction::triggered, this, &HulpCommandos::MMwebsite_Click);
-    connect(venster.MMwebsite2, &QAction::triggered, this, &HulpCommandos::MMwebsite2_Click);
+    connect(menu.MMhelp, &QAction::triggered, this, &HulpCommandos::MMhelp_Click);
+    connect(menu.MMversie, &QAction::triggered, this, &HulpCommandos::MMversie_Click);
+    connect(menu.MMinfo, &QAction::triggered, this, &HulpCommandos::MMinfo_Click);
+    connect(menu.MMegg, &QAction::triggered, this, &HulpCommandos::MMegg_Click);
+    connect(menu.MMwebsite, &QAction::triggered, this, &HulpCommandos::MMwebsite_Click);
+    connect(menu.MMwebsite2, &QAction::triggered, this, &HulpCommandos::MMwebsite2_Click);
 }
 
 HulpCommandos::~HulpCommandos() = default;
@@ -50,20 +50,20 @@ void HulpCommandos::MMversie_Click()
 void HulpCommandos::MMinfo_Click()
 {
     if (teller_.klik())
-        venster_.MMegg->setVisible(true);
+        menu_.MMegg->setVisible(true);
     const ProgrammaStaat &s = venster_.staat();
     venster_.berichten().MsgBox(infoTekst(s.taal), vbInformation, s.L(TaalTekst::Programmanaam));
 }
 
 void HulpCommandos::MMegg_Click()
 {
-    venster_.invulPaneel->toonVerborgenPlaatje(QStringLiteral("progdata.dat"), 0);
+    paneel_.toonVerborgenPlaatje(QStringLiteral("progdata.dat"), 0);
 }
 
 void HulpCommandos::MMwebsite_Click()
 {
     openWebPagina(schil(), venster_.berichten(), venster_.staat().taal, QUrl(QLatin1String(thuisPagina)),
-                  venster_.MMwebsite->text().remove(u'&'));
+                  menu_.MMwebsite->text().remove(u'&'));
 }
 
 void HulpCommandos::MMwebsite2_Click()

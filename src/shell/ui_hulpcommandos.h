@@ -8,18 +8,28 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+
 namespace ab {
 
 class Form1;
 class frmIntro;
+class InvulPaneel;
 class Schil;
+
+// The Help menu's items.
+struct HulpMenu {
+    QAction *MMhelp = nullptr, *MMversie = nullptr, *MMinfo = nullptr, *MMegg = nullptr;
+    QAction *MMwebsite = nullptr, *MMwebsite2 = nullptr;
+};
 
 class HulpCommandos : public QObject {
     Q_OBJECT
 
 public:
-    // Wires the Help menu items of venster; the menu captions are set by the window.
-    explicit HulpCommandos(Form1 &venster);
+    // Wires the Help menu items of venster; the menu captions are set by the
+    // window. The hidden item shows its picture in paneel.
+    HulpCommandos(Form1 &venster, const HulpMenu &menu, InvulPaneel &paneel);
     ~HulpCommandos() override;
 
     void MMhelp_Click();
@@ -39,6 +49,8 @@ public:
 
 private:
     Form1 &venster_;
+    HulpMenu menu_;
+    InvulPaneel &paneel_;
     std::unique_ptr<Schil> eigenSchil_;
     Schil *schil_ = nullptr;
     InfoTeller teller_;

@@ -6,7 +6,7 @@
 #include "platform/berichten.h"
 #include "platform/twips.h"
 #include "platform/ui_grid.h"
-#include "shell/frmmain.h"
+#include "shell/programmastaat.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_werkbalk.h"
 
@@ -55,13 +55,13 @@ QColor naarQColor(SchemaKleur kleur, const QPalette &systeem)
     }
 }
 
-SchemaCommandos::SchemaCommandos(Form1 &venster, ProgrammaStaat &staat, Berichten &berichten)
-    : QObject(&venster), venster_(venster), staat_(staat), berichten_(berichten)
+SchemaCommandos::SchemaCommandos(SchemaVlak vlak, ProgrammaStaat &staat, Berichten &berichten, QObject *ouder)
+    : QObject(ouder), vlak_(std::move(vlak)), staat_(staat), berichten_(berichten)
 {
     setObjectName(QStringLiteral("schemaCommandos"));
-    for (size_t i = 0; i < venster_.MMkleur.size(); ++i) {
-        venster_.MMkleur[i]->setEnabled(true);
-        connect(venster_.MMkleur[i], &QAction::triggered, this, [this, i] { MMkleur_Click(int(i)); });
+    for (size_t i = 0; i < vlak_.MMkleur.size(); ++i) {
+        vlak_.MMkleur[i]->setEnabled(true);
+        connect(vlak_.MMkleur[i], &QAction::triggered, this, [this, i] { MMkleur_Click(int(i)); });
     }
 }
 
@@ -74,8 +74,8 @@ void SchemaCommandos::MMkleur_Click(int index)
 {
     if (index < 0 || index > maxSchemas)
         index = 0;
-    for (int i = 0; i < int(venster_.MMkleur.size()); ++i)
-        venster_.MMkleur[size_t(i)]->setChecked(i == index);
+    for (int i = 0; i < int(vlak_.MMkleur.size()); ++i)
+        vlak_.MMkleur[size_t(i)]->setChecked(i == index);
 
     bool gelukt = true;
     KleurSchema schema;
@@ -84,7 +84,7 @@ void SchemaCommandos::MMkleur_Click(int index)
     } else {
         // The file is read afresh every time: a scheme changed while the
         // program runs shows its new colours the next time it is chosen.
-        staat_.instellingen.kleurSchema = venster_.MMkleur[size_t(index)]->text();
+        staat_.instellingen.kleurSchema = vlak_.MMkleur[size_t(index)]->text();
         QFile f(schemaPad(staat_.instellingen.kleurSchema + QStringLiteral(".kbxt")));
         if (f.open(QIODevice::ReadOnly)) {
             const SchemaLezing lezing = LeesKleurSchema(f.read(maxSchemaGrootte), staat_.opmaak.decimaalTeken);
@@ -112,29 +112,29 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
     auto k = [&](SchemaKleur c) { return naarQColor(c, systeem); };
     staat_.schema = s;
 
-    if (auto *grid = qobject_cast<UiGrid *>(venster_.LijstVenster)) {
+    if (auto *grid = qobject_cast<UiGrid *>(vlak_.LijstVenster)) {
         grid->zetKleuren({k(s.BackColor), k(s.BackColorBkg), k(s.BackColorFixed), k(s.BackColorSel), k(s.ForeColor),
                           k(s.ForeColorFixed), k(s.ForeColorSel), k(s.GridColor), k(s.GridColorFixed)});
     }
 
     // The entry pane: its colour, with the gradient picture tiled over it.
-    zetKleur(venster_.pctReken, QPalette::Window, k(s.pctReken));
-    venster_.imgGradient = QPixmap();
-    venster_.gradientAan = false;
+    zetKleur(vlak_.pctReken, QPalette::Window, k(s.pctReken));
+    QPixmap gradient;
     if (!s.gradientPlaatje.isEmpty()) {
         const QImage beeld = IsKaleBestandsnaam(s.gradientPlaatje) ? QImageReader(schemaPad(s.gradientPlaatje)).read()
                                                                    : QImage();
         if (beeld.isNull()) {
             gelukt = false;
         } else {
-            venster_.imgGradient = QPixmap::fromImage(beeld);
-            venster_.gradientAan = true;
+            gradient = QPixmap::fromImage(beeld);
         }
     }
-    if (venster_.pctReken)
-        venster_.pctReken->update();
+    if (vlak_.zetGradient)
+        vlak_.zetGradient(gradient);
+    if (vlak_.pctReken)
+        vlak_.pctReken->update();
 
-    if (InvulPaneel *p = venster_.invulPaneel) {
+    if (InvulPaneel *p = vlak_.paneel) {
         // The category buttons' pictures, when both can be had.
         bool plaatjes = true;
         for (size_t i = 0; i < 2; ++i)
@@ -154,11 +154,11 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
     // The toolbar shows the scheme's block of icons.
     for (int j = 0; j < iconenPerSchema; ++j) {
         const int beeld = iconenPerSchema * index + j;
-        if (beeld < venster_.ImageList1.size())
-            venster_.Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setIcon(QIcon(venster_.ImageList1[beeld]));
+        if (vlak_.ImageList1 && vlak_.Toolbar1Knop && beeld < vlak_.ImageList1->size())
+            (*vlak_.Toolbar1Knop)[size_t(werkbalkCommandoKnoppen[j])]->setIcon(QIcon((*vlak_.ImageList1)[beeld]));
     }
 
-    InvulPaneel *p = venster_.invulPaneel;
+    InvulPaneel *p = vlak_.paneel;
     if (p) {
         zetKleur(p->nieuwKnop(), QPalette::Button, k(s.cmdNieuw));
         zetKleur(p->wisKnop(), QPalette::Button, k(s.cmdWis));
@@ -169,7 +169,7 @@ bool SchemaCommandos::pasToe(const KleurSchema &s, int index)
                               s.knopTekstY))
             gelukt = false;
     }
-    zetKleur(venster_.cmdHidePane, QPalette::Button, k(s.cmdHidePane));
+    zetKleur(vlak_.cmdHidePane, QPalette::Button, k(s.cmdHidePane));
 
     // The totals panel in its new colours.
     if (p) {

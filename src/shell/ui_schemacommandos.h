@@ -7,15 +7,35 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPixmap>
+#include <QVector>
+#include <array>
+#include <functional>
 
+class QAction;
 class QPalette;
 class QToolButton;
+class QWidget;
 
 namespace ab {
 
 class Berichten;
-class Form1;
+class InvulPaneel;
 struct ProgrammaStaat;
+
+// What a scheme colours in the main window, and the scheme items of its
+// View menu.
+struct SchemaVlak {
+    std::array<QAction *, 11> MMkleur{};     // item 0 the built-in scheme, 1..10 the scheme files
+    QWidget *LijstVenster = nullptr;         // the grid
+    QWidget *pctReken = nullptr;             // the entry pane's background
+    InvulPaneel *paneel = nullptr;           // its fields, buttons and totals panel
+    QToolButton *cmdHidePane = nullptr;
+    const std::array<QAction *, 17> *Toolbar1Knop = nullptr; // the toolbar's buttons 1..16
+    const QVector<QPixmap> *ImageList1 = nullptr;            // the icons, eleven per scheme item
+    // The pane's gradient picture; a null picture: none.
+    std::function<void(const QPixmap &)> zetGradient;
+};
 
 // A scheme's colour on this desktop: a plain colour as it stands, a system
 // colour reference as the matching colour of the palette.
@@ -25,8 +45,8 @@ class SchemaCommandos : public QObject {
     Q_OBJECT
 
 public:
-    // Answers the scheme items of venster's View menu.
-    SchemaCommandos(Form1 &venster, ProgrammaStaat &staat, Berichten &berichten);
+    // Answers the scheme items of the View menu; ouder owns the commands.
+    SchemaCommandos(SchemaVlak vlak, ProgrammaStaat &staat, Berichten &berichten, QObject *ouder);
 
     // Applies scheme item index: 0 the built-in scheme, 1 to 10 the scheme
     // file captioned on that item.
@@ -40,7 +60,7 @@ private:
                           int knopTekstY);
     QString schemaPad(const QString &naam) const;
 
-    Form1 &venster_;
+    SchemaVlak vlak_;
     ProgrammaStaat &staat_;
     Berichten &berichten_;
 };

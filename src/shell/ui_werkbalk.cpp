@@ -26,6 +26,7 @@ Werkbalk::Werkbalk(QToolBar *balk, std::array<QAction *, 17> &knoppen,
         if (std::find(std::begin(werkbalkScheidingen), std::end(werkbalkScheidingen), k)
             != std::end(werkbalkScheidingen)) {
             knoppen_[size_t(k)] = balk_->addSeparator();
+            knoppen_[size_t(k)]->setObjectName(QStringLiteral("Toolbar1Knop%1").arg(k));
             continue;
         }
         QAction *knop = balk_->addAction(QString());

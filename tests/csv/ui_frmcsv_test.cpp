@@ -2,6 +2,7 @@
 // our own through the mapping dialog (driven as a user would) and the
 // conversion's questions, into a new list that is saved and opened again.
 #include "csv/frmcsv.h"
+#include "support/hoofdvelden.h"
 #include "shell/frmmain.h"
 #include "support/gescripte_berichten.h"
 #include "support/modaal.h"
@@ -41,6 +42,8 @@ public:
 struct Proef {
     QTemporaryDir programma, data, lijsten;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
     ProefVragen vragen;
 
@@ -79,7 +82,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
 {
     Proef p;
     ASSERT_NE(p.csv(), nullptr);
-    ASSERT_TRUE(p.v->MMopenCSV->isEnabled());
+    ASSERT_TRUE(p.hv().MMopenCSV->isEnabled());
     p.berichten.paden = {QStringLiteral(AB_TEST_DATA "/csv/bank.csv")};
 
     bool gezien = false;
@@ -128,7 +131,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
         bedrag->setCurrentIndex(4);
         kind<QPushButton>(f, QStringLiteral("cmdOK"))->click();
     });
-    p.v->MMopenCSV->trigger();
+    p.hv().MMopenCSV->trigger();
     ASSERT_TRUE(gezien);
     EXPECT_EQ(p.berichten.getoond.size(), 1u); // only the missing amount column
     EXPECT_FALSE(p.csv()->isVisible());
@@ -152,8 +155,8 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
     EXPECT_EQ(d.rekeningen[3].rekOmschrijving, u"Caf\u00e9 <b>Centraal</b>"_qs);
     EXPECT_EQ(d.rekeningen[3].rekDatum, *datumUitJMD(2024, 2, 29));
     EXPECT_EQ(d.rekeningen[3].rekCategorie, 1);
-    EXPECT_EQ(p.v->Lijst->Rows(), 5);
-    EXPECT_EQ(p.v->DaterPaneel2->text(), p.L(TaalTekst::CsvGeopend));
+    EXPECT_EQ(p.hv().Lijst->Rows(), 5);
+    EXPECT_EQ(p.hv().DaterPaneel2->text(), p.L(TaalTekst::CsvGeopend));
 
     // Saved and opened again: the same entries.
     const QVector<Rekening> voor = d.rekeningen;
@@ -179,7 +182,7 @@ TEST(FrmCsv, CancelEndsTheImportWithoutAChange)
     const QVector<Rekening> voor = p.v->staat().lijst.rekeningen;
     p.berichten.paden = {QStringLiteral(AB_TEST_DATA "/csv/bank.csv")};
     Modaal gebruiker([&] { kind<QPushButton>(p.csv(), QStringLiteral("cmdCancel"))->click(); });
-    p.v->MMopenCSV->trigger();
+    p.hv().MMopenCSV->trigger();
     EXPECT_TRUE(p.vragen.gevraagd.isEmpty());
     EXPECT_TRUE(p.berichten.getoond.empty());
     EXPECT_EQ(p.v->staat().lijst.rekeningen.size(), voor.size());

@@ -1,6 +1,7 @@
 // The calendar pop-up on its own, as another dialog uses it: modal, writing
 // into that dialog's three boxes.
 #include "entry/frmkalender.h"
+#include "support/vensterkind.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -28,13 +29,13 @@ TEST(Kalender, ModalUseWritesTheGivenBoxesAndReturnsWhenClosed)
 
     QPointer<frmKalender> k = new frmKalender(&dialoog);
     k->zetDatum(1896, 2, 29); // 1900 has no 29 February
-    EXPECT_EQ(k->Cal->selectedDate(), QDate(1900, 2, 28));
+    EXPECT_EQ(proef::kind<QCalendarWidget>(k, "Cal")->selectedDate(), QDate(1900, 2, 28));
     k->plaatsOnder(&knop);
     k->BepaalTextboxes(&dag, &maand, &jaar);
     bool gekozen = false;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(k && k->isVisible());
-        auto *dagen = k->Cal->findChild<QTableView *>();
+        auto *dagen = proef::kind<QCalendarWidget>(k, "Cal")->findChild<QTableView *>();
         QTest::keyClick(dagen, Qt::Key_Left);
         gekozen = true;
         QTest::keyClick(dagen, Qt::Key_Return);

@@ -2,6 +2,7 @@
 // a row chosen with the mouse fills the pane, an edit rewrites the row and
 // the totals panel.
 #include "entry/ui_cijfertjes.h"
+#include "support/hoofdvelden.h"
 #include "entry/ui_invulpaneel.h"
 #include "support/paneelvelden.h"
 #include "columns/kolommen.h"
@@ -35,13 +36,14 @@ TEST(HoofdvensterLijst, ChosenRowFillsThePaneAndEditsRewriteIt)
     GescripteBerichten berichten;
     Form1 f(o, &berichten);
     f.Form_Load();
+    const proef::HoofdVelden hv(f);
     ProgrammaStaat &s = f.staat();
-    ASSERT_NE(f.invulPaneel, nullptr);
-    const proef::PaneelVelden pv(f.invulPaneel);
+    ASSERT_NE(hv.invulPaneel, nullptr);
+    const proef::PaneelVelden pv(hv.invulPaneel);
     // The start list: one blank entry, shown and selected.
     ASSERT_EQ(s.lijst.aantalRekeningen(), 1);
-    EXPECT_EQ(f.Lijst->Rows(), 2);
-    EXPECT_EQ(f.invulPaneel->getHuidigeRekening(), 0);
+    EXPECT_EQ(hv.Lijst->Rows(), 2);
+    EXPECT_EQ(hv.invulPaneel->getHuidigeRekening(), 0);
 
     s.lijst.rekeningen.clear();
     for (int i = 0; i < 30; ++i) {
@@ -70,7 +72,7 @@ TEST(HoofdvensterLijst, ChosenRowFillsThePaneAndEditsRewriteIt)
     const QRect vak = grid->visualRect(grid->model()->index(1, 1)); // grid row 2
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, vak.center());
     EXPECT_EQ(grid->RowSel(), 2);
-    EXPECT_EQ(f.invulPaneel->getHuidigeRekening(), 1);
+    EXPECT_EQ(hv.invulPaneel->getHuidigeRekening(), 1);
     EXPECT_EQ(pv.txtSubcategorie->currentText(), "sub1");
     EXPECT_EQ(pv.txtBedrag->text(), FormatBedrag(2 * bedragEenheid, true, s.opmaak));
 
@@ -90,7 +92,7 @@ TEST(HoofdvensterLijst, ChosenRowFillsThePaneAndEditsRewriteIt)
     QTest::mouseClick(pv.cmdNieuw, Qt::LeftButton);
     EXPECT_EQ(grid->Rows(), 32);
     EXPECT_EQ(grid->RowSel(), 31);
-    EXPECT_EQ(f.invulPaneel->getHuidigeRekening(), 30);
+    EXPECT_EQ(hv.invulPaneel->getHuidigeRekening(), 30);
     s.lijst.eigenschappen.lijstGewijzigd = false; // no save question at the end
 }
 
@@ -113,7 +115,7 @@ TEST(HoofdvensterLijst, ClosingWithTheFocusInADropDownReadsNothingFreed)
     f->show();
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    f->invulPaneel->zetKeuzeLijst(-1, {QStringLiteral("Huur"), QStringLiteral("Zorg")});
+    proef::HoofdVelden(*f).invulPaneel->zetKeuzeLijst(-1, {QStringLiteral("Huur"), QStringLiteral("Zorg")});
 
     auto *sub = f->findChild<QComboBox *>(QStringLiteral("txtSubcategorie"));
     ASSERT_NE(sub, nullptr);

@@ -2,6 +2,8 @@
 // menu: templates added, edited and deleted in place, the due payments
 // inserted when it closes, and the edits kept through saving and reopening.
 #include "recurring/frmregelmatig.h"
+#include "support/hoofdvelden.h"
+#include "support/vensterkind.h"
 
 #include "entry/ui_invulpaneel.h"
 #include "model/nieuwelijst.h"
@@ -66,6 +68,35 @@ void toets(QLineEdit *veld, QChar c)
 
 Datum dag(int j, int m, int d) { return *datumUitJMD(j, m, d); }
 
+// The dialog's controls, found by their object names.
+struct RegelmatigVelden {
+    explicit RegelmatigVelden(frmRegelmatig &d)
+        : venster(&d), List1(proef::kind<QListWidget>(&d, "List1")), cmdNieuw(proef::kind<QPushButton>(&d, "cmdNieuw")),
+          cmdWis(proef::kind<QPushButton>(&d, "cmdWis")), cmdOK(proef::kind<QPushButton>(&d, "cmdOK")),
+          cmdPickDate(proef::kind<QPushButton>(&d, "cmdPickDate")),
+          cmdVandaag(proef::kind<QPushButton>(&d, "cmdVandaag")), Frame1(proef::kind<QGroupBox>(&d, "Frame1")),
+          txtNaam(proef::kind<QLineEdit>(&d, "txtNaam")), txtIntervalNr(proef::kind<QLineEdit>(&d, "txtIntervalNr")),
+          txtDag(proef::kind<QLineEdit>(&d, "txtDag")), txtMaand(proef::kind<QLineEdit>(&d, "txtMaand")),
+          txtJaar(proef::kind<QLineEdit>(&d, "txtJaar")),
+          txtOmschrijving(proef::kind<QLineEdit>(&d, "txtOmschrijving")),
+          txtBedrag(proef::kind<QLineEdit>(&d, "txtBedrag")), txtExclusief(proef::kind<QLineEdit>(&d, "txtExclusief")),
+          cmbInterval(proef::kind<QComboBox>(&d, "cmbInterval")),
+          cmbCategorie(proef::kind<QComboBox>(&d, "cmbCategorie")), cmbSubcat(proef::kind<QComboBox>(&d, "cmbSubcat")),
+          txtExtraBedrag(proef::kinderen<QLineEdit, 3>(&d, "txtExtraBedrag", 1)),
+          txtExtraTekst(proef::kinderen<QLineEdit, 3>(&d, "txtExtraTekst", 1)),
+          cmbExtraLijst(proef::kinderen<QComboBox, 3>(&d, "cmbExtraLijst", 1))
+    {
+    }
+    frmRegelmatig *venster;
+    QListWidget *List1;
+    QPushButton *cmdNieuw, *cmdWis, *cmdOK, *cmdPickDate, *cmdVandaag;
+    QGroupBox *Frame1;
+    QLineEdit *txtNaam, *txtIntervalNr, *txtDag, *txtMaand, *txtJaar, *txtOmschrijving, *txtBedrag, *txtExclusief;
+    QComboBox *cmbInterval, *cmbCategorie, *cmbSubcat;
+    std::array<QLineEdit *, 3> txtExtraBedrag, txtExtraTekst;
+    std::array<QComboBox *, 3> cmbExtraLijst;
+};
+
 struct Proef {
     explicit Proef(Programma &p) : p(p)
     {
@@ -80,25 +111,27 @@ struct Proef {
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(TaalTekst k) { return v->staat().L(k); }
     // Advanced > Recurring payments, with gebruiker acting in the dialog.
-    void regelmatig(const std::function<void(frmRegelmatig &)> &gebruiker)
+    void regelmatig(const std::function<void(const RegelmatigVelden &)> &gebruiker)
     {
         bool getoond = false;
         Modaal m([&] {
             auto *d = v->findChild<frmRegelmatig *>();
             ASSERT_TRUE(d && d->isVisible());
             getoond = true;
-            gebruiker(*d);
+            gebruiker(RegelmatigVelden(*d));
             if (d->isVisible())
-                d->cmdOK->click();
+                proef::kind<QPushButton>(d, "cmdOK")->click();
         });
-        v->MMregelmatig->trigger();
+        hv().MMregelmatig->trigger();
         EXPECT_TRUE(getoond);
     }
-    bool fout(QWidget *veld) { return veld->palette().color(QPalette::Base) == v->invulPaneel->foutAchterKleur; }
+    bool fout(QWidget *veld) { return veld->palette().color(QPalette::Base) == hv().invulPaneel->foutAchterKleur; }
 
     Programma &p;
     QDateTime nu{QDate(2024, 5, 15), QTime(10, 0)};
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -108,14 +141,14 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
 {
     Programma p;
     Proef t(p);
-    ASSERT_TRUE(t.v->MMregelmatig->isEnabled());
+    ASSERT_TRUE(t.hv().MMregelmatig->isEnabled());
     Wijziging keuzes;
     keuzes.keuzeLijst[0] = QStringList{"Housing", "Heating"};
     t.v->toon(keuzes);
     const qint32 voor = t.doc().aantalRekeningen();
-    const int rijen = t.v->Lijst->Rows();
+    const int rijen = t.hv().Lijst->Rows();
 
-    t.regelmatig([&](frmRegelmatig &d) {
+    t.regelmatig([&](const RegelmatigVelden &d) {
         // No templates: nothing to edit, no Delete.
         EXPECT_EQ(d.List1->count(), 0);
         EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::TipEigenschappen));
@@ -186,7 +219,7 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
 
     // The run followed the closing: March, April and May.
     ASSERT_EQ(t.doc().aantalRekeningen(), voor + 3);
-    EXPECT_EQ(t.v->Lijst->Rows(), rijen + 3);
+    EXPECT_EQ(t.hv().Lijst->Rows(), rijen + 3);
     for (int i = 0; i < 3; ++i) {
         const Rekening &r = t.doc().rekeningen[voor + i];
         EXPECT_EQ(datumDag(r.rekDatum), datumDag(dag(2024, 3 + i, 15))) << i;
@@ -208,9 +241,9 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
         RegelmatigToevoegen(t.doc(), t.v->staat().taal, QDateTime(QDate(2024, 9, 1), QTime()));
         t.doc().regelmatig.back().regNaam = QString::fromLatin1(naam);
     }
-    t.v->MMdateFormat[2]->trigger(); // year, month, day
+    t.hv().MMdateFormat[2]->trigger(); // year, month, day
 
-    t.regelmatig([&](frmRegelmatig &d) {
+    t.regelmatig([&](const RegelmatigVelden &d) {
         EXPECT_LT(d.txtJaar->x(), d.txtMaand->x());
         EXPECT_LT(d.txtMaand->x(), d.txtDag->x());
         ASSERT_EQ(d.List1->count(), 3);
@@ -236,18 +269,18 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
         EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::TipEigenschappen));
 
         // Escape does not close the dialog.
-        QTest::keyClick(&d, Qt::Key_Escape);
-        EXPECT_TRUE(d.isVisible());
+        QTest::keyClick(d.venster, Qt::Key_Escape);
+        EXPECT_TRUE(d.venster->isVisible());
     });
     EXPECT_TRUE(t.doc().eigenschappen.lijstGewijzigd);
 
     const QString pad = p.lijst(QStringLiteral("home.kbxg"));
     t.doc().eigenschappen.lijstBestand = pad;
-    t.v->MMsave->trigger();
+    t.hv().MMsave->trigger();
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     t.doc().regelmatig.clear();
     t.berichten.paden = {pad};
-    t.v->MMopen->trigger();
+    t.hv().MMopen->trigger();
     ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
     ASSERT_EQ(t.doc().aantalRegelmatig(), 2);
     EXPECT_EQ(t.doc().regelmatig[0].regNaam, "Rent");
@@ -258,12 +291,12 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
     // Reopened, the first template is selected; Today makes it due and the
     // close box runs the payments just as OK does.
     const qint32 voor = t.doc().aantalRekeningen();
-    t.regelmatig([&](frmRegelmatig &d) {
+    t.regelmatig([&](const RegelmatigVelden &d) {
         EXPECT_EQ(d.List1->currentRow(), 0);
         EXPECT_EQ(d.txtOmschrijving->text(), "Flat");
         d.cmdVandaag->click();
         EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2024, 5, 15));
-        d.close();
+        d.venster->close();
     });
     ASSERT_EQ(t.doc().aantalRekeningen(), voor + 1);
     EXPECT_EQ(t.doc().rekeningen.back().rekOmschrijving, "Flat");

@@ -3,6 +3,7 @@
 // another list opened; and its print button through the print options to
 // the print dialog and a recorded printout.
 #include "reports/frmgegroepeerd.h"
+#include "support/hoofdvelden.h"
 
 #include "model/nieuwelijst.h"
 #include "platform/printopname.h"
@@ -136,7 +137,7 @@ struct Proef {
             if (sluit)
                 d->Command2->click();
         });
-        v->MMgegroepeerd->trigger();
+        proef::HoofdVelden(*v).MMgegroepeerd->trigger();
         ASSERT_TRUE(getoond);
         ASSERT_FALSE(venster()->isVisible());
     }
@@ -180,8 +181,8 @@ void vink(QListWidget *lijst, const QString &tekst, bool aan)
 TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
 {
     Proef t;
-    ASSERT_TRUE(t.v->MMgegroepeerd->isEnabled());
-    ASSERT_TRUE(t.v->Toolbar1Knop[16]->isEnabled());
+    ASSERT_TRUE(proef::HoofdVelden(*t.v).MMgegroepeerd->isEnabled());
+    ASSERT_TRUE(proef::HoofdVelden(*t.v).Toolbar1Knop[16]->isEnabled());
     const KolomModel &km = t.doc().kolommen;
     QPoint derdeRegel;
 
@@ -233,7 +234,7 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
     QTemporaryDir lijsten;
     const QString pad = QDir(lijsten.path()).filePath(QStringLiteral("home.kbxg"));
     t.doc().eigenschappen.lijstBestand = pad;
-    t.v->MMsave->trigger();
+    proef::HoofdVelden(*t.v).MMsave->trigger();
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
 
     // Closed: the groups are gone and so are their lines.
@@ -270,7 +271,7 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
     // The first list opened again: its choices and columns come back.
     t.doc().eigenschappen.lijstGewijzigd = false;
     t.berichten.paden = {pad};
-    t.v->MMopen->trigger();
+    proef::HoofdVelden(*t.v).MMopen->trigger();
     ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
     t.gegroepeerd([&](frmGegroepeerd &w) {
         EXPECT_EQ(w.Per->currentIndex(), 3);

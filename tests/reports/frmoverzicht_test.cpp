@@ -2,6 +2,7 @@
 // its grouping, period and options changed, the table and the diagram
 // following; its choices saved with the list and found again after opening it.
 #include "reports/frmoverzicht.h"
+#include "support/hoofdvelden.h"
 
 #include "model/nieuwelijst.h"
 #include "reports/ui_periodekiezer.h"
@@ -126,7 +127,7 @@ struct Proef {
             gebruiker(*d);
             d->Command2->click();
         });
-        v->MMoverzicht->trigger();
+        proef::HoofdVelden(*v).MMoverzicht->trigger();
         ASSERT_TRUE(getoond);
         ASSERT_FALSE(v->findChild<frmOverzicht *>()->isVisible());
     }
@@ -154,7 +155,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
 {
     Programma p;
     Proef t(p);
-    ASSERT_TRUE(t.v->MMoverzicht->isEnabled());
+    ASSERT_TRUE(proef::HoofdVelden(*t.v).MMoverzicht->isEnabled());
     const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("home.kbxg"));
 
     t.overzicht([&](frmOverzicht &d) {
@@ -217,7 +218,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     // Saved, another list, then opened again a month later with a preset.
     t.doc().rapport.overzicht.periode = 3;
     t.doc().eigenschappen.lijstBestand = pad;
-    t.v->MMsave->trigger();
+    proef::HoofdVelden(*t.v).MMsave->trigger();
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     bool zakelijk = false;
     QString valuta;
@@ -227,7 +228,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     EXPECT_EQ(ov.per, 0);
     t.vandaag = QDate(2024, 4, 2);
     t.berichten.paden = {pad};
-    t.v->MMopen->trigger();
+    proef::HoofdVelden(*t.v).MMopen->trigger();
     ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
     EXPECT_EQ(ov.per, 5);
     EXPECT_EQ(ov.categorie, 2);
@@ -305,7 +306,7 @@ TEST(OverviewWindow, ThePrintButtonPreviewsTheTableAndComesBack)
             weerGesloten = true;
         });
     });
-    t.v->MMoverzicht->trigger();
+    proef::HoofdVelden(*t.v).MMoverzicht->trigger();
 
     EXPECT_EQ(titel, t.L(TaalTekst::TipOverzicht));
     EXPECT_TRUE(sub.startsWith(t.L(TaalTekst::SubtitelCategorie) + ' ')) << sub.toStdString();

@@ -1,6 +1,7 @@
 // The File menu of the main window, the recent files, closing the program
 // and the date watcher, driven as a user would with scripted answers.
 #include "shell/frmmain.h"
+#include "support/hoofdvelden.h"
 
 #include "entry/ui_invulpaneel.h"
 #include "support/paneelvelden.h"
@@ -97,17 +98,18 @@ struct Proef {
                 return;
             getoond = true;
             if (soort < 0) {
-                w->cmdCancel->click();
+                proef::kind<QPushButton>(w, "cmdCancel")->click();
                 return;
             }
-            w->Option1[size_t(soort)]->click();
-            w->cmdNext->click();
-            w->txtBeschrijving->clear();
-            QTest::keyClicks(w->txtBeschrijving, beschrijving);
+            proef::kind<QRadioButton>(w, QStringLiteral("Option1_%1").arg(soort))->click();
+            proef::kind<QPushButton>(w, "cmdNext")->click();
+            auto *beschrijvingVeld = proef::kind<QLineEdit>(w, "txtBeschrijving");
+            beschrijvingVeld->clear();
+            QTest::keyClicks(beschrijvingVeld, beschrijving);
             for (int stap = 1; stap <= 4; ++stap)
-                w->cmdNext->click();
+                proef::kind<QPushButton>(w, "cmdNext")->click();
             if (w->isVisible())
-                w->cmdCancel->click();
+                proef::kind<QPushButton>(w, "cmdCancel")->click();
         });
         commando->trigger();
         return getoond;
@@ -121,6 +123,8 @@ struct Proef {
 
     Programma &p;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -159,11 +163,11 @@ TEST(FileCommands, NewListOfEachKindThroughTheWizard)
 {
     Programma p;
     Proef t(p);
-    EXPECT_TRUE(t.v->MMnieuw->isEnabled());
-    EXPECT_TRUE(t.v->Toolbar1Knop[1]->isEnabled());
+    EXPECT_TRUE(t.hv().MMnieuw->isEnabled());
+    EXPECT_TRUE(t.hv().Toolbar1Knop[1]->isEnabled());
 
     // The start list is unchanged: no question.
-    ASSERT_TRUE(t.nieuwMetWizard(t.v->MMnieuw, 1, QStringLiteral("Shop")));
+    ASSERT_TRUE(t.nieuwMetWizard(t.hv().MMnieuw, 1, QStringLiteral("Shop")));
     EXPECT_TRUE(t.berichten.getoond.empty());
     EXPECT_TRUE(t.e().zakelijk);
     EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Shop"));
@@ -182,7 +186,7 @@ TEST(FileCommands, NewListOfEachKindThroughTheWizard)
 
     // The new list counts as changed: the toolbar's New asks first; No goes on.
     t.berichten.antwoorden = {vbNo};
-    ASSERT_TRUE(t.nieuwMetWizard(t.v->Toolbar1Knop[1], 0, QStringLiteral("Home")));
+    ASSERT_TRUE(t.nieuwMetWizard(t.hv().Toolbar1Knop[1], 0, QStringLiteral("Home")));
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::WijzigingenOpslaan));
     EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::WijzigingenOpslaanTitel));
@@ -193,7 +197,7 @@ TEST(FileCommands, NewListOfEachKindThroughTheWizard)
 
     // A cancelled wizard leaves the open list as it was.
     t.berichten.antwoorden = {vbNo};
-    ASSERT_TRUE(t.nieuwMetWizard(t.v->MMnieuw, -1, QString()));
+    ASSERT_TRUE(t.nieuwMetWizard(t.hv().MMnieuw, -1, QString()));
     EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Home"));
     EXPECT_TRUE(t.e().lijstGewijzigd);
 }
@@ -229,10 +233,10 @@ TEST(FileCommands, UnsavedChangesQuestionBeforeNewAndOpen)
 
             bool verder = false;
             if (open) {
-                t.v->MMopen->trigger(); // its dialog is cancelled by the script
+                t.hv().MMopen->trigger(); // its dialog is cancelled by the script
                 verder = t.berichten.dialoogTitels.contains(t.L(TaalTekst::OpenenTitel));
             } else {
-                verder = t.nieuwMetWizard(t.v->MMnieuw, -1, QString());
+                verder = t.nieuwMetWizard(t.hv().MMnieuw, -1, QString());
             }
             EXPECT_EQ(verder, g.verder);
             EXPECT_EQ(QFile::exists(goed), g.bewaard);
@@ -254,41 +258,41 @@ TEST(FileCommands, SaveAndSaveAs)
     Proef t(p);
     const QString a = p.lijst(QStringLiteral("a.kbxg"));
     const QString b = p.lijst(QStringLiteral("b.kbxg"));
-    EXPECT_FALSE(t.v->MMlijn8->isVisible());
+    EXPECT_FALSE(t.hv().MMlijn8->isVisible());
 
     // Save of a list never saved is Save As, starting with an empty name.
     t.e().lijstBeschrijving = QStringLiteral("Home & <b>Garden</b>");
     t.e().lijstGewijzigd = true;
     t.berichten.paden = {a};
-    t.v->MMsave->trigger();
+    t.hv().MMsave->trigger();
     EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::OpslaanAlsTitel)});
     EXPECT_EQ(t.berichten.dialoogBeginPaden, QStringList{QString()});
     EXPECT_TRUE(QFile::exists(a));
     EXPECT_EQ(t.e().lijstBestand, a);
     EXPECT_FALSE(t.e().lijstGewijzigd);
     EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home & <b>Garden</b> (a.kbxg) - ") + t.L(TaalTekst::Programmanaam));
-    EXPECT_TRUE(t.v->DaterPaneel2->text().startsWith(a + u' ' + t.L(TaalTekst::OpgeslagenOm)));
+    EXPECT_TRUE(t.hv().DaterPaneel2->text().startsWith(a + u' ' + t.L(TaalTekst::OpgeslagenOm)));
     // The recent item shows the outside texts as they are.
-    EXPECT_TRUE(t.v->MMlijn8->isVisible());
-    EXPECT_TRUE(t.v->MMrecent[0]->isVisible());
-    EXPECT_EQ(t.v->MMrecent[0]->text(), QStringLiteral("&1 Home && <b>Garden</b> (a.kbxg)"));
-    EXPECT_FALSE(t.v->MMrecent[1]->isVisible());
+    EXPECT_TRUE(t.hv().MMlijn8->isVisible());
+    EXPECT_TRUE(t.hv().MMrecent[0]->isVisible());
+    EXPECT_EQ(t.hv().MMrecent[0]->text(), QStringLiteral("&1 Home && <b>Garden</b> (a.kbxg)"));
+    EXPECT_FALSE(t.hv().MMrecent[1]->isVisible());
 
     // Save again: no dialog, one recent entry with the latest description.
     t.e().lijstBeschrijving = QStringLiteral("Home");
     t.e().lijstGewijzigd = true;
-    t.v->MMsave->trigger();
+    t.hv().MMsave->trigger();
     EXPECT_EQ(t.berichten.dialoogTitels.size(), 1);
     EXPECT_FALSE(t.e().lijstGewijzigd);
-    EXPECT_EQ(t.v->MMrecent[0]->text(), QStringLiteral("&1 Home (a.kbxg)"));
-    EXPECT_FALSE(t.v->MMrecent[1]->isVisible());
+    EXPECT_EQ(t.hv().MMrecent[0]->text(), QStringLiteral("&1 Home (a.kbxg)"));
+    EXPECT_FALSE(t.hv().MMrecent[1]->isVisible());
 
     // Save As onto an existing file: Cancel keeps it.
     schrijf(b, "old");
     t.berichten.dialoogBeginPaden.clear();
     t.berichten.paden = {b};
     t.berichten.antwoorden = {vbCancel};
-    t.v->MMsaveAs->trigger();
+    t.hv().MMsaveAs->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::BestandVervangen));
     EXPECT_EQ(t.berichten.getoond[0].titel, b);
@@ -302,7 +306,7 @@ TEST(FileCommands, SaveAndSaveAs)
     t.berichten.dialoogBeginPaden.clear();
     t.berichten.paden = {b};
     t.berichten.antwoorden = {vbNo};
-    t.v->MMsaveAs->trigger();
+    t.hv().MMsaveAs->trigger();
     EXPECT_EQ(t.berichten.dialoogBeginPaden, (QStringList{a, b}));
     EXPECT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(lees(b), QByteArray("old"));
@@ -312,7 +316,7 @@ TEST(FileCommands, SaveAndSaveAs)
     t.berichten.getoond.clear();
     t.berichten.paden = {b};
     t.berichten.antwoorden = {vbYes};
-    t.v->MMsaveAs->trigger();
+    t.hv().MMsaveAs->trigger();
     EXPECT_NE(lees(b), QByteArray("old"));
     EXPECT_EQ(t.e().lijstBestand, b);
     EXPECT_EQ(t.s().instellingen.recentBestand[0], b);
@@ -325,7 +329,7 @@ TEST(FileCommands, SaveAndSaveAs)
     t.berichten.getoond.clear();
     t.berichten.paden = {verborgen};
     t.berichten.antwoorden = {vbCancel};
-    t.v->MMsaveAs->trigger();
+    t.hv().MMsaveAs->trigger();
     EXPECT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(lees(verborgen), QByteArray("old"));
 
@@ -333,7 +337,7 @@ TEST(FileCommands, SaveAndSaveAs)
     t.berichten.getoond.clear();
     t.e().lijstGewijzigd = true;
     t.berichten.paden = {onschrijfbaar(p)};
-    t.v->MMsaveAs->trigger();
+    t.hv().MMsaveAs->trigger();
     EXPECT_EQ(t.titels(), QStringList{t.L(TaalTekst::OpslaanFout)});
     EXPECT_EQ(t.e().lijstBestand, b);
     EXPECT_TRUE(t.e().lijstGewijzigd);
@@ -360,12 +364,12 @@ TEST(FileCommands, AGridSqueezedToNothingKeepsItsColumnsThroughSaveAndReopen)
     ASSERT_EQ(grid->width(), 0);
     const QString pad = p.lijst(QStringLiteral("smal.kbxg"));
     t.gewijzigdMetPad(pad);
-    t.v->MMsave->trigger();
+    t.hv().MMsave->trigger();
     ASSERT_FALSE(t.e().lijstGewijzigd);
 
     // Opened again, and the room given back: every column as it was.
     t.berichten.paden = {pad};
-    t.v->MMopen->trigger();
+    t.hv().MMopen->trigger();
     ASSERT_EQ(t.e().lijstBestand, pad);
     vlak->resize(ruim);
     ASSERT_EQ(grid->Cols(), breedtes.size());
@@ -381,7 +385,7 @@ TEST(FileCommands, RecentFilesAcrossARestart)
     {
         Proef t(p);
         // Two entries typed into the entry pane.
-        const proef::PaneelVelden pane(t.v->invulPaneel);
+        const proef::PaneelVelden pane(t.hv().invulPaneel);
         for (const char *wat : {"Bread", "Milk"}) {
             t.v->cmdNieuw_Click();
             pane.txtOmschrijving->setFocus();
@@ -390,16 +394,16 @@ TEST(FileCommands, RecentFilesAcrossARestart)
             QTest::keyClicks(pane.txtBedrag, QStringLiteral("2"));
         }
         t.berichten.paden = {pad};
-        t.v->MMsave->trigger();
+        t.hv().MMsave->trigger();
         ASSERT_TRUE(QFile::exists(pad));
         EXPECT_TRUE(t.v->close());
     }
 
     Proef t(p);
-    ASSERT_TRUE(t.v->MMrecent[0]->isVisible());
-    EXPECT_EQ(t.v->MMrecent[0]->text(),
+    ASSERT_TRUE(t.hv().MMrecent[0]->isVisible());
+    EXPECT_EQ(t.hv().MMrecent[0]->text(),
               QStringLiteral("&1 ") + t.L(TaalTekst::Naamloos) + QStringLiteral(" (shop.kbxg)"));
-    t.v->MMrecent[0]->trigger();
+    t.hv().MMrecent[0]->trigger();
     EXPECT_TRUE(t.berichten.getoond.empty());
     const LijstDocument &doc = t.s().lijst;
     ASSERT_EQ(doc.aantalRekeningen(), 3); // the start list's blank entry and the two typed
@@ -411,7 +415,7 @@ TEST(FileCommands, RecentFilesAcrossARestart)
 
     // A listed file that has gone: the list code says so, the list stays.
     ASSERT_TRUE(QFile::remove(pad));
-    t.v->MMrecent[0]->trigger();
+    t.hv().MMrecent[0]->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::GeenLijstbestand));
     EXPECT_EQ(t.berichten.getoond[0].titel, pad);
@@ -435,9 +439,9 @@ TEST(FileCommands, RecentFilesList)
     for (int s = 0; s < aantalRecent; ++s) {
         EXPECT_EQ(pad[size_t(s)], bestanden[5 - s]);
         EXPECT_EQ(naam[size_t(s)], QStringLiteral("L%1").arg(5 - s));
-        EXPECT_TRUE(t.v->MMrecent[size_t(s)]->isVisible());
+        EXPECT_TRUE(t.hv().MMrecent[size_t(s)]->isVisible());
     }
-    EXPECT_EQ(t.v->MMrecent[4]->text(), QStringLiteral("&5 L1 (list1.kbxg)"));
+    EXPECT_EQ(t.hv().MMrecent[4]->text(), QStringLiteral("&5 L1 (list1.kbxg)"));
 
     // A listed file again: to the top with its new name; the one pushed out comes back.
     t.v->VoegToeAanRecent(bestanden[2], QStringLiteral("new"));
@@ -454,14 +458,14 @@ TEST(FileCommands, RecentFilesList)
     EXPECT_EQ(pad[1], bestanden[3]);
     EXPECT_EQ(naam[1], QStringLiteral("e"));
     EXPECT_TRUE(pad[2].isEmpty() && pad[3].isEmpty() && pad[4].isEmpty());
-    EXPECT_TRUE(t.v->MMrecent[1]->isVisible());
-    EXPECT_FALSE(t.v->MMrecent[2]->isVisible());
+    EXPECT_TRUE(t.hv().MMrecent[1]->isVisible());
+    EXPECT_FALSE(t.hv().MMrecent[2]->isVisible());
 
     for (auto &s : pad)
         s.clear();
     t.v->ZetRecentMenu();
-    EXPECT_FALSE(t.v->MMlijn8->isVisible());
-    for (QAction *item : t.v->MMrecent)
+    EXPECT_FALSE(t.hv().MMlijn8->isVisible());
+    for (QAction *item : t.hv().MMrecent)
         EXPECT_FALSE(item->isVisible());
 }
 
@@ -495,7 +499,7 @@ TEST(FileCommands, ClosingWithUnsavedChanges)
             const QString titel = t.v->windowTitle();
 
             if (menu)
-                t.v->MMafsluiten->trigger();
+                t.hv().MMafsluiten->trigger();
             else
                 t.v->close();
             EXPECT_EQ(!t.v->isVisible(), g.dicht);
@@ -504,7 +508,7 @@ TEST(FileCommands, ClosingWithUnsavedChanges)
             EXPECT_EQ(QFile::exists(p.pad(QStringLiteral("zooi.cfg"))), g.dicht);
             EXPECT_EQ(t.s().programmaSluit, g.dicht);
             EXPECT_EQ(t.v->windowTitle(), g.dicht ? t.L(TaalTekst::Afsluiten) : titel);
-            EXPECT_EQ(t.v->Timer1->isActive(), !g.dicht);
+            EXPECT_EQ(t.hv().Timer1->isActive(), !g.dicht);
             if (!g.dicht) {
                 EXPECT_TRUE(t.e().lijstGewijzigd);
             }
@@ -522,7 +526,7 @@ TEST(FileCommands, SettingsWrittenAtExit)
     Proef t(p);
     const QString lijst = p.lijst(QStringLiteral("home.kbxg"));
     t.berichten.paden = {lijst};
-    t.v->MMsaveAs->trigger();
+    t.hv().MMsaveAs->trigger();
     t.v->MMbedrag_Click(3);
     // Preview pages 0, 1, 2 and, after a gap, 4.
     for (int n : {0, 1, 2, 4})
@@ -550,14 +554,15 @@ TEST(FileCommands, PropertiesThroughTheMenu)
     auto veranderen = [&] {
         auto *d = t.v->findChild<frmEigenschappen *>();
         ASSERT_TRUE(d && d->isVisible());
-        getoond = d->txtBeschrijving->text();
-        d->txtBeschrijving->selectAll();
-        QTest::keyClicks(d->txtBeschrijving, QStringLiteral("Holiday"));
-        d->cmdOK->click();
+        auto *beschrijving = proef::kind<QLineEdit>(d, "txtBeschrijving");
+        getoond = beschrijving->text();
+        beschrijving->selectAll();
+        QTest::keyClicks(beschrijving, QStringLiteral("Holiday"));
+        proef::kind<QPushButton>(d, "cmdOK")->click();
     };
     {
         Modaal m(veranderen);
-        t.v->MMeigenschappen->trigger();
+        t.hv().MMeigenschappen->trigger();
     }
     EXPECT_EQ(getoond, QStringLiteral("Home"));
     EXPECT_EQ(t.e().lijstBeschrijving, QStringLiteral("Holiday"));
@@ -566,7 +571,7 @@ TEST(FileCommands, PropertiesThroughTheMenu)
     // The toolbar's button opens the same dialog, filled afresh.
     {
         Modaal m(veranderen);
-        t.v->Toolbar1Knop[6]->trigger();
+        t.hv().Toolbar1Knop[6]->trigger();
     }
     EXPECT_EQ(getoond, QStringLiteral("Holiday"));
     EXPECT_EQ(t.v->findChildren<frmEigenschappen *>().size(), 1);
@@ -577,15 +582,15 @@ TEST(DateWatcher, RunsDuePaymentsWhenTheDayChanges)
     Programma p;
     QDateTime nu(QDate(2024, 2, 28), QTime(23, 59, 30));
     Proef t(p, [&] { return nu; });
-    EXPECT_TRUE(t.v->Timer1->isActive());
-    EXPECT_EQ(t.v->Timer1->interval(), 60000);
-    EXPECT_EQ(t.v->DaterPaneel1->text(), FormatDatum(uitQDate(nu.date()), t.s().opmaak));
+    EXPECT_TRUE(t.hv().Timer1->isActive());
+    EXPECT_EQ(t.hv().Timer1->interval(), 60000);
+    EXPECT_EQ(t.hv().DaterPaneel1->text(), FormatDatum(uitQDate(nu.date()), t.s().opmaak));
 
     LijstDocument &doc = t.s().lijst;
     RegelmatigToevoegen(doc, t.s().taal, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
     doc.regelmatig[0].regNaam = QStringLiteral("Rent");
     doc.regelmatig[0].regBedrag = 500 * bedragEenheid;
-    const int rijen = t.v->Lijst->Rows();
+    const int rijen = t.hv().Lijst->Rows();
     const qint32 aantal = doc.aantalRekeningen();
 
     // Ticks on the same day do nothing.
@@ -596,10 +601,10 @@ TEST(DateWatcher, RunsDuePaymentsWhenTheDayChanges)
     // After midnight: the payment due today, once, with one message.
     nu = QDateTime(QDate(2024, 2, 29), QTime(0, 0, 30));
     t.v->Timer1_Timer();
-    EXPECT_EQ(t.v->DaterPaneel1->text(), FormatDatum(uitQDate(nu.date()), t.s().opmaak));
+    EXPECT_EQ(t.hv().DaterPaneel1->text(), FormatDatum(uitQDate(nu.date()), t.s().opmaak));
     ASSERT_EQ(doc.aantalRekeningen(), aantal + 1);
     EXPECT_EQ(doc.rekeningen.back().rekBedrag, 500 * bedragEenheid);
-    EXPECT_EQ(t.v->Lijst->Rows(), rijen + 1);
+    EXPECT_EQ(t.hv().Lijst->Rows(), rijen + 1);
     EXPECT_TRUE(t.e().lijstGewijzigd);
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::RegelmatigTitel));
@@ -639,7 +644,7 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
         titelBijBericht = t.v->windowTitle();
         rijenBijBericht = grid(*t.v).Rows();
     };
-    t.v->MMopen->trigger();
+    t.hv().MMopen->trigger();
     EXPECT_EQ(titelBijBericht, QStringLiteral("Flat (rent.kbxg) - ") + t.L(TaalTekst::Programmanaam));
     EXPECT_EQ(rijenBijBericht, 5);
     const LijstDocument &doc = t.s().lijst;
@@ -653,9 +658,9 @@ TEST(DateWatcher, OpeningAListInsertsMissedPaymentsOnce)
     EXPECT_TRUE(t.e().lijstGewijzigd);
 
     // Saved and opened again: the advanced date stays, nothing comes twice.
-    t.v->MMsave->trigger();
+    t.hv().MMsave->trigger();
     EXPECT_FALSE(t.e().lijstGewijzigd);
-    t.v->MMrecent[0]->trigger();
+    t.hv().MMrecent[0]->trigger();
     EXPECT_EQ(t.s().lijst.aantalRekeningen(), 4);
     EXPECT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.s().lijst.regelmatig[0].regDatum, uitQDate(QDate(2024, 5, 15)));
@@ -689,15 +694,15 @@ TEST(FileCommands, AnOpenedListIsShownInTheGridCaptionStatusBarAndPane)
 
     Proef t(p, [] { return QDateTime(QDate(2024, 4, 20), QTime(9, 0)); });
     t.berichten.paden = {pad};
-    t.v->MMopen->trigger();
+    t.hv().MMopen->trigger();
     EXPECT_TRUE(t.berichten.getoond.empty());
     // The entries in date order, the newest selected.
     EXPECT_EQ(omschrijvingen(*t.v), (QStringList{"first", "second", "third"}));
     EXPECT_EQ(grid(*t.v).RowSel(), 3);
     EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Flat (flat.kbxg) - ") + t.L(TaalTekst::Programmanaam));
     EXPECT_EQ(status(*t.v), t.L(TaalTekst::LaatstOpgeslagenOp) + u' ' + FormatDatum(45010, t.s().opmaak) + u'.');
-    EXPECT_TRUE(t.v->MMrecent[0]->isVisible());
-    EXPECT_TRUE(t.v->MMrecent[0]->text().contains(QStringLiteral("Flat (flat.kbxg)")));
+    EXPECT_TRUE(t.hv().MMrecent[0]->isVisible());
+    EXPECT_TRUE(t.hv().MMrecent[0]->text().contains(QStringLiteral("Flat (flat.kbxg)")));
     // The pane shows the selected entry and offers the list's subcategories.
     EXPECT_EQ(t.v->findChild<QLineEdit *>(QStringLiteral("txtOmschrijving"))->text(), QStringLiteral("third"));
     const QStringList sub = keuzes(*t.v, "txtSubcategorie");
@@ -727,7 +732,7 @@ TEST(DateWatcher, OpeningAListWithARunawayTemplateAsksAndNoKeepsTheList)
     Proef t(p, [] { return QDateTime(QDate(2024, 4, 20), QTime(9, 0)); });
     t.berichten.paden = {pad};
     t.berichten.antwoorden = {vbNo};
-    t.v->MMopen->trigger();
+    t.hv().MMopen->trigger();
     const LijstDocument &doc = t.s().lijst;
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbYesNo + vbQuestion + vbDefaultButton2);

@@ -1,8 +1,10 @@
 #include "shell/frmeigenschappen.h"
+#include "support/vensterkind.h"
 #include "model/wachtwoord.h"
 #include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +18,35 @@
 using namespace ab;
 
 namespace {
+
+// The dialog's controls, found by their object names.
+struct EigenschapVelden {
+    explicit EigenschapVelden(const frmEigenschappen &d)
+        : Label1(proef::kind<QLabel>(&d, "Label1")), Label2(proef::kind<QLabel>(&d, "Label2")),
+          Label3(proef::kind<QLabel>(&d, "Label3")), Label4(proef::kind<QLabel>(&d, "Label4")),
+          Label5(proef::kind<QLabel>(&d, "Label5")), lblBeginsaldo(proef::kind<QLabel>(&d, "lblBeginsaldo")),
+          lblBeginsaldo2(proef::kind<QLabel>(&d, "lblBeginsaldo2")),
+          txtBeschrijving(proef::kind<QLineEdit>(&d, "txtBeschrijving")),
+          txtValuta(proef::kind<QLineEdit>(&d, "txtValuta")), txtBeginsaldo(proef::kind<QLineEdit>(&d, "txtBeginsaldo")),
+          txtBeginsaldo2(proef::kind<QLineEdit>(&d, "txtBeginsaldo2")),
+          txtOudWachtwoord(proef::kind<QLineEdit>(&d, "txtOudWachtwoord")),
+          txtNieuwWachtwoord(proef::kind<QLineEdit>(&d, "txtNieuwWachtwoord")),
+          txtNieuwWachtwoord2(proef::kind<QLineEdit>(&d, "txtNieuwWachtwoord2")),
+          cmdValuta(proef::kind<QPushButton>(&d, "cmdValuta")), cmdOK(proef::kind<QPushButton>(&d, "cmdOK")),
+          cmdCancel(proef::kind<QPushButton>(&d, "cmdCancel")), Check1(proef::kind<QCheckBox>(&d, "Check1")),
+          FrameWachtwoord(proef::kind<QFrame>(&d, "FrameWachtwoord")),
+          MMvaluta(proef::kinderen<QAction, 4>(&d, "MMvaluta"))
+    {
+    }
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *lblBeginsaldo, *lblBeginsaldo2;
+    QLineEdit *txtBeschrijving, *txtValuta, *txtBeginsaldo, *txtBeginsaldo2, *txtOudWachtwoord, *txtNieuwWachtwoord,
+        *txtNieuwWachtwoord2;
+    QPushButton *cmdValuta, *cmdOK, *cmdCancel;
+    QCheckBox *Check1;
+    QFrame *FrameWachtwoord;
+    std::array<QAction *, 4> MMvaluta;
+};
+
 
 struct EigenschappenProef : ::testing::Test {
     Taaltabel taal = proefTaal();
@@ -48,7 +79,7 @@ struct EigenschappenProef : ::testing::Test {
             EXPECT_TRUE(dialoog.isVisible()) << "the user acts on a dialog that is not shown";
             gebruiker();
             if (dialoog.isVisible())
-                dialoog.cmdCancel->click();
+                EigenschapVelden(dialoog).cmdCancel->click();
         });
         gebruikerTimer.start(0);
         dialoog.ShowForm();
@@ -56,14 +87,14 @@ struct EigenschappenProef : ::testing::Test {
         EXPECT_FALSE(dialoog.isVisible());
     }
 
-    void ok() { dialoog.cmdOK->click(); }
+    void ok() { EigenschapVelden(dialoog).cmdOK->click(); }
     void wachtwoord(const QString &oud, const QString &nieuw, const QString &nieuw2)
     {
-        if (!dialoog.Check1->isChecked())
-            dialoog.Check1->click();
-        dialoog.txtOudWachtwoord->setText(oud);
-        dialoog.txtNieuwWachtwoord->setText(nieuw);
-        dialoog.txtNieuwWachtwoord2->setText(nieuw2);
+        if (!EigenschapVelden(dialoog).Check1->isChecked())
+            EigenschapVelden(dialoog).Check1->click();
+        EigenschapVelden(dialoog).txtOudWachtwoord->setText(oud);
+        EigenschapVelden(dialoog).txtNieuwWachtwoord->setText(nieuw);
+        EigenschapVelden(dialoog).txtNieuwWachtwoord2->setText(nieuw2);
     }
     static void vervang(QLineEdit *veld, const QString &tekst)
     {
@@ -87,35 +118,35 @@ TEST_F(EigenschappenProef, FillsFromTheList)
     doc.eigenschappen.beginsaldoExcl = 0;
     toon([&] {
         EXPECT_EQ(dialoog.windowTitle(), "L70");
-        EXPECT_EQ(dialoog.txtBeschrijving->text(), "Huis");
-        EXPECT_EQ(dialoog.txtValuta->text(), "EUR");
-        EXPECT_EQ(dialoog.txtBeginsaldo->text(), FormatBedrag(1250000, true, opmaak));
-        EXPECT_EQ(dialoog.txtBeginsaldo2->text(), ""); // a zero balance shows empty
-        EXPECT_TRUE(dialoog.txtBeginsaldo2->isVisible());
-        EXPECT_EQ(dialoog.lblBeginsaldo2->text(), "L100 excl");
-        EXPECT_FALSE(dialoog.Check1->isChecked());
-        EXPECT_FALSE(dialoog.FrameWachtwoord->isVisible());
-        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtBeschrijving);
+        EXPECT_EQ(EigenschapVelden(dialoog).txtBeschrijving->text(), "Huis");
+        EXPECT_EQ(EigenschapVelden(dialoog).txtValuta->text(), "EUR");
+        EXPECT_EQ(EigenschapVelden(dialoog).txtBeginsaldo->text(), FormatBedrag(1250000, true, opmaak));
+        EXPECT_EQ(EigenschapVelden(dialoog).txtBeginsaldo2->text(), ""); // a zero balance shows empty
+        EXPECT_TRUE(EigenschapVelden(dialoog).txtBeginsaldo2->isVisible());
+        EXPECT_EQ(EigenschapVelden(dialoog).lblBeginsaldo2->text(), "L100 excl");
+        EXPECT_FALSE(EigenschapVelden(dialoog).Check1->isChecked());
+        EXPECT_FALSE(EigenschapVelden(dialoog).FrameWachtwoord->isVisible());
+        EXPECT_EQ(dialoog.focusWidget(), EigenschapVelden(dialoog).txtBeschrijving);
         // A field takes the focus with its whole text selected.
-        dialoog.txtValuta->setFocus();
+        EigenschapVelden(dialoog).txtValuta->setFocus();
         // The selection follows the focus event; wait for it, however busy the machine.
-        for (int i = 0; i < 300 && dialoog.txtValuta->selectedText() != "EUR"; ++i)
+        for (int i = 0; i < 300 && EigenschapVelden(dialoog).txtValuta->selectedText() != "EUR"; ++i)
             QTest::qWait(10);
-        EXPECT_EQ(dialoog.txtValuta->selectedText(), "EUR");
-        for (QLineEdit *v : {dialoog.txtOudWachtwoord, dialoog.txtNieuwWachtwoord, dialoog.txtNieuwWachtwoord2})
+        EXPECT_EQ(EigenschapVelden(dialoog).txtValuta->selectedText(), "EUR");
+        for (QLineEdit *v : {EigenschapVelden(dialoog).txtOudWachtwoord, EigenschapVelden(dialoog).txtNieuwWachtwoord, EigenschapVelden(dialoog).txtNieuwWachtwoord2})
             EXPECT_EQ(v->echoMode(), QLineEdit::Password);
-        dialoog.Check1->click();
-        EXPECT_TRUE(dialoog.FrameWachtwoord->isVisible());
-        EXPECT_GT(dialoog.cmdOK->y(), dialoog.FrameWachtwoord->y());
-        dialoog.txtOudWachtwoord->setText("weg");
+        EigenschapVelden(dialoog).Check1->click();
+        EXPECT_TRUE(EigenschapVelden(dialoog).FrameWachtwoord->isVisible());
+        EXPECT_GT(EigenschapVelden(dialoog).cmdOK->y(), EigenschapVelden(dialoog).FrameWachtwoord->y());
+        EigenschapVelden(dialoog).txtOudWachtwoord->setText("weg");
     });
     // The next opening starts closed and empty again.
     doc.eigenschappen.zakelijk = false;
     toon([&] {
-        EXPECT_FALSE(dialoog.Check1->isChecked());
-        EXPECT_FALSE(dialoog.FrameWachtwoord->isVisible());
-        EXPECT_TRUE(dialoog.txtOudWachtwoord->text().isEmpty());
-        EXPECT_FALSE(dialoog.txtBeginsaldo2->isVisible());
+        EXPECT_FALSE(EigenschapVelden(dialoog).Check1->isChecked());
+        EXPECT_FALSE(EigenschapVelden(dialoog).FrameWachtwoord->isVisible());
+        EXPECT_TRUE(EigenschapVelden(dialoog).txtOudWachtwoord->text().isEmpty());
+        EXPECT_FALSE(EigenschapVelden(dialoog).txtBeginsaldo2->isVisible());
     });
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
     EXPECT_TRUE(dialoog.wijziging().leeg());
@@ -124,9 +155,9 @@ TEST_F(EigenschappenProef, FillsFromTheList)
 TEST_F(EigenschappenProef, OkStoresAndRedraws)
 {
     toon([&] {
-        vervang(dialoog.txtBeschrijving, "Nieuw");
-        vervang(dialoog.txtValuta, " kr ");
-        vervang(dialoog.txtBeginsaldo, "-1 234.5");
+        vervang(EigenschapVelden(dialoog).txtBeschrijving, "Nieuw");
+        vervang(EigenschapVelden(dialoog).txtValuta, " kr ");
+        vervang(EigenschapVelden(dialoog).txtBeginsaldo, "-1 234.5");
         ok();
     });
     const LijstEigenschappen &e = doc.eigenschappen;
@@ -150,8 +181,8 @@ TEST_F(EigenschappenProef, OkStoresAndRedraws)
     doc.eigenschappen.lijstGewijzigd = false;
     const LijstEigenschappen voor = doc.eigenschappen;
     toon([&] {
-        vervang(dialoog.txtBeschrijving, "Anders");
-        dialoog.cmdCancel->click();
+        vervang(EigenschapVelden(dialoog).txtBeschrijving, "Anders");
+        EigenschapVelden(dialoog).cmdCancel->click();
     });
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, voor.lijstBeschrijving);
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
@@ -177,7 +208,7 @@ TEST_F(EigenschappenProef, UntouchedBalancesKeptExactly)
         doc.eigenschappen.beginsaldoExcl = g.saldoExcl;
         QString getoond;
         toon([&] {
-            getoond = dialoog.txtBeginsaldo->text();
+            getoond = EigenschapVelden(dialoog).txtBeginsaldo->text();
             ok();
         });
         Bedrag uitTekst = 0;
@@ -189,7 +220,7 @@ TEST_F(EigenschappenProef, UntouchedBalancesKeptExactly)
     }
     // An edited field is read from its text.
     toon([&] {
-        vervang(dialoog.txtBeginsaldo2, "12.5");
+        vervang(EigenschapVelden(dialoog).txtBeginsaldo2, "12.5");
         ok();
     });
     EXPECT_EQ(doc.eigenschappen.beginsaldoExcl, 125000);
@@ -201,7 +232,7 @@ TEST_F(EigenschappenProef, OverlongStoredTextsKeptWhole)
     const QString lang = QString(200, u'b');
     doc.eigenschappen.lijstBeschrijving = lang;
     toon([&] {
-        EXPECT_EQ(dialoog.txtBeschrijving->text(), lang);
+        EXPECT_EQ(EigenschapVelden(dialoog).txtBeschrijving->text(), lang);
         ok();
     });
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, lang);
@@ -209,12 +240,12 @@ TEST_F(EigenschappenProef, OverlongStoredTextsKeptWhole)
     // With a short text the limits apply to typing again.
     doc.eigenschappen.lijstBeschrijving = "kort";
     toon([&] {
-        vervang(dialoog.txtBeschrijving, QString(50, u'c'));
-        EXPECT_EQ(dialoog.txtBeschrijving->text().size(), 40);
-        vervang(dialoog.txtValuta, QString(300, u'k'));
-        EXPECT_EQ(dialoog.txtValuta->text().size(), 255); // what a list file can hold
-        vervang(dialoog.txtBeginsaldo, "1234567890123");
-        EXPECT_EQ(dialoog.txtBeginsaldo->text().size(), 12);
+        vervang(EigenschapVelden(dialoog).txtBeschrijving, QString(50, u'c'));
+        EXPECT_EQ(EigenschapVelden(dialoog).txtBeschrijving->text().size(), 40);
+        vervang(EigenschapVelden(dialoog).txtValuta, QString(300, u'k'));
+        EXPECT_EQ(EigenschapVelden(dialoog).txtValuta->text().size(), 255); // what a list file can hold
+        vervang(EigenschapVelden(dialoog).txtBeginsaldo, "1234567890123");
+        EXPECT_EQ(EigenschapVelden(dialoog).txtBeginsaldo->text().size(), 12);
         ok();
     });
     EXPECT_EQ(doc.eigenschappen.valuta, QString(255, u'k'));
@@ -223,19 +254,19 @@ TEST_F(EigenschappenProef, OverlongStoredTextsKeptWhole)
 TEST_F(EigenschappenProef, Currency)
 {
     toon([&] {
-        vervang(dialoog.txtValuta, "   ");
+        vervang(EigenschapVelden(dialoog).txtValuta, "   ");
         ok();
         EXPECT_TRUE(dialoog.isVisible());
         ASSERT_EQ(berichten.getoond.size(), 1u);
         EXPECT_EQ(berichten.getoond[0].prompt, "L179");
         EXPECT_EQ(berichten.getoond[0].stijl, vbOKOnly | vbCritical);
         EXPECT_EQ(berichten.getoond[0].titel, "L180");
-        EXPECT_EQ(dialoog.txtValuta->text(), "");
-        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtValuta);
+        EXPECT_EQ(EigenschapVelden(dialoog).txtValuta->text(), "");
+        EXPECT_EQ(dialoog.focusWidget(), EigenschapVelden(dialoog).txtValuta);
         EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
         // A suggestion from the button's menu replaces the text.
-        dialoog.MMvaluta[2]->trigger();
-        EXPECT_EQ(dialoog.txtValuta->text(), "£");
+        EigenschapVelden(dialoog).MMvaluta[2]->trigger();
+        EXPECT_EQ(EigenschapVelden(dialoog).txtValuta->text(), "£");
         ok();
     });
     EXPECT_EQ(doc.eigenschappen.valuta, "£");
@@ -285,8 +316,8 @@ TEST_F(EigenschappenProef, ChangingThePassword)
     // Text left in the fields is ignored once the box is cleared again.
     toon([&] {
         wachtwoord("x", "y", "z");
-        dialoog.Check1->click();
-        EXPECT_FALSE(dialoog.FrameWachtwoord->isVisible());
+        EigenschapVelden(dialoog).Check1->click();
+        EXPECT_FALSE(EigenschapVelden(dialoog).FrameWachtwoord->isVisible());
         ok();
     });
     EXPECT_TRUE(berichten.getoond.empty());
@@ -299,34 +330,34 @@ TEST_F(EigenschappenProef, WrongOldPasswordRefusedBeforeTheBalance)
     const Wachtwoord voor = doc.eigenschappen.lijstWachtwoord;
     toon([&] {
         wachtwoord("geheim", "Nieuw", "Nieuw");
-        vervang(dialoog.txtBeginsaldo, "12x");
+        vervang(EigenschapVelden(dialoog).txtBeginsaldo, "12x");
         ok();
         EXPECT_EQ(meldingen(), QStringList{"L187"});
         EXPECT_EQ(berichten.getoond[0].stijl, vbOKOnly | vbCritical);
         EXPECT_EQ(berichten.getoond[0].titel, "L188");
-        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtOudWachtwoord);
-        EXPECT_EQ(dialoog.txtOudWachtwoord->selectedText(), "geheim");
+        EXPECT_EQ(dialoog.focusWidget(), EigenschapVelden(dialoog).txtOudWachtwoord);
+        EXPECT_EQ(EigenschapVelden(dialoog).txtOudWachtwoord->selectedText(), "geheim");
 
-        dialoog.txtOudWachtwoord->setText("Geheim");
-        dialoog.txtNieuwWachtwoord2->setText("nieuw");
+        EigenschapVelden(dialoog).txtOudWachtwoord->setText("Geheim");
+        EigenschapVelden(dialoog).txtNieuwWachtwoord2->setText("nieuw");
         ok();
         EXPECT_EQ(meldingen().last(), "L185");
         EXPECT_EQ(berichten.getoond.back().titel, "L186");
-        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtNieuwWachtwoord);
-        EXPECT_EQ(dialoog.txtNieuwWachtwoord->selectedText(), "Nieuw");
+        EXPECT_EQ(dialoog.focusWidget(), EigenschapVelden(dialoog).txtNieuwWachtwoord);
+        EXPECT_EQ(EigenschapVelden(dialoog).txtNieuwWachtwoord->selectedText(), "Nieuw");
 
-        dialoog.txtNieuwWachtwoord2->setText("Nieuw");
+        EigenschapVelden(dialoog).txtNieuwWachtwoord2->setText("Nieuw");
         ok();
         EXPECT_EQ(meldingen().last(), "L189");
         EXPECT_EQ(berichten.getoond.back().stijl, vbOKOnly | vbInformation);
         EXPECT_EQ(berichten.getoond.back().titel, "L100");
-        EXPECT_EQ(dialoog.focusWidget(), dialoog.txtBeginsaldo);
+        EXPECT_EQ(dialoog.focusWidget(), EigenschapVelden(dialoog).txtBeginsaldo);
         // Nothing has taken effect while any check fails.
         EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, voor);
         EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
         EXPECT_TRUE(dialoog.wijziging().leeg());
 
-        vervang(dialoog.txtBeginsaldo, "12");
+        vervang(EigenschapVelden(dialoog).txtBeginsaldo, "12");
         ok();
     });
     EXPECT_EQ(meldingen(), (QStringList{"L187", "L185", "L189", "L183"}));
@@ -337,13 +368,13 @@ TEST_F(EigenschappenProef, WrongOldPasswordRefusedBeforeTheBalance)
 TEST_F(EigenschappenProef, EnterIsOkAndEscapeCancels)
 {
     toon([&] {
-        vervang(dialoog.txtBeschrijving, "Via Enter");
-        QTest::keyClick(dialoog.txtBeschrijving, Qt::Key_Return);
+        vervang(EigenschapVelden(dialoog).txtBeschrijving, "Via Enter");
+        QTest::keyClick(EigenschapVelden(dialoog).txtBeschrijving, Qt::Key_Return);
     });
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "Via Enter");
     toon([&] {
-        vervang(dialoog.txtBeschrijving, "Weg");
-        QTest::keyClick(dialoog.txtBeschrijving, Qt::Key_Escape);
+        vervang(EigenschapVelden(dialoog).txtBeschrijving, "Weg");
+        QTest::keyClick(EigenschapVelden(dialoog).txtBeschrijving, Qt::Key_Escape);
         EXPECT_FALSE(dialoog.isVisible());
     });
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "Via Enter");
@@ -355,13 +386,13 @@ TEST_F(EigenschappenProef, LabelsGetTheRoomTheirTextsNeed)
     doc.systeemNamen[naamExcl] = "excl. VAT";
     doc.eigenschappen.zakelijk = true;
     toon([&] {
-        dialoog.Check1->click();
-        ASSERT_EQ(dialoog.lblBeginsaldo2->text(), "Opening balance excl. VAT");
+        EigenschapVelden(dialoog).Check1->click();
+        ASSERT_EQ(EigenschapVelden(dialoog).lblBeginsaldo2->text(), "Opening balance excl. VAT");
         const std::pair<QLabel *, QWidget *> paren[] = {
-            {dialoog.Label1, dialoog.txtBeschrijving},     {dialoog.Label2, dialoog.txtValuta},
-            {dialoog.lblBeginsaldo, dialoog.txtBeginsaldo}, {dialoog.lblBeginsaldo2, dialoog.txtBeginsaldo2},
-            {dialoog.Label3, dialoog.txtOudWachtwoord},     {dialoog.Label4, dialoog.txtNieuwWachtwoord},
-            {dialoog.Label5, dialoog.txtNieuwWachtwoord2},
+            {EigenschapVelden(dialoog).Label1, EigenschapVelden(dialoog).txtBeschrijving},     {EigenschapVelden(dialoog).Label2, EigenschapVelden(dialoog).txtValuta},
+            {EigenschapVelden(dialoog).lblBeginsaldo, EigenschapVelden(dialoog).txtBeginsaldo}, {EigenschapVelden(dialoog).lblBeginsaldo2, EigenschapVelden(dialoog).txtBeginsaldo2},
+            {EigenschapVelden(dialoog).Label3, EigenschapVelden(dialoog).txtOudWachtwoord},     {EigenschapVelden(dialoog).Label4, EigenschapVelden(dialoog).txtNieuwWachtwoord},
+            {EigenschapVelden(dialoog).Label5, EigenschapVelden(dialoog).txtNieuwWachtwoord2},
         };
         for (const auto &[label, veld] : paren) {
             SCOPED_TRACE(label->text().toStdString());
@@ -369,21 +400,21 @@ TEST_F(EigenschappenProef, LabelsGetTheRoomTheirTextsNeed)
             EXPECT_LE(label->geometry().right(), veld->geometry().left());
             EXPECT_LE(veld->mapTo(&dialoog, QPoint(veld->width(), 0)).x(), dialoog.width());
         }
-        EXPECT_LE(dialoog.cmdValuta->geometry().right(), dialoog.width());
-        EXPECT_LE(dialoog.txtValuta->geometry().right(), dialoog.cmdValuta->geometry().left());
-        EXPECT_GE(dialoog.Check1->width(), dialoog.Check1->sizeHint().width());
-        EXPECT_LE(dialoog.cmdCancel->geometry().right(), dialoog.width());
+        EXPECT_LE(EigenschapVelden(dialoog).cmdValuta->geometry().right(), dialoog.width());
+        EXPECT_LE(EigenschapVelden(dialoog).txtValuta->geometry().right(), EigenschapVelden(dialoog).cmdValuta->geometry().left());
+        EXPECT_GE(EigenschapVelden(dialoog).Check1->width(), EigenschapVelden(dialoog).Check1->sizeHint().width());
+        EXPECT_LE(EigenschapVelden(dialoog).cmdCancel->geometry().right(), dialoog.width());
     });
 }
 
 TEST_F(EigenschappenProef, DescriptionTakesOnlyWhatAListFileCanStore)
 {
     toon([&] {
-        dialoog.txtBeschrijving->setFocus();
-        dialoog.txtBeschrijving->selectAll();
+        EigenschapVelden(dialoog).txtBeschrijving->setFocus();
+        EigenschapVelden(dialoog).txtBeschrijving->selectAll();
         for (const QChar c : QStringLiteral("Caf\u00E9 \u65E5\u20AC"))
-            QTest::sendKeyEvent(QTest::Click, dialoog.txtBeschrijving, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        EXPECT_EQ(dialoog.txtBeschrijving->text(), QStringLiteral("Caf\u00E9 \u20AC"));
+            QTest::sendKeyEvent(QTest::Click, EigenschapVelden(dialoog).txtBeschrijving, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        EXPECT_EQ(EigenschapVelden(dialoog).txtBeschrijving->text(), QStringLiteral("Caf\u00E9 \u20AC"));
         ok();
     });
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, QStringLiteral("Caf\u00E9 \u20AC"));

@@ -3,6 +3,8 @@
 // every set of date boxes follows the format, a pick in the calendar lands
 // in the entry.
 #include "shell/frmmain.h"
+#include "support/vensterkind.h"
+#include "support/hoofdvelden.h"
 
 #include "columns/kolomhulp.h"
 #include "entry/frmkalender.h"
@@ -36,6 +38,29 @@
 using namespace ab;
 
 namespace {
+
+// The filter dialog's controls, found by their object names.
+struct FilterVelden {
+    explicit FilterVelden(const frmFilter &d)
+        : lblDatum(proef::kind<QLabel>(&d, "lblDatum")), cmbDatum(proef::kind<QComboBox>(&d, "cmbDatum")),
+          cmbCategorie(proef::kind<QComboBox>(&d, "cmbCategorie")),
+          cmbSubcategorie(proef::kind<QComboBox>(&d, "cmbSubcategorie")),
+          cmbPercentage(proef::kind<QComboBox>(&d, "cmbPercentage")),
+          txtDag(proef::kinderen<QLineEdit, 2>(&d, "txtDag")), txtMaand(proef::kinderen<QLineEdit, 2>(&d, "txtMaand")),
+          txtJaar(proef::kinderen<QLineEdit, 2>(&d, "txtJaar")),
+          lblExtraLijst(proef::kinderen<QLabel, 3>(&d, "lblExtraLijst")),
+          cmbExtraLijst(proef::kinderen<QComboBox, 3>(&d, "cmbExtraLijst")),
+          Command1(proef::kind<QPushButton>(&d, "Command1")), Command2(proef::kind<QPushButton>(&d, "Command2"))
+    {
+    }
+    QLabel *lblDatum;
+    QComboBox *cmbDatum, *cmbCategorie, *cmbSubcategorie, *cmbPercentage;
+    std::array<QLineEdit *, 2> txtDag, txtMaand, txtJaar;
+    std::array<QLabel *, 3> lblExtraLijst;
+    std::array<QComboBox *, 3> cmbExtraLijst;
+    QPushButton *Command1, *Command2;
+};
+
 
 void typ(QLineEdit *veld, const QString &tekst)
 {
@@ -92,14 +117,14 @@ struct Proef {
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(TaalTekst k) { return v->staat().L(k); }
-    InvulPaneel &paneel() { return *v->invulPaneel; }
-    frmFilter &filter() { return v->filterCommandos->filterVenster(); }
+    InvulPaneel &paneel() { return *hv().invulPaneel; }
+    frmFilter &filter() { return *proef::kind<frmFilter>(v.get(), QStringLiteral("frmFilter")); }
     Bedrag totaal(int slot) { return v->staat().totalen.totalen[size_t(slot)]; }
     QStringList datumVelden(frmFilter &d)
     {
         QStringList t;
         for (int k = 0; k < 2; ++k)
-            t << d.txtDag[size_t(k)]->text() << d.txtMaand[size_t(k)]->text() << d.txtJaar[size_t(k)]->text();
+            t << FilterVelden(d).txtDag[size_t(k)]->text() << FilterVelden(d).txtMaand[size_t(k)]->text() << FilterVelden(d).txtJaar[size_t(k)]->text();
         return t;
     }
     // Runs the filter command; gebruiker acts in the dialog.
@@ -112,14 +137,16 @@ struct Proef {
             getoond = true;
             gebruiker(*d);
             if (d->isVisible())
-                d->Command2->click();
+                FilterVelden(*d).Command2->click();
         });
-        v->MMfilter->trigger();
+        hv().MMfilter->trigger();
         EXPECT_TRUE(getoond);
     }
 
     QTemporaryDir programma;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -128,35 +155,35 @@ struct Proef {
 TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
 {
     Proef t;
-    ASSERT_TRUE(t.v->MMfilter->isEnabled());
-    ASSERT_EQ(t.v->Lijst->Rows(), 7);
+    ASSERT_TRUE(t.hv().MMfilter->isEnabled());
+    ASSERT_EQ(t.hv().Lijst->Rows(), 7);
     const Bedrag alleUitgaven = t.totaal(slotAlle(groepIncl, true));
 
     t.filterCommando([&](frmFilter &d) {
         EXPECT_EQ(d.windowTitle(), t.L(TaalTekst::TipFilter));
-        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeAlleDatums);
+        EXPECT_EQ(FilterVelden(d).cmbDatum->currentIndex(), keuzeAlleDatums);
         EXPECT_EQ(t.datumVelden(d), QStringList({"1", "1", "100", "31", "12", "9999"}));
-        EXPECT_EQ(d.cmbCategorie->currentIndex(), 0);
-        EXPECT_EQ(d.cmbSubcategorie->count(), 4);
-        EXPECT_TRUE(d.cmbPercentage->isVisible());
-        EXPECT_EQ(d.cmbPercentage->itemText(2), t.L(TaalTekst::FilterAlleen) + " 6.5%");
-        EXPECT_FALSE(d.cmbExtraLijst[0]->isVisible());
+        EXPECT_EQ(FilterVelden(d).cmbCategorie->currentIndex(), 0);
+        EXPECT_EQ(FilterVelden(d).cmbSubcategorie->count(), 4);
+        EXPECT_TRUE(FilterVelden(d).cmbPercentage->isVisible());
+        EXPECT_EQ(FilterVelden(d).cmbPercentage->itemText(2), t.L(TaalTekst::FilterAlleen) + " 6.5%");
+        EXPECT_FALSE(FilterVelden(d).cmbExtraLijst[0]->isVisible());
 
         // Monday weeks: this week is 6 to 12 March.
         d.eersteWeekdag = Qt::Monday;
-        kies(d.cmbDatum, keuzeDezeWeek);
+        kies(FilterVelden(d).cmbDatum, keuzeDezeWeek);
         EXPECT_EQ(t.datumVelden(d), QStringList({"6", "3", "2006", "12", "3", "2006"}));
-        kies(d.cmbDatum, keuzeDezeMaand);
+        kies(FilterVelden(d).cmbDatum, keuzeDezeMaand);
         EXPECT_EQ(t.datumVelden(d), QStringList({"1", "3", "2006", "31", "3", "2006"}));
         // Editing a field that no longer matches a preset shows "the dates below".
-        typ(d.txtDag[1], "30");
-        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeEigenDatums);
-        typ(d.txtDag[1], "31");
-        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeDezeMaand);
+        typ(FilterVelden(d).txtDag[1], "30");
+        EXPECT_EQ(FilterVelden(d).cmbDatum->currentIndex(), keuzeEigenDatums);
+        typ(FilterVelden(d).txtDag[1], "31");
+        EXPECT_EQ(FilterVelden(d).cmbDatum->currentIndex(), keuzeDezeMaand);
 
-        kies(d.cmbCategorie, 2);    // expenses only
-        kies(d.cmbSubcategorie, 1); // Food
-        d.Command1->click();
+        kies(FilterVelden(d).cmbCategorie, 2);    // expenses only
+        kies(FilterVelden(d).cmbSubcategorie, 1); // Food
+        FilterVelden(d).Command1->click();
         EXPECT_FALSE(d.isVisible());
     });
     const FilterToestand &f = t.doc().filter;
@@ -168,28 +195,28 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
     EXPECT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     // The two March food expenses are shown; the shown totals follow, the
     // totals over all entries stay.
-    ASSERT_EQ(t.v->Lijst->Rows(), 3);
-    EXPECT_EQ(t.v->Lijst->RijRekening(1), 2);
-    EXPECT_EQ(t.v->Lijst->RijRekening(2), 3);
+    ASSERT_EQ(t.hv().Lijst->Rows(), 3);
+    EXPECT_EQ(t.hv().Lijst->RijRekening(1), 2);
+    EXPECT_EQ(t.hv().Lijst->RijRekening(2), 3);
     EXPECT_EQ(t.totaal(slotGetoond(groepIncl, true)), Bedrag(225.5 * bedragEenheid));
     EXPECT_EQ(t.totaal(slotGetoond(groepIncl, false)), 0);
     EXPECT_EQ(t.totaal(slotAlle(groepIncl, true)), alleUitgaven);
 
     // A wrong date: the message, the focus on the field, nothing stored.
     t.filterCommando([&](frmFilter &d) {
-        EXPECT_EQ(d.cmbDatum->currentIndex(), keuzeDezeMaand);
-        EXPECT_EQ(d.cmbSubcategorie->currentIndex(), 1);
-        typ(d.txtMaand[0], "13");
-        kies(d.cmbPercentage, 1);
-        d.Command1->click();
+        EXPECT_EQ(FilterVelden(d).cmbDatum->currentIndex(), keuzeDezeMaand);
+        EXPECT_EQ(FilterVelden(d).cmbSubcategorie->currentIndex(), 1);
+        typ(FilterVelden(d).txtMaand[0], "13");
+        kies(FilterVelden(d).cmbPercentage, 1);
+        FilterVelden(d).Command1->click();
         ASSERT_EQ(t.berichten.getoond.size(), 1u);
         EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::OngeldigeDatum));
         EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::OngeldigeDatumTitel));
         EXPECT_EQ(t.berichten.getoond[0].stijl, vbCritical | vbOKOnly);
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.focusWidget(), d.txtMaand[0]);
+        EXPECT_EQ(d.focusWidget(), FilterVelden(d).txtMaand[0]);
         // Cancel stores nothing either.
-        d.Command2->click();
+        FilterVelden(d).Command2->click();
     });
     EXPECT_EQ(f.filterVan, *datumUitJMD(2006, 3, 1));
     EXPECT_EQ(f.filterPercentage, -1 * bedragEenheid);
@@ -201,16 +228,16 @@ TEST(FilterWindow, OkFiltersGridAndTotalsAtOnce)
     t.v->toon(keuzes);
     t.filterCommando([&](frmFilter &d) {
         EXPECT_EQ(t.datumVelden(d), QStringList({"1", "3", "2006", "31", "3", "2006"}));
-        EXPECT_EQ(d.cmbSubcategorie->currentIndex(), -1);
-        kies(d.cmbPercentage, d.cmbPercentage->findText(t.L(TaalTekst::FilterAlleen) + " 19%"));
-        kies(d.cmbDatum, keuzeAlleDatums);
-        d.Command1->click();
+        EXPECT_EQ(FilterVelden(d).cmbSubcategorie->currentIndex(), -1);
+        kies(FilterVelden(d).cmbPercentage, FilterVelden(d).cmbPercentage->findText(t.L(TaalTekst::FilterAlleen) + " 19%"));
+        kies(FilterVelden(d).cmbDatum, keuzeAlleDatums);
+        FilterVelden(d).Command1->click();
     });
     EXPECT_EQ(f.filterSubcategorie, "Food");
     EXPECT_EQ(f.filterPercentage, 19 * bedragEenheid);
     EXPECT_EQ(f.filterVan, datumMin);
-    ASSERT_EQ(t.v->Lijst->Rows(), 2);
-    EXPECT_EQ(t.v->Lijst->RijRekening(1), 2);
+    ASSERT_EQ(t.hv().Lijst->Rows(), 2);
+    EXPECT_EQ(t.hv().Lijst->RijRekening(1), 2);
     EXPECT_EQ(t.v->findChildren<frmFilter *>().size(), 1);
 }
 
@@ -223,14 +250,14 @@ TEST(FilterWindow, RowsFollowTheListKindAndItsExtraLists)
     km.kolomTitel[kExtraLijst3] = QStringLiteral("Card");
     frmFilter &d = t.filter();
     d.vulVelden();
-    EXPECT_TRUE(d.cmbPercentage->isHidden());
-    EXPECT_TRUE(d.cmbExtraLijst[1]->isHidden());
-    EXPECT_FALSE(d.cmbExtraLijst[0]->isHidden());
-    EXPECT_EQ(d.lblExtraLijst[2]->text(), "Card");
-    EXPECT_EQ(d.cmbExtraLijst[0]->y(), naarPixels(1920));
-    EXPECT_EQ(d.cmbExtraLijst[2]->y(), naarPixels(2400));
-    EXPECT_EQ(d.Command1->y(), naarPixels(2880));
-    EXPECT_EQ(d.Command2->y(), naarPixels(2880));
+    EXPECT_TRUE(FilterVelden(d).cmbPercentage->isHidden());
+    EXPECT_TRUE(FilterVelden(d).cmbExtraLijst[1]->isHidden());
+    EXPECT_FALSE(FilterVelden(d).cmbExtraLijst[0]->isHidden());
+    EXPECT_EQ(FilterVelden(d).lblExtraLijst[2]->text(), "Card");
+    EXPECT_EQ(FilterVelden(d).cmbExtraLijst[0]->y(), naarPixels(1920));
+    EXPECT_EQ(FilterVelden(d).cmbExtraLijst[2]->y(), naarPixels(2400));
+    EXPECT_EQ(FilterVelden(d).Command1->y(), naarPixels(2880));
+    EXPECT_EQ(FilterVelden(d).Command2->y(), naarPixels(2880));
 }
 
 TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
@@ -245,12 +272,12 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
     for (size_t i = 0; i < 3; ++i)
         begin[i] = paneel[i]->geometry();
     const int datumKolom = gridKolom(t.doc().kolommen, kDatum);
-    ASSERT_EQ(t.v->Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, t.v->staat().opmaak));
+    ASSERT_EQ(t.hv().Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, t.v->staat().opmaak));
 
-    t.v->MMdateFormat[2]->trigger();
+    t.hv().MMdateFormat[2]->trigger();
     EXPECT_EQ(t.v->staat().opmaak.datumFormaat, 2);
-    EXPECT_TRUE(t.v->MMdateFormat[2]->isChecked());
-    EXPECT_FALSE(t.v->MMdateFormat[0]->isChecked());
+    EXPECT_TRUE(t.hv().MMdateFormat[2]->isChecked());
+    EXPECT_FALSE(t.hv().MMdateFormat[0]->isChecked());
     EXPECT_EQ(pv.lblDatum->text(), t.doc().kolommen.kolomTitel[kDatum] + " (" + t.L(TaalTekst::JaarMaandDag) + ")");
     // Year, month, day in the same span, the tab order with them.
     EXPECT_EQ(pv.txtJaar->x(), begin[0].x());
@@ -260,35 +287,35 @@ TEST(FilterWindow, DateFormatOrdersEveryDateBoxSetAndRewritesTheDates)
     EXPECT_EQ(pv.txtMaand->nextInFocusChain(), pv.txtDag);
     EXPECT_EQ(pv.txtDag->nextInFocusChain(), naDatum);
     for (size_t k = 0; k < 2; ++k) {
-        EXPECT_LT(d.txtJaar[k]->x(), d.txtMaand[k]->x());
-        EXPECT_LT(d.txtMaand[k]->x(), d.txtDag[k]->x());
-        EXPECT_EQ(d.txtJaar[k]->nextInFocusChain(), d.txtMaand[k]);
-        EXPECT_EQ(d.txtMaand[k]->nextInFocusChain(), d.txtDag[k]);
+        EXPECT_LT(FilterVelden(d).txtJaar[k]->x(), FilterVelden(d).txtMaand[k]->x());
+        EXPECT_LT(FilterVelden(d).txtMaand[k]->x(), FilterVelden(d).txtDag[k]->x());
+        EXPECT_EQ(FilterVelden(d).txtJaar[k]->nextInFocusChain(), FilterVelden(d).txtMaand[k]);
+        EXPECT_EQ(FilterVelden(d).txtMaand[k]->nextInFocusChain(), FilterVelden(d).txtDag[k]);
     }
     // The sets stay blocks of their own in the dialog's tab order.
-    QWidget *naSet0 = d.txtDag[0]->nextInFocusChain();
+    QWidget *naSet0 = FilterVelden(d).txtDag[0]->nextInFocusChain();
     while (naSet0->focusPolicy() == Qt::NoFocus)
         naSet0 = naSet0->nextInFocusChain();
-    EXPECT_EQ(naSet0, d.txtJaar[1]);
+    EXPECT_EQ(naSet0, FilterVelden(d).txtJaar[1]);
     // The date cells in the new order; the status bar tells so.
     Opmaak jmd = t.v->staat().opmaak;
-    EXPECT_EQ(t.v->Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, jmd));
-    EXPECT_TRUE(t.v->Lijst->TextMatrix(1, datumKolom).startsWith("2005"));
-    EXPECT_EQ(t.v->DaterPaneel1->text(), FormatDatum(*datumUitJMD(2006, 3, 12), jmd));
-    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
+    EXPECT_EQ(t.hv().Lijst->TextMatrix(1, datumKolom), FormatDatum(t.doc().rekeningen[5].rekDatum, jmd));
+    EXPECT_TRUE(t.hv().Lijst->TextMatrix(1, datumKolom).startsWith("2005"));
+    EXPECT_EQ(t.hv().DaterPaneel1->text(), FormatDatum(*datumUitJMD(2006, 3, 12), jmd));
+    EXPECT_EQ(t.hv().DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
 
     // The same format again moves nothing but still writes the status bar.
-    t.v->DaterPaneel2->clear();
+    t.hv().DaterPaneel2->clear();
     const QRect maand = pv.txtMaand->geometry();
-    t.v->MMdateFormat[2]->trigger();
+    t.hv().MMdateFormat[2]->trigger();
     EXPECT_EQ(pv.txtMaand->geometry(), maand);
-    EXPECT_EQ(t.v->DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
+    EXPECT_EQ(t.hv().DaterPaneel2->text(), t.L(TaalTekst::DatumnotatieGewijzigd));
 
     // Month-day-year, then back: every box returns to its place.
-    t.v->MMdateFormat[1]->trigger();
+    t.hv().MMdateFormat[1]->trigger();
     EXPECT_LT(pv.txtMaand->x(), pv.txtDag->x());
     EXPECT_LT(pv.txtDag->x(), pv.txtJaar->x());
-    t.v->MMdateFormat[0]->trigger();
+    t.hv().MMdateFormat[0]->trigger();
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(paneel[i]->geometry(), begin[i]);
     EXPECT_EQ(pv.txtDag->nextInFocusChain(), pv.txtMaand);
@@ -301,7 +328,7 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     InvulPaneel &p = t.paneel();
     const proef::PaneelVelden pv(&p);
     t.v->show();
-    t.v->Lijst->setRow(5); // 10 March 2006
+    t.hv().Lijst->setRow(5); // 10 March 2006
     p.Lijst_SelChange();
     ASSERT_EQ(p.getHuidigeRekening(), 3);
     ASSERT_EQ(pv.txtMaand->text(), "03");
@@ -318,7 +345,7 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
 
     QPointer<frmKalender> k = open();
     ASSERT_TRUE(k && k->isVisible());
-    EXPECT_EQ(k->Cal->selectedDate(), QDate(2006, 3, 10));
+    EXPECT_EQ(proef::kind<QCalendarWidget>(k, "Cal")->selectedDate(), QDate(2006, 3, 10));
     EXPECT_EQ(pv.txtMaand->text(), "03"); // the preset writes nothing
     // Under its button: right edges in line, top at the button's bottom.
     const QPoint hoek = pv.cmdPickDate->mapToGlobal(QPoint(pv.cmdPickDate->width(), pv.cmdPickDate->height()));
@@ -326,7 +353,7 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     EXPECT_EQ(k->y(), hoek.y());
 
     // A day picked with the keyboard: boxes rewritten without leading zeros, stored.
-    auto *dagen = k->Cal->findChild<QTableView *>();
+    auto *dagen = proef::kind<QCalendarWidget>(k, "Cal")->findChild<QTableView *>();
     ASSERT_NE(dagen, nullptr);
     QTest::keyClick(dagen, Qt::Key_Right);
     EXPECT_EQ(pv.txtDag->text(), "11");
@@ -335,8 +362,8 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 3, 11}));
     // 31 January while the boxes hold 15 February: the day write alone gives
     // no date, the month write makes it one.
-    k->Cal->setSelectedDate(QDate(2006, 2, 15));
-    k->Cal->setSelectedDate(QDate(2006, 1, 31));
+    proef::kind<QCalendarWidget>(k, "Cal")->setSelectedDate(QDate(2006, 2, 15));
+    proef::kind<QCalendarWidget>(k, "Cal")->setSelectedDate(QDate(2006, 1, 31));
     EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 1, 31}));
     EXPECT_EQ(pv.txtDag->text() + pv.txtMaand->text(), "311");
     // Enter (as a double-click) closes it; the pick stays.
@@ -346,12 +373,12 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     // Escape and the close picture close it too.
     k = open();
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->Cal->selectedDate(), QDate(2006, 1, 31));
-    QTest::keyClick(k->Cal->findChild<QTableView *>(), Qt::Key_Escape);
+    EXPECT_EQ(proef::kind<QCalendarWidget>(k, "Cal")->selectedDate(), QDate(2006, 1, 31));
+    QTest::keyClick(proef::kind<QCalendarWidget>(k, "Cal")->findChild<QTableView *>(), Qt::Key_Escape);
     EXPECT_TRUE(dicht(k));
     k = open();
     ASSERT_TRUE(k);
-    QTest::mousePress(k->Picture1, Qt::RightButton);
+    QTest::mousePress(proef::kind<QLabel>(k, "Picture1"), Qt::RightButton);
     EXPECT_TRUE(dicht(k));
     EXPECT_EQ(jmdUitDatum(t.doc().rekeningen[3].rekDatum), (JMD{2006, 1, 31}));
     // So does activating the main window.
@@ -366,7 +393,7 @@ TEST(FilterWindow, CalendarPicksIntoTheEntry)
     p.Lijst_SelChange();
     k = open();
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->Cal->selectedDate(), QDate(1900, 3, 15));
+    EXPECT_EQ(proef::kind<QCalendarWidget>(k, "Cal")->selectedDate(), QDate(1900, 3, 15));
     k->close();
     EXPECT_TRUE(dicht(k));
 

@@ -1,6 +1,8 @@
 // File > Insert in the main window: the file dialog, the extra-column choice
 // dialog driven as a user would, and the due payments after the insert.
 #include "shell/frmmain.h"
+#include "support/vensterkind.h"
+#include "support/hoofdvelden.h"
 
 #include "columns/kolommen.h"
 #include "model/lijstbestand.h"
@@ -50,6 +52,7 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     Form1 v(opties, &berichten);
     v.zetKlok([&] { return nu; });
     v.Form_Load();
+    const proef::HoofdVelden hv(v);
     ProgrammaStaat &s = v.staat();
     LijstDocument &doc = s.lijst;
     const qint32 voor = doc.aantalRekeningen();
@@ -80,9 +83,9 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     }
 
     // Cancel in the file dialog ends the command silently (the toolbar's button).
-    ASSERT_TRUE(v.MMinvoeg->isEnabled());
-    ASSERT_TRUE(v.Toolbar1Knop[3]->isEnabled());
-    v.Toolbar1Knop[3]->trigger();
+    ASSERT_TRUE(hv.MMinvoeg->isEnabled());
+    ASSERT_TRUE(hv.Toolbar1Knop[3]->isEnabled());
+    hv.Toolbar1Knop[3]->trigger();
     EXPECT_EQ(berichten.dialoogTitels, QStringList{s.L(TaalTekst::InvoegenTitel)});
     EXPECT_TRUE(berichten.getoond.empty());
     EXPECT_EQ(doc.aantalRekeningen(), voor);
@@ -94,13 +97,13 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     Modaal m([&] {
         auto *d = v.findChild<frmInvoegenExtra *>("frmInvoegenExtra");
         ASSERT_TRUE(d && d->isVisible());
-        uitleg = d->lblUitleg->text();
-        nieuwAan = d->cmdNieuweKolom->isEnabled();
-        for (QPushButton *b : d->cmdBestaandeKolom)
+        uitleg = proef::kind<QLabel>(d, "lblUitleg")->text();
+        nieuwAan = proef::kind<QPushButton>(d, "cmdNieuweKolom")->isEnabled();
+        for (QPushButton *b : proef::kinderen<QPushButton, 3>(d, "cmdBestaandeKolom"))
             bestaandZichtbaar = bestaandZichtbaar && b->isVisible();
-        d->cmdNieuweKolom->click();
+        proef::kind<QPushButton>(d, "cmdNieuweKolom")->click();
     });
-    v.MMinvoeg->trigger();
+    hv.MMinvoeg->trigger();
 
     EXPECT_EQ(uitleg,
               s.L(TaalTekst::ExtraKolomInleiding) + " Hours & <i>minutes</i> (" + s.L(TaalTekst::SoortBedrag) + ")\r\n"
@@ -116,10 +119,10 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     EXPECT_EQ(doc.regelmatig.back().regDatum, uitQDate(QDate(2024, 6, 15)));
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
     // The grid shows them, with the new column's heading.
-    EXPECT_EQ(v.Lijst->Rows(), 1 + doc.aantalRekeningen());
+    EXPECT_EQ(hv.Lijst->Rows(), 1 + doc.aantalRekeningen());
     const int kolom = gridKolom(doc.kolommen, kExtraBedrag1);
     ASSERT_GE(kolom, 0);
-    EXPECT_EQ(v.Lijst->TextMatrix(0, kolom), getKolomKop(doc, kExtraBedrag1));
+    EXPECT_EQ(hv.Lijst->TextMatrix(0, kolom), getKolomKop(doc, kExtraBedrag1));
     // The template notice, then the due-payment run's message.
     QStringList titels;
     for (const auto &b : berichten.getoond)
@@ -134,10 +137,10 @@ TEST(FileInsert, InsertsAListThroughTheMenuWithItsColumnAndPayments)
     Modaal sluit([&] {
         auto *d = v.findChild<frmInvoegenExtra *>("frmInvoegenExtra");
         ASSERT_TRUE(d && d->isVisible());
-        EXPECT_TRUE(d->cmdBestaandeKolom[0]->isVisible());
+        EXPECT_TRUE(proef::kind<QPushButton>(d, "cmdBestaandeKolom0")->isVisible());
         d->reject();
     });
-    v.MMinvoeg->trigger();
+    hv.MMinvoeg->trigger();
     EXPECT_EQ(doc.aantalRekeningen(), voor + 6); // the template came again, with its payment
     EXPECT_EQ(doc.extraBedrag(0, voor + 3), 0);
     ASSERT_GE(berichten.getoond.size(), 2u);

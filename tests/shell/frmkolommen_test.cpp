@@ -2,6 +2,8 @@
 // the grid, the entry pane and the totals follow at once, and the changes
 // survive saving and opening the list again.
 #include "shell/frmmain.h"
+#include "support/vensterkind.h"
+#include "support/hoofdvelden.h"
 
 #include "columns/frmkolommen.h"
 #include "columns/kolommen.h"
@@ -73,9 +75,9 @@ struct Proef {
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(TaalTekst k) { return v->staat().L(k); }
-    InvulPaneel &paneel() { return *v->invulPaneel; }
-    proef::PaneelVelden velden() { return proef::PaneelVelden(v->invulPaneel); }
-    QString kop(int code) { return v->Lijst->TextMatrix(0, gridKolom(doc().kolommen, code)); }
+    InvulPaneel &paneel() { return *hv().invulPaneel; }
+    proef::PaneelVelden velden() { return proef::PaneelVelden(hv().invulPaneel); }
+    QString kop(int code) { return hv().Lijst->TextMatrix(0, gridKolom(doc().kolommen, code)); }
     bool inTotalen(const QString &label)
     {
         for (const CijferRegel &r : velden().pctCijfertjes->regels())
@@ -86,6 +88,8 @@ struct Proef {
 
     Programma &p;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -95,8 +99,8 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
 {
     Programma p;
     Proef t(p);
-    ASSERT_TRUE(t.v->MMkolommen->isEnabled());
-    ASSERT_TRUE(t.v->MMsysteemnamen->isEnabled());
+    ASSERT_TRUE(t.hv().MMkolommen->isEnabled());
+    ASSERT_TRUE(t.hv().MMsysteemnamen->isEnabled());
     t.doc().eigenschappen.lijstGewijzigd = false;
 
     // Columns: rename the amount column, add a text column and name it, add
@@ -108,28 +112,28 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
             auto *d = t.v->findChild<frmKolommen *>();
             ASSERT_TRUE(d && d->isVisible());
             getoond = true;
-            EXPECT_EQ(d->ListZichtbaar->count(), 7);
-            EXPECT_EQ(d->ListVerborgen->count(), 1);
-            EXPECT_FALSE(d->cmdUp->isEnabled());
-            d->ListZichtbaar->setCurrentRow(4);
-            EXPECT_EQ(d->Frame1->title(),
+            EXPECT_EQ(proef::kind<QListWidget>(d, "ListZichtbaar")->count(), 7);
+            EXPECT_EQ(proef::kind<QListWidget>(d, "ListVerborgen")->count(), 1);
+            EXPECT_FALSE(proef::kind<QToolButton>(d, "cmdUp")->isEnabled());
+            proef::kind<QListWidget>(d, "ListZichtbaar")->setCurrentRow(4);
+            EXPECT_EQ(proef::kind<QGroupBox>(d, "Frame1")->title(),
                       t.L(TaalTekst::EigenschappenVan) + " \"" + t.doc().kolommen.kolomTitel[kBedrag] + "\"");
-            typ(d->txtTitel, QStringLiteral("Pa\u65E5id"));
-            EXPECT_EQ(d->ListZichtbaar->item(4)->text(), "Paid");
+            typ(proef::kind<QLineEdit>(d, "txtTitel"), QStringLiteral("Pa\u65E5id"));
+            EXPECT_EQ(proef::kind<QListWidget>(d, "ListZichtbaar")->item(4)->text(), "Paid");
 
-            d->cmdNieuweKolom[2]->click();
-            EXPECT_EQ(d->ListZichtbaar->count(), 8);
-            EXPECT_EQ(d->txtTitel->text(), t.L(TaalTekst::NieuweKolom) + " (" + t.L(TaalTekst::SoortTekst) + ")");
-            typ(d->txtTitel, "Notes");
+            proef::kind<QPushButton>(d, "cmdNieuweKolom2")->click();
+            EXPECT_EQ(proef::kind<QListWidget>(d, "ListZichtbaar")->count(), 8);
+            EXPECT_EQ(proef::kind<QLineEdit>(d, "txtTitel")->text(), t.L(TaalTekst::NieuweKolom) + " (" + t.L(TaalTekst::SoortTekst) + ")");
+            typ(proef::kind<QLineEdit>(d, "txtTitel"), "Notes");
 
-            d->cmdNieuweKolom[0]->click();
-            EXPECT_TRUE(d->cmdDelete->isEnabled());
-            d->cmdDelete->click();
-            EXPECT_EQ(d->ListZichtbaar->count(), 8);
-            EXPECT_EQ(d->ListZichtbaar->item(7)->text(), "Notes");
-            d->cmdOK->click();
+            proef::kind<QPushButton>(d, "cmdNieuweKolom0")->click();
+            EXPECT_TRUE(proef::kind<QPushButton>(d, "cmdDelete")->isEnabled());
+            proef::kind<QPushButton>(d, "cmdDelete")->click();
+            EXPECT_EQ(proef::kind<QListWidget>(d, "ListZichtbaar")->count(), 8);
+            EXPECT_EQ(proef::kind<QListWidget>(d, "ListZichtbaar")->item(7)->text(), "Notes");
+            proef::kind<QPushButton>(d, "cmdOK")->click();
         });
-        t.v->MMkolommen->trigger();
+        t.hv().MMkolommen->trigger();
     }
     ASSERT_TRUE(getoond);
     ASSERT_EQ(t.berichten.gevraagd.size(), 1u);
@@ -139,16 +143,16 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     EXPECT_FALSE(km.kolomBestaat[kExtraBedrag1]);
     EXPECT_EQ(km.aantalKolommen, 8);
     EXPECT_TRUE(t.doc().eigenschappen.lijstGewijzigd);
-    EXPECT_EQ(t.v->Lijst->Cols(), 8 + km.nummering);
+    EXPECT_EQ(t.hv().Lijst->Cols(), 8 + km.nummering);
     EXPECT_EQ(t.kop(kBedrag), "Paid (EUR)");
     EXPECT_EQ(t.kop(kExtraTekst1), "Notes");
     EXPECT_EQ(gridKolom(km, kExtraTekst1), 7 + km.nummering);
     // The shown columns, the new one included, share the grid's free width.
     int breedte = 0;
-    for (int g = km.nummering; g < t.v->Lijst->Cols(); ++g)
-        breedte += t.v->Lijst->ColWidth(g);
-    EXPECT_NEAR(breedte, t.v->Lijst->Width() - km.nummering * t.v->Lijst->ColWidth(0), 8 * 15);
-    EXPECT_GT(t.v->Lijst->ColWidth(gridKolom(km, kExtraTekst1)), 0);
+    for (int g = km.nummering; g < t.hv().Lijst->Cols(); ++g)
+        breedte += t.hv().Lijst->ColWidth(g);
+    EXPECT_NEAR(breedte, t.hv().Lijst->Width() - km.nummering * t.hv().Lijst->ColWidth(0), 8 * 15);
+    EXPECT_GT(t.hv().Lijst->ColWidth(gridKolom(km, kExtraTekst1)), 0);
     EXPECT_EQ(t.velden().lblBedrag->text(), "Paid");
     EXPECT_EQ(t.velden().lblExtraTekst[0]->text(), "Notes");
     EXPECT_TRUE(t.velden().txtExtraTekst[0]->isVisibleTo(&t.paneel()));
@@ -161,18 +165,18 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
         Modaal m([&] {
             auto *d = t.v->findChild<frmSysteemNamen *>();
             ASSERT_TRUE(d && d->isVisible());
-            EXPECT_EQ(d->Text1[3]->text(), lang);
-            EXPECT_EQ(d->Text1[9]->text(), t.doc().systeemNamen[naamBTW]);
-            typ(d->Text1[9], "GST");
-            typ(d->Text1[2], "gst");
+            EXPECT_EQ(proef::kind<QLineEdit>(d, "Text1_3")->text(), lang);
+            EXPECT_EQ(proef::kind<QLineEdit>(d, "Text1_9")->text(), t.doc().systeemNamen[naamBTW]);
+            typ(proef::kind<QLineEdit>(d, "Text1_9"), "GST");
+            typ(proef::kind<QLineEdit>(d, "Text1_2"), "gst");
             // Only what a list file can hold is taken, and typing stops at 20.
-            typ(d->Text1[0], QStringLiteral("In\u65E5come"));
-            EXPECT_EQ(d->Text1[0]->text(), "Income");
-            typ(d->Text1[1], QString(30, u'y'));
-            EXPECT_EQ(d->Text1[1]->text(), QString(20, u'y'));
-            d->cmdOK->click();
+            typ(proef::kind<QLineEdit>(d, "Text1_0"), QStringLiteral("In\u65E5come"));
+            EXPECT_EQ(proef::kind<QLineEdit>(d, "Text1_0")->text(), "Income");
+            typ(proef::kind<QLineEdit>(d, "Text1_1"), QString(30, u'y'));
+            EXPECT_EQ(proef::kind<QLineEdit>(d, "Text1_1")->text(), QString(20, u'y'));
+            proef::kind<QPushButton>(d, "cmdOK")->click();
         });
-        t.v->MMsysteemnamen->trigger();
+        t.hv().MMsysteemnamen->trigger();
     }
     EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
     EXPECT_EQ(t.doc().systeemNamen[naamInclusief], lang);
@@ -185,10 +189,10 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
         Modaal m([&] {
             auto *d = t.v->findChild<frmSysteemNamen *>();
             ASSERT_TRUE(d && d->isVisible());
-            typ(d->Text1[9], "Tax");
-            d->cmdCancel->click();
+            typ(proef::kind<QLineEdit>(d, "Text1_9"), "Tax");
+            proef::kind<QPushButton>(d, "cmdCancel")->click();
         });
-        t.v->MMsysteemnamen->trigger();
+        t.hv().MMsysteemnamen->trigger();
     }
     EXPECT_EQ(t.doc().systeemNamen[naamBTW], "GST");
     EXPECT_EQ(t.v->findChildren<frmSysteemNamen *>().size(), 1);
@@ -196,7 +200,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     // Saved and opened again.
     const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("shop.kbxr"));
     t.doc().eigenschappen.lijstBestand = pad;
-    t.v->MMsave->trigger();
+    t.hv().MMsave->trigger();
     ASSERT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
     bool zakelijk = false;
     QString valuta;
@@ -204,7 +208,7 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
                 t.v->staat().taal));
     t.doc().eigenschappen.lijstGewijzigd = false;
     t.berichten.paden = {pad};
-    t.v->MMopen->trigger();
+    t.hv().MMopen->trigger();
     ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
     EXPECT_EQ(km.kolomTitel[kBedrag], "Paid");
     EXPECT_TRUE(km.kolomBestaat[kExtraTekst1]);
@@ -226,9 +230,9 @@ TEST(AdvancedDialogs, ClosingTheColumnsDialogActsAsOk)
             auto *d = t.v->findChild<frmKolommen *>();
             ASSERT_TRUE(d && d->isVisible());
             // Every column to the hidden list: closing is refused with a message.
-            while (d->ListZichtbaar->count() > 0) {
-                d->ListZichtbaar->setCurrentRow(0);
-                d->cmdMoveIt->click();
+            while (proef::kind<QListWidget>(d, "ListZichtbaar")->count() > 0) {
+                proef::kind<QListWidget>(d, "ListZichtbaar")->setCurrentRow(0);
+                proef::kind<QToolButton>(d, "cmdMoveIt")->click();
             }
             d->close();
             ++stappen;
@@ -237,21 +241,21 @@ TEST(AdvancedDialogs, ClosingTheColumnsDialogActsAsOk)
             EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::EenKolomTonen));
             EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::KolommenTitel));
             // The description back: closing now applies the dialog.
-            const auto gevonden = d->ListVerborgen->findItems(t.doc().kolommen.kolomTitel[kOmschrijving],
+            const auto gevonden = proef::kind<QListWidget>(d, "ListVerborgen")->findItems(t.doc().kolommen.kolomTitel[kOmschrijving],
                                                               Qt::MatchExactly);
-            const int i = gevonden.isEmpty() ? -1 : d->ListVerborgen->row(gevonden[0]);
+            const int i = gevonden.isEmpty() ? -1 : proef::kind<QListWidget>(d, "ListVerborgen")->row(gevonden[0]);
             ASSERT_GE(i, 0);
-            d->ListVerborgen->setCurrentRow(i);
-            d->cmdMoveIt->click();
+            proef::kind<QListWidget>(d, "ListVerborgen")->setCurrentRow(i);
+            proef::kind<QToolButton>(d, "cmdMoveIt")->click();
             d->close();
             ++stappen;
         });
-        t.v->MMkolommen->trigger();
+        t.hv().MMkolommen->trigger();
     }
     EXPECT_EQ(stappen, 2);
     const KolomModel &km = t.doc().kolommen;
     EXPECT_EQ(km.aantalKolommen, 1);
     EXPECT_EQ(km.kolomPositie[kOmschrijving], 0);
-    EXPECT_EQ(t.v->Lijst->Cols(), 1 + km.nummering);
+    EXPECT_EQ(t.hv().Lijst->Cols(), 1 + km.nummering);
     EXPECT_EQ(t.kop(kOmschrijving), km.kolomTitel[kOmschrijving]);
 }

@@ -1,4 +1,5 @@
 #include "shell/frmmain.h"
+#include "support/hoofdvelden.h"
 
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
@@ -13,6 +14,7 @@
 #include "platform/twips.h"
 #include "shell/frmfilter.h"
 #include "shell/instellingen.h"
+#include "shell/ui_pictogrammen.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -111,7 +113,31 @@ QByteArray schemaBestand(const QStringList &iconRegels)
     return b;
 }
 
-bool zelfdeBeeld(const QPixmap &a, const QPixmap &b) { return a.toImage() == b.toImage(); }
+QImage knopBeeld(const Form1 &v, int knop)
+{
+    return proef::HoofdVelden(v).Toolbar1Knop[size_t(knop)]->icon().pixmap(iconBreedte, iconHoogte).toImage();
+}
+
+// Whether toolbar button knop (1..16) shows icon.
+bool toontIcon(const Form1 &v, int knop, const QPixmap &icon)
+{
+    const auto vorm = QImage::Format_ARGB32;
+    return knopBeeld(v, knop).convertToFormat(vorm) == icon.toImage().convertToFormat(vorm);
+}
+
+// Whether toolbar button knop shows an icon of 16 by 15, all red (a red
+// picture of a scheme).
+bool toontRood(const Form1 &v, int knop)
+{
+    const QImage beeld = knopBeeld(v, knop);
+    if (beeld.size() != QSize(iconBreedte, iconHoogte))
+        return false;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (beeld.pixelColor(x, y) != QColor(Qt::red))
+                return false;
+    return true;
+}
 
 } // namespace
 
@@ -120,6 +146,7 @@ TEST(Form1, FirstStartOnAFreshMachine)
     Programma p;
     GescripteBerichten berichten;
     auto v = start(p, berichten);
+    const proef::HoofdVelden hv(*v);
     const ProgrammaStaat &s = v->staat();
 
     EXPECT_TRUE(v->isVisible());
@@ -129,26 +156,26 @@ TEST(Form1, FirstStartOnAFreshMachine)
     EXPECT_EQ(s.instellingenMap, p.map());
 
     // English menus from the language table, with access keys.
-    EXPECT_EQ(v->MMbestand->title(), QStringLiteral("&File"));
-    EXPECT_EQ(v->MMweergave->title(), QStringLiteral("&View"));
-    EXPECT_EQ(v->MMafsluiten->text(), QStringLiteral("&Exit"));
-    EXPECT_EQ(v->MMsort[16]->text(), u'&' + s.L(TaalTekst::Invoervolgorde));
-    EXPECT_EQ(v->MMdateFormat[2]->text(), u'&' + s.L(TaalTekst::JaarMaandDag));
+    EXPECT_EQ(hv.MMbestand->title(), QStringLiteral("&File"));
+    EXPECT_EQ(hv.MMweergave->title(), QStringLiteral("&View"));
+    EXPECT_EQ(hv.MMafsluiten->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(hv.MMsort[16]->text(), u'&' + s.L(TaalTekst::Invoervolgorde));
+    EXPECT_EQ(hv.MMdateFormat[2]->text(), u'&' + s.L(TaalTekst::JaarMaandDag));
     const QString dec(s.opmaak.decimaalTeken);
-    EXPECT_EQ(v->MMbedrag[0]->text(), "12345" + dec + "00");
-    EXPECT_EQ(v->MMbedrag[1]->text(), "12 345" + dec + "00");
-    EXPECT_EQ(v->MMbedrag[3]->text(), QStringLiteral("12 345"));
-    EXPECT_EQ(v->Toolbar1Knop[1]->toolTip(), s.L(TaalTekst::TipNieuw));
-    EXPECT_EQ(v->Toolbar1Knop[16]->toolTip(), s.L(TaalTekst::TipGegroepeerd));
-    EXPECT_TRUE(v->Toolbar1Knop[5]->isSeparator());
-    EXPECT_EQ(v->DaterPaneel1->text(), FormatDatum(uitQDate(QDate::currentDate()), s.opmaak));
+    EXPECT_EQ(hv.MMbedrag[0]->text(), "12345" + dec + "00");
+    EXPECT_EQ(hv.MMbedrag[1]->text(), "12 345" + dec + "00");
+    EXPECT_EQ(hv.MMbedrag[3]->text(), QStringLiteral("12 345"));
+    EXPECT_EQ(hv.Toolbar1Knop[1]->toolTip(), s.L(TaalTekst::TipNieuw));
+    EXPECT_EQ(hv.Toolbar1Knop[16]->toolTip(), s.L(TaalTekst::TipGegroepeerd));
+    EXPECT_TRUE(hv.Toolbar1Knop[5]->isSeparator());
+    EXPECT_EQ(hv.DaterPaneel1->text(), FormatDatum(uitQDate(QDate::currentDate()), s.opmaak));
 
     // Defaults of a first start, and the check marks they give.
     EXPECT_TRUE(s.instellingen.toonIntro);
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
-    EXPECT_EQ(gevinkt(v->MMnummering), QVector<int>{0});
-    EXPECT_EQ(gevinkt(v->MMdateFormat), QVector<int>{0});
-    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{0}); // the saved "Classic" names no scheme file
+    EXPECT_EQ(gevinkt(hv.MMbedrag), QVector<int>{1});
+    EXPECT_EQ(gevinkt(hv.MMnummering), QVector<int>{0});
+    EXPECT_EQ(gevinkt(hv.MMdateFormat), QVector<int>{0});
+    EXPECT_EQ(gevinkt(hv.MMkleur), QVector<int>{0}); // the saved "Classic" names no scheme file
     EXPECT_EQ(s.instellingen.kleurSchema, QStringLiteral("?"));
     EXPECT_EQ(s.opmaak.bedragFormaat, 1);
     EXPECT_EQ(s.slotStand, 2);
@@ -192,10 +219,11 @@ TEST(Form1, SettingsComeBackAsTheyWereWritten)
 
     GescripteBerichten berichten;
     auto v = start(p, berichten);
+    const proef::HoofdVelden hv(*v);
     const ProgrammaStaat &s = v->staat();
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{3});
-    EXPECT_EQ(gevinkt(v->MMnummering), QVector<int>{2});
-    EXPECT_EQ(gevinkt(v->MMdateFormat), QVector<int>{2});
+    EXPECT_EQ(gevinkt(hv.MMbedrag), QVector<int>{3});
+    EXPECT_EQ(gevinkt(hv.MMnummering), QVector<int>{2});
+    EXPECT_EQ(gevinkt(hv.MMdateFormat), QVector<int>{2});
     EXPECT_EQ(s.opmaak.bedragFormaat, 3);
     EXPECT_EQ(s.opmaak.datumFormaat, 2);
     EXPECT_EQ(s.slotStand, 1);
@@ -292,16 +320,26 @@ TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
     Programma p(false); // no arrow pictures
     p.schrijf(QStringLiteral("zooi.cfg"), QByteArray("\x00\x00\xff\x00\x40\x00", 6)); // a length past the end
     p.schrijf(QStringLiteral("Colour schemes/broken.kbxt"), "too short");
+    // A good scheme after it, with red icons.
+    QImage rood(8, 8, QImage::Format_RGB32);
+    rood.fill(Qt::red);
+    ASSERT_TRUE(rood.save(p.pad(QStringLiteral("Colour schemes/red.png"))));
+    p.schrijf(QStringLiteral("Colour schemes/c red.kbxt"), schemaBestand(QStringList(11, QStringLiteral("red.png"))));
     GescripteBerichten berichten;
     auto v = start(p, berichten);
+    const proef::HoofdVelden hv(*v);
     EXPECT_TRUE(v->isVisible());
     EXPECT_FALSE(v->staat().instellingen.toonIntro); // read before the damage
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
+    EXPECT_EQ(gevinkt(hv.MMbedrag), QVector<int>{1});
     EXPECT_EQ(v->staat().slotStand, 2);
-    EXPECT_EQ(v->cmdHidePane->arrowType(), Qt::RightArrow);
-    EXPECT_EQ(v->ImageList1.size(), 22); // the short scheme file still owns eleven images
+    EXPECT_EQ(hv.cmdHidePane->arrowType(), Qt::RightArrow);
+    // The short scheme file still owns its block of icons: the next scheme's
+    // icons are found at its own item.
+    v->MMkleur_Click(2);
+    EXPECT_EQ(gevinkt(hv.MMkleur), QVector<int>{2});
+    EXPECT_TRUE(toontRood(*v, 1));
     v->cmdHidePane_Click();
-    EXPECT_EQ(v->cmdHidePane->arrowType(), Qt::LeftArrow);
+    EXPECT_EQ(hv.cmdHidePane->arrowType(), Qt::LeftArrow);
 
     // A date format outside 0..2 checks no item and counts as day-month-year.
     Programma q;
@@ -309,7 +347,7 @@ TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
     ins.datumFormaat = 9;
     q.schrijf(QStringLiteral("zooi.cfg"), schrijfInstellingenBytes(ins));
     auto w = start(q, berichten);
-    EXPECT_TRUE(gevinkt(w->MMdateFormat).isEmpty());
+    EXPECT_TRUE(gevinkt(proef::HoofdVelden(*w).MMdateFormat).isEmpty());
     EXPECT_EQ(w->staat().opmaak.datumFormaat, 0);
     EXPECT_TRUE(berichten.getoond.empty());
 }
@@ -320,11 +358,13 @@ TEST(Form1, SchemeMenuAndToolbarIcons)
         Programma p;
         GescripteBerichten berichten;
         auto v = start(p, berichten); // no "Colour schemes" folder at all
-        EXPECT_EQ(v->ImageList1.size(), 11);
+        const proef::HoofdVelden hv(*v);
+        EXPECT_TRUE(toontIcon(*v, 1, ingebouwdeIconen()[0])); // only the toolbar's own icons
+        EXPECT_TRUE(toontIcon(*v, 16, ingebouwdeIconen()[10]));
         for (int i = 1; i <= 10; ++i)
-            EXPECT_FALSE(v->MMkleur[size_t(i)]->isVisible());
-        EXPECT_TRUE(v->MMkleur[0]->isVisible());
-        EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard));
+            EXPECT_FALSE(hv.MMkleur[size_t(i)]->isVisible());
+        EXPECT_TRUE(hv.MMkleur[0]->isVisible());
+        EXPECT_EQ(hv.MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard));
     }
 
     Programma p;
@@ -347,25 +387,30 @@ TEST(Form1, SchemeMenuAndToolbarIcons)
 
     GescripteBerichten berichten;
     auto v = start(p, berichten);
-    EXPECT_EQ(v->ImageList1.size(), 11 * 11);
-    EXPECT_EQ(v->MMkleur[1]->text(), QStringLiteral("Scheme A"));
-    EXPECT_EQ(v->MMkleur[10]->text(), QStringLiteral("Scheme J"));
-    EXPECT_TRUE(v->MMkleur[10]->isVisible());
-    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{3});
+    const proef::HoofdVelden hv(*v);
+    EXPECT_EQ(hv.MMkleur[1]->text(), QStringLiteral("Scheme A"));
+    EXPECT_EQ(hv.MMkleur[10]->text(), QStringLiteral("Scheme J"));
+    EXPECT_TRUE(hv.MMkleur[10]->isVisible());
+    EXPECT_EQ(gevinkt(hv.MMkleur), QVector<int>{3});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("Scheme C"));
 
-    const QPixmap rodeIcon = v->ImageList1[11];
-    EXPECT_EQ(rodeIcon.size(), QSize(16, 15));
-    EXPECT_EQ(rodeIcon.toImage().pixelColor(8, 7), QColor(Qt::red));
-    EXPECT_TRUE(zelfdeBeeld(v->ImageList1[21], v->ImageList1[10]));  // separator: built-in icon 11
-    EXPECT_TRUE(zelfdeBeeld(v->ImageList1[32], v->ImageList1[10]));  // a missing icon: the built-in one
-    // Scheme 3's block is on the toolbar.
-    EXPECT_TRUE(zelfdeBeeld(v->Toolbar1Knop[1]->icon().pixmap(16, 15), rodeIcon));
+    // Scheme 3's icons are on the toolbar: the picture made an icon of 16 by 15.
+    EXPECT_TRUE(toontRood(*v, 1));
+    EXPECT_EQ(hv.Toolbar1Knop[1]->icon().availableSizes(), QList<QSize>{QSize(16, 15)});
+    // Each item shows its own file's icons: a separator line in place of an
+    // icon (Scheme A) or a missing picture (Scheme J) gives the built-in icon.
+    for (const int item : {1, 10}) {
+        v->MMkleur_Click(item);
+        EXPECT_EQ(gevinkt(hv.MMkleur), QVector<int>{item});
+        EXPECT_TRUE(toontRood(*v, 1)) << item;
+        EXPECT_TRUE(toontIcon(*v, 16, ingebouwdeIconen()[10])) << item;
+    }
 
     v->MMkleur_Click(0);
-    EXPECT_EQ(gevinkt(v->MMkleur), QVector<int>{0});
+    EXPECT_EQ(gevinkt(hv.MMkleur), QVector<int>{0});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
-    EXPECT_TRUE(zelfdeBeeld(v->Toolbar1Knop[16]->icon().pixmap(16, 15), v->ImageList1[10]));
+    EXPECT_TRUE(toontIcon(*v, 1, ingebouwdeIconen()[0]));
+    EXPECT_TRUE(toontIcon(*v, 16, ingebouwdeIconen()[10]));
 }
 
 TEST(Form1, CommandLinePath)
@@ -391,6 +436,7 @@ TEST(Form1, MenusAndButtonsWorkFromTheKeyboard)
     Programma p;
     GescripteBerichten berichten;
     auto v = start(p, berichten);
+    const proef::HoofdVelden hv(*v);
     QApplication::setActiveWindow(v.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
 
@@ -405,32 +451,32 @@ TEST(Form1, MenusAndButtonsWorkFromTheKeyboard)
             EXPECT_FALSE(toets.isNull()) << waar.toStdString() << ": " << a->text().toStdString();
             EXPECT_FALSE(gezien.contains(toets)) << waar.toStdString() << ": " << a->text().toStdString();
             gezien.insert(toets);
-            if (a->menu() && a->menu() != v->MMkleurMenu && a->menu() != v->MMbedragMenu)
+            if (a->menu() && a->menu() != hv.MMkleurMenu && a->menu() != hv.MMbedragMenu)
                 toetsenVan(a->menu()->actions(), a->text());
         }
     };
     toetsenVan(v->menuBar()->actions(), QStringLiteral("menu bar"));
-    EXPECT_EQ(v->MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard)); // scheme names stay as they are
+    EXPECT_EQ(hv.MMkleur[0]->text(), v->staat().L(TaalTekst::SchemaStandaard)); // scheme names stay as they are
 
     // Alt with the key opens that menu; F10 opens the first.
-    auto *grid = dynamic_cast<QWidget *>(v->Lijst);
+    auto *grid = dynamic_cast<QWidget *>(hv.Lijst);
     ASSERT_NE(grid, nullptr);
-    const QChar weergave = toegangstoets(v->MMweergave->title());
+    const QChar weergave = toegangstoets(hv.MMweergave->title());
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key(weergave.toUpper().unicode()), Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), v->MMweergave);
-    v->MMweergave->close();
+    EXPECT_EQ(QApplication::activePopupWidget(), hv.MMweergave);
+    hv.MMweergave->close();
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F10);
-    EXPECT_EQ(QApplication::activePopupWidget(), v->MMbestand);
-    v->MMbestand->close();
+    EXPECT_EQ(QApplication::activePopupWidget(), hv.MMbestand);
+    hv.MMbestand->close();
 
     // Enter on a focused button of the window and of the entry pane.
-    v->cmdHidePane->setFocus();
-    QTest::keyClick(v->cmdHidePane, Qt::Key_Return);
-    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteDicht);
-    QTest::keyClick(v->cmdHidePane, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteOpen);
+    hv.cmdHidePane->setFocus();
+    QTest::keyClick(hv.cmdHidePane, Qt::Key_Return);
+    EXPECT_EQ(hv.pctReken->width(), 7); // collapsed to its strip
+    QTest::keyClick(hv.cmdHidePane, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(hv.pctReken->width(), naarPixels(Form1::paneBreedteOpen));
     InvulPaneel *paneel = v->findChild<InvulPaneel *>();
     ASSERT_NE(paneel, nullptr);
     auto *vandaag = paneel->findChild<QPushButton *>(QStringLiteral("cmdVandaag"));
@@ -448,28 +494,28 @@ TEST(Form1, PaneCollapsesAndOpens)
     Programma p;
     GescripteBerichten berichten;
     auto v = start(p, berichten);
+    const proef::HoofdVelden hv(*v);
     v->setWindowState(Qt::WindowNoState);
     v->resize(900, 600);
     const int open = naarPixels(Form1::paneBreedteOpen);
-    EXPECT_EQ(v->pctReken->width(), open);
-    EXPECT_EQ(v->LijstVenster->width() + open, v->pctReken->parentWidget()->width());
-    EXPECT_EQ(v->cmdHidePane->x(), v->pctReken->x());
-    EXPECT_EQ(v->cmdHidePane->geometry().bottom(), v->pctReken->geometry().bottom());
+    EXPECT_EQ(hv.pctReken->width(), open);
+    EXPECT_EQ(hv.LijstVenster->width() + open, hv.pctReken->parentWidget()->width());
+    EXPECT_EQ(hv.cmdHidePane->x(), hv.pctReken->x());
+    EXPECT_EQ(hv.cmdHidePane->geometry().bottom(), hv.pctReken->geometry().bottom());
 
     v->cmdHidePane_Click();
-    EXPECT_EQ(v->pctRekenBreedte, Form1::paneBreedteDicht);
-    EXPECT_EQ(v->pctReken->width(), 7);
-    EXPECT_EQ(v->LijstVenster->width(), v->pctReken->x());
-    EXPECT_EQ(v->cmdHidePane->geometry().right() + 1, v->pctReken->x()); // just left of the strip
-    EXPECT_EQ(v->cmdHidePane->geometry().bottom(), v->pctReken->geometry().bottom());
+    EXPECT_EQ(hv.pctReken->width(), 7);
+    EXPECT_EQ(hv.LijstVenster->width(), hv.pctReken->x());
+    EXPECT_EQ(hv.cmdHidePane->geometry().right() + 1, hv.pctReken->x()); // just left of the strip
+    EXPECT_EQ(hv.cmdHidePane->geometry().bottom(), hv.pctReken->geometry().bottom());
 
-    v->cmdHidePane->click();
-    EXPECT_EQ(v->pctReken->width(), open);
+    hv.cmdHidePane->click();
+    EXPECT_EQ(hv.pctReken->width(), open);
 
     // The minimum width of 9000 twips.
     v->resize(300, 200);
     EXPECT_GE(v->width(), naarPixels(Form1::minimumBreedte));
-    EXPECT_GE(v->LijstVenster->height(), 0);
+    EXPECT_GE(hv.LijstVenster->height(), 0);
 }
 
 TEST(Form1, TotalsPanelPlacement)
@@ -491,31 +537,32 @@ TEST(Form1, ToolbarDispatchesByTheButtonsOwnCommand)
     Programma p;
     GescripteBerichten berichten;
     auto v = start(p, berichten);
+    const proef::HoofdVelden hv(*v);
     int open = 0, filter = 0;
-    v->MMopen->setEnabled(true);
-    QObject::connect(v->MMopen, &QAction::triggered, [&] { ++open; });
-    v->MMfilter->setEnabled(true);
-    QObject::connect(v->MMfilter, &QAction::triggered, [&] { ++filter; });
-    EXPECT_TRUE(v->Toolbar1Knop[2]->isEnabled()); // follows its menu item
-    EXPECT_TRUE(v->Toolbar1Knop[3]->isEnabled()); // insert list, like its menu item
+    hv.MMopen->setEnabled(true);
+    QObject::connect(hv.MMopen, &QAction::triggered, [&] { ++open; });
+    hv.MMfilter->setEnabled(true);
+    QObject::connect(hv.MMfilter, &QAction::triggered, [&] { ++filter; });
+    EXPECT_TRUE(hv.Toolbar1Knop[2]->isEnabled()); // follows its menu item
+    EXPECT_TRUE(hv.Toolbar1Knop[3]->isEnabled()); // insert list, like its menu item
 
-    v->Toolbar1Knop[2]->trigger();
+    hv.Toolbar1Knop[2]->trigger();
     EXPECT_EQ(open, 1);
     // The button's place decides, not its tooltip: a disabled button stays
     // without effect whatever it says, and buttons with equal tooltips each
     // run their own command.
-    v->Toolbar1Knop[3]->setToolTip(v->staat().L(TaalTekst::TipFilter));
+    hv.Toolbar1Knop[3]->setToolTip(v->staat().L(TaalTekst::TipFilter));
     // The filter command's dialog is closed again at once.
     QTimer::singleShot(0, v.get(), [&] {
         if (auto *d = v->findChild<frmFilter *>())
             d->reject();
     });
-    v->Toolbar1_ButtonClick(v->Toolbar1Knop[3]);
+    v->Toolbar1_ButtonClick(hv.Toolbar1Knop[3]);
     EXPECT_EQ(filter, 0);
-    v->Toolbar1Knop[12]->setToolTip(v->staat().L(TaalTekst::TipOpenen));
-    v->Toolbar1Knop[12]->trigger();
+    hv.Toolbar1Knop[12]->setToolTip(v->staat().L(TaalTekst::TipOpenen));
+    hv.Toolbar1Knop[12]->trigger();
     EXPECT_EQ(filter, 1);
-    v->Toolbar1_ButtonClick(v->Toolbar1Knop[5]); // a separator
+    v->Toolbar1_ButtonClick(hv.Toolbar1Knop[5]); // a separator
     v->Toolbar1_ButtonClick(nullptr);
     EXPECT_EQ(open + filter, 2);
 }
@@ -598,10 +645,11 @@ TEST(Form1, TotalsPanelTakesTheAmountFormat)
 
     GescripteBerichten berichten;
     auto v = start(p, berichten, {pad});
+    const proef::HoofdVelden hv(*v);
     ASSERT_EQ(v->staat().lijst.aantalRekeningen(), 1);
-    EXPECT_EQ(gevinkt(v->MMbedrag), QVector<int>{1});
-    auto inkomsten = [&v] {
-        const CijfertjesPaneel *c = proef::PaneelVelden(v->invulPaneel).pctCijfertjes;
+    EXPECT_EQ(gevinkt(hv.MMbedrag), QVector<int>{1});
+    auto inkomsten = [&hv] {
+        const CijfertjesPaneel *c = proef::PaneelVelden(hv.invulPaneel).pctCijfertjes;
         for (int i = 0; i < c->regels().size(); ++i) {
             if (c->regels()[i].soort == CijferRegel::Waarde && c->regels()[i].waarde == 2500 * bedragEenheid)
                 return c->waardeTekst(i);

@@ -1,4 +1,5 @@
 #include "columns/kolommen.h"
+#include "support/vensterkind.h"
 #include "model/ansi.h"
 #include "model/binair.h"
 #include "shell/frmwachtwoord.h"
@@ -36,15 +37,16 @@ struct Gebruiker {
         QObject::connect(&timer, &QTimer::timeout, [this] {
             if (!venster.isVisible())
                 return;
-            tekstBijTonen << venster.Text1->text();
-            alGeselecteerd << (venster.Text1->selectedText() == venster.Text1->text());
+            QLineEdit *tekst = proef::kind<QLineEdit>(&venster, "Text1");
+            tekstBijTonen << tekst->text();
+            alGeselecteerd << (tekst->selectedText() == tekst->text());
             if (antwoorden.empty()) {
-                venster.cmdCancel->click();
+                proef::kind<QPushButton>(&venster, "cmdCancel")->click();
                 return;
             }
-            venster.Text1->setText(antwoorden.front());
+            tekst->setText(antwoorden.front());
             antwoorden.pop_front();
-            venster.Command1->click();
+            proef::kind<QPushButton>(&venster, "Command1")->click();
         });
         timer.start();
     }
@@ -57,9 +59,9 @@ TEST(frmWachtwoord, WrongAnswersAreToldAndAskedAgain)
     const Taaltabel taal = proefTaal();
     GescripteBerichten berichten;
     frmWachtwoord prompt(taal, berichten);
-    EXPECT_EQ(prompt.Text1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(proef::kind<QLineEdit>(&prompt, "Text1")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(prompt.windowTitle(), "L190");
-    EXPECT_EQ(prompt.Command1->text(), "L142");
+    EXPECT_EQ(proef::kind<QPushButton>(&prompt, "Command1")->text(), "L142");
 
     Gebruiker gebruiker(prompt);
     gebruiker.antwoorden = {"", "secret", "Secret ", "Secret"};

@@ -1,9 +1,11 @@
 #include "shell/frmwizard.h"
+#include "support/vensterkind.h"
 #include "model/wachtwoord.h"
 #include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +19,27 @@
 using namespace ab;
 
 namespace {
+
+// The wizard's controls, found by their object names.
+struct WizardVelden {
+    explicit WizardVelden(const frmNieuw &w)
+        : Image1(proef::kind<QLabel>(&w, "Image1")), LabelV1(proef::kind<QLabel>(&w, "LabelV1")), Frame1(proef::kinderen<QFrame, 5>(&w, "Frame1_")),
+          Option1(proef::kinderen<QRadioButton, 2>(&w, "Option1_")),
+          txtBeschrijving(proef::kind<QLineEdit>(&w, "txtBeschrijving")),
+          txtValuta(proef::kind<QComboBox>(&w, "txtValuta")), txtBeginsaldo(proef::kind<QLineEdit>(&w, "txtBeginsaldo")),
+          txtBeginsaldo2(proef::kind<QLineEdit>(&w, "txtBeginsaldo2")), txtPW1(proef::kind<QLineEdit>(&w, "txtPW1")),
+          txtPW2(proef::kind<QLineEdit>(&w, "txtPW2")), cmdPrev(proef::kind<QPushButton>(&w, "cmdPrev")),
+          cmdNext(proef::kind<QPushButton>(&w, "cmdNext")), cmdCancel(proef::kind<QPushButton>(&w, "cmdCancel"))
+    {
+    }
+    QLabel *Image1, *LabelV1;
+    std::array<QFrame *, 5> Frame1;
+    std::array<QRadioButton *, 2> Option1;
+    QLineEdit *txtBeschrijving;
+    QComboBox *txtValuta;
+    QLineEdit *txtBeginsaldo, *txtBeginsaldo2, *txtPW1, *txtPW2;
+    QPushButton *cmdPrev, *cmdNext, *cmdCancel;
+};
 
 struct WizardProef : ::testing::Test {
     Taaltabel taal = proefTaal();
@@ -42,7 +65,7 @@ struct WizardProef : ::testing::Test {
             EXPECT_TRUE(wizard.isVisible()) << "the user acts on a dialog that is not shown";
             gebruiker();
             if (wizard.isVisible())
-                wizard.cmdCancel->click();
+                WizardVelden(wizard).cmdCancel->click();
         });
         gebruikerTimer.start(0);
         const Wijziging getoond = wizard.ShowWizard();
@@ -51,7 +74,7 @@ struct WizardProef : ::testing::Test {
         EXPECT_FALSE(wizard.isVisible());
     }
 
-    void volgende() { wizard.cmdNext->click(); }
+    void volgende() { WizardVelden(wizard).cmdNext->click(); }
     static void typ(QWidget *veld, const QString &tekst) { QTest::keyClicks(veld, tekst); }
     static void vervang(QLineEdit *veld, const QString &tekst)
     {
@@ -82,24 +105,24 @@ TEST_F(WizardProef, CreatesAListOfEachKind)
         std::vector<int> stappen;
         toon([&] {
             stappen.push_back(wizard.huidigeStap());
-            wizard.Option1[size_t(g.soort)]->click();
+            WizardVelden(wizard).Option1[size_t(g.soort)]->click();
             volgende();
             stappen.push_back(wizard.huidigeStap());
-            typ(wizard.txtBeschrijving, g.beschrijving);
+            typ(WizardVelden(wizard).txtBeschrijving, g.beschrijving);
             volgende();
-            wizard.txtValuta->setEditText({});
-            typ(wizard.txtValuta, g.valuta);
+            WizardVelden(wizard).txtValuta->setEditText({});
+            typ(WizardVelden(wizard).txtValuta, g.valuta);
             volgende();
-            EXPECT_EQ(wizard.txtBeginsaldo2->isVisibleTo(&wizard), g.soort == 1);
-            EXPECT_EQ(wizard.LabelV1->text(), g.valuta);
-            vervang(wizard.txtBeginsaldo, g.saldo);
+            EXPECT_EQ(WizardVelden(wizard).txtBeginsaldo2->isVisibleTo(&wizard), g.soort == 1);
+            EXPECT_EQ(WizardVelden(wizard).LabelV1->text(), g.valuta);
+            vervang(WizardVelden(wizard).txtBeginsaldo, g.saldo);
             if (g.soort == 1)
-                vervang(wizard.txtBeginsaldo2, g.saldo2);
+                vervang(WizardVelden(wizard).txtBeginsaldo2, g.saldo2);
             volgende();
             stappen.push_back(wizard.huidigeStap());
-            EXPECT_EQ(wizard.cmdNext->text(), "L142");
-            typ(wizard.txtPW1, g.wachtwoord);
-            typ(wizard.txtPW2, g.wachtwoord);
+            EXPECT_EQ(WizardVelden(wizard).cmdNext->text(), "L142");
+            typ(WizardVelden(wizard).txtPW1, g.wachtwoord);
+            typ(WizardVelden(wizard).txtPW2, g.wachtwoord);
             volgende();
         });
         EXPECT_EQ(stappen, (std::vector<int>{0, 1, 4}));
@@ -129,22 +152,22 @@ TEST_F(WizardProef, OpensFromTheDefaultsAtStepZero)
     standaardValuta = "CHF";
     toon([&] {
         EXPECT_EQ(wizard.huidigeStap(), 0);
-        EXPECT_TRUE(wizard.Frame1[0]->isVisible());
-        EXPECT_FALSE(wizard.Frame1[1]->isVisible());
-        EXPECT_FALSE(wizard.cmdPrev->isEnabled());
-        EXPECT_EQ(wizard.cmdNext->text(), "L198");
-        EXPECT_TRUE(wizard.Option1[1]->isChecked());
-        EXPECT_EQ(wizard.txtValuta->currentText(), "CHF");
-        EXPECT_EQ(wizard.txtBeginsaldo->text(), "0");
-        EXPECT_EQ(wizard.txtBeginsaldo2->text(), "0");
+        EXPECT_TRUE(WizardVelden(wizard).Frame1[0]->isVisible());
+        EXPECT_FALSE(WizardVelden(wizard).Frame1[1]->isVisible());
+        EXPECT_FALSE(WizardVelden(wizard).cmdPrev->isEnabled());
+        EXPECT_EQ(WizardVelden(wizard).cmdNext->text(), "L198");
+        EXPECT_TRUE(WizardVelden(wizard).Option1[1]->isChecked());
+        EXPECT_EQ(WizardVelden(wizard).txtValuta->currentText(), "CHF");
+        EXPECT_EQ(WizardVelden(wizard).txtBeginsaldo->text(), "0");
+        EXPECT_EQ(WizardVelden(wizard).txtBeginsaldo2->text(), "0");
         // Leave some input behind and cancel from a later step.
         volgende();
-        typ(wizard.txtBeschrijving, "weg");
+        typ(WizardVelden(wizard).txtBeschrijving, "weg");
         volgende();
         volgende();
-        EXPECT_TRUE(wizard.txtBeginsaldo2->isVisible());
+        EXPECT_TRUE(WizardVelden(wizard).txtBeginsaldo2->isVisible());
         volgende();
-        typ(wizard.txtPW1, "x");
+        typ(WizardVelden(wizard).txtPW1, "x");
     });
     EXPECT_EQ(doc.aantalRekeningen(), 0);
     EXPECT_TRUE(wizard.wijziging().leeg());
@@ -152,40 +175,40 @@ TEST_F(WizardProef, OpensFromTheDefaultsAtStepZero)
     standaardZakelijk = false;
     toon([&] {
         EXPECT_EQ(wizard.huidigeStap(), 0);
-        EXPECT_TRUE(wizard.Option1[0]->isChecked());
-        EXPECT_TRUE(wizard.txtBeschrijving->text().isEmpty());
-        EXPECT_TRUE(wizard.txtPW1->text().isEmpty());
+        EXPECT_TRUE(WizardVelden(wizard).Option1[0]->isChecked());
+        EXPECT_TRUE(WizardVelden(wizard).txtBeschrijving->text().isEmpty());
+        EXPECT_TRUE(WizardVelden(wizard).txtPW1->text().isEmpty());
         volgende();
         volgende();
         volgende();
-        EXPECT_FALSE(wizard.txtBeginsaldo2->isVisible());
+        EXPECT_FALSE(WizardVelden(wizard).txtBeginsaldo2->isVisible());
     });
 }
 
 TEST_F(WizardProef, FieldLimitsAndMasking)
 {
     EXPECT_EQ(wizard.windowTitle(), "L66");
-    EXPECT_EQ(wizard.txtBeschrijving->maxLength(), 200);
-    EXPECT_EQ(wizard.txtBeginsaldo->maxLength(), 12);
-    EXPECT_EQ(wizard.txtBeginsaldo2->maxLength(), 12);
-    EXPECT_EQ(wizard.txtPW1->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(wizard.txtPW2->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(wizard.txtValuta->count(), 4);
-    EXPECT_EQ(wizard.txtValuta->itemText(0), "€");
-    EXPECT_EQ(wizard.txtValuta->itemText(3), "¥");
+    EXPECT_EQ(WizardVelden(wizard).txtBeschrijving->maxLength(), 200);
+    EXPECT_EQ(WizardVelden(wizard).txtBeginsaldo->maxLength(), 12);
+    EXPECT_EQ(WizardVelden(wizard).txtBeginsaldo2->maxLength(), 12);
+    EXPECT_EQ(WizardVelden(wizard).txtPW1->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(WizardVelden(wizard).txtPW2->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(WizardVelden(wizard).txtValuta->count(), 4);
+    EXPECT_EQ(WizardVelden(wizard).txtValuta->itemText(0), "€");
+    EXPECT_EQ(WizardVelden(wizard).txtValuta->itemText(3), "¥");
     // A list file holds at most 255 characters of currency.
     toon([&] {
         volgende();
         volgende();
-        wizard.txtValuta->setEditText({});
-        typ(wizard.txtValuta, QString(300, u'k'));
-        EXPECT_EQ(wizard.txtValuta->currentText().size(), 255);
+        WizardVelden(wizard).txtValuta->setEditText({});
+        typ(WizardVelden(wizard).txtValuta, QString(300, u'k'));
+        EXPECT_EQ(WizardVelden(wizard).txtValuta->currentText().size(), 255);
     });
     // Without its picture the wizard still works.
-    EXPECT_TRUE(wizard.Image1->pixmap().isNull());
+    EXPECT_TRUE(WizardVelden(wizard).Image1->pixmap().isNull());
     frmNieuw metPlaatje{doc, standaardZakelijk, standaardValuta, taal, opmaak, berichten,
                         QStringLiteral(AB_SOURCE_DIR "/data/")};
-    EXPECT_FALSE(metPlaatje.Image1->pixmap().isNull());
+    EXPECT_FALSE(WizardVelden(metPlaatje).Image1->pixmap().isNull());
 }
 
 TEST_F(WizardProef, BadBalanceStopsOnStepThree)
@@ -194,21 +217,21 @@ TEST_F(WizardProef, BadBalanceStopsOnStepThree)
         volgende();
         volgende();
         volgende();
-        vervang(wizard.txtBeginsaldo, "12a");
+        vervang(WizardVelden(wizard).txtBeginsaldo, "12a");
         volgende();
         EXPECT_EQ(wizard.huidigeStap(), 3);
         ASSERT_EQ(berichten.getoond.size(), 1u);
         EXPECT_EQ(berichten.getoond[0].prompt, "L189");
         EXPECT_EQ(berichten.getoond[0].stijl, vbOKOnly | vbInformation);
         EXPECT_EQ(berichten.getoond[0].titel, "L100");
-        EXPECT_EQ(wizard.focusWidget(), wizard.txtBeginsaldo);
+        EXPECT_EQ(wizard.focusWidget(), WizardVelden(wizard).txtBeginsaldo);
         // An emptied field counts as 0; going back and changing it passes the new value.
-        wizard.txtBeginsaldo->clear();
+        WizardVelden(wizard).txtBeginsaldo->clear();
         volgende();
         EXPECT_EQ(wizard.huidigeStap(), 4);
-        wizard.cmdPrev->click();
+        WizardVelden(wizard).cmdPrev->click();
         EXPECT_EQ(wizard.huidigeStap(), 3);
-        vervang(wizard.txtBeginsaldo, "3.5");
+        vervang(WizardVelden(wizard).txtBeginsaldo, "3.5");
         volgende();
         volgende();
     });
@@ -223,16 +246,16 @@ TEST_F(WizardProef, BusinessExclBalanceIsCheckedToo)
         volgende();
         volgende();
         volgende();
-        vervang(wizard.txtBeginsaldo2, "x");
+        vervang(WizardVelden(wizard).txtBeginsaldo2, "x");
         volgende();
         EXPECT_EQ(wizard.huidigeStap(), 3);
         EXPECT_EQ(berichten.getoond.size(), 1u);
-        EXPECT_EQ(wizard.focusWidget(), wizard.txtBeginsaldo2);
+        EXPECT_EQ(wizard.focusWidget(), WizardVelden(wizard).txtBeginsaldo2);
         // Switching to a standard list hides the field; its bad text then
         // cannot be put right there, so it no longer holds the wizard up.
         for (int i = 0; i < 3; ++i)
-            wizard.cmdPrev->click();
-        wizard.Option1[0]->click();
+            WizardVelden(wizard).cmdPrev->click();
+        WizardVelden(wizard).Option1[0]->click();
         volgende();
         volgende();
         volgende();
@@ -250,8 +273,8 @@ TEST_F(WizardProef, DifferentPasswordsAreRefused)
     toon([&] {
         for (int i = 0; i < 4; ++i)
             volgende();
-        typ(wizard.txtPW1, "geheim");
-        typ(wizard.txtPW2, "Geheim");
+        typ(WizardVelden(wizard).txtPW1, "geheim");
+        typ(WizardVelden(wizard).txtPW2, "Geheim");
         volgende();
         EXPECT_TRUE(wizard.isVisible());
         EXPECT_EQ(wizard.huidigeStap(), 4);
@@ -259,14 +282,14 @@ TEST_F(WizardProef, DifferentPasswordsAreRefused)
         EXPECT_EQ(berichten.getoond[0].prompt, "L199");
         EXPECT_EQ(berichten.getoond[0].stijl, vbOKOnly | vbInformation);
         EXPECT_EQ(berichten.getoond[0].titel, "L190");
-        EXPECT_EQ(wizard.focusWidget(), wizard.txtPW1);
-        EXPECT_EQ(wizard.txtPW1->selectedText(), "geheim");
+        EXPECT_EQ(wizard.focusWidget(), WizardVelden(wizard).txtPW1);
+        EXPECT_EQ(WizardVelden(wizard).txtPW1->selectedText(), "geheim");
         EXPECT_EQ(doc.aantalRekeningen(), 0);
         // Trailing blanks count as well.
-        vervang(wizard.txtPW2, "geheim ");
+        vervang(WizardVelden(wizard).txtPW2, "geheim ");
         volgende();
         EXPECT_EQ(berichten.getoond.size(), 2u);
-        wizard.txtPW2->setText("geheim");
+        WizardVelden(wizard).txtPW2->setText("geheim");
         volgende();
     });
     EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, Wachtwoord::getypt("geheim"));
@@ -278,9 +301,9 @@ TEST_F(WizardProef, DifferentPasswordsAreRefused)
 TEST_F(WizardProef, DoubleClickOnAKindActsAsNext)
 {
     toon([&] {
-        QTest::mouseDClick(wizard.Option1[1], Qt::LeftButton);
+        QTest::mouseDClick(WizardVelden(wizard).Option1[1], Qt::LeftButton);
         EXPECT_EQ(wizard.huidigeStap(), 1);
-        EXPECT_TRUE(wizard.Option1[1]->isChecked());
+        EXPECT_TRUE(WizardVelden(wizard).Option1[1]->isChecked());
     });
     EXPECT_EQ(doc.aantalRekeningen(), 0);
 }
@@ -289,11 +312,11 @@ TEST_F(WizardProef, EnterIsNextAndEscapeCancels)
 {
     toon([&] {
         volgende();
-        QTest::keyClick(wizard.txtBeschrijving, Qt::Key_Return);
+        QTest::keyClick(WizardVelden(wizard).txtBeschrijving, Qt::Key_Return);
         EXPECT_EQ(wizard.huidigeStap(), 2);
-        QTest::keyClick(wizard.txtValuta, Qt::Key_Return);
+        QTest::keyClick(WizardVelden(wizard).txtValuta, Qt::Key_Return);
         EXPECT_EQ(wizard.huidigeStap(), 3);
-        QTest::keyClick(wizard.txtBeginsaldo, Qt::Key_Escape);
+        QTest::keyClick(WizardVelden(wizard).txtBeginsaldo, Qt::Key_Escape);
         EXPECT_FALSE(wizard.isVisible());
     });
     EXPECT_EQ(doc.aantalRekeningen(), 0);

@@ -2,6 +2,7 @@
 // dialogs and message boxes: the export of the shown list, the overwrite
 // question, and the import commands up to the mapping step.
 #include "csv/csvimport.h"
+#include "support/hoofdvelden.h"
 #include "csv/csvlezer.h"
 #include "shell/frmmain.h"
 #include "support/gescripte_berichten.h"
@@ -93,6 +94,8 @@ struct Proef {
 
     QTemporaryDir programma, data, lijsten;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -117,10 +120,10 @@ TEST(CsvCommands, SaveAsCsvWritesTheShownRowsInTheShownOrder)
 {
     Proef t;
     t.gefilterdeLijst();
-    ASSERT_TRUE(t.v->MMsaveCSV->isEnabled());
+    ASSERT_TRUE(t.hv().MMsaveCSV->isEnabled());
     const QString pad = t.pad("food.csv");
     t.berichten.paden = {pad};
-    t.v->MMsaveCSV->trigger();
+    t.hv().MMsaveCSV->trigger();
 
     EXPECT_TRUE(t.berichten.getoond.empty());
     EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::CsvOpslaanTitel)});
@@ -137,7 +140,7 @@ TEST(CsvCommands, SaveAsCsvWritesTheShownRowsInTheShownOrder)
     EXPECT_TRUE(bytes.startsWith("Date,Category,Subcategory,Description,\"Amount (\x80)\"\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains(",\"Cheese \"\"old\"\"\",")) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains(",\"Caf\xE9\",")) << bytes.toStdString();
-    EXPECT_EQ(t.v->DaterPaneel2->text(), pad + " " + t.L(TaalTekst::OpgeslagenOm) + " 09:05.");
+    EXPECT_EQ(t.hv().DaterPaneel2->text(), pad + " " + t.L(TaalTekst::OpgeslagenOm) + " 09:05.");
     EXPECT_FALSE(t.s().lijst.eigenschappen.lijstGewijzigd);
 
     // With the numbering column shown, it is the first field of every line.
@@ -145,13 +148,13 @@ TEST(CsvCommands, SaveAsCsvWritesTheShownRowsInTheShownOrder)
     t.v->ToonLijst(false);
     t.berichten.paden = {pad};
     t.berichten.antwoorden = {vbYes};
-    t.v->MMsaveCSV->trigger();
+    t.hv().MMsaveCSV->trigger();
     const QList<QStringList> genummerd = velden(lees(pad));
     ASSERT_EQ(genummerd.size(), 4);
     EXPECT_EQ(genummerd[0].size(), 6);
     EXPECT_EQ(genummerd[1].mid(1), rijen[1]);
     for (int r = 0; r < 4; ++r) {
-        EXPECT_EQ(genummerd[r][0], t.v->Lijst->TextMatrix(r, 0));
+        EXPECT_EQ(genummerd[r][0], t.hv().Lijst->TextMatrix(r, 0));
     }
 }
 
@@ -164,7 +167,7 @@ TEST(CsvCommands, OverwriteQuestionAndCancel)
     schrijf(pad, oud);
 
     // Cancel in the save dialog: nothing written, nothing said.
-    t.v->MMsaveCSV->trigger();
+    t.hv().MMsaveCSV->trigger();
     EXPECT_TRUE(t.berichten.getoond.empty());
     EXPECT_EQ(lees(pad), oud);
 
@@ -172,7 +175,7 @@ TEST(CsvCommands, OverwriteQuestionAndCancel)
     t.berichten.paden = {pad, pad};
     t.berichten.antwoorden = {vbNo, vbCancel};
     t.berichten.dialoogBeginPaden.clear();
-    t.v->MMsaveCSV->trigger();
+    t.hv().MMsaveCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 2u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::BestandVervangen));
     EXPECT_EQ(t.berichten.getoond[0].titel, pad);
@@ -183,7 +186,7 @@ TEST(CsvCommands, OverwriteQuestionAndCancel)
     // Yes replaces the whole file.
     t.berichten.paden = {pad};
     t.berichten.antwoorden = {vbYes};
-    t.v->MMsaveCSV->trigger();
+    t.hv().MMsaveCSV->trigger();
     EXPECT_EQ(velden(lees(pad)).size(), 4);
     EXPECT_FALSE(lees(pad).contains('o' + QByteArray("ooo")));
 }
@@ -197,7 +200,7 @@ TEST(CsvCommands, ListNoLongerMatchingTheFilterIsSavedAsShown)
     t.s().lijst.rekeningen[e].rekSubcategorie = QStringLiteral("drinks");
     const QString pad = t.pad("shown.csv");
     t.berichten.paden = {pad};
-    t.v->MMsaveCSV->trigger();
+    t.hv().MMsaveCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::FilterVerlopenCsv));
     EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::FilterTitel));
@@ -217,13 +220,13 @@ TEST(CsvCommands, FailedExportSaysSo)
     const QString map = t.pad("not a folder");
     schrijf(map, "x");
     t.berichten.paden = {map + "/list.csv"};
-    const QString status = t.v->DaterPaneel2->text();
-    t.v->MMsaveCSV->trigger();
+    const QString status = t.hv().DaterPaneel2->text();
+    t.hv().MMsaveCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::CsvOpslaanFout));
     EXPECT_EQ(t.berichten.getoond[0].stijl, vbCritical | vbOKOnly);
     EXPECT_FALSE(t.berichten.getoond[0].prompt.isEmpty());
-    EXPECT_EQ(t.v->DaterPaneel2->text(), status);
+    EXPECT_EQ(t.hv().DaterPaneel2->text(), status);
     EXPECT_EQ(lees(map), QByteArray("x"));
 }
 
@@ -232,19 +235,19 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
     Proef t;
     // Without a mapping step there is no import to offer.
     t.v->zetCsvKoppelStap(nullptr);
-    EXPECT_FALSE(t.v->MMopenCSV->isEnabled());
-    EXPECT_FALSE(t.v->MMvoeginCSV->isEnabled());
+    EXPECT_FALSE(t.hv().MMopenCSV->isEnabled());
+    EXPECT_FALSE(t.hv().MMvoeginCSV->isEnabled());
     ProefStap stap;
     t.v->zetCsvKoppelStap(&stap);
-    EXPECT_TRUE(t.v->MMopenCSV->isEnabled());
-    EXPECT_TRUE(t.v->MMvoeginCSV->isEnabled());
+    EXPECT_TRUE(t.hv().MMopenCSV->isEnabled());
+    EXPECT_TRUE(t.hv().MMvoeginCSV->isEnabled());
 
     const QString csv = t.pad("bank.csv");
     schrijf(csv, "Date;Amount\r\n01-02-2024;-3,50\r\n02-02-2024;12\r\n");
 
     // Open a CSV file: the file dialog, then the step with a new-list import.
     t.berichten.paden = {csv};
-    t.v->MMopenCSV->trigger();
+    t.hv().MMopenCSV->trigger();
     EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::CsvOpenenTitel)});
     EXPECT_EQ(stap.getoond, QStringList{"bank.csv|0|3"});
     EXPECT_TRUE(t.berichten.getoond.empty());
@@ -252,16 +255,16 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
     // Insert: no question about unsaved changes, an insert into the open list.
     t.s().lijst.eigenschappen.lijstGewijzigd = true;
     t.berichten.paden = {csv};
-    t.v->MMvoeginCSV->trigger();
+    t.hv().MMvoeginCSV->trigger();
     EXPECT_EQ(t.berichten.dialoogTitels.last(), t.L(TaalTekst::CsvInvoegenTitel));
     EXPECT_EQ(stap.getoond.last(), "bank.csv|1|3");
     EXPECT_TRUE(t.berichten.getoond.empty());
 
     // Cancel in the dialog ends either command silently.
     stap.getoond.clear();
-    t.v->MMvoeginCSV->trigger();
+    t.hv().MMvoeginCSV->trigger();
     t.berichten.antwoorden = {vbNo};
-    t.v->MMopenCSV->trigger();
+    t.hv().MMopenCSV->trigger();
     EXPECT_TRUE(stap.getoond.isEmpty());
     ASSERT_EQ(t.berichten.getoond.size(), 1u); // only the question about the changes
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::WijzigingenOpslaan));
@@ -270,10 +273,10 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
     const QString weg = t.pad("gone.csv");
     t.berichten.getoond.clear();
     t.berichten.paden = {weg};
-    t.v->MMvoeginCSV->trigger();
+    t.hv().MMvoeginCSV->trigger();
     t.s().lijst.eigenschappen.lijstGewijzigd = false;
     t.berichten.paden = {weg};
-    t.v->MMopenCSV->trigger();
+    t.hv().MMopenCSV->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 2u);
     EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::InvoegenFout));
     EXPECT_EQ(t.berichten.getoond[1].titel, t.L(TaalTekst::CsvOpenenFout));
@@ -293,14 +296,14 @@ TEST(CsvCommands, OpenCsvAfterTheUnsavedQuestion)
     // Cancel: no dialog.
     t.berichten.antwoorden = {vbCancel};
     t.berichten.paden = {csv};
-    t.v->MMopenCSV->trigger();
+    t.hv().MMopenCSV->trigger();
     EXPECT_TRUE(t.berichten.dialoogTitels.isEmpty());
 
     // Yes, and the save-as dialog of the never-saved list is cancelled: the
     // list was not saved, so the CSV file is not opened.
     t.berichten.antwoorden = {vbYes};
     t.berichten.paden = {QString(), csv};
-    t.v->MMopenCSV->trigger();
+    t.hv().MMopenCSV->trigger();
     EXPECT_EQ(t.berichten.dialoogTitels, QStringList{t.L(TaalTekst::OpslaanAlsTitel)});
     EXPECT_TRUE(stap.getoond.isEmpty());
 
@@ -308,7 +311,7 @@ TEST(CsvCommands, OpenCsvAfterTheUnsavedQuestion)
     t.berichten.dialoogTitels.clear();
     t.berichten.antwoorden = {vbYes};
     t.berichten.paden = {t.pad("list.kbxg"), csv};
-    t.v->MMopenCSV->trigger();
+    t.hv().MMopenCSV->trigger();
     EXPECT_EQ(t.berichten.dialoogTitels,
               QStringList({t.L(TaalTekst::OpslaanAlsTitel), t.L(TaalTekst::CsvOpenenTitel)}));
     EXPECT_FALSE(t.s().lijst.eigenschappen.lijstGewijzigd);

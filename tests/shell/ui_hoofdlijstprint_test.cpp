@@ -2,6 +2,7 @@
 // print dialog with the list's description and the filter's subtitle, and a
 // preview of a list of three pages.
 #include "reports/frmprint.h"
+#include "support/hoofdvelden.h"
 #include "reports/frmprintpreview.h"
 #include "reports/printvoorbeeld.h"
 #include "shell/frmmain.h"
@@ -41,8 +42,9 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
     GescripteBerichten berichten;
     Form1 v(opties, &berichten);
     v.Form_Load();
-    ASSERT_TRUE(v.MMafdrukken->isEnabled());
-    ASSERT_TRUE(v.Toolbar1Knop[8]->isEnabled());
+    const proef::HoofdVelden hv(v);
+    ASSERT_TRUE(hv.MMafdrukken->isEnabled());
+    ASSERT_TRUE(hv.Toolbar1Knop[8]->isEnabled());
 
     // 130 entries: 52 rows on the first page of 842 points, 62 on the
     // second, the rest and the totals on the third.
@@ -76,7 +78,7 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
         d.cmdPreview->click();
         d.cmdCancel->click();
     });
-    v.Toolbar1_ButtonClick(v.Toolbar1Knop[8]);
+    v.Toolbar1_ButtonClick(hv.Toolbar1Knop[8]);
 
     EXPECT_EQ(titel, "Household 2024");
     EXPECT_EQ(sub, v.staat().L(TaalTekst::SubtitelAlles)); // no filter

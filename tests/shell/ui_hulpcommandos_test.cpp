@@ -1,4 +1,6 @@
 #include "shell/ui_hulpcommandos.h"
+#include "support/vensterkind.h"
+#include "support/hoofdvelden.h"
 
 #include "entry/ui_invulpaneel.h"
 #include "platform/schil.h"
@@ -73,6 +75,8 @@ struct Opstelling {
     GescripteBerichten berichten;
     NepSchil schil;
     std::function<void(frmIntro &)> introTonen = [](frmIntro &) {};
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*venster); }
     std::unique_ptr<Form1> venster;
 };
 
@@ -85,14 +89,14 @@ TEST(Intro, ShowsOnceAtTheFirstActivationWithItsTexts)
     o.introTonen = [&](frmIntro &intro) {
         ++keer;
         EXPECT_EQ(intro.windowTitle(), o.staat().L(TaalTekst::Programmanaam));
-        EXPECT_EQ(intro.lbl1->text(), o.staat().L(TaalTekst::Welkom));
-        EXPECT_EQ(intro.lbl4->text(), o.staat().L(TaalTekst::IntroStartUitleg));
-        EXPECT_EQ(intro.Check1->text(), o.staat().L(TaalTekst::IntroNietMeerTonen));
-        EXPECT_FALSE(intro.Check1->isChecked());
+        EXPECT_EQ(proef::kind<QLabel>(&intro, "lbl1")->text(), o.staat().L(TaalTekst::Welkom));
+        EXPECT_EQ(proef::kind<QLabel>(&intro, "lbl4")->text(), o.staat().L(TaalTekst::IntroStartUitleg));
+        EXPECT_EQ(proef::kind<QCheckBox>(&intro, "Check1")->text(), o.staat().L(TaalTekst::IntroNietMeerTonen));
+        EXPECT_FALSE(proef::kind<QCheckBox>(&intro, "Check1")->isChecked());
         // The buttons carry their texts as pictures, not as captions.
-        EXPECT_TRUE(intro.cmdBegin->text().isEmpty());
-        EXPECT_FALSE(intro.cmdBegin->icon().isNull());
-        EXPECT_EQ(intro.cmdBegin->accessibleName(), o.staat().L(TaalTekst::IntroStart));
+        EXPECT_TRUE(proef::kind<QPushButton>(&intro, "cmdBegin")->text().isEmpty());
+        EXPECT_FALSE(proef::kind<QPushButton>(&intro, "cmdBegin")->icon().isNull());
+        EXPECT_EQ(proef::kind<QPushButton>(&intro, "cmdBegin")->accessibleName(), o.staat().L(TaalTekst::IntroStart));
     };
     o.staat().introGetoond = false;
     o.staat().instellingen.toonIntro = true;
@@ -110,8 +114,8 @@ TEST(Intro, TheCheckBoxDecidesHoweverTheScreenCloses)
         std::function<void(frmIntro &)> sluit;
     };
     const Geval gevallen[] = {
-        {"start button, not ticked", false, [](frmIntro &i) { i.cmdBegin->click(); }},
-        {"start button, ticked", true, [](frmIntro &i) { i.cmdBegin->click(); }},
+        {"start button, not ticked", false, [](frmIntro &i) { proef::kind<QPushButton>(&i, "cmdBegin")->click(); }},
+        {"start button, ticked", true, [](frmIntro &i) { proef::kind<QPushButton>(&i, "cmdBegin")->click(); }},
         {"close box, ticked", true, [](frmIntro &i) { i.close(); }},
         {"close box, not ticked", false, [](frmIntro &i) { i.close(); }},
         {"escape, ticked", true, [](frmIntro &i) { i.reject(); }},
@@ -123,7 +127,7 @@ TEST(Intro, TheCheckBoxDecidesHoweverTheScreenCloses)
         frmIntro intro(o.staat(), o.berichten, o.schil);
         intro.Form_Load();
         intro.show();
-        intro.Check1->setChecked(g.aangevinkt);
+        proef::kind<QCheckBox>(&intro, "Check1")->setChecked(g.aangevinkt);
         g.sluit(intro);
         EXPECT_FALSE(intro.isVisible());
         EXPECT_EQ(o.staat().instellingen.toonIntro, !g.aangevinkt);
@@ -135,13 +139,13 @@ TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureWithoutABlank)
     Opstelling o;
     frmIntro intro(o.staat(), o.berichten, o.schil);
     intro.Form_Load();
-    intro.cmdHelp->click();
-    intro.cmdVersie->click();
+    proef::kind<QPushButton>(&intro, "cmdHelp")->click();
+    proef::kind<QPushButton>(&intro, "cmdVersie")->click();
     EXPECT_EQ(o.schil.geopend, (QList<QUrl>{o.document("help.htm"), o.document("history.htm")}));
     EXPECT_TRUE(o.berichten.getoond.empty());
 
     o.schil.slaagt = false;
-    intro.cmdHelp->click();
+    proef::kind<QPushButton>(&intro, "cmdHelp")->click();
     ASSERT_EQ(o.berichten.getoond.size(), 1u);
     EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(TaalTekst::DocumentNietGeopend));
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
@@ -152,17 +156,17 @@ TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureWithoutABlank)
 TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
 {
     Opstelling o;
-    for (QAction *a : {o.venster->MMhelp, o.venster->MMversie, o.venster->MMinfo,
-                       o.venster->MMwebsite, o.venster->MMwebsite2})
+    for (QAction *a : {o.hv().MMhelp, o.hv().MMversie, o.hv().MMinfo,
+                       o.hv().MMwebsite, o.hv().MMwebsite2})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_EQ(o.venster->MMhelp->shortcut(), QKeySequence(Qt::Key_F1));
-    o.venster->MMhelp->trigger();
-    o.venster->MMversie->trigger();
+    EXPECT_EQ(o.hv().MMhelp->shortcut(), QKeySequence(Qt::Key_F1));
+    o.hv().MMhelp->trigger();
+    o.hv().MMversie->trigger();
     EXPECT_EQ(o.schil.geopend, (QList<QUrl>{o.document("help.htm"), o.document("history.htm")}));
 
     // A document missing from the program folder is reported, not handed on.
     QFile::remove(o.p.pad(QStringLiteral("history.htm")));
-    o.venster->MMversie->trigger();
+    o.hv().MMversie->trigger();
     EXPECT_EQ(o.schil.geopend.size(), 2);
     ASSERT_EQ(o.berichten.getoond.size(), 1u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
@@ -178,7 +182,7 @@ TEST(HelpMenu, AHostileDocumentNameOpensNothing)
         SCOPED_TRACE(naam);
         Opstelling o;
         o.staat().taal.taalTeksten[107] = QString::fromUtf8(naam);
-        o.venster->MMhelp->trigger();
+        o.hv().MMhelp->trigger();
         EXPECT_TRUE(o.schil.geopend.isEmpty());
         ASSERT_EQ(o.berichten.getoond.size(), 1u);
         EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(TaalTekst::DocumentNietGeopend));
@@ -188,8 +192,8 @@ TEST(HelpMenu, AHostileDocumentNameOpensNothing)
 TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
 {
     Opstelling o;
-    o.venster->MMwebsite->trigger();
-    o.venster->MMwebsite2->trigger();
+    o.hv().MMwebsite->trigger();
+    o.hv().MMwebsite2->trigger();
     ASSERT_EQ(o.schil.geopend.size(), 2);
     EXPECT_EQ(o.schil.geopend[0].scheme(), QStringLiteral("https"));
     EXPECT_EQ(o.schil.geopend[1], QUrl(QStringLiteral("http://") + o.staat().L(TaalTekst::Webadres)));
@@ -200,7 +204,7 @@ TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
         SCOPED_TRACE(tekst);
         Opstelling v;
         v.staat().taal.taalTeksten[65] = QString::fromUtf8(tekst);
-        v.venster->MMwebsite2->trigger();
+        v.hv().MMwebsite2->trigger();
         EXPECT_TRUE(v.schil.geopend.isEmpty());
         ASSERT_EQ(v.berichten.getoond.size(), 1u);
         EXPECT_EQ(v.berichten.getoond[0].prompt, v.staat().L(TaalTekst::WebpaginaNietGeopend));
@@ -213,8 +217,8 @@ TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
 {
     Opstelling o;
     for (int klik = 1; klik <= 12; ++klik) {
-        o.venster->MMinfo->trigger();
-        EXPECT_EQ(o.venster->MMegg->isVisible(), klik >= 4) << klik;
+        o.hv().MMinfo->trigger();
+        EXPECT_EQ(o.hv().MMegg->isVisible(), klik >= 4) << klik;
     }
     ASSERT_EQ(o.berichten.getoond.size(), 12u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
@@ -225,13 +229,13 @@ TEST(HelpMenu, TheFourthAboutRevealsTheHiddenItemWhichShowsItsPicture)
     const QByteArray voor = o.p.lees(QStringLiteral("progdata.dat"));
     ASSERT_GT(voor.size(), 4);
     EXPECT_EQ(voor.left(4), QByteArray(4, '\0'));
-    QLabel *egg = proef::PaneelVelden(o.venster->invulPaneel).imgEgg;
-    o.venster->MMegg->trigger();
+    QLabel *egg = proef::PaneelVelden(o.hv().invulPaneel).imgEgg;
+    o.hv().MMegg->trigger();
     EXPECT_FALSE(egg->isHidden());
     EXPECT_EQ(egg->x(), 0);
     EXPECT_FALSE(egg->pixmap().isNull());
     EXPECT_EQ(o.p.lees(QStringLiteral("progdata.dat")), voor); // never written
 
-    o.venster->invulPaneel->imgEgg_Click();
+    o.hv().invulPaneel->imgEgg_Click();
     EXPECT_TRUE(egg->isHidden());
 }

@@ -1,10 +1,12 @@
 #include "shell/ui_schemacommandos.h"
+#include "support/hoofdvelden.h"
 
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
 #include "support/paneelvelden.h"
 #include "shell/frmmain.h"
 #include "shell/kleurschema.h"
+#include "shell/ui_pictogrammen.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -57,8 +59,9 @@ struct Programma {
 QVector<int> gevinkt(const Form1 &v)
 {
     QVector<int> uit;
-    for (size_t i = 0; i < v.MMkleur.size(); ++i) {
-        if (v.MMkleur[i]->isChecked())
+    const proef::HoofdVelden hv(v);
+    for (size_t i = 0; i < hv.MMkleur.size(); ++i) {
+        if (hv.MMkleur[i]->isChecked())
             uit << int(i);
     }
     return uit;
@@ -66,10 +69,42 @@ QVector<int> gevinkt(const Form1 &v)
 
 QColor kleur(QWidget *w, QPalette::ColorRole rol) { return w->palette().color(QPalette::Active, rol); }
 
+// Whether the entry pane shows a gradient picture over its colour: the pane
+// drawn alone (without its fields) has pixels of another colour than its own.
+bool toontVerloop(const Form1 &v)
+{
+    QWidget *pane = proef::HoofdVelden(v).pctReken;
+    QImage beeld(pane->size(), QImage::Format_RGB32);
+    pane->render(&beeld, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRgb eigen = pane->palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 1; x < beeld.width(); ++x) // column 0 is the pane's border line
+            if (beeld.pixel(x, y) != eigen)
+                return true;
+    return false;
+}
+
+// Whether the toolbar shows the icons of scheme item blok: the built-in ones
+// for 0; for a shipped scheme, the first and last icon its file names.
 bool toolbarToont(const Form1 &v, int blok)
 {
-    return v.Toolbar1Knop[16]->icon().pixmap(16, 15).toImage() == v.ImageList1[11 * blok + 10].toImage()
-           && v.Toolbar1Knop[1]->icon().pixmap(16, 15).toImage() == v.ImageList1[11 * blok].toImage();
+    QPixmap eerste, laatste;
+    if (blok == 0) {
+        const QVector<QPixmap> eigen = ingebouwdeIconen();
+        eerste = eigen[0];
+        laatste = eigen[10];
+    } else {
+        const QDir map(v.staat().programmaMap + QStringLiteral("Colour schemes"));
+        const QString naam = proef::HoofdVelden(v).MMkleur[size_t(blok)]->text().toLower();
+        eerste = iconUitBestand(map.filePath(naam + QStringLiteral(" icon new.png")));
+        laatste = iconUitBestand(map.filePath(naam + QStringLiteral(" icon grouped.png")));
+    }
+    const auto vorm = QImage::Format_ARGB32;
+    auto toont = [&](int knop, const QPixmap &icon) {
+        const QPixmap getoond = proef::HoofdVelden(v).Toolbar1Knop[size_t(knop)]->icon().pixmap(iconBreedte, iconHoogte);
+        return !icon.isNull() && getoond.toImage().convertToFormat(vorm) == icon.toImage().convertToFormat(vorm);
+    };
+    return toont(1, eerste) && toont(16, laatste);
 }
 
 // A scheme file that reads and applies well, with one line replaced.
@@ -93,19 +128,20 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
     Programma p(true);
     GescripteBerichten berichten;
     auto v = p.start(berichten);
-    InvulPaneel *pane = v->invulPaneel;
+    const proef::HoofdVelden hv(*v);
+    InvulPaneel *pane = hv.invulPaneel;
     const proef::PaneelVelden pv(pane);
-    ASSERT_EQ(v->MMkleur[1]->text(), QStringLiteral("Dark"));
-    ASSERT_EQ(v->MMkleur[2]->text(), QStringLiteral("High contrast"));
-    EXPECT_TRUE(v->MMkleur[2]->isVisible());
+    ASSERT_EQ(hv.MMkleur[1]->text(), QStringLiteral("Dark"));
+    ASSERT_EQ(hv.MMkleur[2]->text(), QStringLiteral("High contrast"));
+    EXPECT_TRUE(hv.MMkleur[2]->isVisible());
     EXPECT_EQ(gevinkt(*v), QVector<int>{0});
     const QPalette systeem = QApplication::palette();
-    EXPECT_EQ(kleur(v->pctReken, QPalette::Window), systeem.color(QPalette::Button));
+    EXPECT_EQ(kleur(hv.pctReken, QPalette::Window), systeem.color(QPalette::Button));
 
     for (const int item : {1, 2, 1}) {
         v->staat().lijst.eigenschappen.lijstGewijzigd = false;
-        v->MMkleur[size_t(item)]->trigger(); // the menu, as the user chooses
-        const QString naam = v->MMkleur[size_t(item)]->text();
+        hv.MMkleur[size_t(item)]->trigger(); // the menu, as the user chooses
+        const QString naam = hv.MMkleur[size_t(item)]->text();
         SCOPED_TRACE(naam.toStdString());
         EXPECT_EQ(gevinkt(*v), QVector<int>{item});
         EXPECT_EQ(v->staat().instellingen.kleurSchema, naam);
@@ -116,10 +152,10 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
         const KleurSchema s = LeesKleurSchema(f.readAll(), u'.').schema;
         EXPECT_EQ(v->staat().schema, s);
         auto q = [&](SchemaKleur k) { return naarQColor(k, systeem); };
-        EXPECT_EQ(kleur(v->pctReken, QPalette::Window), q(s.pctReken));
-        EXPECT_EQ(v->gradientAan, !s.gradientPlaatje.isEmpty());
-        EXPECT_EQ(kleur(v->LijstVenster, QPalette::Base), q(s.BackColorBkg));
-        EXPECT_EQ(kleur(v->LijstVenster, QPalette::Highlight), q(s.BackColorSel));
+        EXPECT_EQ(kleur(hv.pctReken, QPalette::Window), q(s.pctReken));
+        EXPECT_EQ(toontVerloop(*v), !s.gradientPlaatje.isEmpty());
+        EXPECT_EQ(kleur(hv.LijstVenster, QPalette::Base), q(s.BackColorBkg));
+        EXPECT_EQ(kleur(hv.LijstVenster, QPalette::Highlight), q(s.BackColorSel));
         EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Base), q(s.veldAchterKleur));
         EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Text), q(s.veldTekstKleur));
         EXPECT_EQ(kleur(pv.txtExtraTekst[2], QPalette::Base), q(s.veldAchterKleur)); // also unused boxes
@@ -135,12 +171,12 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
     }
     EXPECT_TRUE(berichten.getoond.empty());
 
-    v->MMkleur[0]->trigger();
+    hv.MMkleur[0]->trigger();
     EXPECT_EQ(gevinkt(*v), QVector<int>{0});
     EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
     EXPECT_EQ(v->staat().schema, KleurSchema{});
-    EXPECT_FALSE(v->gradientAan);
-    EXPECT_EQ(kleur(v->pctReken, QPalette::Window), systeem.color(QPalette::Button));
+    EXPECT_FALSE(toontVerloop(*v));
+    EXPECT_EQ(kleur(hv.pctReken, QPalette::Window), systeem.color(QPalette::Button));
     EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Base), systeem.color(QPalette::Base));
     EXPECT_TRUE(toolbarToont(*v, 0));
     EXPECT_TRUE(berichten.getoond.empty());
@@ -175,7 +211,7 @@ TEST(KleurSchemas, AFailingSchemeFallsBackToTheBuiltInOneWithOneMessage)
         EXPECT_EQ(gevinkt(*v), QVector<int>{0});
         EXPECT_EQ(v->staat().instellingen.kleurSchema, QStringLiteral("?"));
         EXPECT_EQ(v->staat().schema, KleurSchema{});
-        EXPECT_FALSE(v->gradientAan);
+        EXPECT_FALSE(toontVerloop(*v));
         EXPECT_TRUE(toolbarToont(*v, 0));
     }
 
@@ -214,7 +250,8 @@ TEST(KleurSchemas, FieldsKeepTheirTextAndShowWhetherItReads)
     Programma p(true);
     GescripteBerichten berichten;
     auto v = p.start(berichten);
-    InvulPaneel *pane = v->invulPaneel;
+    const proef::HoofdVelden hv(*v);
+    InvulPaneel *pane = hv.invulPaneel;
     const proef::PaneelVelden pv(pane);
     pv.txtBedrag->setText(QStringLiteral("12x"));
     pv.txtExtraBedrag[0]->setText(QStringLiteral("abc"));

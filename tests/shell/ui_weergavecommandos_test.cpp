@@ -2,6 +2,7 @@
 // format, numbering, sort key and direction, refresh, the windows plugged
 // into the menu, and what survives saving, opening and a new start.
 #include "shell/frmmain.h"
+#include "support/hoofdvelden.h"
 
 #include "columns/kolommen.h"
 #include "entry/ui_invulpaneel.h"
@@ -107,7 +108,7 @@ struct Proef {
     }
     LijstDocument &doc() { return v->staat().lijst; }
     const QString &L(TaalTekst k) { return v->staat().L(k); }
-    Grid &grid() { return *v->Lijst; }
+    Grid &grid() { return *hv().Lijst; }
     // The entries of the grid's rows, top to bottom.
     QVector<qint32> volgorde()
     {
@@ -121,12 +122,14 @@ struct Proef {
     {
         grid().setRow(rijVan(e));
         grid().setRowSel(rijVan(e));
-        v->invulPaneel->Lijst_SelChange();
+        hv().invulPaneel->Lijst_SelChange();
     }
     QString cel(qint32 e, int code) { return grid().TextMatrix(rijVan(e), gridKolom(doc().kolommen, code)); }
 
     Programma &p;
     GescripteBerichten berichten;
+    // The window's controls, found by their object names.
+    proef::HoofdVelden hv() const { return proef::HoofdVelden(*v); }
     std::unique_ptr<Form1> v;
 };
 
@@ -138,7 +141,7 @@ TEST(ViewCommands, AmountFormatRewritesTheRowsAndThePane)
     Proef t(p);
     const QString d = QString(t.v->staat().opmaak.decimaalTeken);
     t.selecteer(0);
-    EXPECT_EQ(gevinkt(t.v->MMbedrag), QVector<int>{1}); // without settings: grouped with decimals
+    EXPECT_EQ(gevinkt(t.hv().MMbedrag), QVector<int>{1}); // without settings: grouped with decimals
     EXPECT_EQ(t.cel(0, kBedrag), "2 500" + d + "00");
 
     const struct {
@@ -151,16 +154,16 @@ TEST(ViewCommands, AmountFormatRewritesTheRowsAndThePane)
         {1, "2 500" + d + "00", "3 000" + d + "00"},
     };
     for (const auto &f : formaten) {
-        t.v->MMbedrag[size_t(f.item)]->trigger();
+        t.hv().MMbedrag[size_t(f.item)]->trigger();
         EXPECT_EQ(t.v->staat().opmaak.bedragFormaat, f.item);
-        EXPECT_EQ(gevinkt(t.v->MMbedrag), QVector<int>{f.item});
+        EXPECT_EQ(gevinkt(t.hv().MMbedrag), QVector<int>{f.item});
         EXPECT_EQ(t.cel(0, kBedrag), f.huur);
         EXPECT_EQ(t.cel(1, kBedrag), f.salaris);
-        EXPECT_EQ(proef::PaneelVelden(t.v->invulPaneel).txtBedrag->text(), f.huur) << "the pane shows the selected entry anew";
+        EXPECT_EQ(proef::PaneelVelden(t.hv().invulPaneel).txtBedrag->text(), f.huur) << "the pane shows the selected entry anew";
     }
     // Choosing the ticked format again leaves it ticked.
-    t.v->MMbedrag[1]->trigger();
-    EXPECT_EQ(gevinkt(t.v->MMbedrag), QVector<int>{1});
+    t.hv().MMbedrag[1]->trigger();
+    EXPECT_EQ(gevinkt(t.hv().MMbedrag), QVector<int>{1});
     EXPECT_FALSE(t.doc().eigenschappen.lijstGewijzigd);
 }
 
@@ -184,8 +187,8 @@ TEST(ViewCommands, NumberingAddsRenumbersAndRemovesColumnZero)
 
     // None to row numbers: a narrow column 0, the data columns share the rest
     // in the same proportions.
-    t.v->MMnummering[1]->trigger();
-    EXPECT_EQ(gevinkt(t.v->MMnummering), QVector<int>{1});
+    t.hv().MMnummering[1]->trigger();
+    EXPECT_EQ(gevinkt(t.hv().MMnummering), QVector<int>{1});
     EXPECT_EQ(k.nummering, 1);
     ASSERT_EQ(g.Cols(), kolommen + 1);
     EXPECT_EQ(g.ColWidth(0), nummerKolomBreedte);
@@ -197,20 +200,20 @@ TEST(ViewCommands, NumberingAddsRenumbersAndRemovesColumnZero)
     EXPECT_EQ(t.cel(0, kOmschrijving), QStringLiteral("Flat"));
 
     // Row numbers to entry numbers: the column stays, the numbers change.
-    t.v->MMnummering[2]->trigger();
+    t.hv().MMnummering[2]->trigger();
     EXPECT_EQ(g.Cols(), kolommen + 1);
     EXPECT_EQ(g.ColWidth(0), nummerKolomBreedte);
     for (int r = 1; r < g.Rows(); ++r)
         EXPECT_EQ(g.TextMatrix(r, 0), QString::number(g.RijRekening(r) + 1));
 
     // Entry numbers to none: the column goes.
-    t.v->MMnummering[0]->trigger();
+    t.hv().MMnummering[0]->trigger();
     EXPECT_EQ(k.nummering, 0);
     EXPECT_EQ(g.Cols(), kolommen);
     EXPECT_EQ(g.TextMatrix(0, 0), datumKop);
     EXPECT_NEAR(dataBreedte(0), voor, 15 * g.Cols());
     EXPECT_EQ(t.cel(0, kOmschrijving), QStringLiteral("Flat"));
-    EXPECT_EQ(gevinkt(t.v->MMnummering), QVector<int>{0});
+    EXPECT_EQ(gevinkt(t.hv().MMnummering), QVector<int>{0});
 }
 
 TEST(ViewCommands, SortMenuFollowsTheColumnsAndSortsTheGrid)
@@ -225,45 +228,45 @@ TEST(ViewCommands, SortMenuFollowsTheColumnsAndSortsTheGrid)
         doc.extraLijstPlek(0, e) = QString::fromLatin1(projecten[e]);
 
     // Opening the View menu brings the sort items up to date.
-    t.v->MMweergave->popup(QPoint(0, 0));
-    t.v->MMweergave->hide();
+    t.hv().MMweergave->popup(QPoint(0, 0));
+    t.hv().MMweergave->hide();
     for (int i : {0, 1, 2, 3, 4, 5, 6, 10, 16})
-        EXPECT_TRUE(t.v->MMsort[size_t(i)]->isVisible()) << i;
+        EXPECT_TRUE(t.hv().MMsort[size_t(i)]->isVisible()) << i;
     for (int i : {7, 8, 9, 11, 12, 13, 14, 15})
-        EXPECT_FALSE(t.v->MMsort[size_t(i)]->isVisible()) << i;
-    EXPECT_EQ(zonderToets(t.v->MMsort[10]->text()), QStringLiteral("R&D project"));
-    EXPECT_EQ(zonderToets(t.v->MMsort[2]->text()), doc.kolommen.kolomTitel[kOmschrijving]);
-    EXPECT_EQ(gevinkt(t.v->MMsort), QVector<int>{0});
+        EXPECT_FALSE(t.hv().MMsort[size_t(i)]->isVisible()) << i;
+    EXPECT_EQ(zonderToets(t.hv().MMsort[10]->text()), QStringLiteral("R&D project"));
+    EXPECT_EQ(zonderToets(t.hv().MMsort[2]->text()), doc.kolommen.kolomTitel[kOmschrijving]);
+    EXPECT_EQ(gevinkt(t.hv().MMsort), QVector<int>{0});
 
     // By description; the selected entry stays selected in its new row.
     t.selecteer(2);
-    t.v->MMsort[2]->trigger();
+    t.hv().MMsort[2]->trigger();
     EXPECT_EQ(doc.sorteer.sorteerItem, 2);
-    EXPECT_EQ(gevinkt(t.v->MMsort), QVector<int>{2});
+    EXPECT_EQ(gevinkt(t.hv().MMsort), QVector<int>{2});
     EXPECT_EQ(t.volgorde(), (QVector<qint32>{1, 3, 2, 0}));
-    EXPECT_EQ(t.v->invulPaneel->getHuidigeRekening(), 2);
+    EXPECT_EQ(t.hv().invulPaneel->getHuidigeRekening(), 2);
 
-    t.v->MMafnemend->trigger();
+    t.hv().MMafnemend->trigger();
     EXPECT_FALSE(doc.sorteer.oplopend);
-    EXPECT_TRUE(t.v->MMafnemend->isChecked());
-    EXPECT_FALSE(t.v->MMtoenemend->isChecked());
+    EXPECT_TRUE(t.hv().MMafnemend->isChecked());
+    EXPECT_FALSE(t.hv().MMtoenemend->isChecked());
     EXPECT_EQ(t.volgorde(), (QVector<qint32>{0, 2, 3, 1}));
-    EXPECT_EQ(t.v->invulPaneel->getHuidigeRekening(), 2);
-    t.v->MMafnemend->trigger(); // the ticked direction stays ticked
-    EXPECT_TRUE(t.v->MMafnemend->isChecked());
-    t.v->MMtoenemend->trigger();
+    EXPECT_EQ(t.hv().invulPaneel->getHuidigeRekening(), 2);
+    t.hv().MMafnemend->trigger(); // the ticked direction stays ticked
+    EXPECT_TRUE(t.hv().MMafnemend->isChecked());
+    t.hv().MMtoenemend->trigger();
     EXPECT_TRUE(doc.sorteer.oplopend);
 
     // By the extra column; when the column goes, its item stays ticked but
     // hidden, and the grid is ordered by date.
-    t.v->MMsort[10]->trigger();
+    t.hv().MMsort[10]->trigger();
     EXPECT_EQ(t.volgorde(), (QVector<qint32>{2, 0, 3, 1}));
     doc.zetKolomBestaat(kExtraLijst1, false);
     t.v->ToonLijst(false);
-    t.v->MMweergave->popup(QPoint(0, 0));
-    t.v->MMweergave->hide();
-    EXPECT_FALSE(t.v->MMsort[10]->isVisible());
-    EXPECT_EQ(gevinkt(t.v->MMsort), QVector<int>{10});
+    t.hv().MMweergave->popup(QPoint(0, 0));
+    t.hv().MMweergave->hide();
+    EXPECT_FALSE(t.hv().MMsort[10]->isVisible());
+    EXPECT_EQ(gevinkt(t.hv().MMsort), QVector<int>{10});
     EXPECT_EQ(t.volgorde(), (QVector<qint32>{1, 2, 0, 3}));
 }
 
@@ -272,9 +275,9 @@ TEST(ViewCommands, SeparateAmountColumnsNameTheAmountItem)
     Programma p;
     Proef t(p);
     t.doc().kolommen.kolommenApart = true;
-    t.v->weergave->ZetSorteerMenu();
-    EXPECT_EQ(zonderToets(t.v->MMsort[3]->text()), t.L(TaalTekst::Bedrag));
-    EXPECT_FALSE(t.v->MMsort[4]->isVisible());
+    t.v->weergaveCommandos().ZetSorteerMenu();
+    EXPECT_EQ(zonderToets(t.hv().MMsort[3]->text()), t.L(TaalTekst::Bedrag));
+    EXPECT_FALSE(t.hv().MMsort[4]->isVisible());
 }
 
 TEST(ViewCommands, RefreshGathersTheChoiceListsFromEveryEntry)
@@ -286,23 +289,23 @@ TEST(ViewCommands, RefreshGathersTheChoiceListsFromEveryEntry)
     doc.filter.filterCategorie = 1;
     t.v->ToonLijst(false);
     doc.rekeningen[2].rekSubcategorie = QStringLiteral("FOOD");
-    t.v->MMvernieuw->trigger();
+    t.hv().MMvernieuw->trigger();
 
-    const QStringList subs = proef::PaneelVelden(t.v->invulPaneel).txtSubcategorie->lijst().items();
+    const QStringList subs = proef::PaneelVelden(t.hv().invulPaneel).txtSubcategorie->lijst().items();
     // Letter case counts; a value no entry has any more is gone.
     for (const char *s : {"rent", "salary", "Food", "FOOD"})
         EXPECT_TRUE(subs.contains(QString::fromLatin1(s))) << s;
     EXPECT_EQ(subs.size(), 4);
     const QString d = QString(t.v->staat().opmaak.decimaalTeken);
     // Entry 3 has no amount excl. VAT and so no percentage.
-    EXPECT_EQ(proef::PaneelVelden(t.v->invulPaneel).txtPercentage->lijst().items(),
+    EXPECT_EQ(proef::PaneelVelden(t.hv().invulPaneel).txtPercentage->lijst().items(),
               QStringList({"0" + d + "0%", "25" + d + "0%"}));
     EXPECT_EQ(t.volgorde(), (QVector<qint32>{2, 0, 3}));
 
     // A standard list offers no percentages.
     Proef s(p);
-    s.v->MMvernieuw->trigger();
-    EXPECT_TRUE(proef::PaneelVelden(s.v->invulPaneel).txtPercentage->lijst().items().isEmpty());
+    s.hv().MMvernieuw->trigger();
+    EXPECT_TRUE(proef::PaneelVelden(s.hv().invulPaneel).txtPercentage->lijst().items().isEmpty());
 }
 
 TEST(ViewCommands, SortOrderAndNumberingSurviveSavingOpeningAndANewStart)
@@ -311,23 +314,23 @@ TEST(ViewCommands, SortOrderAndNumberingSurviveSavingOpeningAndANewStart)
     const QString pad = p.lijst(QStringLiteral("shop.kbxg"));
     {
         Proef t(p);
-        t.v->MMsort[2]->trigger();
-        t.v->MMafnemend->trigger();
-        t.v->MMnummering[2]->trigger();
-        t.v->MMbedrag[2]->trigger();
+        t.hv().MMsort[2]->trigger();
+        t.hv().MMafnemend->trigger();
+        t.hv().MMnummering[2]->trigger();
+        t.hv().MMbedrag[2]->trigger();
         t.berichten.paden = {pad};
-        t.v->MMsaveAs->trigger();
+        t.hv().MMsaveAs->trigger();
         ASSERT_TRUE(QFile::exists(pad));
 
         // Another order, then the list opened again: its own order comes back;
         // the numbering belongs to the program and stays.
-        t.v->MMsort[0]->trigger();
-        t.v->MMtoenemend->trigger();
+        t.hv().MMsort[0]->trigger();
+        t.hv().MMtoenemend->trigger();
         t.doc().eigenschappen.lijstGewijzigd = false;
         t.berichten.paden = {pad};
-        t.v->MMopen->trigger();
-        EXPECT_EQ(gevinkt(t.v->MMsort), QVector<int>{2});
-        EXPECT_TRUE(t.v->MMafnemend->isChecked());
+        t.hv().MMopen->trigger();
+        EXPECT_EQ(gevinkt(t.hv().MMsort), QVector<int>{2});
+        EXPECT_TRUE(t.hv().MMafnemend->isChecked());
         EXPECT_EQ(t.volgorde(), (QVector<qint32>{0, 2, 3, 1}));
         EXPECT_EQ(t.grid().TextMatrix(0, 0), QStringLiteral("#"));
         EXPECT_EQ(t.grid().TextMatrix(1, 0), QStringLiteral("1"));
@@ -342,12 +345,13 @@ TEST(ViewCommands, SortOrderAndNumberingSurviveSavingOpeningAndANewStart)
     o.argumenten = {pad};
     Form1 v(o, &berichten);
     v.Form_Load();
-    EXPECT_EQ(gevinkt(v.MMnummering), QVector<int>{2});
-    EXPECT_EQ(gevinkt(v.MMbedrag), QVector<int>{2});
-    EXPECT_EQ(gevinkt(v.MMsort), QVector<int>{2});
-    EXPECT_EQ(v.Lijst->TextMatrix(0, 0), QStringLiteral("#"));
-    EXPECT_EQ(v.Lijst->TextMatrix(1, 0), QStringLiteral("1"));
-    EXPECT_EQ(v.Lijst->TextMatrix(1, gridKolom(v.staat().lijst.kolommen, kBedrag)), QStringLiteral("2500"));
+    const proef::HoofdVelden hv(v);
+    EXPECT_EQ(gevinkt(hv.MMnummering), QVector<int>{2});
+    EXPECT_EQ(gevinkt(hv.MMbedrag), QVector<int>{2});
+    EXPECT_EQ(gevinkt(hv.MMsort), QVector<int>{2});
+    EXPECT_EQ(hv.Lijst->TextMatrix(0, 0), QStringLiteral("#"));
+    EXPECT_EQ(hv.Lijst->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(hv.Lijst->TextMatrix(1, gridKolom(v.staat().lijst.kolommen, kBedrag)), QStringLiteral("2500"));
 }
 
 TEST(Toolbar, EveryButtonOnce)
@@ -355,11 +359,12 @@ TEST(Toolbar, EveryButtonOnce)
     Programma p;
     Proef t(p);
     Form1 &v = *t.v;
+    const proef::HoofdVelden hv(v);
     // Refresh shows: a value no choice list offers yet.
     t.doc().rekeningen[3].rekSubcategorie = QStringLiteral("fruit");
 
     bool wizard = false, eigenschappen = false;
-    auto klik = [&](int k) { v.Toolbar1Knop[size_t(k)]->trigger(); };
+    auto klik = [&](int k) { hv.Toolbar1Knop[size_t(k)]->trigger(); };
     for (int k = 1; k <= 16; ++k) {
         SCOPED_TRACE(k);
         const size_t berichten = t.berichten.getoond.size();
@@ -370,7 +375,7 @@ TEST(Toolbar, EveryButtonOnce)
                 auto *d = v.findChild<frmNieuw *>();
                 wizard = d && d->isVisible();
                 if (d)
-                    d->cmdCancel->click();
+                    proef::kind<QPushButton>(d, "cmdCancel")->click();
             });
             klik(k);
             EXPECT_TRUE(wizard);
@@ -396,16 +401,16 @@ TEST(Toolbar, EveryButtonOnce)
                 auto *d = v.findChild<frmEigenschappen *>();
                 eigenschappen = d && d->isVisible();
                 if (d)
-                    d->cmdCancel->click();
+                    proef::kind<QPushButton>(d, "cmdCancel")->click();
             });
             klik(k);
             EXPECT_TRUE(eigenschappen);
             break;
         }
         case 10:
-            EXPECT_FALSE(proef::PaneelVelden(v.invulPaneel).txtSubcategorie->lijst().items().contains("fruit"));
+            EXPECT_FALSE(proef::PaneelVelden(hv.invulPaneel).txtSubcategorie->lijst().items().contains("fruit"));
             klik(k);
-            EXPECT_TRUE(proef::PaneelVelden(v.invulPaneel).txtSubcategorie->lijst().items().contains("fruit"));
+            EXPECT_TRUE(proef::PaneelVelden(hv.invulPaneel).txtSubcategorie->lijst().items().contains("fruit"));
             break;
         case 12: {
             bool filter = false;
@@ -413,7 +418,7 @@ TEST(Toolbar, EveryButtonOnce)
                 auto *d = v.findChild<frmFilter *>();
                 filter = d && d->isVisible();
                 if (d)
-                    d->Command2->click();
+                    proef::kind<QPushButton>(d, "Command2")->click();
             });
             klik(k);
             EXPECT_TRUE(filter);
@@ -449,22 +454,22 @@ TEST(Toolbar, EveryButtonOnce)
             // The sort menu pops up just below the button, its items up to date.
             t.doc().kolommen.kolomTitel[kOmschrijving] = QStringLiteral("What");
             klik(k);
-            EXPECT_TRUE(v.MMsorteren->isVisible());
-            const QWidget *knop = v.Toolbar1->widgetForAction(v.Toolbar1Knop[13]);
-            EXPECT_EQ(v.MMsorteren->y(), knop->mapToGlobal(QPoint(0, knop->height())).y());
-            EXPECT_EQ(zonderToets(v.MMsort[2]->text()), QStringLiteral("What"));
-            v.MMsorteren->hide();
+            EXPECT_TRUE(hv.MMsorteren->isVisible());
+            const QWidget *knop = hv.Toolbar1->widgetForAction(hv.Toolbar1Knop[13]);
+            EXPECT_EQ(hv.MMsorteren->y(), knop->mapToGlobal(QPoint(0, knop->height())).y());
+            EXPECT_EQ(zonderToets(hv.MMsort[2]->text()), QStringLiteral("What"));
+            hv.MMsorteren->hide();
             break;
         }
         case 8:
             // Print: plugged in by the main window (the print dialog is
             // driven in the print tests).
-            EXPECT_TRUE(v.Toolbar1Knop[8]->isEnabled());
+            EXPECT_TRUE(hv.Toolbar1Knop[8]->isEnabled());
             break;
         default:
             // Separators: nothing happens.
-            EXPECT_TRUE(v.Toolbar1Knop[size_t(k)]->isSeparator() || !v.Toolbar1Knop[size_t(k)]->isEnabled());
-            v.Toolbar1_ButtonClick(v.Toolbar1Knop[size_t(k)]);
+            EXPECT_TRUE(hv.Toolbar1Knop[size_t(k)]->isSeparator() || !hv.Toolbar1Knop[size_t(k)]->isEnabled());
+            v.Toolbar1_ButtonClick(hv.Toolbar1Knop[size_t(k)]);
             EXPECT_EQ(t.berichten.dialoogTitels.size(), dialogen);
             break;
         }
@@ -478,19 +483,20 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     Programma p;
     Proef t(p);
     Form1 &v = *t.v;
-    ASSERT_TRUE(v.Toolbar1Knop[8]->isEnabled()); // the main list's print dialog
+    const proef::HoofdVelden hv(v);
+    ASSERT_TRUE(hv.Toolbar1Knop[8]->isEnabled()); // the main list's print dialog
 
     bool printer = false;
     QStringList afgedrukt;
-    v.weergave->koppelPrinten([&] { return printer; },
+    v.weergaveCommandos().koppelPrinten([&] { return printer; },
                               [&](const QString &titel, const QString &subtitel, int modus) {
                                   afgedrukt << titel << subtitel << QString::number(modus);
                               });
-    EXPECT_TRUE(v.Toolbar1Knop[8]->isEnabled());
-    v.Toolbar1Knop[8]->trigger(); // no printer: nothing more
+    EXPECT_TRUE(hv.Toolbar1Knop[8]->isEnabled());
+    hv.Toolbar1Knop[8]->trigger(); // no printer: nothing more
     EXPECT_TRUE(afgedrukt.isEmpty());
     printer = true;
-    v.MMafdrukken->trigger();
+    hv.MMafdrukken->trigger();
     EXPECT_EQ(afgedrukt, QStringList({"Shop", t.L(TaalTekst::SubtitelAlles), "0"}));
 
     // A filter the grid no longer matches: the user is told, the list is
@@ -499,7 +505,7 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     t.doc().filter.filterCategorie = 1;
     v.ToonLijst(false);
     t.doc().rekeningen[0].rekCategorie = 0;
-    v.Toolbar1Knop[8]->trigger();
+    hv.Toolbar1Knop[8]->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::FilterVerlopenAfdrukken));
     EXPECT_EQ(t.berichten.getoond[0].titel, t.L(TaalTekst::FilterTitel));
@@ -508,8 +514,8 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
 
     // Recurring payments: the due run follows the dialog.
     int regelmatig = 0;
-    v.weergave->koppelRegelmatig([&] { ++regelmatig; });
-    EXPECT_TRUE(v.MMregelmatig->isEnabled());
-    v.MMregelmatig->trigger();
+    v.weergaveCommandos().koppelRegelmatig([&] { ++regelmatig; });
+    EXPECT_TRUE(hv.MMregelmatig->isEnabled());
+    hv.MMregelmatig->trigger();
     EXPECT_EQ(regelmatig, 1);
 }

@@ -4,6 +4,7 @@
 // the test that asked for it.
 #include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
+#include "support/vensterkind.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,16 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace ab::proef {
-
-// The child of venster named naam, of type T; null (and a failure) when there is none.
-template <class T>
-T *kind(const QWidget *venster, const QString &naam)
-{
-    T *w = venster->findChild<T *>(naam);
-    if (!w)
-        ADD_FAILURE() << "no control named " << naam.toStdString();
-    return w;
-}
 
 struct PaneelVelden {
     PaneelVelden() = default;
