@@ -68,13 +68,11 @@ BENCHMARK(BM_FilterOK)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nFilter OK (half kept) / SorteerLijst of the whole list (%d entries, target 1.5 or less):\n", aantal);
-    for (int i = 0; i < 2; ++i)
-        std::printf("  %-16s %.2f\n", naam[i],
-                    r.verhouding("BM_FilterOK/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i)));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nFilter OK (half kept) / SorteerLijst of the whole list (%d entries, target 1.5 or less):\n",
+                    aantal);
+        for (int i = 0; i < 2; ++i)
+            r.drukRij(naam[i], "BM_FilterOK/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i));
+    });
     return 0;
 }

@@ -3,21 +3,21 @@
 // date: the window's choices taken from the list, the groups built, the
 // group list filled, the first group in the grid, the window shown and
 // drawn once; against building the same groups alone (entries gathered,
-// groups ordered, each group's entries ordered) in the same run. The ratio
-// is printed at the end.
-#include "platform/berichten.h"
+// groups ordered, each group's entries ordered) in the same run. The ratio,
+// of real time and of CPU time, is printed at the end.
 #include "platform/geheugengrid.h"
 #include "reports/frmgegroepeerd.h"
 #include "reports/gegroepeerd.h"
 #include "reports/overzicht.h"
 #include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace ab;
@@ -26,13 +26,6 @@ namespace {
 
 constexpr int aantal = 1000000;
 constexpr int perMaand = 3;
-
-class StilBericht : public Berichten {
-public:
-    int MsgBox(const QString &, int, const QString &) override { return vbOK; }
-    QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
-};
 
 QString tekst(TaalTekst k)
 {
@@ -44,7 +37,7 @@ struct Gedeeld {
     LijstDocument doc = gedeeldeGroteLijst(aantal, BenchTeksten::Realistisch);
     Opmaak opmaak;
     GeheugenGrid Lijst;
-    StilBericht berichten;
+    StilleBerichten berichten;
     bool sluit = false;
     QString map = QStringLiteral("/");
 
@@ -97,56 +90,33 @@ void BM_GegroepeerdOpenen(benchmark::State &state)
     frmGegroepeerd w(s.doc, s.opmaak, tekst, s.locale(), [] { return QDate(2024, 6, 1); }, s.Lijst, s.berichten,
                      s.sluit, s.map, nullptr, std::make_unique<CollatorVergelijker>(benchLocale()),
                      std::make_unique<HoofdletterlozeVergelijker>(benchLocale()));
+    const auto *groepen = w.findChild<QListWidget *>(QStringLiteral("List1"));
     for (auto _ : state) {
         w.neemInstellingenOver();
         w.MaakTabellen(true);
         w.show();
         QApplication::processEvents();
         w.hide();
-        benchmark::DoNotOptimize(w.List1->count());
+        benchmark::DoNotOptimize(groepen->count());
     }
     state.counters["groups"] = w.regels().aantalGroepen();
-    state.counters["rows"] = w.regels().aantalGroepen() ? w.regels().groep(w.List1->currentRow()).getGrootte() : 0;
+    state.counters["rows"] = w.regels().aantalGroepen() ? w.regels().groep(groepen->currentRow()).getGrootte() : 0;
 }
 
 BENCHMARK(BM_GroepenBouwen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GegroepeerdOpenen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Ratios of real time and of CPU time (on a busy machine the CPU time is
-// the steadier of the two).
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-    }
-    void druk(const char *naam, const std::string &a, const std::string &b) const
-    {
-        const auto x = tijden.find(a), y = tijden.find(b);
-        if (x == tijden.end() || y == tijden.end())
-            return;
-        std::printf("  %-28s %.2f (CPU time %.2f)\n", naam, x->second.first / y->second.first,
-                    x->second.second / y->second.second);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    schermloos();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nOpening the grouped list / building its groups (%d entries by month, target 2 or less):\n", aantal);
-    r.druk("open by month", "BM_GegroepeerdOpenen", "BM_GroepenBouwen");
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nOpening the grouped list / building its groups (%d entries by month, target 2 or less):\n",
+                    aantal);
+        r.drukMetCpu("open by month", "BM_GegroepeerdOpenen", "BM_GroepenBouwen");
+    });
     gedeeld.reset();
-    benchmark::Shutdown();
     return 0;
 }

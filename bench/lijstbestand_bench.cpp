@@ -5,7 +5,8 @@
 // The save is measured against writing the same number of bytes in one call
 // through the same replace-when-complete file (QSaveFile: flushed to disk and
 // renamed over the old one) and against one plain QFile::write; the encoding
-// alone (SchrijfLijst into memory that is thrown away) per entry.
+// alone (SchrijfLijst into memory that is thrown away) per entry. Both for
+// the list as read from its file and for the list as built in memory.
 //
 // The open, from the file to the list (OpenLijst), is measured against one
 // read of the file into memory, twice: with the large-page hint on both sides
@@ -42,6 +43,7 @@ constexpr int aantalRekeningen = 1000000;
 struct Proef : BestandsProef {
     QString lijstPad, basisPad;
     qint64 grootte = 0;
+    LijstDocument geopend; // the same list as read from its file
 
     explicit Proef(BenchTeksten teksten)
         : lijstPad(pad(QStringLiteral("groot-%1.kbxg").arg(naamVan(teksten)))),
@@ -50,6 +52,7 @@ struct Proef : BestandsProef {
         doc = maakGroteLijst(aantalRekeningen, true, 3, 200, 20240501u, teksten);
         bewaar(lijstPad);
         grootte = QFileInfo(lijstPad).size();
+        geopend = LeesLijstBytes(leesBestand(lijstPad), doc, taal, false, QLatin1Char('.')).doc;
         QFile f(basisPad);
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray(grootte, 'x'));
@@ -105,13 +108,23 @@ double heapInGebruik()
     return double(m.uordblks) + double(m.hblkhd);
 }
 
+// The list saved: as built in memory (opened 0: every text of the entries a
+// block of its own, spread over the heap) or as read from its file (opened 1:
+// the texts in the reader's large blocks, as a list a user saves mostly is).
+LijstDocument &lijstVoor(Proef &p, int64_t geopend)
+{
+    return geopend ? p.geopend : p.doc;
+}
+
 void BM_Opslaan(benchmark::State &state)
 {
     Proef &p = proef(state.range(0));
-    p.doc.eigenschappen.lijstBestand = p.lijstPad;
+    LijstDocument &doc = lijstVoor(p, state.range(1));
+    LijstOmgeving omg{doc, p.taal, {}, p.berichten, p.opmaak};
+    doc.eigenschappen.lijstBestand = p.lijstPad;
     for (auto _ : state) {
-        p.doc.eigenschappen.lijstGewijzigd = true;
-        if (!LijstOpslaan(p.omg))
+        doc.eigenschappen.lijstGewijzigd = true;
+        if (!LijstOpslaan(omg))
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * p.grootte);
@@ -121,10 +134,11 @@ void BM_Opslaan(benchmark::State &state)
 void BM_Codeer(benchmark::State &state)
 {
     Proef &p = proef(state.range(0));
+    const LijstDocument &doc = lijstVoor(p, state.range(1));
     qint64 bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        SchrijfLijst(p.doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
+        SchrijfLijst(doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
             benchmark::DoNotOptimize(b);
             bytes += n;
         });
@@ -220,6 +234,15 @@ void perSoort(benchmark::internal::Benchmark *b)
     b->ArgName("realistic")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
+void perSoortEnLijst(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"realistic", "opened"});
+    for (int t : {0, 1})
+        for (int g : {0, 1})
+            b->Args({t, g});
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void perSoortEnHint(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"realistic", "hint"});
@@ -231,8 +254,8 @@ void perSoortEnHint(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_OpslaanBasis)->Apply(perSoort);
 BENCHMARK(BM_OpslaanBasisVeilig)->Apply(perSoort);
-BENCHMARK(BM_Opslaan)->Apply(perSoort);
-BENCHMARK(BM_Codeer)->Apply(perSoort);
+BENCHMARK(BM_Opslaan)->Apply(perSoortEnLijst);
+BENCHMARK(BM_Codeer)->Apply(perSoortEnLijst);
 BENCHMARK(BM_OpenenBasis)->Apply(perSoort);
 BENCHMARK(BM_OpenenBasisGroot)->Apply(perSoort);
 BENCHMARK(BM_Openen)->Apply(perSoortEnHint);
@@ -245,14 +268,21 @@ int main(int argc, char **argv)
     VerhoudingReporter r;
     benchmark::RunSpecifiedBenchmarks(&r);
     std::printf("\n%-58s %8s %10s\n", "1,000,000 entries", "phrases", "realistic");
-    const auto rij = [&](const char *wat, const std::string &a, const std::string &b) {
-        std::printf("%-58s %8.2f %10.2f\n", wat, r.verhouding(a + "/realistic:0", b + "/realistic:0"),
-                    r.verhouding(a + "/realistic:1", b + "/realistic:1"));
+    const auto opslaan = [&](const char *wat, int geopend, const std::string &basis) {
+        const std::string o = "/opened:" + std::to_string(geopend);
+        std::printf("%-58s %8.2f %10.2f\n", wat, r.verhouding("BM_Opslaan/realistic:0" + o, basis + "/realistic:0"),
+                    r.verhouding("BM_Opslaan/realistic:1" + o, basis + "/realistic:1"));
     };
-    rij("save / one write through QSaveFile (target 1.5)", "BM_Opslaan", "BM_OpslaanBasisVeilig");
-    rij("save / one plain write", "BM_Opslaan", "BM_OpslaanBasis");
-    std::printf("%-58s %8.1f %10.1f\n", "encoding, ns per entry (target 50)", r.tijd("BM_Codeer/realistic:0") * 1e9 / aantalRekeningen,
-                r.tijd("BM_Codeer/realistic:1") * 1e9 / aantalRekeningen);
+    const auto codeer = [&](const char *wat, int geopend) {
+        const std::string o = "/opened:" + std::to_string(geopend);
+        std::printf("%-58s %8.1f %10.1f\n", wat, r.tijd("BM_Codeer/realistic:0" + o) * 1e9 / aantalRekeningen,
+                    r.tijd("BM_Codeer/realistic:1" + o) * 1e9 / aantalRekeningen);
+    };
+    opslaan("save (opened list) / one write via QSaveFile (target 1.5)", 1, "BM_OpslaanBasisVeilig");
+    opslaan("save (built list) / one write via QSaveFile (target 1.5)", 0, "BM_OpslaanBasisVeilig");
+    opslaan("save (opened list) / one plain write", 1, "BM_OpslaanBasis");
+    codeer("encoding (opened list), ns per entry (target 50)", 1);
+    codeer("encoding (built list), ns per entry (target 50)", 0);
     const auto open = [&](const char *wat, int hint, const char *basis) {
         std::printf("%-58s %8.2f %10.2f\n", wat,
                     r.verhouding("BM_Openen/realistic:0/hint:" + std::to_string(hint), std::string(basis) + "/realistic:0"),

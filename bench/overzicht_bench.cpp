@@ -77,13 +77,10 @@ BENCHMARK(BM_Overzicht)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTim
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nOverview / hash of sums by subcategory (%d entries, target 3 or less):\n", aantal);
-    for (int i = 0; i < 4; ++i)
-        std::printf("  %-28s %.2f\n", naam[i],
-                    r.verhouding("BM_Overzicht/" + std::to_string(i), "BM_HashPerSubcategorie"));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nOverview / hash of sums by subcategory (%d entries, target 3 or less):\n", aantal);
+        for (int i = 0; i < 4; ++i)
+            r.drukRij(naam[i], "BM_Overzicht/" + std::to_string(i), "BM_HashPerSubcategorie", 28);
+    });
     return 0;
 }

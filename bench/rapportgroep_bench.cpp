@@ -8,6 +8,7 @@
 #include "reports/groepsleutel.h"
 #include "reports/rapportgroep.h"
 #include "support/grotelijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <vector>
 
 using namespace ab;
@@ -78,35 +78,16 @@ void BM_GroepenBouwen(benchmark::State &state)
 BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GroepenBouwen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-    double verhouding(const std::string &a, const std::string &b) const
-    {
-        const auto x = tijden.find(a), y = tijden.find(b);
-        return x != tijden.end() && y != tijden.end() ? x->second / y->second : 0.0;
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nGroups by subcategory / SorteerLijst by subcategory (%d entries, target 2 or less):\n", aantal);
-    for (int i = 0; i < 2; ++i)
-        std::printf("  %-10s %.2f\n", naamVan(BenchTeksten(i)),
-                    r.verhouding("BM_GroepenBouwen/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i)));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nGroups by subcategory / SorteerLijst by subcategory (%d entries, target 2 or less):\n", aantal);
+        for (int i = 0; i < 2; ++i)
+            r.drukRij(naamVan(BenchTeksten(i)), "BM_GroepenBouwen/" + std::to_string(i),
+                      "BM_SorteerLijst/" + std::to_string(i), 10);
+    });
     return 0;
 }

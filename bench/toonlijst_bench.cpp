@@ -91,16 +91,13 @@ BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nToonLijst / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
-    for (int i = 0; i < 4; ++i)
-        std::printf("  %-16s %.2f\n", naam[i],
-                    r.verhouding("BM_ToonLijst/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i)));
-    std::printf("1,000,000 / 1,000 entries (about 1 expected):\n");
-    std::printf("  selecting a row  %.2f\n", r.verhouding("BM_Selecteer/1000000", "BM_Selecteer/1000"));
-    std::printf("  editing an amount %.2f\n", r.verhouding("BM_Bewerk/1000000", "BM_Bewerk/1000"));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nToonLijst / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
+        for (int i = 0; i < 4; ++i)
+            r.drukRij(naam[i], "BM_ToonLijst/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i));
+        std::printf("1,000,000 / 1,000 entries (about 1 expected):\n");
+        r.drukRij("selecting a row", "BM_Selecteer/1000000", "BM_Selecteer/1000");
+        r.drukRij("editing an amount", "BM_Bewerk/1000000", "BM_Bewerk/1000");
+    });
     return 0;
 }

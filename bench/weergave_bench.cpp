@@ -6,7 +6,8 @@
 //   column's values, the VAT percentages, gathered from every entry and put
 //   into the pane's lists) against one pass that only reads the texts it
 //   gathers from (every character of each entry's subcategory and list value).
-// The ratios are printed at the end.
+// The ratios, of real time and of CPU time (on a busy machine the CPU time
+// is the steadier of the two), are printed at the end.
 #include "columns/rijen.h"
 #include "columns/sorteren.h"
 #include "entry/keuzelijst.h"
@@ -15,6 +16,8 @@
 #include "platform/ui_grid.h"
 #include "shell/ui_weergavecommandos.h"
 #include "support/grotelijst.h"
+#include "support/proeflijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +25,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 using namespace ab;
@@ -34,14 +36,6 @@ constexpr int aantal = 1000000;
 // Pairs of sort items a change goes back and forth between.
 const int paren[][2] = {{0, 3}, {1, 2}};
 const char *const paarNaam[] = {"date <-> amount", "subcategory <-> description"};
-
-class StilVlak : public WeergaveVlak {};
-class StilBericht : public Berichten {
-public:
-    int MsgBox(const QString &, int, const QString &) override { return vbOK; }
-    QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
-    QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
-};
 
 // What the window does for the commands: the rebuild of the list display,
 // and choice lists kept as the entry pane keeps them.
@@ -73,8 +67,8 @@ struct Venster {
     ProgrammaStaat staat;
     UiGrid grid;
     RijOpmaak rijOpmaak;
-    StilVlak vlak;
-    StilBericht berichten;
+    WeergaveVlak vlak;
+    StilleBerichten berichten;
     BenchVenster venster;
     QMenu weergaveMenu, sorteerMenu;
     std::unique_ptr<LijstWeergave> weergave;
@@ -184,45 +178,20 @@ BENCHMARK(BM_SorteerCommando)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_TekstenLezen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_VernieuwKeuzeLijsten)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Ratios of real time and of CPU time (on a busy machine the CPU time is
-// the steadier of the two).
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, std::pair<double, double>> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = {r.GetAdjustedRealTime(),
-                                                                             r.GetAdjustedCPUTime()};
-    }
-    void druk(const char *naam, const std::string &a, const std::string &b) const
-    {
-        const auto x = tijden.find(a), y = tijden.find(b);
-        if (x == tijden.end() || y == tijden.end())
-            return;
-        std::printf("  %-28s %.2f (CPU time %.2f)\n", naam, x->second.first / y->second.first,
-                    x->second.second / y->second.second);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    schermloos();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    std::printf("\nSort command / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
-    for (int i = 0; i < 2; ++i)
-        r.druk(paarNaam[i], "BM_SorteerCommando/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i));
-    std::printf("Refresh of the choice lists / reading the texts (target 3 or less):\n");
-    r.druk("choice lists", "BM_VernieuwKeuzeLijsten/", "BM_TekstenLezen/");
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nSort command / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
+        for (int i = 0; i < 2; ++i)
+            r.drukMetCpu(paarNaam[i], "BM_SorteerCommando/" + std::to_string(i),
+                         "BM_SorteerLijst/" + std::to_string(i));
+        std::printf("Refresh of the choice lists / reading the texts (target 3 or less):\n");
+        r.drukMetCpu("choice lists", "BM_VernieuwKeuzeLijsten", "BM_TekstenLezen");
+    });
     gedeeld.reset();
-    benchmark::Shutdown();
     return 0;
 }

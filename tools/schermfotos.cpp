@@ -1,6 +1,7 @@
 // Takes the help document's screenshots from the real program: the intro
 // screen, the main window with a small business list typed into it the way a
-// user would, and the filter and overview windows opened from its menus. Run under a display server (scripts/screenshots.sh uses Xvfb).
+// user would, and the filter, overview and grouped list windows opened from
+// its menus. Run under a display server (scripts/screenshots.sh uses Xvfb).
 // Usage: schermfotos OUTPUT-FOLDER
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
@@ -16,6 +17,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -184,7 +186,21 @@ int main(int argc, char **argv)
         kiesTekst(w, "Categorie", "expenses");
         kiesTekst(w, "Per", "subcategory");
     });
-    if (!filter || !overzicht)
-        std::fprintf(stderr, "a window was not shown: filter %d, overview %d\n", int(filter), int(overzicht));
-    return introGenomen && filter && overzicht ? 0 : 1;
+    // Both categories per subcategory, the group totals in the lines, the
+    // sales group selected.
+    const bool gegroepeerd =
+        neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMgegroepeerd")),
+                          uit + QStringLiteral("/groupedlist.png"), [](QWidget &w) {
+            kiesTekst(w, "Per", "subcategory");
+            if (auto *groepen = kind<QListWidget>(w, QStringLiteral("List1"))) {
+                const auto items = groepen->findItems(QStringLiteral("Sales"), Qt::MatchStartsWith);
+                if (!items.isEmpty())
+                    groepen->setCurrentItem(items.first());
+            }
+            w.resize(1100, 560);
+        });
+    if (!filter || !overzicht || !gegroepeerd)
+        std::fprintf(stderr, "a window was not shown: filter %d, overview %d, grouped list %d\n", int(filter),
+                     int(overzicht), int(gegroepeerd));
+    return introGenomen && filter && overzicht && gegroepeerd ? 0 : 1;
 }

@@ -8,6 +8,12 @@
 
 namespace ab {
 
+void schermloos()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 GetoondeLijst::GetoondeLijst(LijstDocument lijst, int sorteerItem)
     : doc(std::move(lijst)), w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
 {
@@ -42,6 +48,7 @@ LijstDocument geopendeGroteLijst(int n, BenchTeksten teksten)
 
 int StilleBerichten::MsgBox(const QString &prompt, int, const QString &)
 {
+    ++gemeld;
     std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
     return vbYes;
 }

@@ -14,6 +14,10 @@
 
 namespace ab {
 
+// Windows drawn off screen unless QT_QPA_PLATFORM names a platform; called
+// before the application object is made.
+void schermloos();
+
 // A list shown in a grid, as the main window holds it.
 struct GetoondeLijst {
     LijstDocument doc;
@@ -36,9 +40,10 @@ const QByteArray &gedeeldeLijstBytes(int n, BenchTeksten teksten);
 // The list those bytes give, as an open reads it (with its room to grow).
 LijstDocument geopendeGroteLijst(int n, BenchTeksten teksten);
 
-// Answers every question with yes; a message goes to stderr.
+// Answers every question with yes; a message goes to stderr and is counted.
 class StilleBerichten : public Berichten {
 public:
+    int gemeld = 0; // messages shown
     int MsgBox(const QString &prompt, int knoppen, const QString &titel) override;
     QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
     QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }

@@ -4,6 +4,12 @@
 
 namespace ab {
 
+namespace {
+
+double deel(double x, double y) { return x > 0 && y > 0 ? x / y : 0.0; }
+
+} // namespace
+
 void VerhoudingReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
@@ -13,26 +19,77 @@ void VerhoudingReporter::ReportRuns(const std::vector<Run> &runs)
         const std::string naam =
             r.run_name.args.empty() ? r.run_name.function_name : r.run_name.function_name + "/" + r.run_name.args;
         // Seconds, whatever unit the benchmark shows.
-        tijden[naam] = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        const double eenheid = benchmark::GetTimeUnitMultiplier(r.time_unit);
+        Meting &m = metingen[naam];
+        m.tijd = r.GetAdjustedRealTime() / eenheid;
+        m.cpuTijd = r.GetAdjustedCPUTime() / eenheid;
+        m.tellers.clear();
+        for (const auto &[teller, waarde] : r.counters)
+            m.tellers[teller] = waarde.value;
     }
+}
+
+const VerhoudingReporter::Meting *VerhoudingReporter::meting(const std::string &a) const
+{
+    const auto x = metingen.find(a);
+    return x != metingen.end() ? &x->second : nullptr;
 }
 
 double VerhoudingReporter::tijd(const std::string &a) const
 {
-    const auto x = tijden.find(a);
-    return x != tijden.end() ? x->second : 0.0;
+    const Meting *m = meting(a);
+    return m ? m->tijd : 0.0;
+}
+
+double VerhoudingReporter::cpuTijd(const std::string &a) const
+{
+    const Meting *m = meting(a);
+    return m ? m->cpuTijd : 0.0;
+}
+
+double VerhoudingReporter::teller(const std::string &a, const std::string &teller) const
+{
+    const Meting *m = meting(a);
+    if (!m)
+        return 0.0;
+    const auto x = m->tellers.find(teller);
+    return x != m->tellers.end() ? x->second : 0.0;
 }
 
 double VerhoudingReporter::verhouding(const std::string &a, const std::string &b) const
 {
-    const double x = tijd(a), y = tijd(b);
-    return x > 0 && y > 0 ? x / y : 0.0;
+    return deel(tijd(a), tijd(b));
+}
+
+double VerhoudingReporter::cpuVerhouding(const std::string &a, const std::string &b) const
+{
+    return deel(cpuTijd(a), cpuTijd(b));
 }
 
 void VerhoudingReporter::druk(const std::string &a, const std::string &b) const
 {
     if (const double v = verhouding(a, b); v > 0)
         std::printf("%s / %s = %.2f\n", a.c_str(), b.c_str(), v);
+}
+
+void VerhoudingReporter::drukRij(const char *naam, const std::string &a, const std::string &b, int breedte) const
+{
+    std::printf("  %-*s %.2f\n", breedte, naam, verhouding(a, b));
+}
+
+void VerhoudingReporter::drukMetCpu(const char *naam, const std::string &a, const std::string &b) const
+{
+    if (const double v = verhouding(a, b); v > 0)
+        std::printf("  %-28s %.2f (CPU time %.2f)\n", naam, v, cpuVerhouding(a, b));
+}
+
+void meetVerhoudingen(int &argc, char **argv, const std::function<void(const VerhoudingReporter &)> &verslag)
+{
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    verslag(r);
+    benchmark::Shutdown();
 }
 
 } // namespace ab

@@ -147,11 +147,40 @@ QString BinLezer::leesRegel()
     return ansiNaarTekst(buf.constData() + start, pos - start);
 }
 
-BinSchrijver::BinSchrijver(Afvoer afvoer, qsizetype blok) : afvoer(std::move(afvoer))
+BinSchrijver::BinSchrijver(Afvoer afvoer, qsizetype blok, bool houdtVast)
+    : afvoer(std::move(afvoer)), houdtVast(houdtVast)
 {
     buf.resize(std::max<qsizetype>(blok, 16));
     snel = buf.data();
     snelEinde = buf.size();
+}
+
+BinSchrijver::~BinSchrijver()
+{
+    if (houdtVast && !beeindigd) {
+        // The writing stopped early: the afvoer lets go of the bytes before
+        // they are freed. What it throws now changes nothing.
+        try {
+            afvoer(nullptr, 0);
+        } catch (...) {
+        }
+    }
+}
+
+// The bytes in the buffer to the afvoer; with houdtVast the other buffer is
+// filled next.
+void BinSchrijver::geefAf()
+{
+    const qsizetype n = pos;
+    pos = 0;
+    afvoer(buf.constData(), n);
+    if (houdtVast) {
+        buf.swap(vorige);
+        if (buf.size() < vorige.size())
+            buf.resize(vorige.size());
+        snel = buf.data();
+        snelEinde = buf.size();
+    }
 }
 
 char *BinSchrijver::plekLang(qsizetype n)
@@ -164,7 +193,8 @@ char *BinSchrijver::plekLang(qsizetype n)
         return buf.data() + oud;
     }
     if (pos + n > buf.size()) {
-        sluit();
+        if (pos > 0)
+            geefAf();
         if (n > buf.size())
             buf.resize(n);
         snel = buf.data();
@@ -177,10 +207,11 @@ char *BinSchrijver::plekLang(qsizetype n)
 
 void BinSchrijver::sluit()
 {
-    if (afvoer && pos > 0) {
-        const qsizetype n = pos;
-        pos = 0;
-        afvoer(buf.constData(), n);
+    if (afvoer && pos > 0)
+        geefAf();
+    if (houdtVast && !beeindigd) {
+        beeindigd = true;
+        afvoer(nullptr, 0);
     }
 }
 

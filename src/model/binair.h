@@ -64,6 +64,13 @@ private:
 // Writes binary values, little-endian. By default the bytes collect in
 // memory (data, neem); given an afvoer, they go there a block at a time
 // through a buffer of fixed size, and sluit hands over the rest.
+//
+// With houdtVast the afvoer may go on using the bytes of a block after it
+// returns, until its next call returns: the writer fills a second buffer
+// meanwhile (so that one block can be written to disk while the next is
+// made). Its last call, with no bytes (nullptr, 0), comes from sluit, or
+// from the destructor when the writing stops early; once it returns the
+// afvoer holds no bytes.
 class BinSchrijver {
 public:
     using Afvoer = std::function<void(const char *, qsizetype)>;
@@ -71,7 +78,8 @@ public:
     BinSchrijver() = default;
     BinSchrijver(const BinSchrijver &) = delete;
     BinSchrijver &operator=(const BinSchrijver &) = delete;
-    explicit BinSchrijver(Afvoer afvoer, qsizetype blok = qsizetype(1) << 20);
+    explicit BinSchrijver(Afvoer afvoer, qsizetype blok = qsizetype(1) << 20, bool houdtVast = false);
+    ~BinSchrijver();
 
     void schrijfByte(quint8 v) { zet(v); }
     void schrijfInteger(qint16 v) { zet(v); }
@@ -94,7 +102,8 @@ public:
         }
         return plekLang(n);
     }
-    // Hands the bytes still in the buffer to the afvoer.
+    // Hands the bytes still in the buffer to the afvoer (with houdtVast,
+    // then the last call).
     void sluit();
 
     // Without an afvoer: the bytes written so far.
@@ -108,8 +117,12 @@ private:
         qToLittleEndian(v, plek(qsizetype(sizeof v)));
     }
     char *plekLang(qsizetype n);
+    void geefAf();
     Afvoer afvoer;
     QByteArray buf; // without an afvoer: exactly the bytes written
+    QByteArray vorige; // houdtVast: the block the afvoer may still use
+    bool houdtVast = false;
+    bool beeindigd = false; // houdtVast: the last call has been made
     qsizetype pos = 0; // with an afvoer: bytes waiting in buf
     char *snel = nullptr; // with an afvoer: buf's bytes and their number
     qsizetype snelEinde = 0;

@@ -13,9 +13,13 @@
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -97,23 +101,84 @@ bool bitsOmgekeerd(const Tekentabellen &t)
     return true;
 }
 
-// The scrambled form of n Windows-1252 bytes (a text's first byte at position 0).
-void verwar(const quint8 *in, quint8 *uit, qsizetype n)
+// What the writer scrambles texts with: the tables, the step of the scrambler
+// for sixteen positions on from any position mod 256, and whether it reverses
+// the bits of each byte (see bitsOmgekeerd), so that it can scramble many
+// bytes at a time.
+struct Verwarring {
+    const Tekentabellen &tabel;
+    std::array<quint8, 256 + 16> stap;
+    bool snel;
+};
+
+const Verwarring &verwarring()
 {
-    const Tekentabellen &tabel = tekentabellen();
-    static const bool snel = bitsOmgekeerd(tabel);
-    qsizetype i = 0;
-    if (snel) {
-        for (; i + 8 <= n; i += 8) {
-            quint64 x, st;
-            std::memcpy(&x, in + i, 8);
-            std::memcpy(&st, tabel.stap.data() + (i & 255), 8);
-            x = telOp(keerBitsOm(x), st);
-            std::memcpy(uit + i, &x, 8);
-        }
+    static const Verwarring v = [] {
+        const Tekentabellen &t = tekentabellen();
+        Verwarring v{t, {}, bitsOmgekeerd(t)};
+        for (size_t i = 0; i < v.stap.size(); ++i)
+            v.stap[i] = t.stap[i & 255];
+        return v;
+    }();
+    return v;
+}
+
+#if defined(__SSE2__)
+// keerBitsOm for sixteen bytes.
+Q_ALWAYS_INLINE __m128i keerBitsOm16(__m128i x)
+{
+    const __m128i m1 = _mm_set1_epi8(0x55), m2 = _mm_set1_epi8(0x33), m4 = _mm_set1_epi8(0x0F);
+    x = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(x, 1), m1), _mm_slli_epi16(_mm_and_si128(x, m1), 1));
+    x = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(x, 2), m2), _mm_slli_epi16(_mm_and_si128(x, m2), 2));
+    return _mm_or_si128(_mm_and_si128(_mm_srli_epi16(x, 4), m4), _mm_slli_epi16(_mm_and_si128(x, m4), 4));
+}
+#endif
+
+#if defined(__SSE2__)
+// Sixteen bytes from position i on.
+Q_ALWAYS_INLINE void verwar16(const Verwarring &v, const quint8 *in, quint8 *uit, qsizetype i)
+{
+    __m128i x = keerBitsOm16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i)));
+    x = _mm_add_epi8(x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(v.stap.data() + (i & 255))));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(uit + i), x);
+}
+#endif
+
+// Eight bytes from position i on.
+Q_ALWAYS_INLINE void verwar8(const Verwarring &v, const quint8 *in, quint8 *uit, qsizetype i)
+{
+    quint64 x, st;
+    std::memcpy(&x, in + i, 8);
+    std::memcpy(&st, v.stap.data() + (i & 255), 8);
+    x = telOp(keerBitsOm(x), st);
+    std::memcpy(uit + i, &x, 8);
+}
+
+// The scrambled form of n Windows-1252 bytes (a text's first byte at position
+// 0), in and uit apart. Many bytes at a time where the scrambler allows it:
+// the last block of a text done once more over the bytes before it.
+Q_ALWAYS_INLINE void verwar(const Verwarring &v, const quint8 *in, quint8 *uit, qsizetype n)
+{
+#if defined(__SSE2__)
+    if (v.snel && n >= 16) {
+        qsizetype i = 0;
+        for (; i + 16 <= n; i += 16)
+            verwar16(v, in, uit, i);
+        if (i < n)
+            verwar16(v, in, uit, n - 16);
+        return;
     }
-    for (; i < n; ++i)
-        uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[in[i]]);
+#endif
+    if (v.snel && n >= 8) {
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8)
+            verwar8(v, in, uit, i);
+        if (i < n)
+            verwar8(v, in, uit, n - 8);
+        return;
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        uit[i] = quint8(v.stap[size_t(i & 255)] + v.tabel.omgekeerd[in[i]]);
 }
 
 // The Windows-1252 bytes of n scrambled ones.
@@ -162,9 +227,9 @@ void schrijfCode(BinSchrijver &s, const QString &tekst, const char *wat)
     }
 }
 
-void controleerTekst(const Tekst &tekst, const char *wat)
+inline void controleerTekst(const Tekst &tekst, const char *wat)
 {
-    if (tekst.size() > maxTekstLengte)
+    if (Q_UNLIKELY(tekst.size() > maxTekstLengte))
         controleerTekst(tekst.tekst(), wat);
 }
 
@@ -179,7 +244,68 @@ void schrijfCode(BinSchrijver &s, const Tekst &tekst, const char *wat)
     const qsizetype n = bytes.size();
     controleerTekst(tekst, wat);
     s.schrijfInteger(qint16(n));
-    verwar(reinterpret_cast<const quint8 *>(bytes.data()), reinterpret_cast<quint8 *>(s.plek(n)), n);
+    verwar(verwarring(), reinterpret_cast<const quint8 *>(bytes.data()), reinterpret_cast<quint8 *>(s.plek(n)), n);
+}
+
+// Asks the processor to fetch the memory at p ahead of its use.
+inline void haalVoor(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    Q_UNUSED(p);
+#endif
+}
+
+// How far ahead the walks over the entries fetch the bytes of their texts,
+// which lie elsewhere in memory.
+constexpr qsizetype vooruit = 16;
+
+// A quick spread of n bytes over 64 bits, for the table of distinct values.
+quint64 waardeSpreiding(const char *b, qsizetype n)
+{
+    constexpr quint64 k = 0x9E3779B97F4A7C15ULL;
+    quint64 h = quint64(n) * k;
+    if (n >= 8) {
+        quint64 w;
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::memcpy(&w, b + i, 8);
+            h = (h ^ w) * k;
+            h ^= h >> 29;
+        }
+        if (i < n) {
+            std::memcpy(&w, b + n - 8, 8); // the last eight, over bytes already mixed in
+            h = (h ^ w) * k;
+        }
+    } else if (n >= 4) {
+        quint32 v1, v2;
+        std::memcpy(&v1, b, 4);
+        std::memcpy(&v2, b + n - 4, 4);
+        h = (h ^ ((quint64(v1) << 32) | v2)) * k;
+    } else if (n > 0) {
+        const quint64 v = quint64(quint8(b[0])) | (quint64(quint8(b[n / 2])) << 8) | (quint64(quint8(b[n - 1])) << 16);
+        h = (h ^ v) * k;
+    }
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
+    return h ^ (h >> 33);
+}
+
+// Whether two runs of bytes are the same; short ones without a call.
+inline bool gelijk(QByteArrayView a, QByteArrayView b)
+{
+    const qsizetype n = a.size();
+    if (n != b.size())
+        return false;
+    if (n >= 8 && n <= 16) {
+        quint64 a1, a2, b1, b2;
+        std::memcpy(&a1, a.data(), 8);
+        std::memcpy(&a2, a.data() + n - 8, 8);
+        std::memcpy(&b1, b.data(), 8);
+        std::memcpy(&b2, b.data() + n - 8, 8);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    return n == 0 || std::memcmp(a.data(), b.data(), size_t(n)) == 0;
 }
 
 // The distinct values of one text field over all entries, ordered as the entry
@@ -187,83 +313,132 @@ void schrijfCode(BinSchrijver &s, const Tekst &tekst, const char *wat)
 // case; equal ones in order of first use), and each entry's index into them.
 struct WaardeIndex {
     QStringList waarden;
-    QVector<qint16> index;
+    std::vector<qint16> rang;          // [value, in order of first use] -> its place in waarden
+    std::unique_ptr<qint16[]> eerste;  // [entry] -> its value, in order of first use
+
+    qint16 index(qsizetype e) const { return rang[size_t(eerste[size_t(e)])]; }
 };
 
 class WaardeVerzamelaar {
 public:
-    WaardeVerzamelaar(qsizetype aantal, const char *wat) : wat(wat)
+    WaardeVerzamelaar(qsizetype aantal, const char *wat)
+        : wat(wat), eerste(new qint16[size_t(std::max<qsizetype>(aantal, 1))]), tabel(256, -1)
     {
-        eerste.reserve(aantal);
-        GrotePaginasVoorRuimte(eerste);
-        eerste.resize(aantal);
+        GrotePaginasVoor(eerste.get(), aantal * qsizetype(sizeof(qint16)));
     }
 
     // The value of entry e (entries in order).
-    void voegToe(qsizetype e, const Tekst &v)
+    Q_ALWAYS_INLINE void voegToe(qsizetype e, const Tekst &v)
     {
         // Entries mostly share the bytes of their value: a value met before is
-        // mostly found by where its bytes live, without hashing them. Nothing
-        // changes the list meanwhile, so an address keeps its text.
+        // mostly found by where its bytes live and their number, without
+        // looking at them. Nothing changes the list meanwhile, so an address
+        // keeps its text.
         const void *adres = v.constData();
-        Vak &vak = vakken[(quintptr(adres) >> 3) % vakken.size()];
-        if (vak.adres == adres && adres) {
-            eerste[e] = vak.id;
+        const qsizetype n = v.size();
+        Vak &vak = vakken[(quintptr(adres) >> 3) & (vakken.size() - 1)];
+        if (vak.adres == adres && vak.lengte == n) {
+            eerste[size_t(e)] = vak.id;
             return;
         }
-        qint32 id;
-        if (auto it = gezien.constFind(v); it != gezien.constEnd()) {
-            id = it.value();
-        } else {
-            id = qint32(volgorde.size());
-            if (id >= maxWaarden)
-                throw BestandFout(QStringLiteral("The list cannot be saved: %1 has more than %2 different values.")
-                                      .arg(QLatin1String(wat))
-                                      .arg(maxWaarden));
-            gezien.insert(v, id);
-            volgorde.append(v);
-        }
-        eerste[e] = id;
-        vak = {adres, id};
+        const qint16 id = zoek(v);
+        eerste[size_t(e)] = id;
+        vak = {adres, n, id};
     }
 
-    WaardeIndex klaar() const
+    WaardeIndex klaar()
     {
         QStringList teksten;
         teksten.reserve(volgorde.size());
         for (const Tekst &t : volgorde)
             teksten.append(t.tekst());
-        QVector<qint32> orde(volgorde.size());
+        std::vector<qint32> orde(size_t(volgorde.size()));
         for (qint32 i = 0; i < qint32(orde.size()); ++i)
-            orde[i] = i;
+            orde[size_t(i)] = i;
         std::stable_sort(orde.begin(), orde.end(), [&](qint32 a, qint32 b) {
             return QString::compare(teksten[a], teksten[b], Qt::CaseInsensitive) < 0;
         });
-        QVector<qint16> rang(orde.size());
         WaardeIndex w;
-        w.waarden.reserve(orde.size());
-        for (qsizetype i = 0; i < orde.size(); ++i) {
-            rang[orde[i]] = qint16(i);
+        w.rang.resize(orde.size());
+        w.waarden.reserve(qsizetype(orde.size()));
+        for (size_t i = 0; i < orde.size(); ++i) {
+            w.rang[size_t(orde[i])] = qint16(i);
             w.waarden.append(teksten[orde[i]]);
         }
-        w.index.reserve(eerste.size());
-        GrotePaginasVoorRuimte(w.index);
-        w.index.resize(eerste.size());
-        for (qsizetype e = 0; e < eerste.size(); ++e)
-            w.index[e] = rang[eerste[e]];
+        w.eerste = std::move(eerste);
         return w;
     }
 
 private:
+    // The number of a value: the one it had when met before, or the next.
+    qint16 zoek(const Tekst &v)
+    {
+        if (!v.isAnsi() && !v.isEmpty()) {
+            // A text kept as a QString (rare): its own table.
+            if (auto it = anders.constFind(v); it != anders.constEnd())
+                return it.value();
+            const qint16 id = nieuw(v, 0);
+            anders.insert(v, id);
+            return id;
+        }
+        const QByteArrayView b = v.ansi();
+        const quint64 h = waardeSpreiding(b.data(), b.size());
+        const size_t masker = tabel.size() - 1;
+        for (size_t i = size_t(h) & masker;; i = (i + 1) & masker) {
+            const qint16 id = tabel[i];
+            if (id < 0) {
+                const qint16 n = nieuw(v, h);
+                tabel[i] = n;
+                if (2 * volgorde.size() > qsizetype(tabel.size()))
+                    groei();
+                return n;
+            }
+            if (spreiding[size_t(id)] == h && gelijk(volgorde[id].ansi(), b))
+                return id;
+        }
+    }
+
+    qint16 nieuw(const Tekst &v, quint64 h)
+    {
+        if (volgorde.size() >= maxWaarden)
+            throw BestandFout(QStringLiteral("The list cannot be saved: %1 has more than %2 different values.")
+                                  .arg(QLatin1String(wat))
+                                  .arg(maxWaarden));
+        volgorde.append(v);
+        spreiding.push_back(h);
+        return qint16(volgorde.size() - 1);
+    }
+
+    // Twice the slots, the values placed again by their spread.
+    void groei()
+    {
+        std::vector<qint16> nieuwe(tabel.size() * 2, -1);
+        const size_t masker = nieuwe.size() - 1;
+        for (const qint16 id : tabel) {
+            if (id < 0)
+                continue;
+            size_t i = size_t(spreiding[size_t(id)]) & masker;
+            while (nieuwe[i] >= 0)
+                i = (i + 1) & masker;
+            nieuwe[i] = id;
+        }
+        tabel.swap(nieuwe);
+    }
+
     struct Vak {
         const void *adres = nullptr;
-        qint32 id = 0;
+        qsizetype lengte = 0;
+        qint16 id = 0;
     };
     const char *wat;
-    QHash<Tekst, qint32> gezien;
+    std::unique_ptr<qint16[]> eerste;
     std::vector<Vak> vakken = std::vector<Vak>(4096);
+    // The values in order of first use, with the spread of their bytes; the
+    // slots hold their numbers (-1: free).
     QVector<Tekst> volgorde;
-    QVector<qint32> eerste;
+    std::vector<quint64> spreiding;
+    std::vector<qint16> tabel;
+    QHash<Tekst, qint16> anders;
 };
 
 void schrijfWaardeLijst(BinSchrijver &s, const QStringList &waarden, const char *wat)
@@ -545,24 +720,49 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
+    const Rekening *rek = doc.rekeningen.constData();
     WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
+    // The arrays of the extra columns that exist, each read up to its own
+    // length (an array shorter than the entries holds empty values for the rest).
+    struct Kolom {
+        const Tekst *t = nullptr;
+        qint32 m = 0;
+    };
+    const auto kolom = [n](const QVector<Tekst> &v) { return Kolom{v.constData(), qint32(std::min<qsizetype>(n, v.size()))}; };
     std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
-    for (int j = 0; j < 3; ++j)
-        if (bestaat(kExtraLijst1 + j))
-            lijstVerzamelaar[size_t(j)].emplace(n, "the value list of an extra column");
+    std::array<Kolom, 3> lijst, tekst;
+    bool extra = false;
+    for (size_t j = 0; j < 3; ++j) {
+        if (bestaat(kExtraLijst1 + int(j))) {
+            lijstVerzamelaar[j].emplace(n, "the value list of an extra column");
+            lijst[j] = kolom(doc.rekExtraLijst[j]);
+            extra = true;
+        }
+        if (bestaat(kExtraTekst1 + int(j))) {
+            tekst[j] = kolom(doc.rekExtraTekst[j]);
+            extra = true;
+        }
+    }
+    static const Tekst leeg;
     for (qint32 i = 0; i < n; ++i) {
-        const Rekening &r = doc.rekeningen[i];
+        if (i + vooruit < n)
+            haalVoor(rek[i + vooruit].rekSubcategorie.constData());
+        const Rekening &r = rek[i];
         subVerzamelaar.voegToe(i, r.rekSubcategorie);
         controleerTekst(r.rekSubcategorie, "a subcategory");
         controleerTekst(r.rekOmschrijving, "an entry's description");
-        for (int j = 0; j < 3; ++j) {
-            if (lijstVerzamelaar[size_t(j)]) {
-                const Tekst &v = doc.extraLijst(j, i);
-                lijstVerzamelaar[size_t(j)]->voegToe(i, v);
+        if (!extra)
+            continue;
+        for (size_t j = 0; j < 3; ++j) {
+            if (lijstVerzamelaar[j]) {
+                if (i + vooruit < lijst[j].m)
+                    haalVoor(lijst[j].t[i + vooruit].constData());
+                const Tekst &v = i < lijst[j].m ? lijst[j].t[i] : leeg;
+                lijstVerzamelaar[j]->voegToe(i, v);
                 controleerTekst(v, "a value of an extra column");
             }
-            if (bestaat(kExtraTekst1 + j))
-                controleerTekst(doc.extraTekst(j, i), "a text of an extra column");
+            if (i < tekst[j].m)
+                controleerTekst(tekst[j].t[i], "a text of an extra column");
         }
     }
     WaardeIndexen w;
@@ -639,6 +839,42 @@ void schrijfRegelmatig(BinSchrijver &s, const RegelmatigeBetaling &r)
         schrijfCode(s, t, "a payment template's text");
 }
 
+// The values of one column of numbers, a block at a time; an array shorter
+// than the entries gives 0 for the rest.
+template <typename T, typename Waarde>
+void schrijfGetallen(BinSchrijver &s, qint32 n, Waarde waarde)
+{
+    constexpr qint32 blok = 8192;
+    for (qint32 van = 0; van < n; van += blok) {
+        const qint32 tot = std::min(n, van + blok);
+        char *p = s.plek(qsizetype(tot - van) * qsizetype(sizeof(T)));
+        for (qint32 i = van; i < tot; ++i, p += sizeof(T))
+            qToLittleEndian<T>(waarde(i), p);
+    }
+}
+
+// The texts of an extra text column, each as a counted scrambled string.
+void schrijfTekstKolom(BinSchrijver &s, const QVector<Tekst> &v, qint32 n)
+{
+    const Verwarring &verwarrer = verwarring();
+    const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
+    const Tekst *t = v.constData();
+    for (qint32 i = 0; i < m; ++i) {
+        if (i + vooruit < m)
+            haalVoor(t[i + vooruit].constData());
+        if (!t[i].isAnsi() && !t[i].isEmpty()) {
+            schrijfCode(s, t[i], "a text of an extra column");
+            continue;
+        }
+        const QByteArrayView b = t[i].ansi();
+        char *p = s.plek(2 + b.size());
+        qToLittleEndian<qint16>(qint16(b.size()), p);
+        verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + 2), b.size());
+    }
+    if (m < n)
+        schrijfGetallen<qint16>(s, n - m, [](qint32) { return qint16(0); });
+}
+
 // The extra columns column by column, then the fixed fields entry by entry.
 void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIndexen &w)
 {
@@ -647,28 +883,45 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
     s.schrijfLong(n);
     if (n == 0)
         return;
-    for (int j = 0; j < 3; ++j)
-        if (k.kolomBestaat[size_t(kExtraBedrag1 + j)])
-            for (qint32 i = 0; i < n; ++i)
-                s.schrijfCurrency(doc.extraBedrag(j, i));
+    for (size_t j = 0; j < 3; ++j)
+        if (k.kolomBestaat[kExtraBedrag1 + j]) {
+            const QVector<Bedrag> &v = doc.rekExtraBedrag[j];
+            const Bedrag *b = v.constData();
+            const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
+            schrijfGetallen<qint64>(s, n, [b, m](qint32 i) { return i < m ? b[i] : Bedrag(0); });
+        }
     for (const auto &extra : w.extra)
         if (extra)
-            for (qint16 i : extra->index)
-                s.schrijfInteger(i);
-    for (int j = 0; j < 3; ++j)
-        if (k.kolomBestaat[size_t(kExtraTekst1 + j)])
-            for (qint32 i = 0; i < n; ++i)
-                schrijfCode(s, doc.extraTekst(j, i), "a text of an extra column");
+            schrijfGetallen<qint16>(s, n, [&extra](qint32 i) { return extra->index(i); });
+    for (size_t j = 0; j < 3; ++j)
+        if (k.kolomBestaat[kExtraTekst1 + j])
+            schrijfTekstKolom(s, doc.rekExtraTekst[j], n);
+
+    // An entry: date, category, amount, the amount excl. VAT (business
+    // lists), the subcategory's index and the description.
     const bool zakelijk = doc.eigenschappen.zakelijk;
+    const qsizetype vast = zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2;
+    const Verwarring &verwarrer = verwarring();
+    const Rekening *rek = doc.rekeningen.constData();
     for (qint32 i = 0; i < n; ++i) {
-        const Rekening &r = doc.rekeningen[i];
-        s.schrijfDatum(r.rekDatum);
-        s.schrijfByte(r.rekCategorie);
-        s.schrijfCurrency(r.rekBedrag);
+        if (i + vooruit < n)
+            haalVoor(rek[i + vooruit].rekOmschrijving.constData());
+        const Rekening &r = rek[i];
+        const QByteArrayView b = r.rekOmschrijving.ansi(); // empty for a text kept as a QString
+        const bool bytes = r.rekOmschrijving.isAnsi() || r.rekOmschrijving.isEmpty();
+        char *p = s.plek(vast + (bytes ? 2 + b.size() : 0));
+        qToLittleEndian<double>(r.rekDatum, p);
+        p[8] = char(r.rekCategorie);
+        qToLittleEndian<qint64>(r.rekBedrag, p + 9);
         if (zakelijk)
-            s.schrijfCurrency(r.rekBedragExcl);
-        s.schrijfInteger(w.sub.index[i]);
-        schrijfCode(s, r.rekOmschrijving, "an entry's description");
+            qToLittleEndian<qint64>(r.rekBedragExcl, p + 17);
+        qToLittleEndian<qint16>(w.sub.index(i), p + vast - 2);
+        if (!bytes) {
+            schrijfCode(s, r.rekOmschrijving, "an entry's description");
+            continue;
+        }
+        qToLittleEndian<qint16>(qint16(b.size()), p + vast);
+        verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + vast + 2), b.size());
     }
 }
 
@@ -713,13 +966,13 @@ void schrijfGegroepeerd(BinSchrijver &s, const LijstDocument &doc)
 } // namespace
 
 void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
-                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer)
+                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast)
 {
     const QByteArray valuta = codeerBytes(tekstNaarAnsi(doc.eigenschappen.valuta));
     controleerGrenzen(doc, valuta);
     const WaardeIndexen w = verzamelWaarden(doc);
 
-    BinSchrijver s(afvoer);
+    BinSchrijver s(afvoer, qsizetype(1) << 20, houdtVast);
     schrijfKop(s, doc, valuta);
     schrijfNamen(s, doc, taal);
     schrijfKolommen(s, doc, taal);

@@ -30,9 +30,12 @@ inline constexpr int lijstValutaMax = 255;
 QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
                           WaardeLijsten *lijsten = nullptr);
 // The same bytes handed to afvoer a block at a time; nothing goes out when a
-// limit is exceeded, and whatever afvoer throws stops the writing.
+// limit is exceeded, and whatever afvoer throws stops the writing. With
+// houdtVast the afvoer may use a block until its next call returns, and its
+// last call has no bytes (see BinSchrijver); it is not called at all when a
+// limit is exceeded.
 void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
-                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer);
+                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast = false);
 
 // What reading the bytes of a list file gave.
 struct GelezenLijst {

@@ -1,10 +1,10 @@
 #include "reports/frmgegroepeerd.h"
 
-#include "columns/filter.h"
 #include "platform/twips.h"
 #include "platform/ui_grid.h"
 #include "reports/frmgroepafdrukken.h"
 #include "reports/ui_periodekiezer.h"
+#include "reports/ui_rapportkeuzes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -20,30 +20,13 @@
 
 namespace ab {
 
-namespace {
-
-// A choice whose items become exactly these, then the given selection.
-void vul(QComboBox *keuze, const QStringList &items, int index)
-{
-    bool gelijk = keuze->count() == items.size();
-    for (int i = 0; gelijk && i < items.size(); ++i)
-        gelijk = keuze->itemText(i) == items[i];
-    if (!gelijk) {
-        keuze->clear();
-        keuze->addItems(items);
-    }
-    keuze->setCurrentIndex(index >= -1 && index < keuze->count() ? index : 0);
-}
-
-} // namespace
-
 frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten L, RapportLocale locale,
                                std::function<QDate()> vandaag, const Grid &Lijst, Berichten &berichten,
                                const bool &programmaSluit, const QString &programmaMap, QWidget *parent,
                                std::unique_ptr<TekstVergelijker> naamVolgorde,
                                std::unique_ptr<TekstVergelijker> lijstVolgorde)
     : QDialog(parent), doc_(doc), opmaak_(opmaak), L_(std::move(L)), Lijst_(Lijst), berichten_(berichten),
-      programmaSluit_(programmaSluit)
+      programmaSluit_(programmaSluit), keuzes_(doc_.rapport.gegroepeerd)
 {
     setObjectName(QStringLiteral("frmGegroepeerd"));
     setWindowTitle(QLatin1Char(' ') + L_(TaalTekst::TipGegroepeerd));
@@ -163,8 +146,7 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
         programmaMap, berichten_);
 
     connect(Frame1, &PeriodeKiezer::gewijzigd, this, [this] {
-        if (!vult())
-            doc_.rapport.gegroepeerd.periode = qint16(Frame1->ListIndex());
+        keuzes_.kiesPeriode(Frame1->ListIndex());
         MaakTabellen(false);
     });
     connect(Per, &QComboBox::currentIndexChanged, this, [this] { Per_Click(); });
@@ -193,38 +175,45 @@ void frmGegroepeerd::zetLocale(const RapportLocale &locale)
     Frame1->zetEersteDag(locale.eersteDag);
 }
 
+void frmGegroepeerd::zetGridKleuren(const GridKleuren &kleuren)
+{
+    GridZooi->zetKleuren(kleuren);
+}
+
 void frmGegroepeerd::neemInstellingenOver()
 {
-    const GegroepeerdInstellingen gr = doc_.rapport.gegroepeerd;
-    ++vullen_;
-    chkOrder->setChecked(gr.chkOrder == 1);
-    chkGroepsnaam->setChecked(gr.chkGroepsnaam == 1);
-    chkOnderaanLijst->setChecked(gr.chkOnderaanLijst == 1);
-    Frame1->zetDatumVolgorde(opmaak_.datumFormaat);
-    Frame1->zetListIndex(gr.periode);
-    --vullen_;
+    {
+        const GegroepeerdInstellingen &gr = doc_.rapport.gegroepeerd;
+        const RapportKeuzes::Vullen vullen(keuzes_);
+        chkOrder->setChecked(gr.chkOrder == 1);
+        chkGroepsnaam->setChecked(gr.chkGroepsnaam == 1);
+        chkOnderaanLijst->setChecked(gr.chkOnderaanLijst == 1);
+        Frame1->zetDatumVolgorde(opmaak_.datumFormaat);
+        Frame1->zetListIndex(keuzes_.periode());
+    }
     ZetPerList();
 }
 
 void frmGegroepeerd::ZetPerList()
 {
     const GegroepeerdKeuzelijsten k = GegroepeerdZetPerList(doc_, L_);
-    const GegroepeerdInstellingen &gr = doc_.rapport.gegroepeerd;
-    ++vullen_;
-    vul(Per, k.per, gr.per);
-    vul(Categorie, k.categorie, gr.categorie);
-    vul(watBTW, k.watBTW, gr.watBTW);
-    sorteerKolommen_ = k.sorteerKolommen;
-    vul(cmbSorterenBinnenGroep, k.sorteer, k.sorteerKeuze);
-    cmbToenemend->setCurrentIndex(k.afnemend ? 1 : 0);
-    chkzKolommen_ = k.chkzKolommen;
-    listChkz->clear();
-    for (int i = 0; i < k.chkz.size(); ++i) {
-        auto *item = new QListWidgetItem(k.chkz[i], listChkz);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(k.chkzVinkjes[i] ? Qt::Checked : Qt::Unchecked);
+    {
+        const RapportKeuzes::Vullen vullen(keuzes_);
+        const RapportKeuze gr = keuzes_.opgeslagen();
+        vulKeuze(Per, k.per, gr.per);
+        vulKeuze(Categorie, k.categorie, gr.categorie);
+        vulKeuze(watBTW, k.watBTW, gr.watBTW);
+        sorteerKolommen_ = k.sorteerKolommen;
+        vulKeuze(cmbSorterenBinnenGroep, k.sorteer, k.sorteerKeuze);
+        cmbToenemend->setCurrentIndex(k.afnemend ? 1 : 0);
+        chkzKolommen_ = k.chkzKolommen;
+        listChkz->clear();
+        for (int i = 0; i < k.chkz.size(); ++i) {
+            auto *item = new QListWidgetItem(k.chkz[i], listChkz);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            item->setCheckState(k.chkzVinkjes[i] ? Qt::Checked : Qt::Unchecked);
+        }
     }
-    --vullen_;
     MaakTabellen(false);
 }
 
@@ -233,14 +222,8 @@ void frmGegroepeerd::MaakTabellen(bool bijwerken)
     if (vult() || (!bijwerken && !isVisible()))
         return;
     GegroepeerdVraag v;
-    v.categorie = Categorie->currentIndex();
-    v.per = Per->currentIndex();
-    v.watBTW = watBTW->currentIndex();
-    v.opGrootte = chkOrder->isChecked();
-    v.periode = Frame1->periode();
     const GetoondeRijen getoond{doc_.sorteer.rijNaarRekening, Lijst_.Rows()};
-    if (chkOnlyDisplayed->isChecked())
-        v.alleenGetoond = &getoond;
+    RapportKeuzes::vulVraag(v, gekozen(), Frame1->periode(), chkOnlyDisplayed->isChecked() ? &getoond : nullptr);
     const int s = cmbSorterenBinnenGroep->currentIndex();
     v.sorteerKolom = s >= 0 && s < sorteerKolommen_.size() ? sorteerKolommen_[s] : 0;
     v.omkeren = cmbToenemend->currentText() == L_(TaalTekst::AflopendKlein);
@@ -263,6 +246,11 @@ void frmGegroepeerd::toon()
     inToon_ = false;
 }
 
+RapportKeuze frmGegroepeerd::gekozen() const
+{
+    return {Categorie->currentIndex(), Per->currentIndex(), watBTW->currentIndex(), chkOrder->isChecked()};
+}
+
 QVector<int> frmGegroepeerd::aangevinkteKolommen() const
 {
     QVector<int> codes;
@@ -276,45 +264,37 @@ QVector<int> frmGegroepeerd::aangevinkteKolommen() const
 
 void frmGegroepeerd::Per_Click()
 {
-    if (vult())
-        return;
-    doc_.rapport.gegroepeerd.per = qint16(Per->currentIndex());
-    MaakTabellen(false);
+    if (keuzes_.kiesPer(Per->currentIndex()))
+        MaakTabellen(false);
 }
 
 void frmGegroepeerd::Categorie_Click()
 {
-    if (vult())
-        return;
     const int c = Categorie->currentIndex();
-    doc_.rapport.gegroepeerd.categorie = qint16(c);
+    if (!keuzes_.kiesCategorie(c))
+        return;
     GegroepeerdCategorieGekozen(doc_, c);
     {
         // The category column's tick follows, without counting as the user's.
-        ++vullen_;
+        const RapportKeuzes::Vullen vullen(keuzes_);
         const bool zichtbaar = doc_.kolommen.groepKolomZichtbaar[kCategorie];
         for (int i = 0; i < listChkz->count() && i < chkzKolommen_.size(); ++i)
             if (chkzKolommen_[i] == kCategorie)
                 listChkz->item(i)->setCheckState(zichtbaar ? Qt::Checked : Qt::Unchecked);
-        --vullen_;
     }
     MaakTabellen(false);
 }
 
 void frmGegroepeerd::watBTW_Click()
 {
-    if (vult())
-        return;
-    doc_.rapport.gegroepeerd.watBTW = qint16(watBTW->currentIndex());
-    MaakTabellen(false);
+    if (keuzes_.kiesBedrag(watBTW->currentIndex()))
+        MaakTabellen(false);
 }
 
 void frmGegroepeerd::chkOrder_Click()
 {
-    if (vult())
-        return;
-    doc_.rapport.gegroepeerd.chkOrder = chkOrder->isChecked() ? 1 : 0;
-    MaakTabellen(false);
+    if (keuzes_.kiesOpGrootte(chkOrder->isChecked()))
+        MaakTabellen(false);
 }
 
 void frmGegroepeerd::chkGroepsnaam_Click()
@@ -389,7 +369,7 @@ void frmGegroepeerd::Command1_Click()
     if (printen_.printerAanwezig && !printen_.printerAanwezig())
         return;
     if (!Frame1->DatumsGeldig()) {
-        Frame1->Periode->setFocus();
+        Frame1->focusOpKeuze();
         berichten_.MsgBox(L_(TaalTekst::OngeldigePeriode), vbInformation, L_(TaalTekst::OngeldigePeriodeTitel));
         return;
     }
@@ -465,16 +445,13 @@ void frmGegroepeerd::Form_Activate()
 {
     if (printen_.printDialoogZichtbaar && printen_.printDialoogZichtbaar())
         return;
-    // With a filter on, the report starts from the entries the main grid
-    // shows; without one the choice means nothing.
-    const bool filter = IsFilterActief(doc_);
-    chkOnlyDisplayed->setEnabled(filter);
-    chkOnlyDisplayed->setChecked(filter);
-    const bool bedragKeuze = HeeftBedragKeuze(doc_);
-    Label5->setVisible(bedragKeuze);
-    watBTW->setVisible(bedragKeuze);
+    const RapportKeuzes::Aanbod aanbod = RapportKeuzes::bijOpenen(doc_);
+    chkOnlyDisplayed->setEnabled(aanbod.alleenGetoond);
+    chkOnlyDisplayed->setChecked(aanbod.alleenGetoond);
+    Label5->setVisible(aanbod.bedrag);
+    watBTW->setVisible(aanbod.bedrag);
     List1_Click();
-    Frame1->Periode->setFocus();
+    Frame1->focusOpKeuze();
 }
 
 } // namespace ab

@@ -10,6 +10,7 @@
 #include "platform/grid.h"
 #include "reports/gegroepeerd.h"
 #include "reports/groepprint.h"
+#include "reports/rapportkeuzes.h"
 
 #include <QDialog>
 #include <functional>
@@ -26,6 +27,7 @@ namespace ab {
 
 class PeriodeKiezer;
 class UiGrid;
+struct GridKleuren;
 class frmGroepAfdrukken;
 
 // How the window reaches the print dialog.
@@ -57,6 +59,8 @@ public:
 
     void koppelPrinten(GegroepeerdPrinten printen) { printen_ = std::move(printen); }
     void zetLocale(const RapportLocale &locale);
+    // The entries' grid in the colour scheme's colours.
+    void zetGridKleuren(const GridKleuren &kleuren);
 
     // The controls take the list's report settings: check boxes, the period
     // (a preset applied afresh from today), the date boxes in the date
@@ -93,20 +97,6 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    // --- controls ---
-    PeriodeKiezer *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLabel *Label1 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    QComboBox *Per = nullptr, *Categorie = nullptr, *watBTW = nullptr;
-    QCheckBox *chkOrder = nullptr, *chkGroepsnaam = nullptr, *chkOnderaanLijst = nullptr, *chkOnlyDisplayed = nullptr;
-    QListWidget *List1 = nullptr;
-    UiGrid *GridZooi = nullptr;
-    QGroupBox *frameChkz = nullptr;
-    QListWidget *listChkz = nullptr;
-    QGroupBox *frameSorterenBinnenGroep = nullptr;
-    QComboBox *cmbSorterenBinnenGroep = nullptr, *cmbToenemend = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-
 public slots:
     void reject() override; // Escape: as the close button
 
@@ -117,7 +107,10 @@ protected:
 
 private:
     void Form_Activate();
-    bool vult() const { return vullen_ > 0; }
+    // Set while code fills the controls: their changes are not the user's.
+    bool vult() const { return keuzes_.vult(); }
+    // The shared choices as the controls show them.
+    RapportKeuze gekozen() const;
     QVector<int> aangevinkteKolommen() const;
 
     LijstDocument &doc_;
@@ -132,9 +125,23 @@ private:
     GegroepeerdPrinten printen_;
     QVector<int> sorteerKolommen_; // the column code of each order item
     QVector<int> chkzKolommen_;    // the column code of each column item
-    int vullen_ = 0;               // set while code fills the controls
+    RapportKeuzes keuzes_;
     bool inToon_ = false;          // toon() runs
     bool weerTonen_ = false;       // hidden by the print dialog, to be shown again
+
+    // --- controls ---
+    PeriodeKiezer *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label1 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QComboBox *Per = nullptr, *Categorie = nullptr, *watBTW = nullptr;
+    QCheckBox *chkOrder = nullptr, *chkGroepsnaam = nullptr, *chkOnderaanLijst = nullptr, *chkOnlyDisplayed = nullptr;
+    QListWidget *List1 = nullptr;
+    UiGrid *GridZooi = nullptr;
+    QGroupBox *frameChkz = nullptr;
+    QListWidget *listChkz = nullptr;
+    QGroupBox *frameSorterenBinnenGroep = nullptr;
+    QComboBox *cmbSorterenBinnenGroep = nullptr, *cmbToenemend = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
 };
 
 } // namespace ab

@@ -42,11 +42,6 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    QGroupBox *Frame1 = nullptr;
-    QListWidget *List1 = nullptr;
-    QCheckBox *chkApart = nullptr;
-    QPushButton *cmdAll = nullptr, *cmdNothing = nullptr, *cmdOK = nullptr, *cmdCancel = nullptr;
-
 public slots:
     void reject() override; // Escape: as Cancel
 
@@ -58,6 +53,12 @@ private:
     Berichten &berichten_;
     const bool &programmaSluit_;
     bool nietPrinten_ = true;
+
+    // --- controls ---
+    QGroupBox *Frame1 = nullptr;
+    QListWidget *List1 = nullptr;
+    QCheckBox *chkApart = nullptr;
+    QPushButton *cmdAll = nullptr, *cmdNothing = nullptr, *cmdOK = nullptr, *cmdCancel = nullptr;
 };
 
 } // namespace ab

@@ -1,9 +1,9 @@
 #include "reports/frmoverzicht.h"
 
-#include "columns/filter.h"
 #include "platform/twips.h"
-#include "reports/ui_periodekiezer.h"
 #include "platform/ui_vensterkit.h"
+#include "reports/ui_periodekiezer.h"
+#include "reports/ui_rapportkeuzes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,19 +32,6 @@ constexpr int diagramHoogte = 226;
 QColor kleurVan(quint32 rgb)
 {
     return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
-}
-
-// A choice whose items become exactly these, then the given selection.
-void vul(QComboBox *keuze, const QStringList &items, int index)
-{
-    bool gelijk = keuze->count() == items.size();
-    for (int i = 0; gelijk && i < items.size(); ++i)
-        gelijk = keuze->itemText(i) == items[i];
-    if (!gelijk) {
-        keuze->clear();
-        keuze->addItems(items);
-    }
-    keuze->setCurrentIndex(index >= -1 && index < keuze->count() ? index : 0);
 }
 
 } // namespace
@@ -85,7 +72,8 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
                            std::function<QDate()> vandaag, const DiagramKleuren &kleuren, const Grid &Lijst,
                            QWidget *parent)
     : QDialog(parent), doc_(doc), opmaak_(opmaak), L_(std::move(L)), locale_(std::move(locale)),
-      vergelijker_(std::make_unique<HoofdletterlozeVergelijker>(locale_.locale)), kleuren_(kleuren), Lijst_(Lijst)
+      vergelijker_(std::make_unique<HoofdletterlozeVergelijker>(locale_.locale)), kleuren_(kleuren), Lijst_(Lijst),
+      keuzes_(doc_.rapport.overzicht)
 {
     setObjectName(QStringLiteral("frmOverzicht"));
     setWindowTitle(QLatin1Char(' ') + L_(TaalTekst::TipOverzicht));
@@ -175,8 +163,7 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     geheel->setContentsMargins(8, 8, 8, 0);
 
     connect(Frame1, &PeriodeKiezer::gewijzigd, this, [this] {
-        if (!vult())
-            doc_.rapport.overzicht.periode = qint16(Frame1->ListIndex());
+        keuzes_.kiesPeriode(Frame1->ListIndex());
         MaakTabel(false);
     });
     connect(Categorie, &QComboBox::currentIndexChanged, this, [this] { Categorie_Click(); });
@@ -203,46 +190,46 @@ void frmOverzicht::zetLocale(const RapportLocale &locale)
 
 void frmOverzicht::neemInstellingenOver()
 {
-    const OverzichtInstellingen ov = doc_.rapport.overzicht;
-    ++vullen_;
-    chkPercentages->setChecked(ov.chkPercentages != 0);
-    chkOrder->setChecked(ov.chkOrder != 0);
-    Frame1->zetDatumVolgorde(opmaak_.datumFormaat);
-    Frame1->zetListIndex(ov.periode);
-    --vullen_;
+    {
+        const RapportKeuzes::Vullen vullen(keuzes_);
+        chkPercentages->setChecked(doc_.rapport.overzicht.chkPercentages != 0);
+        chkOrder->setChecked(keuzes_.opgeslagen().opGrootte);
+        Frame1->zetDatumVolgorde(opmaak_.datumFormaat);
+        Frame1->zetListIndex(keuzes_.periode());
+    }
     ZetPerList();
 }
 
 void frmOverzicht::ZetPerList()
 {
     OverzichtZetPerList(doc_, L_);
-    const OverzichtInstellingen &ov = doc_.rapport.overzicht;
-    ++vullen_;
-    vul(Per, PerItems(doc_, L_), ov.per);
-    vul(Categorie, CategorieItems(doc_, L_), ov.categorie);
-    vul(watBTW, WatBTWItems(doc_, L_), ov.watBTW);
-    --vullen_;
+    {
+        const RapportKeuzes::Vullen vullen(keuzes_);
+        const RapportKeuze k = keuzes_.opgeslagen();
+        vulKeuze(Per, PerItems(doc_, L_), k.per);
+        vulKeuze(Categorie, CategorieItems(doc_, L_), k.categorie);
+        vulKeuze(watBTW, WatBTWItems(doc_, L_), k.watBTW);
+    }
     MaakTabel(false);
 }
 
 void frmOverzicht::MaakTabel(bool bijwerken)
 {
-    if (vult() || (!bijwerken && !isVisible()))
+    if (keuzes_.vult() || (!bijwerken && !isVisible()))
         return;
     OverzichtVraag v;
-    v.categorie = Categorie->currentIndex();
-    v.per = Per->currentIndex();
-    v.watBTW = watBTW->currentIndex();
-    v.opGrootte = chkOrder->isChecked();
-    v.periode = Frame1->periode();
     const GetoondeRijen getoond{doc_.sorteer.rijNaarRekening, Lijst_.Rows()};
-    if (chkOnlyDisplayed->isChecked())
-        v.alleenGetoond = &getoond;
+    RapportKeuzes::vulVraag(v, gekozen(), Frame1->periode(), chkOnlyDisplayed->isChecked() ? &getoond : nullptr);
     const GroepOmgeving omgeving{doc_, opmaak_, L_, locale_};
     OverzichtTabel t = MaakOverzicht(omgeving, v, *vergelijker_, kleuren_);
     OZT->horizontalHeader()->setVisible(t.geldig);
     Diagram->zetStaven(t.staven);
     model_->zetTabel(std::move(t));
+}
+
+RapportKeuze frmOverzicht::gekozen() const
+{
+    return {Categorie->currentIndex(), Per->currentIndex(), watBTW->currentIndex(), chkOrder->isChecked()};
 }
 
 void frmOverzicht::zetKolomBreedtes()
@@ -260,41 +247,33 @@ void frmOverzicht::zetKolomBreedtes()
 
 void frmOverzicht::Categorie_Click()
 {
-    if (vult())
-        return;
-    doc_.rapport.overzicht.categorie = qint16(Categorie->currentIndex());
-    MaakTabel(false);
+    if (keuzes_.kiesCategorie(Categorie->currentIndex()))
+        MaakTabel(false);
 }
 
 void frmOverzicht::Per_Click()
 {
-    if (vult())
-        return;
-    doc_.rapport.overzicht.per = qint16(Per->currentIndex());
-    MaakTabel(false);
+    if (keuzes_.kiesPer(Per->currentIndex()))
+        MaakTabel(false);
 }
 
 void frmOverzicht::watBTW_Click()
 {
-    if (vult())
-        return;
-    doc_.rapport.overzicht.watBTW = qint16(watBTW->currentIndex());
-    MaakTabel(false);
+    if (keuzes_.kiesBedrag(watBTW->currentIndex()))
+        MaakTabel(false);
 }
 
 void frmOverzicht::chkPercentages_Click()
 {
-    if (!vult())
+    if (!keuzes_.vult())
         doc_.rapport.overzicht.chkPercentages = chkPercentages->isChecked() ? 1 : 0;
     zetKolomBreedtes();
 }
 
 void frmOverzicht::chkOrder_Click()
 {
-    if (vult())
-        return;
-    doc_.rapport.overzicht.chkOrder = chkOrder->isChecked() ? 1 : 0;
-    MaakTabel(false);
+    if (keuzes_.kiesOpGrootte(chkOrder->isChecked()))
+        MaakTabel(false);
 }
 
 void frmOverzicht::chkOnlyDisplayed_Click()
@@ -326,7 +305,7 @@ void frmOverzicht::Command1_Click()
     if (printen_.printerAanwezig && !printen_.printerAanwezig())
         return;
     if (!Frame1->DatumsGeldig()) {
-        Frame1->Periode->setFocus();
+        Frame1->focusOpKeuze();
         if (printen_.berichten)
             printen_.berichten->MsgBox(L_(TaalTekst::OngeldigePeriode), vbOKOnly | vbInformation,
                                        L_(TaalTekst::OngeldigePeriodeTitel));
@@ -351,16 +330,13 @@ void frmOverzicht::showEvent(QShowEvent *e)
 
 void frmOverzicht::Form_Activate()
 {
-    // With a filter on, the report starts from the entries the main grid
-    // shows; without one the choice means nothing.
-    const bool filter = IsFilterActief(doc_);
-    chkOnlyDisplayed->setEnabled(filter);
-    chkOnlyDisplayed->setChecked(filter);
-    const bool bedragKeuze = HeeftBedragKeuze(doc_);
-    Label5->setVisible(bedragKeuze);
-    watBTW->setVisible(bedragKeuze);
+    const RapportKeuzes::Aanbod aanbod = RapportKeuzes::bijOpenen(doc_);
+    chkOnlyDisplayed->setEnabled(aanbod.alleenGetoond);
+    chkOnlyDisplayed->setChecked(aanbod.alleenGetoond);
+    Label5->setVisible(aanbod.bedrag);
+    watBTW->setVisible(aanbod.bedrag);
     zetKolomBreedtes();
-    Frame1->Periode->setFocus();
+    Frame1->focusOpKeuze();
 }
 
 } // namespace ab

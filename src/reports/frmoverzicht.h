@@ -8,6 +8,7 @@
 #include "platform/grid.h"
 #include "reports/overzicht.h"
 #include "reports/overzichtmodel.h"
+#include "reports/rapportkeuzes.h"
 
 #include <QDialog>
 #include <functional>
@@ -100,22 +101,13 @@ public:
     void Command1_Click();
     void Command2_Click();
 
-    PeriodeKiezer *Frame1 = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QLabel *Label1 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    QComboBox *Categorie = nullptr, *Per = nullptr, *watBTW = nullptr;
-    QCheckBox *chkPercentages = nullptr, *chkOrder = nullptr, *chkOnlyDisplayed = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QTableView *OZT = nullptr;
-    DiagramVlak *Diagram = nullptr;
-    QStatusBar *SizerP = nullptr;
-
 protected:
     void showEvent(QShowEvent *e) override;
 
 private:
     void Form_Activate();
-    bool vult() const { return vullen_ > 0; }
+    // The shared choices as the controls show them.
+    RapportKeuze gekozen() const;
 
     LijstDocument &doc_;
     const Opmaak &opmaak_;
@@ -125,9 +117,20 @@ private:
     const DiagramKleuren &kleuren_;
     const Grid &Lijst_;
     OverzichtModel *model_ = nullptr;
-    int vullen_ = 0; // set while code fills the choices
+    RapportKeuzes keuzes_;
     OverzichtPrinten printen_;
     bool terugNaPrinten_ = false;
+
+    // --- controls ---
+    PeriodeKiezer *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label1 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QComboBox *Categorie = nullptr, *Per = nullptr, *watBTW = nullptr;
+    QCheckBox *chkPercentages = nullptr, *chkOrder = nullptr, *chkOnlyDisplayed = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QTableView *OZT = nullptr;
+    DiagramVlak *Diagram = nullptr;
+    QStatusBar *SizerP = nullptr;
 };
 
 } // namespace ab

@@ -200,7 +200,7 @@ void frmPrint::cmdPreview_Click()
     setEnabled(false);
     frmPrintPreview &v = voorbeeld();
     v.VoorbereidVoorbeeld(OptStaand->isChecked());
-    tekenOp(*v.Picture2, true);
+    tekenOp(v.canvas(), true);
     unsetCursor();
     setEnabled(true);
     v.ToonVoorbeeld();

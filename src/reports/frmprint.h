@@ -63,15 +63,6 @@ public:
     qint16 modus = 0;
     QString standaardPrinter; // the current printer when the dialog was made
 
-    // --- controls ---
-    QGroupBox *Frame2 = nullptr, *Frame1 = nullptr;
-    QLabel *lblPrinter = nullptr, *lblOrient = nullptr, *lblTitel = nullptr, *lblSubtitel = nullptr;
-    QComboBox *cmbPrinter = nullptr;
-    QRadioButton *OptStaand = nullptr, *OptLiggend = nullptr;
-    QCheckBox *CheckFont8 = nullptr, *Check1 = nullptr;
-    QLineEdit *txtTitel = nullptr, *txtSubtitel = nullptr;
-    QPushButton *cmdOK = nullptr, *cmdPreview = nullptr, *cmdCancel = nullptr;
-
 public slots:
     void reject() override; // Escape: as Cancel
 
@@ -93,6 +84,15 @@ private:
     std::array<PrintBron *, 3> bronnen_{};
     std::unique_ptr<PrintDoel> printerDoel_;
     frmPrintPreview *voorbeeld_ = nullptr;
+
+    // --- controls ---
+    QGroupBox *Frame2 = nullptr, *Frame1 = nullptr;
+    QLabel *lblPrinter = nullptr, *lblOrient = nullptr, *lblTitel = nullptr, *lblSubtitel = nullptr;
+    QComboBox *cmbPrinter = nullptr;
+    QRadioButton *OptStaand = nullptr, *OptLiggend = nullptr;
+    QCheckBox *CheckFont8 = nullptr, *Check1 = nullptr;
+    QLineEdit *txtTitel = nullptr, *txtSubtitel = nullptr;
+    QPushButton *cmdOK = nullptr, *cmdPreview = nullptr, *cmdCancel = nullptr;
 };
 
 } // namespace ab

@@ -101,14 +101,16 @@ QString frmPrintPreview::paginaPad(int n) const
 
 void frmPrintPreview::VoorbereidVoorbeeld(bool staand)
 {
-    // 1, 2. An empty strip; the viewport one thumbnail of this orientation.
+    // A new printout starts with an empty strip. The viewport shows exactly
+    // one thumbnail, so its size follows the orientation of the pages.
     strook_.begin(staand);
     duimnagels_.clear();
     zetStrook();
     Picture1->setGeometry(rand, rand, strook_.viewportBreedte(), strook_.viewportHoogte());
 
-    // 3. The label under the viewport, the close button centred under it
-    // and the other two beside it.
+    // The hint label goes under the viewport; under that the close button,
+    // centred, with Previous and Next beside it, so the buttons stay under
+    // the page in view whichever way the page is turned.
     const int labelTop = strook_.viewportHoogte() + labelAfstand;
     const int labelHoogte = lblDOH->sizeHint().height();
     lblDOH->setGeometry(Picture1->x(), labelTop, Picture1->width(), labelHoogte);
@@ -118,7 +120,9 @@ void frmPrintPreview::VoorbereidVoorbeeld(bool staand)
     cmdPrev->setGeometry(sluitLinks - knopBreedte - knopAfstand, knopTop, knopBreedte, knopHoogte);
     cmdNext->setGeometry(sluitLinks + knopBreedte + knopAfstand, knopTop, knopBreedte, knopHoogte);
 
-    // 4. The window around them; the frame is the window manager's.
+    // The window fits around them exactly and cannot be resized: the
+    // viewport has no room to show more than one page. Its frame is the
+    // window manager's.
     setFixedSize(Picture1->x() + Picture1->width() + rand, knopTop + knopHoogte + rand);
 }
 

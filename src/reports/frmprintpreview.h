@@ -44,19 +44,14 @@ public:
     // A finished page of the canvas: stored as the next page image and added to the strip.
     void PaginaKlaar(const QImage &pagina) override;
 
+    // The canvas a printout draws its preview pages on (never shown).
+    VoorbeeldCanvas &canvas() { return *Picture2; }
     const VoorbeeldStrook &strook() const { return strook_; }
     // The path of page image n.
     QString paginaPad(int n) const;
 
     // How a page image is opened; tests replace it.
     std::function<bool(const QString &)> openBestand = OpenMetStandaardProgramma;
-
-    // --- controls ---
-    std::unique_ptr<VoorbeeldCanvas> Picture2; // the canvas, never shown
-    QWidget *Picture1 = nullptr;               // the viewport
-    QWidget *pctPreview = nullptr;             // the strip inside it
-    QLabel *lblDOH = nullptr;
-    QPushButton *cmdPrev = nullptr, *cmdClose = nullptr, *cmdNext = nullptr;
 
     // The thumbnail of page n, read from its page image (kept for a few pages).
     const QImage &duimnagel(int n);
@@ -73,6 +68,13 @@ private:
     const bool &programmaSluit_;
     VoorbeeldStrook strook_;
     std::map<int, QImage> duimnagels_;
+
+    // --- controls ---
+    std::unique_ptr<VoorbeeldCanvas> Picture2; // the canvas, never shown
+    QWidget *Picture1 = nullptr;               // the viewport
+    QWidget *pctPreview = nullptr;             // the strip inside it
+    QLabel *lblDOH = nullptr;
+    QPushButton *cmdPrev = nullptr, *cmdClose = nullptr, *cmdNext = nullptr;
 };
 
 } // namespace ab

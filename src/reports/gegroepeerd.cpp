@@ -2,9 +2,8 @@
 
 #include "columns/kolommen.h"
 #include "columns/rijen.h"
-#include "reports/groepsleutel.h"
+#include "reports/groepzoeker.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -71,119 +70,6 @@ void selectieSorteer(std::vector<T> &v, Voor voor)
         }
     }
 }
-
-// The groups of one build, found by their key.
-class Verzamelaar {
-public:
-    Verzamelaar(const GroepOmgeving &o, const GegroepeerdVraag &v, std::vector<std::unique_ptr<clsGroep>> &groepen)
-        : o_(o), v_(v), keuze_(GroepKeuzeVan(o.doc, v.per)), opTekst_(GroepOpTekst(keuze_.soort)),
-          van_(std::trunc(v.periode->first)), tot_(std::trunc(v.periode->second)), groepen_(groepen)
-    {
-    }
-
-    void voegToe(qint32 e)
-    {
-        const Rekening &r = o_.doc.rekeningen[e];
-        // The period by whole days; a date that is not a number lies outside.
-        const double d = std::trunc(r.rekDatum);
-        if (!(d >= van_ && d <= tot_))
-            return;
-        if (v_.categorie < 2 && r.rekCategorie != v_.categorie)
-            return;
-        const int g = groep(e);
-        if (g < 0)
-            return;
-        // An amount that cannot be computed counts for nothing; the entry is
-        // listed all the same.
-        groepen_[size_t(g)]->voegRijToe(o_.doc, e, KolomBedrag(o_.doc, v_.watBTW, e).value_or(0));
-    }
-
-    // The order in which the groups were made into the order of the group
-    // list before it is sorted: by order value, equal values in the order
-    // they appeared; text groups by the list order (texts it finds equal
-    // by their exact order).
-    void orden(const TekstVergelijker &lijstVolgorde)
-    {
-        if (opTekst_) {
-            std::sort(groepen_.begin(), groepen_.end(), [&](const auto &a, const auto &b) {
-                const int c = lijstVolgorde.Vergelijk(a->getNaam(), b->getNaam());
-                return c != 0 ? c < 0 : a->getNaam() < b->getNaam();
-            });
-        } else {
-            std::stable_sort(groepen_.begin(), groepen_.end(),
-                             [](const auto &a, const auto &b) { return a->getIndex() < b->getIndex(); });
-        }
-    }
-
-private:
-    int nieuw(const Groep &g)
-    {
-        auto groep = std::make_unique<clsGroep>();
-        groep->Init(g.tekst, g.volgorde);
-        groepen_.push_back(std::move(groep));
-        return int(groepen_.size() - 1);
-    }
-
-    // The index of entry e's group, made when it is new; -1 when its group
-    // cannot be computed.
-    int groep(qint32 e)
-    {
-        if (opTekst_) {
-            // Entries share the storage of equal texts, so the storage's
-            // address finds most groups without hashing the text.
-            const QString &tekst = GroepTekstVan(o_.doc, keuze_, e);
-            const void *adres = tekst.constData();
-            Vak &vak = vakken_[(quintptr(adres) >> 4) % vakken_.size()];
-            if (vak.adres == adres && vak.lengte == tekst.size())
-                return vak.groep;
-            int index;
-            if (const auto it = teksten_.constFind(tekst); it != teksten_.constEnd()) {
-                index = *it;
-            } else {
-                index = nieuw(Groep{tekst, -1});
-                teksten_.insert(tekst, index);
-            }
-            vak = {adres, tekst.size(), index};
-            return index;
-        }
-        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag);
-        if (!getal)
-            return -1;
-        const int dicht = DichteIndex(keuze_.soort, *getal);
-        int *plek = nullptr;
-        if (dicht >= 0 && dicht < aantalDichteGroepen) {
-            if (dicht_.empty())
-                dicht_.assign(aantalDichteGroepen, -1);
-            plek = &dicht_[size_t(dicht)];
-            if (*plek >= 0)
-                return *plek;
-        } else if (const auto it = getallen_.constFind(*getal); it != getallen_.constEnd()) {
-            return *it;
-        }
-        const int index = nieuw(GroepUitGetal(o_, keuze_, *getal));
-        if (plek)
-            *plek = index;
-        else
-            getallen_.insert(*getal, index);
-        return index;
-    }
-
-    const GroepOmgeving &o_;
-    const GegroepeerdVraag &v_;
-    const GroepKeuze keuze_;
-    const bool opTekst_;
-    const double van_, tot_;
-    std::vector<std::unique_ptr<clsGroep>> &groepen_;
-    QHash<QString, int> teksten_;
-    struct Vak {
-        const void *adres = nullptr;
-        qsizetype lengte = 0;
-        int groep = -1;
-    };
-    std::array<Vak, 1024> vakken_{};
-    QHash<qint64, int> getallen_;
-    std::vector<int> dicht_;
-};
 
 // Offers one item of the order within a group.
 struct SorteerKeuzes {
@@ -312,23 +198,24 @@ void Gegroepeerd::MaakGroepen(const GegroepeerdVraag &v)
     if (!v.periode)
         return;
     const GroepOmgeving o{doc_, opmaak_, L_, locale_};
-    Verzamelaar verzamelaar(o, v, groepen_);
-    if (v.categorie >= 0) {
-        const qint32 n = doc_.aantalRekeningen();
-        if (v.alleenGetoond) {
-            const QVector<qint32> &map = v.alleenGetoond->rijNaarRekening;
-            const int rijen = int(std::min<qsizetype>(v.alleenGetoond->rijen, map.size()));
-            for (int r = 1; r < rijen; ++r) {
-                const qint32 e = map[r];
-                if (e >= 0 && e < n)
-                    verzamelaar.voegToe(e);
-            }
-        } else {
-            for (qint32 e = 0; e < n; ++e)
-                verzamelaar.voegToe(e);
-        }
-    }
-    verzamelaar.orden(*lijstVolgorde_);
+    GroepZoeker zoeker(o, v.per, [this](Groep &&g) {
+        auto groep = std::make_unique<clsGroep>();
+        groep->Init(g.tekst, g.volgorde);
+        groepen_.push_back(std::move(groep));
+        return int(groepen_.size() - 1);
+    });
+    // An amount that cannot be computed counts for nothing; the entry is
+    // listed all the same.
+    VoorRapportRekeningen(doc_, v.alleenGetoond, *v.periode, v.categorie, [&](qint32 e) {
+        if (const int g = zoeker.groep(e); g >= 0)
+            groepen_[size_t(g)]->voegRijToe(doc_, e, KolomBedrag(doc_, v.watBTW, e).value_or(0));
+    });
+    // The order in which the groups were made into the order of the group
+    // list before it is sorted (by name or size below).
+    OrdenGroepen(
+        groepen_, zoeker.opTekst(), *lijstVolgorde_,
+        [](const std::unique_ptr<clsGroep> &g) -> const QString & { return g->getNaam(); },
+        [](const std::unique_ptr<clsGroep> &g) { return g->getIndex(); });
     sorteerGroepen(v.opGrootte, v.categorie != 2);
 
     if (groepen_.empty())

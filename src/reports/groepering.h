@@ -34,6 +34,13 @@ struct GroepOmgeving {
     const RapportLocale &locale;
 };
 
+// The entries shown in the main grid, in grid order (rijNaarRekening of rows
+// 1 .. rijen - 1).
+struct GetoondeRijen {
+    const QVector<qint32> &rijNaarRekening;
+    int rijen = 1;
+};
+
 // The group of an entry: its text, and the value that places a new group
 // among the others (-1: placed by its text).
 struct Groep {

@@ -1,8 +1,7 @@
 #include "reports/overzicht.h"
 
-#include "reports/groepsleutel.h"
+#include "reports/groepzoeker.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -20,123 +19,23 @@ QString item(const QStringList &items, int index)
     return index >= 0 && index < items.size() ? items[index] : QString();
 }
 
-// The groups of one build, found by key and kept in the order they were made.
-class Verzamelaar {
-public:
-    Verzamelaar(const GroepOmgeving &o, const OverzichtVraag &v)
-        : o_(o), v_(v), keuze_(GroepKeuzeVan(o.doc, v.per)), opTekst_(GroepOpTekst(keuze_.soort)),
-          van_(std::trunc(v.periode->first)), tot_(std::trunc(v.periode->second))
-    {
+// Adds entry e's amount to the sum of its group.
+void telOp(Bedrag &som, const OverzichtVraag &v, const LijstDocument &doc, qint32 e)
+{
+    const auto a = KolomBedrag(doc, v.watBTW, e);
+    if (!a)
+        return;
+    const bool inkomen = doc.rekeningen[e].rekCategorie == 0;
+    std::optional<Bedrag> nieuw;
+    switch (v.categorie) {
+    case 0: case 1: nieuw = bedragPlus(som, *a); break;
+    case 2: nieuw = inkomen ? bedragPlus(som, *a) : bedragMin(som, *a); break;
+    case 3: nieuw = !inkomen ? bedragPlus(som, *a) : bedragMin(som, *a); break;
+    default: break;
     }
-
-    void voegToe(qint32 e)
-    {
-        const Rekening &r = o_.doc.rekeningen[e];
-        // The period by whole days; a date that is not a number lies outside.
-        const double d = std::trunc(r.rekDatum);
-        if (!(d >= van_ && d <= tot_))
-            return;
-        if (v_.categorie < 2 && r.rekCategorie != v_.categorie)
-            return;
-        const int g = groep(e);
-        if (g < 0)
-            return;
-        const auto a = KolomBedrag(o_.doc, v_.watBTW, e);
-        if (!a)
-            return;
-        Bedrag &som = groepen[g].som;
-        std::optional<Bedrag> nieuw;
-        switch (v_.categorie) {
-        case 0: case 1: nieuw = bedragPlus(som, *a); break;
-        case 2: nieuw = r.rekCategorie == 0 ? bedragPlus(som, *a) : bedragMin(som, *a); break;
-        case 3: nieuw = r.rekCategorie != 0 ? bedragPlus(som, *a) : bedragMin(som, *a); break;
-        default: break;
-        }
-        if (nieuw)
-            som = *nieuw;
-    }
-
-    // The groups in table order: by order value, equal values in the order
-    // they were made; text groups by the comparison.
-    void orden(const TekstVergelijker &vergelijker)
-    {
-        if (opTekst_) {
-            std::sort(groepen.begin(), groepen.end(), [&](const OverzichtGroep &a, const OverzichtGroep &b) {
-                const int c = vergelijker.Vergelijk(a.tekst, b.tekst);
-                return c != 0 ? c < 0 : a.tekst < b.tekst;
-            });
-        } else {
-            std::stable_sort(groepen.begin(), groepen.end(),
-                             [](const OverzichtGroep &a, const OverzichtGroep &b) { return a.volgorde < b.volgorde; });
-        }
-    }
-
-    QVector<OverzichtGroep> groepen;
-
-private:
-    // The index of entry e's group, made when it is new; -1 when its group
-    // cannot be computed.
-    int groep(qint32 e)
-    {
-        if (opTekst_) {
-            // Entries share the storage of equal texts, so the storage's
-            // address finds most groups without hashing the text.
-            const Tekst &tekst = GroepTekstVan(o_.doc, keuze_, e);
-            const void *adres = tekst.constData();
-            Vak &vak = vakken_[(quintptr(adres) >> 4) % vakken_.size()];
-            if (vak.adres == adres && vak.lengte == tekst.size())
-                return vak.groep;
-            int index;
-            if (const auto it = teksten_.constFind(tekst); it != teksten_.constEnd()) {
-                index = *it;
-            } else {
-                groepen.push_back({tekst, 0, -1});
-                index = int(groepen.size() - 1);
-                teksten_.insert(tekst, index);
-            }
-            vak = {adres, tekst.size(), index};
-            return index;
-        }
-        const auto getal = GroepGetal(o_.doc, keuze_, e, o_.locale.eersteDag);
-        if (!getal)
-            return -1;
-        const int dicht = DichteIndex(keuze_.soort, *getal);
-        int *plek = nullptr;
-        if (dicht >= 0 && dicht < aantalDichteGroepen) {
-            if (dicht_.empty())
-                dicht_.assign(aantalDichteGroepen, -1);
-            plek = &dicht_[size_t(dicht)];
-            if (*plek >= 0)
-                return *plek;
-        } else if (const auto it = getallen_.constFind(*getal); it != getallen_.constEnd()) {
-            return *it;
-        }
-        const Groep g = GroepUitGetal(o_, keuze_, *getal);
-        groepen.push_back({g.tekst, 0, g.volgorde});
-        const int index = int(groepen.size() - 1);
-        if (plek)
-            *plek = index;
-        else
-            getallen_.insert(*getal, index);
-        return index;
-    }
-
-    const GroepOmgeving &o_;
-    const OverzichtVraag &v_;
-    const GroepKeuze keuze_;
-    const bool opTekst_;
-    const double van_, tot_;
-    QHash<Tekst, int> teksten_;
-    // The text groups last found by the address of the text's storage.
-    struct Vak {
-        const void *adres = nullptr;
-        qsizetype lengte = 0;
-        int groep = -1;
-    };
-    std::array<Vak, 1024> vakken_{};
-    QHash<qint64, int> getallen_;
-    std::vector<int> dicht_; // weekday, month and year groups by index
-};
+    if (nieuw)
+        som = *nieuw;
+}
 
 // One colour component of bar i (0-based) of n: the first colour for the
 // first bar, a step of (c2 - c1) / n further for each next one.
@@ -160,21 +59,17 @@ OverzichtTabel MaakOverzicht(const GroepOmgeving &o, const OverzichtVraag &v, co
                             + QLatin1Char(')'),
                         o.L(TaalTekst::Percentage)});
 
-    Verzamelaar verzamelaar(o, v);
-    if (v.alleenGetoond) {
-        const QVector<qint32> &map = v.alleenGetoond->rijNaarRekening;
-        const int rijen = std::min<qsizetype>(v.alleenGetoond->rijen, map.size());
-        for (int r = 1; r < rijen; ++r) {
-            const qint32 e = map[r];
-            if (e >= 0 && e < doc.aantalRekeningen())
-                verzamelaar.voegToe(e);
-        }
-    } else {
-        for (qint32 e = 0; e < doc.aantalRekeningen(); ++e)
-            verzamelaar.voegToe(e);
-    }
-    verzamelaar.orden(vergelijker);
-    t.groepen = std::move(verzamelaar.groepen);
+    GroepZoeker zoeker(o, v.per, [&t](Groep &&g) {
+        t.groepen.push_back({std::move(g.tekst), 0, g.volgorde});
+        return int(t.groepen.size() - 1);
+    });
+    VoorRapportRekeningen(doc, v.alleenGetoond, *v.periode, v.categorie, [&](qint32 e) {
+        if (const int g = zoeker.groep(e); g >= 0)
+            telOp(t.groepen[g].som, v, doc, e);
+    });
+    OrdenGroepen(
+        t.groepen, zoeker.opTekst(), vergelijker, [](const OverzichtGroep &g) -> const QString & { return g.tekst; },
+        [](const OverzichtGroep &g) { return g.volgorde; });
     if (v.opGrootte)
         SorteerOpGrootte(t.groepen);
     MaakPercentagesEnDiagram(t, o.opmaak, o.L, kleuren);

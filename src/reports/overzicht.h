@@ -35,13 +35,6 @@ struct OverzichtGroep {
     qint32 volgorde = 0;
 };
 
-// The entries shown in the main grid, in grid order (rijNaarRekening of rows
-// 1 .. rijen - 1).
-struct GetoondeRijen {
-    const QVector<qint32> &rijNaarRekening;
-    int rijen = 1;
-};
-
 // What one build of the overview takes.
 struct OverzichtVraag {
     int categorie = 0;    // 0 income, 1 expenses, 2 income minus expenses, 3 expenses minus income

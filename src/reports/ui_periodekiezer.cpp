@@ -56,6 +56,11 @@ PeriodeKiezer::PeriodeKiezer(const Teksten &L, std::function<QDate()> vandaag, Q
     zetListIndex(0);
 }
 
+void PeriodeKiezer::focusOpKeuze()
+{
+    Periode->setFocus();
+}
+
 int PeriodeKiezer::ListIndex() const
 {
     return Periode->currentIndex();

@@ -45,15 +45,13 @@ public:
     // A box changed (any of the six; index 0 first day, 1 last day).
     void txtDag_Change(int index);
 
-    QComboBox *Periode = nullptr;
-    std::array<QLineEdit *, 2> txtDag{}, txtMaand{}, txtJaar{};
-    QLabel *lblTot = nullptr;
+    // The preset choice takes the focus (where a window starts, and where an
+    // invalid period is to be mended).
+    void focusOpKeuze();
 
 signals:
     // The report should be rebuilt (while its window is visible).
     void gewijzigd();
-
-protected:
 
 private:
     std::function<QDate()> vandaag_;
@@ -61,6 +59,11 @@ private:
     std::array<QHBoxLayout *, 2> sets_{};
     bool bezig_ = false;        // set while code writes the boxes
     bool periodeBezig_ = false; // set while a preset is applied
+
+    // --- controls ---
+    QComboBox *Periode = nullptr;
+    std::array<QLineEdit *, 2> txtDag{}, txtMaand{}, txtJaar{};
+    QLabel *lblTot = nullptr;
 };
 
 } // namespace ab

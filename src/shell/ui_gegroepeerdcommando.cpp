@@ -51,9 +51,8 @@ void GegroepeerdCommando::MMgegroepeerd_Click()
     const QPalette systeem = QApplication::palette();
     const KleurSchema &s = staat_.schema;
     auto k = [&](SchemaKleur c) { return naarQColor(c, systeem); };
-    v.GridZooi->zetKleuren({k(s.BackColor), k(s.BackColorBkg), k(s.BackColorFixed), k(s.BackColorSel),
-                            k(s.ForeColor), k(s.ForeColorFixed), k(s.ForeColorSel), k(s.GridColor),
-                            k(s.GridColorFixed)});
+    v.zetGridKleuren({k(s.BackColor), k(s.BackColorBkg), k(s.BackColorFixed), k(s.BackColorSel), k(s.ForeColor),
+                      k(s.ForeColorFixed), k(s.ForeColorSel), k(s.GridColor), k(s.GridColorFixed)});
     v.neemInstellingenOver();
     v.MaakTabellen(true);
     v.toon();

@@ -117,6 +117,64 @@ TEST(LijstBestand, TextsAreScrambledAsTheScramblerDoes)
     EXPECT_EQ(lees(LijstNaarBytes(doc, taal, opslagDatum, 0)).doc.eigenschappen.lijstBeschrijving, "a?b");
 }
 
+TEST(LijstBestand, EntryTextsOfEveryLengthAndManyValuesAreWrittenAsThePlainEncoderDoes)
+{
+    // Descriptions and extra texts of every length from 0 to 300 (the scrambler
+    // works on blocks of bytes, the last one partly again), in the
+    // entries' compact form, plus one the code page cannot hold; 600
+    // subcategories in blocks of their own, with copies that share their bytes.
+    LijstDocument doc = volleLijst();
+    doc.rekeningen.clear();
+    const auto tekstVan = [](int lengte, int zaad) {
+        QByteArray b;
+        for (int i = 0; i < lengte; ++i)
+            b.append(char((i * 37 + zaad * 11 + 1) % 256));
+        return b;
+    };
+    QVector<Tekst> subs;
+    for (int i = 0; i < 600; ++i)
+        subs.append(QStringLiteral("sub %1").arg((i * 7919) % 600));
+    for (int i = 0; i <= 300; ++i) {
+        Rekening r;
+        r.rekDatum = 45000 + i;
+        r.rekBedrag = i;
+        r.rekSubcategorie = i % 2 ? Tekst(subs[(i * 3) % 600]) : Tekst(QStringLiteral("sub %1").arg(i * 2));
+        r.rekOmschrijving = Tekst::uitAnsi(tekstVan(i, 1).constData(), i);
+        const qint32 e = doc.voegRekeningToe(r);
+        doc.extraTekstPlek(1, e) = Tekst::uitAnsi(tekstVan(300 - i, 2).constData(), 300 - i);
+    }
+    Rekening anders;
+    anders.rekOmschrijving = QStringLiteral("a\u4E2Db");
+    doc.voegRekeningToe(anders);
+    for (const Tekst &t : subs)
+        doc.voegRekeningToe(Rekening{45000, 1, t, {}, 0, 0});
+    doc.rekExtraLijst[2].resize(3); // an array shorter than the entries: empty values for the rest
+    doc.rekExtraTekst[1].resize(100);
+
+    WaardeLijsten lijsten;
+    const QByteArray b = LijstNaarBytes(doc, taal, opslagDatum, 0, &lijsten);
+    // Each text as a counted string scrambled by the plain scrambler.
+    const auto gecodeerd = [](const QByteArray &t) {
+        return QByteArray(1, char(t.size() & 0xFF)) + char(t.size() >> 8) + codeerBytes(t);
+    };
+    for (int i = 0; i <= 300; ++i)
+        EXPECT_TRUE(b.contains(gecodeerd(tekstVan(i, 1)))) << i;
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(b.contains(gecodeerd(tekstVan(300 - i, 2)))) << i;
+    // "sub 0" to "sub 599", "sub 600" and the empty one.
+    EXPECT_EQ(lijsten.subcategorieen.size(), 602);
+    const GelezenLijst g = lees(b);
+    ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
+    ASSERT_EQ(g.doc.aantalRekeningen(), doc.aantalRekeningen());
+    for (qint32 i = 0; i < doc.aantalRekeningen(); ++i) {
+        const Rekening &a = g.doc.rekeningen[i], &v = doc.rekeningen[i];
+        EXPECT_EQ(a.rekSubcategorie.tekst(), v.rekSubcategorie.tekst()) << i;
+        EXPECT_EQ(a.rekOmschrijving.tekst(), i == 301 ? QStringLiteral("a?b") : v.rekOmschrijving.tekst()) << i;
+        EXPECT_EQ(g.doc.extraTekst(1, i).tekst(), doc.extraTekst(1, i).tekst()) << i;
+        EXPECT_EQ(g.doc.extraLijst(2, i).tekst(), doc.extraLijst(2, i).tekst()) << i;
+    }
+}
+
 TEST(LijstBestand, StandardListStoresNoAmountExclusive)
 {
     const LijstDocument standaard = lijst(false);

@@ -17,6 +17,7 @@
 #include "support/gescripte_berichten.h"
 #include "support/modaal.h"
 #include "support/proefprintout.h"
+#include "support/rapportvelden.h"
 #include "support/schemaplaatjes.h"
 
 #include <QAction>
@@ -126,16 +127,18 @@ struct Proef {
     frmGegroepeerd *venster() { return v->findChild<frmGegroepeerd *>(); }
 
     // Opens the grouped list; gebruiker acts in it, then it is closed.
-    void gegroepeerd(const std::function<void(frmGegroepeerd &)> &gebruiker, bool sluit = true)
+    void gegroepeerd(const std::function<void(frmGegroepeerd &, const proef::GegroepeerdVelden &)> &gebruiker,
+                     bool sluit = true)
     {
         bool getoond = false;
         Modaal m([&] {
             auto *d = venster();
             ASSERT_TRUE(d && d->isVisible());
             getoond = true;
-            gebruiker(*d);
+            const proef::GegroepeerdVelden k(d);
+            gebruiker(*d, k);
             if (sluit)
-                d->Command2->click();
+                k.Command2->click();
         });
         proef::HoofdVelden(*v).MMgegroepeerd->trigger();
         ASSERT_TRUE(getoond);
@@ -186,42 +189,42 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
     const KolomModel &km = t.doc().kolommen;
     QPoint derdeRegel;
 
-    t.gegroepeerd([&](frmGegroepeerd &d) {
+    t.gegroepeerd([&](frmGegroepeerd &d, const proef::GegroepeerdVelden &k) {
         EXPECT_EQ(d.windowTitle(), " " + t.L(TaalTekst::TipGegroepeerd));
-        EXPECT_FALSE(d.chkOnlyDisplayed->isEnabled());
-        EXPECT_FALSE(d.watBTW->isVisible());
+        EXPECT_FALSE(k.chkOnlyDisplayed->isEnabled());
+        EXPECT_FALSE(k.watBTW->isVisible());
         // A new list: both categories per day, the group totals in the lines.
-        EXPECT_EQ(d.Categorie->currentIndex(), 2);
-        EXPECT_TRUE(d.chkGroepsnaam->isChecked());
-        EXPECT_EQ(d.List1->count(), 5);
-        EXPECT_EQ(d.List1->currentRow(), 0);
-        EXPECT_TRUE(d.GridZooi->isVisible());
+        EXPECT_EQ(k.Categorie->currentIndex(), 2);
+        EXPECT_TRUE(k.chkGroepsnaam->isChecked());
+        EXPECT_EQ(k.List1->count(), 5);
+        EXPECT_EQ(k.List1->currentRow(), 0);
+        EXPECT_TRUE(k.GridZooi->isVisible());
 
         // Per month, no totals in the lines: in text order.
-        d.Per->setCurrentIndex(3);
-        d.chkGroepsnaam->setChecked(false);
-        EXPECT_EQ(regels(d.List1), (QStringList{"December 2023", "February 2024", "March 2024"}));
+        k.Per->setCurrentIndex(3);
+        k.chkGroepsnaam->setChecked(false);
+        EXPECT_EQ(regels(k.List1), (QStringList{"December 2023", "February 2024", "March 2024"}));
         // Only the description and the amount, the category column off.
-        for (int i = 0; i < d.listChkz->count(); ++i)
-            d.listChkz->item(i)->setCheckState(Qt::Unchecked);
-        vink(d.listChkz, km.kolomTitel[kOmschrijving], true);
-        vink(d.listChkz, km.kolomTitel[kBedrag], true);
-        d.List1->setCurrentRow(2);
-        EXPECT_EQ(raster(d.GridZooi),
+        for (int i = 0; i < k.listChkz->count(); ++i)
+            k.listChkz->item(i)->setCheckState(Qt::Unchecked);
+        vink(k.listChkz, km.kolomTitel[kOmschrijving], true);
+        vink(k.listChkz, km.kolomTitel[kBedrag], true);
+        k.List1->setCurrentRow(2);
+        EXPECT_EQ(raster(k.GridZooi),
                   (QStringList{km.kolomTitel[kOmschrijving] + "|" + km.kolomTitel[kBedrag] + " (EUR)",
                                "March rent|" + FormatBedrag(40 * E, false, t.v->staat().opmaak),
                                "Mar pay|" + FormatBedrag(300 * E, false, t.v->staat().opmaak),
                                "Shop|" + FormatBedrag(20 * E, false, t.v->staat().opmaak)}));
         // Descending within the group: a rebuild, which shows the first group.
-        d.cmbToenemend->setCurrentIndex(1);
-        EXPECT_EQ(d.List1->currentRow(), 0);
-        EXPECT_EQ(d.GridZooi->TextMatrix(1, 0), "Present");
-        d.List1->setCurrentRow(2);
-        EXPECT_EQ(d.GridZooi->TextMatrix(1, 0), "Shop");
+        k.cmbToenemend->setCurrentIndex(1);
+        EXPECT_EQ(k.List1->currentRow(), 0);
+        EXPECT_EQ(k.GridZooi->TextMatrix(1, 0), "Present");
+        k.List1->setCurrentRow(2);
+        EXPECT_EQ(k.GridZooi->TextMatrix(1, 0), "Shop");
         // Total lines under the grid: five rows for both categories.
-        d.chkOnderaanLijst->setChecked(true);
-        EXPECT_EQ(d.GridZooi->Rows(), 4 + 5);
-        derdeRegel = d.List1->visualItemRect(d.List1->item(2)).center();
+        k.chkOnderaanLijst->setChecked(true);
+        EXPECT_EQ(k.GridZooi->Rows(), 4 + 5);
+        derdeRegel = k.List1->visualItemRect(k.List1->item(2)).center();
     });
     const GegroepeerdInstellingen &gr = t.doc().rapport.gegroepeerd;
     EXPECT_EQ(gr.per, 3);
@@ -239,8 +242,9 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
 
     // Closed: the groups are gone and so are their lines.
     frmGegroepeerd *d = t.venster();
+    const proef::GegroepeerdVelden dv(d);
     EXPECT_EQ(d->regels().aantalGroepen(), 0);
-    EXPECT_EQ(d->List1->count(), 0);
+    EXPECT_EQ(dv.List1->count(), 0);
 
     // Another list, with one entry; the hidden window's group list asked
     // for its group again, and its total-lines option changed.
@@ -251,13 +255,13 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
     r.rekOmschrijving = "Only";
     t.doc().voegRekeningToe(r);
     t.v->ToonLijst(true);
-    d->List1->setCurrentRow(2);
-    d->chkOnderaanLijst->setChecked(false);
+    dv.List1->setCurrentRow(2);
+    dv.chkOnderaanLijst->setChecked(false);
     d->List1_Click();
-    EXPECT_EQ(d->List1->count(), 0);
-    EXPECT_FALSE(d->GridZooi->isVisible());
+    EXPECT_EQ(dv.List1->count(), 0);
+    EXPECT_FALSE(dv.GridZooi->isVisible());
 
-    t.gegroepeerd([&](frmGegroepeerd &w) {
+    t.gegroepeerd([&](frmGegroepeerd &, const proef::GegroepeerdVelden &w) {
         // The new list's own choices: both categories per day again. A click
         // where the third group stood reaches no group.
         EXPECT_EQ(w.Per->currentIndex(), 0);
@@ -273,7 +277,7 @@ TEST(GroupedListWindow, GroupsFollowTheChoicesAndReleasedGroupsCannotBeReached)
     t.berichten.paden = {pad};
     proef::HoofdVelden(*t.v).MMopen->trigger();
     ASSERT_EQ(t.doc().eigenschappen.lijstBestand, pad);
-    t.gegroepeerd([&](frmGegroepeerd &w) {
+    t.gegroepeerd([&](frmGegroepeerd &, const proef::GegroepeerdVelden &w) {
         EXPECT_EQ(w.Per->currentIndex(), 3);
         EXPECT_FALSE(w.chkGroepsnaam->isChecked());
         EXPECT_TRUE(w.chkOnderaanLijst->isChecked());
@@ -301,38 +305,39 @@ TEST(GroupedListWindow, PrintingThroughTheOptionsAndTheDialog)
     std::unique_ptr<Zodra> terug;
 
     t.gegroepeerd(
-        [&](frmGegroepeerd &d) {
-            d.Per->setCurrentIndex(5); // by subcategory: Food, Gift, Rent, Salary
-            d.List1->setCurrentRow(3);
+        [&](frmGegroepeerd &d, const proef::GegroepeerdVelden &k) {
+            k.Per->setCurrentIndex(5); // by subcategory: Food, Gift, Rent, Salary
+            k.List1->setCurrentRow(3);
 
             // An invalid period: a message and the focus on the period choice.
-            d.Frame1->txtDag[0]->setText("32");
-            d.Command1->click();
+            k.Frame1.txtDag[0]->setText("32");
+            k.Command1->click();
             ASSERT_EQ(t.berichten.getoond.size(), 1u);
             EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::OngeldigePeriode));
-            EXPECT_EQ(d.List1->count(), 0);
-            d.Frame1->txtDag[0]->setText("1");
-            ASSERT_EQ(d.List1->count(), 4);
-            d.List1->setCurrentRow(3);
+            EXPECT_EQ(k.List1->count(), 0);
+            k.Frame1.txtDag[0]->setText("1");
+            ASSERT_EQ(k.List1->count(), 4);
+            k.List1->setCurrentRow(3);
 
             // The options: the shown group ticked; OK without a tick is refused;
             // Cancel prints nothing.
             Zodra annuleer(&actief<frmGroepAfdrukken>, [&] {
                 frmGroepAfdrukken *o = d.printOpties();
+                const proef::GroepAfdrukkenVelden ov(o);
                 EXPECT_EQ(o->windowTitle(), t.L(TaalTekst::TipGegroepeerd) + " - " + t.L(TaalTekst::TipAfdrukken));
-                EXPECT_EQ(regels(o->List1), (QStringList{"Food (" + FormatBedrag(-20 * E, false, t.v->staat().opmaak) + ")",
+                EXPECT_EQ(regels(ov.List1), (QStringList{"Food (" + FormatBedrag(-20 * E, false, t.v->staat().opmaak) + ")",
                                                          "Gift (" + FormatBedrag(50 * E, false, t.v->staat().opmaak) + ")",
                                                          "Rent (" + FormatBedrag(-40 * E, false, t.v->staat().opmaak) + ")",
                                                          "Salary (" + FormatBedrag(400 * E, false, t.v->staat().opmaak) + ")"}));
                 EXPECT_TRUE(o->aangevinkt(3));
                 EXPECT_FALSE(o->aangevinkt(0));
-                EXPECT_TRUE(o->chkApart->isChecked());
-                o->cmdNothing->click();
-                o->cmdOK->click();
+                EXPECT_TRUE(ov.chkApart->isChecked());
+                ov.cmdNothing->click();
+                ov.cmdOK->click();
                 EXPECT_TRUE(o->isVisible());
-                o->cmdCancel->click();
+                ov.cmdCancel->click();
             });
-            d.Command1->click();
+            k.Command1->click();
             ASSERT_EQ(t.berichten.getoond.size(), 2u);
             EXPECT_EQ(t.berichten.getoond[1].prompt, t.L(TaalTekst::KiesGroep));
             EXPECT_FALSE(printDialoog.isVisible());
@@ -342,27 +347,29 @@ TEST(GroupedListWindow, PrintingThroughTheOptionsAndTheDialog)
             // placeholder as its title and prints them.
             Zodra kies(&actief<frmGroepAfdrukken>, [&] {
                 frmGroepAfdrukken *o = d.printOpties();
-                o->List1->item(0)->setSelected(true);
-                o->cmdOK->click();
+                const proef::GroepAfdrukkenVelden ov(o);
+                ov.List1->item(0)->setSelected(true);
+                ov.cmdOK->click();
             });
             Zodra print(&actief<frmPrint>, [&] {
-                titel = printDialoog.txtTitel->text();
-                sub = printDialoog.txtSubtitel->text();
+                const proef::PrintVelden pd(&printDialoog);
+                titel = pd.txtTitel->text();
+                sub = pd.txtSubtitel->text();
                 EXPECT_FALSE(d.isVisible()); // hidden while the dialog is up
-                printDialoog.cmdOK->click();
+                pd.cmdOK->click();
             });
-            d.Command1->click();
+            k.Command1->click();
             // Shown again, modal, once the dialog is done.
-            terug = std::make_unique<Zodra>([&] { return d.isVisible(); }, [&] {
+            terug = std::make_unique<Zodra>([&] { return d.isVisible(); }, [&, k] {
                 weerGetoond = true;
-                d.Command2->click();
+                k.Command2->click();
             });
         },
         false);
 
     EXPECT_TRUE(weerGetoond);
     EXPECT_EQ(titel, t.L(TaalTekst::GroepPlaatshouder));
-    EXPECT_EQ(sub, t.L(TaalTekst::SubtitelCategorie) + " " + t.venster()->Categorie->itemText(2));
+    EXPECT_EQ(sub, t.L(TaalTekst::SubtitelCategorie) + " " + proef::GegroepeerdVelden(t.venster()).Categorie->itemText(2));
     ASSERT_NE(opname, nullptr);
     EXPECT_EQ(opname->oproepen().count("NewPage"), 1);
     EXPECT_TRUE(opname->teksten(0).contains("Food (" + FormatBedrag(-20 * E, false, t.v->staat().opmaak) + ")"));
@@ -379,10 +386,10 @@ TEST(GroupedListWindow, NoGroupsNoPrintOptions)
     Proef t;
     t.doc().wisRekeningen();
     t.v->ToonLijst(true);
-    t.gegroepeerd([&](frmGegroepeerd &d) {
-        EXPECT_EQ(d.List1->count(), 0);
-        EXPECT_FALSE(d.GridZooi->isVisible());
-        d.Command1->click();
+    t.gegroepeerd([&](frmGegroepeerd &d, const proef::GegroepeerdVelden &k) {
+        EXPECT_EQ(k.List1->count(), 0);
+        EXPECT_FALSE(k.GridZooi->isVisible());
+        k.Command1->click();
         ASSERT_EQ(t.berichten.getoond.size(), 1u);
         EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::GeenGroepen));
         EXPECT_EQ(t.berichten.getoond[0].stijl, int(vbCritical));

@@ -15,6 +15,7 @@
 #include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 #include "support/proefprintout.h"
+#include "support/rapportvelden.h"
 #include "support/schemaplaatjes.h"
 
 #include <QAction>
@@ -117,15 +118,16 @@ struct Proef {
     QString bedrag(Bedrag b) { return FormatBedrag(b, false, v->staat().opmaak); }
 
     // Opens the overview; gebruiker acts in it, then it is closed.
-    void overzicht(const std::function<void(frmOverzicht &)> &gebruiker)
+    void overzicht(const std::function<void(frmOverzicht &, const proef::OverzichtVelden &)> &gebruiker)
     {
         bool getoond = false;
         Modaal m([&] {
             auto *d = v->findChild<frmOverzicht *>();
             ASSERT_TRUE(d && d->isVisible());
             getoond = true;
-            gebruiker(*d);
-            d->Command2->click();
+            const proef::OverzichtVelden k(d);
+            gebruiker(*d, k);
+            k.Command2->click();
         });
         proef::HoofdVelden(*v).MMoverzicht->trigger();
         ASSERT_TRUE(getoond);
@@ -142,7 +144,7 @@ struct Proef {
 QStringList kolom(const frmOverzicht &d, int k)
 {
     QStringList t;
-    const auto *m = d.OZT->model();
+    const auto *m = proef::OverzichtVelden(&d).OZT->model();
     t << m->headerData(k, Qt::Horizontal).toString();
     for (int r = 0; r < m->rowCount(); ++r)
         t << m->index(r, k).data().toString();
@@ -158,54 +160,54 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     ASSERT_TRUE(proef::HoofdVelden(*t.v).MMoverzicht->isEnabled());
     const QString pad = QDir(p.lijsten.path()).filePath(QStringLiteral("home.kbxg"));
 
-    t.overzicht([&](frmOverzicht &d) {
+    t.overzicht([&](frmOverzicht &d, const proef::OverzichtVelden &k) {
         EXPECT_EQ(d.windowTitle(), " " + t.L(TaalTekst::TipOverzicht));
-        EXPECT_TRUE(d.Command1->isEnabled());
+        EXPECT_TRUE(k.Command1->isEnabled());
         // No filter: the option of the shown entries is off and cannot be chosen.
-        EXPECT_FALSE(d.chkOnlyDisplayed->isEnabled());
-        EXPECT_FALSE(d.chkOnlyDisplayed->isChecked());
+        EXPECT_FALSE(k.chkOnlyDisplayed->isEnabled());
+        EXPECT_FALSE(k.chkOnlyDisplayed->isChecked());
         // A standard list without extra amounts has no amount to choose.
-        EXPECT_FALSE(d.watBTW->isVisible());
+        EXPECT_FALSE(k.watBTW->isVisible());
         // A new list: income per day over all dates.
-        EXPECT_EQ(d.Frame1->ListIndex(), 0);
-        EXPECT_EQ(d.Per->currentIndex(), 0);
+        EXPECT_EQ(k.Frame1.kiezer->ListIndex(), 0);
+        EXPECT_EQ(k.Per->currentIndex(), 0);
         EXPECT_EQ(kolom(d, 0),
                   (QStringList{t.L(TaalTekst::GroepDag), t.datum(dag(2023, 12, 24)), t.datum(dag(2024, 2, 10)),
                                t.datum(dag(2024, 3, 5)), "", t.L(TaalTekst::Totaal)}));
-        EXPECT_EQ(d.Diagram->staven().size(), 3);
+        EXPECT_EQ(k.Diagram->staven().size(), 3);
 
         // Income minus expenses per month, this month.
-        d.Categorie->setCurrentIndex(2);
-        d.Per->setCurrentIndex(3);
-        kies(d.Frame1->Periode, 3);
-        EXPECT_EQ(d.Frame1->txtDag[1]->text(), "31");
+        k.Categorie->setCurrentIndex(2);
+        k.Per->setCurrentIndex(3);
+        kies(k.Frame1.Periode, 3);
+        EXPECT_EQ(k.Frame1.txtDag[1]->text(), "31");
         EXPECT_EQ(kolom(d, 0), (QStringList{t.L(TaalTekst::GroepMaand), "March 2024", "", t.L(TaalTekst::Totaal)}));
         EXPECT_EQ(kolom(d, 1)[1], t.bedrag(240 * E));
         EXPECT_EQ(kolom(d, 2)[1], QStringLiteral("100%1%2").arg(t.v->staat().opmaak.decimaalTeken).arg("0 %"));
 
         // A period of the user's own: the preset goes, the table follows.
-        typ(d.Frame1->txtMaand[0], "2");
-        EXPECT_EQ(d.Frame1->ListIndex(), -1);
+        typ(k.Frame1.txtMaand[0], "2");
+        EXPECT_EQ(k.Frame1.kiezer->ListIndex(), -1);
         EXPECT_EQ(kolom(d, 0),
                   (QStringList{t.L(TaalTekst::GroepMaand), "February 2024", "March 2024", "", t.L(TaalTekst::Totaal)}));
-        EXPECT_EQ(d.Diagram->staven().size(), 2);
+        EXPECT_EQ(k.Diagram->staven().size(), 2);
 
         // An impossible date: no table at all and no bars, until it is mended.
-        typ(d.Frame1->txtDag[0], "30");
-        EXPECT_EQ(d.OZT->model()->rowCount(), 0);
-        EXPECT_FALSE(d.OZT->horizontalHeader()->isVisible());
-        EXPECT_TRUE(d.Diagram->staven().isEmpty());
-        typ(d.Frame1->txtDag[0], "1");
-        EXPECT_EQ(d.OZT->model()->rowCount(), 4);
+        typ(k.Frame1.txtDag[0], "30");
+        EXPECT_EQ(k.OZT->model()->rowCount(), 0);
+        EXPECT_FALSE(k.OZT->horizontalHeader()->isVisible());
+        EXPECT_TRUE(k.Diagram->staven().isEmpty());
+        typ(k.Frame1.txtDag[0], "1");
+        EXPECT_EQ(k.OZT->model()->rowCount(), 4);
 
         // Ordered by size, and without the percentage column.
-        d.Per->setCurrentIndex(5);
-        d.chkOrder->setChecked(true);
+        k.Per->setCurrentIndex(5);
+        k.chkOrder->setChecked(true);
         EXPECT_EQ(kolom(d, 0),
                   (QStringList{t.doc().kolommen.kolomTitel[kSubcategorie], "Salary", "Food", "Rent", "",
                                t.L(TaalTekst::Totaal)}));
-        d.chkPercentages->setChecked(false);
-        EXPECT_TRUE(d.OZT->isColumnHidden(2));
+        k.chkPercentages->setChecked(false);
+        EXPECT_TRUE(k.OZT->isColumnHidden(2));
     });
 
     const OverzichtInstellingen &ov = t.doc().rapport.overzicht;
@@ -233,17 +235,17 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     EXPECT_EQ(ov.per, 5);
     EXPECT_EQ(ov.categorie, 2);
 
-    t.overzicht([&](frmOverzicht &d) {
-        EXPECT_EQ(d.Categorie->currentIndex(), 2);
-        EXPECT_EQ(d.Per->currentIndex(), 5);
-        EXPECT_TRUE(d.chkOrder->isChecked());
-        EXPECT_FALSE(d.chkPercentages->isChecked());
-        EXPECT_TRUE(d.OZT->isColumnHidden(2));
+    t.overzicht([&](frmOverzicht &d, const proef::OverzichtVelden &k) {
+        EXPECT_EQ(k.Categorie->currentIndex(), 2);
+        EXPECT_EQ(k.Per->currentIndex(), 5);
+        EXPECT_TRUE(k.chkOrder->isChecked());
+        EXPECT_FALSE(k.chkPercentages->isChecked());
+        EXPECT_TRUE(k.OZT->isColumnHidden(2));
         // "This month" is the month of the day the window opens.
-        EXPECT_EQ(d.Frame1->ListIndex(), 3);
-        EXPECT_EQ(d.Frame1->txtMaand[0]->text(), "4");
-        EXPECT_EQ(d.Frame1->txtDag[1]->text(), "30");
-        EXPECT_EQ(d.OZT->model()->rowCount(), 2); // nothing in April
+        EXPECT_EQ(k.Frame1.kiezer->ListIndex(), 3);
+        EXPECT_EQ(k.Frame1.txtMaand[0]->text(), "4");
+        EXPECT_EQ(k.Frame1.txtDag[1]->text(), "30");
+        EXPECT_EQ(k.OZT->model()->rowCount(), 2); // nothing in April
     });
 }
 
@@ -254,13 +256,13 @@ TEST(OverviewWindow, WithAFilterOnlyTheShownEntriesCountUnlessTheUserSaysOtherwi
     t.doc().filter.filterCategorie = 0; // income only
     t.v->ToonLijst(false);
     const FilterToestand voor = t.doc().filter;
-    t.overzicht([&](frmOverzicht &d) {
-        EXPECT_TRUE(d.chkOnlyDisplayed->isEnabled());
-        EXPECT_TRUE(d.chkOnlyDisplayed->isChecked());
-        d.Categorie->setCurrentIndex(2);
-        d.Per->setCurrentIndex(4);
+    t.overzicht([&](frmOverzicht &d, const proef::OverzichtVelden &k) {
+        EXPECT_TRUE(k.chkOnlyDisplayed->isEnabled());
+        EXPECT_TRUE(k.chkOnlyDisplayed->isChecked());
+        k.Categorie->setCurrentIndex(2);
+        k.Per->setCurrentIndex(4);
         EXPECT_EQ(kolom(d, 1).mid(1, 2), (QStringList{t.bedrag(50 * E), t.bedrag(400 * E)}));
-        d.chkOnlyDisplayed->setChecked(false);
+        k.chkOnlyDisplayed->setChecked(false);
         EXPECT_EQ(kolom(d, 1).mid(1, 2), (QStringList{t.bedrag(50 * E), t.bedrag(340 * E)}));
     });
     // The report never changed the filter of the main list.
@@ -282,27 +284,29 @@ TEST(OverviewWindow, ThePrintButtonPreviewsTheTableAndComesBack)
     Modaal m([&] {
         auto *d = t.v->findChild<frmOverzicht *>();
         ASSERT_TRUE(d && d->isVisible());
-        ASSERT_TRUE(d->Command1->isEnabled());
+        const proef::OverzichtVelden k(d);
+        ASSERT_TRUE(k.Command1->isEnabled());
         tabel = kolom(*d, 0);
         frmPrint &dialoog = t.v->afdrukken().dialoog();
         QTimer::singleShot(0, &dialoog, [&] {
-            titel = dialoog.txtTitel->text();
-            sub = dialoog.txtSubtitel->text();
+            const proef::PrintVelden pd(&dialoog);
+            titel = pd.txtTitel->text();
+            sub = pd.txtSubtitel->text();
             verborgen = !d->isVisible();
             frmPrintPreview &pv = dialoog.voorbeeld();
             QTimer::singleShot(0, &pv, [&] {
                 caption = pv.windowTitle();
-                pv.cmdClose->click();
+                proef::VoorbeeldVelden(&pv).cmdClose->click();
             });
-            dialoog.cmdPreview->click();
+            pd.cmdPreview->click();
             pagina = QImage(t.v->staat().tempMap + PaginaAfbeeldingNaam(0));
-            dialoog.cmdCancel->click();
+            pd.cmdCancel->click();
         });
-        d->Command1->click();
+        k.Command1->click();
         // The window comes back, modal again, once the dialog is gone.
-        QTimer::singleShot(0, d, [&, d] {
+        QTimer::singleShot(0, d, [&, d, k] {
             terug = d->isVisible() && d->isModal();
-            d->Command2->click();
+            k.Command2->click();
             weerGesloten = true;
         });
     });
@@ -337,13 +341,13 @@ TEST(OverviewWindow, AnInvalidPeriodIsNotPrinted)
     QObject::connect(&kijk, &QTimer::timeout, [&] {
         if (t.v->afdrukken().dialoog().isVisible()) {
             dialoog = true;
-            t.v->afdrukken().dialoog().cmdCancel->click();
+            proef::PrintVelden(&t.v->afdrukken().dialoog()).cmdCancel->click();
         }
     });
-    t.overzicht([&](frmOverzicht &d) {
-        typ(d.Frame1->txtMaand[0], "13");
+    t.overzicht([&](frmOverzicht &d, const proef::OverzichtVelden &k) {
+        typ(k.Frame1.txtMaand[0], "13");
         kijk.start(0);
-        d.Command1->click();
+        k.Command1->click();
         EXPECT_TRUE(d.isVisible());
     });
     EXPECT_FALSE(dialoog);

@@ -7,6 +7,7 @@
 #include "reports/frmprintpreview.h"
 #include "support/gescripte_berichten.h"
 #include "support/proefprintout.h"
+#include "support/rapportvelden.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +58,7 @@ struct PrintProef : ::testing::Test {
         QTimer::singleShot(0, dialoog.get(), [&] {
             gebruiker();
             if (dialoog->isVisible())
-                dialoog->cmdCancel->click();
+                veld().cmdCancel->click();
         });
         dialoog->ShowPrintDialog(titel, "Sub", modus);
         EXPECT_FALSE(dialoog->isVisible());
@@ -71,12 +72,14 @@ struct PrintProef : ::testing::Test {
             EXPECT_TRUE(v.isVisible());
             bekijk(v);
             if (v.isVisible())
-                v.cmdClose->click();
+                proef::VoorbeeldVelden(&v).cmdClose->click();
         });
-        dialoog->cmdPreview->click();
+        veld().cmdPreview->click();
         EXPECT_FALSE(v.isVisible());
     }
 
+    // The dialog's controls.
+    proef::PrintVelden veld() const { return proef::PrintVelden(dialoog.get()); }
     OpnameDoel *opname() { return dynamic_cast<OpnameDoel *>(dialoog->printerDoel()); }
     QString pagina(int n) const { return temp.path() + '/' + PaginaAfbeeldingNaam(n); }
 };
@@ -97,18 +100,18 @@ TEST_F(PrintProef, FirstUseAndPrintingToAnotherPrinter)
 
     toon([&] {
         EXPECT_EQ(dialoog->windowTitle(), "L71");
-        EXPECT_TRUE(dialoog->OptStaand->isChecked());
-        EXPECT_TRUE(dialoog->Check1->isChecked());
-        EXPECT_FALSE(dialoog->CheckFont8->isChecked());
-        EXPECT_EQ(dialoog->cmbPrinter->count(), 2);
-        EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Attic");
-        EXPECT_EQ(dialoog->txtTitel->text(), "Title");
-        EXPECT_EQ(dialoog->txtSubtitel->text(), "Sub");
+        EXPECT_TRUE(veld().OptStaand->isChecked());
+        EXPECT_TRUE(veld().Check1->isChecked());
+        EXPECT_FALSE(veld().CheckFont8->isChecked());
+        EXPECT_EQ(veld().cmbPrinter->count(), 2);
+        EXPECT_EQ(veld().cmbPrinter->currentText(), "Attic");
+        EXPECT_EQ(veld().txtTitel->text(), "Title");
+        EXPECT_EQ(veld().txtSubtitel->text(), "Sub");
         EXPECT_EQ(printout.venster, QStringList{"verberg"});
-        dialoog->OptLiggend->click();
-        dialoog->CheckFont8->click();
-        dialoog->Check1->click();
-        dialoog->cmdOK->click();
+        veld().OptLiggend->click();
+        veld().CheckFont8->click();
+        veld().Check1->click();
+        veld().cmdOK->click();
     });
     ASSERT_EQ(printout.oproepen.size(), 1u);
     const ProefPrintout::Oproep &o = printout.oproepen[0];
@@ -126,16 +129,16 @@ TEST_F(PrintProef, FirstUseAndPrintingToAnotherPrinter)
 
     // The options and the printer stay; a preview takes the page of the printer printed to.
     toon([&] {
-        EXPECT_TRUE(dialoog->OptLiggend->isChecked());
-        EXPECT_TRUE(dialoog->CheckFont8->isChecked());
-        EXPECT_FALSE(dialoog->Check1->isChecked());
-        EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Attic");
-        dialoog->CheckFont8->click();
+        EXPECT_TRUE(veld().OptLiggend->isChecked());
+        EXPECT_TRUE(veld().CheckFont8->isChecked());
+        EXPECT_FALSE(veld().Check1->isChecked());
+        EXPECT_EQ(veld().cmbPrinter->currentText(), "Attic");
+        veld().CheckFont8->click();
         voorbeeld([&](frmPrintPreview &) {});
         EXPECT_TRUE(dialoog->isVisible());
         EXPECT_EQ(QImageReader(pagina(0)).size(), QSize(1008, 768)); // 756 x 576 points, landscape
         EXPECT_EQ(printout.oproepen.back().grootteTekst, 10);
-        dialoog->cmdOK->click();
+        veld().cmdOK->click();
     });
     ASSERT_EQ(printout.oproepen.size(), 3u);
     EXPECT_TRUE(printout.oproepen[1].voorbeeld);
@@ -149,28 +152,28 @@ TEST_F(PrintProef, FirstUseAndPrintingToAnotherPrinter)
 TEST_F(PrintProef, APrinterThatWentAway)
 {
     toon([&] {
-        dialoog->cmbPrinter->setCurrentIndex(1);
-        dialoog->cmdCancel->click();
+        veld().cmbPrinter->setCurrentIndex(1);
+        veld().cmdCancel->click();
     });
     EXPECT_EQ(printout.venster, QStringList({"verberg", "toon"}));
 
     // Chosen before and gone: the default, without a word.
     printers.namen = {"Office", "Cellar"};
-    toon([&] { EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Office"); });
+    toon([&] { EXPECT_EQ(veld().cmbPrinter->currentText(), "Office"); });
     EXPECT_TRUE(berichten.getoond.empty());
 
     // Gone between choosing and printing: told, and the dialog stays.
     printers.namen = {"Office", "Attic"};
     toon([&] {
-        dialoog->cmbPrinter->setCurrentIndex(1);
+        veld().cmbPrinter->setCurrentIndex(1);
         printers.namen = {"Office"};
-        dialoog->cmdOK->click();
+        veld().cmdOK->click();
         EXPECT_TRUE(dialoog->isVisible());
         ASSERT_EQ(berichten.getoond.size(), 1u);
         EXPECT_EQ(berichten.getoond[0].prompt, "L138");
         EXPECT_EQ(berichten.getoond[0].titel, "L139");
-        EXPECT_EQ(dialoog->cmbPrinter->count(), 1);
-        EXPECT_EQ(dialoog->cmbPrinter->currentText(), "Office");
+        EXPECT_EQ(veld().cmbPrinter->count(), 1);
+        EXPECT_EQ(veld().cmbPrinter->currentText(), "Office");
     });
     EXPECT_TRUE(printout.oproepen.empty());
     EXPECT_TRUE(gemaakt.isEmpty());
@@ -188,20 +191,20 @@ TEST_F(PrintProef, TypedTitlesAreLimitedButGivenOnesStayWhole)
 {
     const QString lang(80, 'x');
     toon([&] {
-        dialoog->txtTitel->clear();
-        QTest::keyClicks(dialoog->txtTitel, lang);
-        EXPECT_EQ(dialoog->txtTitel->text().size(), 69);
-        dialoog->txtSubtitel->clear();
-        QTest::keyClicks(dialoog->txtSubtitel, lang + lang);
-        EXPECT_EQ(dialoog->txtSubtitel->text().size(), 138);
+        veld().txtTitel->clear();
+        QTest::keyClicks(veld().txtTitel, lang);
+        EXPECT_EQ(veld().txtTitel->text().size(), 69);
+        veld().txtSubtitel->clear();
+        QTest::keyClicks(veld().txtSubtitel, lang + lang);
+        EXPECT_EQ(veld().txtSubtitel->text().size(), 138);
     });
-    toon([&] { EXPECT_EQ(dialoog->txtTitel->text(), lang); }, lang);
+    toon([&] { EXPECT_EQ(veld().txtTitel->text(), lang); }, lang);
 }
 
 TEST_F(PrintProef, AFailedPrintoutSendsNothing)
 {
     printout.stoptNaBlad1 = true;
-    toon([&] { dialoog->cmdOK->click(); });
+    toon([&] { veld().cmdOK->click(); });
     EXPECT_EQ(opname()->oproepen(), QStringList({"Orientation", "Print", "Afbreken"}));
 
     // A print error that reaches the dialog is shown, not fatal.
@@ -214,7 +217,7 @@ TEST_F(PrintProef, AFailedPrintoutSendsNothing)
         }
     } fout;
     dialoog->zetBron(1, &fout);
-    toon([&] { dialoog->cmdOK->click(); }, "T", 1);
+    toon([&] { veld().cmdOK->click(); }, "T", 1);
     ASSERT_EQ(berichten.getoond.size(), 1u);
     EXPECT_EQ(berichten.getoond[0].prompt, "broken");
     EXPECT_EQ(berichten.getoond[0].stijl, vbCritical);
@@ -225,8 +228,9 @@ TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
 {
     QStringList geopend;
     toon([&] {
-        dialoog->OptLiggend->click();
+        veld().OptLiggend->click();
         voorbeeld([&](frmPrintPreview &v) {
+            const proef::VoorbeeldVelden pv(&v);
             v.openBestand = [&](const QString &pad) {
                 geopend << pad;
                 return true;
@@ -235,25 +239,25 @@ TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
                 EXPECT_EQ(QImageReader(pagina(n)).size(), QSize(1123, 793)) << n; // 842 x 595 points
             EXPECT_EQ(QImageReader(pagina(0)).format(), "bmp");
             EXPECT_FALSE(QFile::exists(pagina(3)));
-            EXPECT_EQ(v.Picture1->size(), QSize(495, 350));
-            EXPECT_EQ(v.pctPreview->geometry(), QRect(0, 0, 1485, 350));
+            EXPECT_EQ(pv.Picture1->size(), QSize(495, 350));
+            EXPECT_EQ(pv.pctPreview->geometry(), QRect(0, 0, 1485, 350));
             EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 3)");
-            EXPECT_FALSE(v.cmdPrev->isEnabled());
-            v.cmdNext->click();
-            v.cmdNext->click();
-            EXPECT_EQ(v.pctPreview->x(), -990);
-            EXPECT_FALSE(v.cmdNext->isEnabled());
-            EXPECT_TRUE(v.cmdPrev->isEnabled());
+            EXPECT_FALSE(pv.cmdPrev->isEnabled());
+            pv.cmdNext->click();
+            pv.cmdNext->click();
+            EXPECT_EQ(pv.pctPreview->x(), -990);
+            EXPECT_FALSE(pv.cmdNext->isEnabled());
+            EXPECT_TRUE(pv.cmdPrev->isEnabled());
             EXPECT_EQ(v.windowTitle(), "L214 (L215 3 L216 3)");
             // The page in view opens with the left button only.
-            QTest::mouseClick(v.pctPreview, Qt::RightButton, {}, QPoint(1000, 10));
+            QTest::mouseClick(pv.pctPreview, Qt::RightButton, {}, QPoint(1000, 10));
             EXPECT_TRUE(geopend.isEmpty());
-            QTest::mouseClick(v.pctPreview, Qt::LeftButton, {}, QPoint(1000, 10));
+            QTest::mouseClick(pv.pctPreview, Qt::LeftButton, {}, QPoint(1000, 10));
             EXPECT_EQ(geopend, QStringList{pagina(2)});
             // The thumbnail in view is the page's image, shrunk.
             EXPECT_EQ(v.duimnagel(2).size(), QSize(495, 350));
             v.openBestand = [](const QString &) { return false; };
-            QTest::mouseClick(v.pctPreview, Qt::LeftButton, {}, QPoint(1000, 10));
+            QTest::mouseClick(pv.pctPreview, Qt::LeftButton, {}, QPoint(1000, 10));
             ASSERT_EQ(berichten.getoond.size(), 1u);
             EXPECT_EQ(berichten.getoond[0].prompt, "L325");
             EXPECT_EQ(berichten.getoond[0].titel, "L1");
@@ -262,7 +266,7 @@ TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
         // Back in the dialog, which prints the same printout anew.
         EXPECT_TRUE(dialoog->isVisible());
         EXPECT_TRUE(dialoog->isEnabled());
-        dialoog->cmdOK->click();
+        veld().cmdOK->click();
     });
     ASSERT_EQ(printout.oproepen.size(), 2u);
     EXPECT_TRUE(printout.oproepen[0].voorbeeld);
@@ -276,17 +280,19 @@ TEST_F(PrintProef, AShorterPreviewAfterALongerOne)
     toon([&] {
         printout.bladen = 1;
         voorbeeld([&](frmPrintPreview &v) {
-            EXPECT_EQ(v.pctPreview->width(), 350);
+            const proef::VoorbeeldVelden pv(&v);
+            EXPECT_EQ(pv.pctPreview->width(), 350);
             EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 1)");
-            EXPECT_FALSE(v.cmdPrev->isEnabled());
-            EXPECT_FALSE(v.cmdNext->isEnabled());
+            EXPECT_FALSE(pv.cmdPrev->isEnabled());
+            EXPECT_FALSE(pv.cmdNext->isEnabled());
             EXPECT_EQ(QImageReader(pagina(0)).size(), QSize(793, 1123));
         });
         printout.bladen = 5;
-        voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(v.pctPreview->width(), 5 * 350); });
+        voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(proef::VoorbeeldVelden(&v).pctPreview->width(), 5 * 350); });
         printout.bladen = 2;
         voorbeeld([&](frmPrintPreview &v) {
-            EXPECT_EQ(v.pctPreview->width(), 2 * 350);
+            const proef::VoorbeeldVelden pv(&v);
+            EXPECT_EQ(pv.pctPreview->width(), 2 * 350);
             EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 2)");
         });
     });
@@ -299,7 +305,7 @@ TEST_F(PrintProef, APageImageThatCannotBeWrittenEndsThePreview)
     dialoog = std::make_unique<frmPrint>(keuze, taal, berichten, temp.path() + "/missing/", sluit);
     dialoog->zetBron(0, &printout);
     toon([&] {
-        voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(v.pctPreview->width(), 1); });
+        voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(proef::VoorbeeldVelden(&v).pctPreview->width(), 1); });
         ASSERT_EQ(berichten.getoond.size(), 1u);
         EXPECT_TRUE(berichten.getoond[0].prompt.contains("MNV Print Preview 0.bmp"));
     });

@@ -6,40 +6,15 @@
 #include "platform/geheugengrid.h"
 #include "platform/ui_printdoel.h"
 #include "support/gescripte_berichten.h"
+#include "support/pdfwoorden.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace ab;
 using namespace ab::proef;
 
 namespace {
-
-struct Woord {
-    double xMin, yMin, xMax, yMax;
-};
-
-// Every word of page p with its box, in points from the top-left corner.
-std::multimap<QString, Woord> woorden(const QString &pdf, int p)
-{
-    QProcess proc;
-    proc.start("pdftotext", {"-bbox", "-f", QString::number(p), "-l", QString::number(p), pdf, "-"});
-    std::multimap<QString, Woord> uit;
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
-        return uit;
-    const QRegularExpression re(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-    auto it = re.globalMatch(QString::fromUtf8(proc.readAllStandardOutput()));
-    while (it.hasNext()) {
-        const auto m = it.next();
-        uit.insert({m.captured(5), {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                    m.captured(4).toDouble()}});
-    }
-    return uit;
-}
 
 class VasteVergelijker : public TekstVergelijker {
 public:
@@ -95,11 +70,6 @@ TEST(GroupedPrintoutPdf, EachGroupOnItsOwnPageWithItsNameAsTitle)
     const auto p1 = woorden(pad, 1);
     ASSERT_FALSE(p1.empty()) << "pdftotext (poppler-utils) is needed";
     const auto p2 = woorden(pad, 2);
-    auto een = [](const std::multimap<QString, Woord> &pagina, const QString &t) {
-        EXPECT_EQ(pagina.count(t), 1u) << t.toStdString();
-        const auto it = pagina.find(t);
-        return it == pagina.end() ? Woord{-1, -1, -1, -1} : it->second;
-    };
     // Page 1: the first group's name as its title, its entry at 140 in the
     // first column, its total line (one category each side: three lines).
     const Woord titel = een(p1, "Rent");

@@ -5,42 +5,13 @@
 #include "entry/entryhulp.h"
 #include "platform/ui_printdoel.h"
 #include "support/gescripte_berichten.h"
+#include "support/pdfwoorden.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace ab;
 using namespace ab::proef;
-
-namespace {
-
-struct Woord {
-    double xMin, yMin, xMax, yMax;
-};
-
-// Every word of page p with its box, in points from the top-left corner.
-std::multimap<QString, Woord> woorden(const QString &pdf, int p)
-{
-    QProcess proc;
-    proc.start("pdftotext", {"-bbox", "-f", QString::number(p), "-l", QString::number(p), pdf, "-"});
-    std::multimap<QString, Woord> uit;
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
-        return uit;
-    const QRegularExpression re(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-    auto it = re.globalMatch(QString::fromUtf8(proc.readAllStandardOutput()));
-    while (it.hasNext()) {
-        const auto m = it.next();
-        uit.insert({m.captured(5), {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                    m.captured(4).toDouble()}});
-    }
-    return uit;
-}
-
-} // namespace
 
 TEST(MainListPdf, WordsWhereThePrintoutPutsThem)
 {
@@ -61,25 +32,20 @@ TEST(MainListPdf, WordsWhereThePrintoutPutsThem)
 
     const auto pagina = woorden(pad, 1);
     ASSERT_FALSE(pagina.empty()) << "pdftotext (poppler-utils) is needed";
-    auto een = [&](const QString &t) {
-        EXPECT_EQ(pagina.count(t), 1u) << t.toStdString();
-        const auto it = pagina.find(t);
-        return it == pagina.end() ? Woord{-1, -1, -1, -1} : it->second;
-    };
     // The title's and subtitle's top-left corners (a word's box starts a
     // little below the text's top: the font's internal leading).
-    const Woord titel = een("Budget");
+    const Woord titel = een(pagina, "Budget");
     EXPECT_NEAR(titel.xMin, 21, 2);
     EXPECT_NEAR(titel.yMin, 21, 3);
-    const Woord sub = een("Everything");
+    const Woord sub = een(pagina, "Everything");
     EXPECT_NEAR(sub.xMin, 20, 2);
     EXPECT_NEAR(sub.yMin, 69, 3);
     // Rows at 140 and 153 in the columns' x; amounts end at their column's edge.
     const KolomModel &k = w.doc.kolommen;
-    const Woord salaris = een("Salary");
+    const Woord salaris = een(pagina, "Salary");
     EXPECT_NEAR(salaris.xMin, k.printKolomX[gridKolom(k, kSubcategorie)], 1.5);
     EXPECT_NEAR(salaris.yMin, 140, 3);
-    const Woord huur = een("Rent");
+    const Woord huur = een(pagina, "Rent");
     EXPECT_NEAR(huur.yMin, 153, 3);
     const int bedrag = gridKolom(k, kBedrag);
     // The amount appears in its row and in the income total; the row's is the higher.
@@ -92,14 +58,14 @@ TEST(MainListPdf, WordsWhereThePrintoutPutsThem)
     EXPECT_NEAR(b.xMax, k.printKolomX[bedrag] + k.printKolomBreedte[bedrag], 1.5);
     // The totals block from line 4, two empty lines under the last row;
     // the balance on line 6. Labels at 25, amounts ending at 245.
-    const Woord label = een("L101:");
+    const Woord label = een(pagina, "L101:");
     EXPECT_NEAR(label.xMin, 25, 1.5);
     EXPECT_NEAR(label.yMin, 140 + 13 * 6, 3);
-    const Woord saldo = een("1600.00");
+    const Woord saldo = een(pagina, "1600.00");
     EXPECT_NEAR(saldo.xMax, 245, 1.5);
     EXPECT_NEAR(saldo.yMin, label.yMin, 0.5);
     // The footer, centred near the bottom.
-    const Woord voet = een("L86");
+    const Woord voet = een(pagina, "L86");
     EXPECT_NEAR((voet.xMin + voet.xMax) / 2, 595 / 2.0, 2);
     EXPECT_NEAR(voet.yMin, 842 - 15, 3);
 }

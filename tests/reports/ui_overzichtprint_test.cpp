@@ -4,41 +4,13 @@
 
 #include "platform/ui_printdoel.h"
 #include "support/gescripte_berichten.h"
+#include "support/pdfwoorden.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <map>
 
 using namespace ab;
-
-namespace {
-
-struct Woord {
-    double xMin, yMin, xMax, yMax;
-};
-
-// Every word of page p with its box, in points from the top-left corner.
-std::multimap<QString, Woord> woorden(const QString &pdf, int p)
-{
-    QProcess proc;
-    proc.start("pdftotext", {"-bbox", "-f", QString::number(p), "-l", QString::number(p), pdf, "-"});
-    std::multimap<QString, Woord> uit;
-    if (!proc.waitForFinished(30000) || proc.exitCode() != 0)
-        return uit;
-    const QRegularExpression re(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-    auto it = re.globalMatch(QString::fromUtf8(proc.readAllStandardOutput()));
-    while (it.hasNext()) {
-        const auto m = it.next();
-        uit.insert({m.captured(5), {m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                                    m.captured(4).toDouble()}});
-    }
-    return uit;
-}
-
-} // namespace
+using namespace ab::proef;
 
 TEST(OverviewPdf, ColumnsRowsAndTheSecondPage)
 {
@@ -63,11 +35,6 @@ TEST(OverviewPdf, ColumnsRowsAndTheSecondPage)
     ASSERT_TRUE(berichten.getoond.empty());
     ASSERT_FALSE(doel->DocumentOpen());
 
-    const auto een = [](const std::multimap<QString, Woord> &pagina, const QString &w) {
-        EXPECT_EQ(pagina.count(w), 1u) << w.toStdString();
-        const auto it = pagina.find(w);
-        return it == pagina.end() ? Woord{-1, -1, -1, -1} : it->second;
-    };
     const auto eerste = woorden(pad, 1);
     ASSERT_FALSE(eerste.empty()) << "pdftotext (poppler-utils) is needed";
     EXPECT_NEAR(een(eerste, "Overview").xMin, 21, 2);

@@ -244,6 +244,52 @@ TEST_F(BestandProef, FailedSaveKeepsTheOldFileByteForByte)
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"lijst.kbxg"});
 }
 
+TEST_F(BestandProef, ALongListGoesOutInBlocksAsTheCodecMakesThem)
+{
+    // Several blocks: the file holds exactly the codec's bytes; a target that
+    // fails at a later block leaves the old file and says why.
+    for (int i = 0; i < 100000; ++i)
+        doc.voegRekeningToe(rekening(45000 + i % 300, 1, "sub", QStringLiteral("a description of entry %1").arg(i), i));
+    const QString p = pad("lang.kbxg");
+    doc.eigenschappen.lijstBestand = p;
+    int blokken = 0;
+    struct Opnemer : LijstDoel {
+        std::unique_ptr<LijstDoel> echt;
+        int *blokken = nullptr;
+        int faalBij = -1;
+        void schrijf(const char *b, qsizetype n) override
+        {
+            if ((*blokken)++ == faalBij)
+                throw BestandFout(QStringLiteral("the disk is full"));
+            echt->schrijf(b, n);
+        }
+        void klaar() override { echt->klaar(); }
+    };
+    int faalBij = -1;
+    OpslagMiddelen middelen{[] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)); }, [] { return qint32(77); },
+                            [&](const QString &pad) {
+                                auto d = std::make_unique<Opnemer>();
+                                d->echt = OpslagBestand(pad);
+                                d->faalBij = faalBij;
+                                d->blokken = &blokken;
+                                blokken = 0;
+                                return d;
+                            }};
+    const QByteArray verwacht = LijstNaarBytes(doc, taal, uitQDate(QDate(2024, 5, 1)), 77);
+    ASSERT_TRUE(LijstOpslaan(omg, middelen));
+    EXPECT_GE(blokken, 4);
+    EXPECT_EQ(inhoud(p), verwacht);
+
+    doc.rekeningen[5].rekOmschrijving = "changed";
+    faalBij = 2;
+    EXPECT_FALSE(LijstOpslaan(omg, middelen));
+    EXPECT_EQ(blokken, 3); // none after the failure
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(berichten.getoond[0].prompt, "the disk is full");
+    EXPECT_EQ(inhoud(p), verwacht);
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"lang.kbxg"});
+}
+
 TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
 {
     LijstDocument beschermd = volleLijst();

@@ -8,6 +8,7 @@
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 #include "support/proefprintout.h"
+#include "support/rapportvelden.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -43,9 +44,10 @@ TEST(PrintCommands, PreviewPagesLiveInThePrivateFolderUntilExit)
         EXPECT_EQ(&d, &v.afdrukken().dialoog()); // made once, kept
         QTimer::singleShot(0, &d, [&] {
             frmPrintPreview &p = d.voorbeeld();
-            QTimer::singleShot(0, &p, [&] { p.cmdClose->click(); });
-            d.cmdPreview->click();
-            d.cmdCancel->click();
+            QTimer::singleShot(0, &p, [&] { proef::VoorbeeldVelden(&p).cmdClose->click(); });
+            const proef::PrintVelden pd(&d);
+            pd.cmdPreview->click();
+            pd.cmdCancel->click();
         });
         d.ShowPrintDialog("Title", "Sub", 0);
         for (int n = 0; n < 3; ++n)

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include "support/schemaplaatjes.h"
+#include "support/rapportvelden.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +66,20 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
     QString titel, sub, caption;
     bool volgende = true;
     QTimer::singleShot(0, &d, [&] {
-        titel = d.txtTitel->text();
-        sub = d.txtSubtitel->text();
+        const proef::PrintVelden pd(&d);
+        titel = pd.txtTitel->text();
+        sub = pd.txtSubtitel->text();
         frmPrintPreview &p = d.voorbeeld();
         QTimer::singleShot(0, &p, [&] {
-            p.cmdNext->click();
-            p.cmdNext->click();
+            const proef::VoorbeeldVelden pv(&p);
+            pv.cmdNext->click();
+            pv.cmdNext->click();
             caption = p.windowTitle();
-            volgende = p.cmdNext->isEnabled();
-            p.cmdClose->click();
+            volgende = pv.cmdNext->isEnabled();
+            pv.cmdClose->click();
         });
-        d.cmdPreview->click();
-        d.cmdCancel->click();
+        pd.cmdPreview->click();
+        pd.cmdCancel->click();
     });
     v.Toolbar1_ButtonClick(hv.Toolbar1Knop[8]);
 
