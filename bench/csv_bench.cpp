@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 
 using namespace ab;
@@ -116,9 +117,6 @@ struct Proef {
     qint64 csvGrootte = 0;
     qint64 exportGrootte = 0;
 
-    // The shown list for the export.
-    GetoondeLijst getoond{gedeeldeGroteLijst(aantal)};
-
     Proef()
     {
         const QByteArray csv = maakBankCsv(aantal);
@@ -127,10 +125,22 @@ struct Proef {
         f.open(QIODevice::WriteOnly);
         f.write(csv);
         f.close();
-
-        SchrijfCSV(exportPad, getoond.grid);
-        exportGrootte = QFileInfo(exportPad).size();
     }
+
+    // The shown list for the export, made when an export benchmark first
+    // runs (a run of the import benchmarks alone does without it).
+    GetoondeLijst &getoond()
+    {
+        if (!getoond_) {
+            getoond_.emplace(gedeeldeGroteLijst(aantal));
+            SchrijfCSV(exportPad, getoond_->grid);
+            exportGrootte = QFileInfo(exportPad).size();
+        }
+        return *getoond_;
+    }
+
+private:
+    std::optional<GetoondeLijst> getoond_;
 };
 
 void BM_LeesCSV(benchmark::State &state, Proef &p)
@@ -204,8 +214,9 @@ void BM_LeesBasisGroot(benchmark::State &state, Proef &p)
 
 void BM_SchrijfCSV(benchmark::State &state, Proef &p)
 {
+    GetoondeLijst &g = p.getoond();
     for (auto _ : state)
-        SchrijfCSV(p.exportPad, p.getoond.grid);
+        SchrijfCSV(p.exportPad, g.grid);
     state.SetBytesProcessed(state.iterations() * p.exportGrootte);
 }
 
@@ -213,17 +224,19 @@ void BM_SchrijfCSV(benchmark::State &state, Proef &p)
 // written: the share of the export that the display's text production takes.
 void BM_CelTeksten(benchmark::State &state, Proef &p)
 {
+    GetoondeLijst &g = p.getoond();
     for (auto _ : state) {
         qsizetype lengte = 0;
-        for (int r = 0; r < p.getoond.grid.Rows(); ++r)
-            for (int c = 0; c < p.getoond.grid.Cols(); ++c)
-                lengte += p.getoond.grid.TextMatrix(r, c).size();
+        for (int r = 0; r < g.grid.Rows(); ++r)
+            for (int c = 0; c < g.grid.Cols(); ++c)
+                lengte += g.grid.TextMatrix(r, c).size();
         benchmark::DoNotOptimize(lengte);
     }
 }
 
 void BM_SchrijfBasis(benchmark::State &state, Proef &p)
 {
+    p.getoond();
     const QByteArray bytes(p.exportGrootte, 'y');
     for (auto _ : state) {
         QFile f(p.basisPad);
@@ -236,6 +249,7 @@ void BM_SchrijfBasis(benchmark::State &state, Proef &p)
 
 void BM_SchrijfBasisVeilig(benchmark::State &state, Proef &p)
 {
+    p.getoond();
     const QByteArray bytes(p.exportGrootte, 'y');
     for (auto _ : state) {
         QSaveFile f(p.basisPad);

@@ -27,17 +27,24 @@ constexpr int groot = 1000000;
 BenchTeksten tekstenVan(int64_t i) { return i ? BenchTeksten::Realistisch : BenchTeksten::Zinnen; }
 
 // A list just opened and shown in a grid, as the main window holds it, with
-// an entry about a third down selected.
+// an entry about a third down selected (and looked up, as the window's entry
+// pane does when the selection changes: it shows the selected entry).
 struct Getoond : GetoondeLijst {
     Getoond(int n, BenchTeksten teksten) : GetoondeLijst(geopendeGroteLijst(n, teksten))
     {
-        w.SelecteerEnCentreer(grid.Rows() / 3);
+        selecteer();
     }
 
     void heropen(int n, BenchTeksten teksten)
     {
         toon(geopendeGroteLijst(n, teksten));
+        selecteer();
+    }
+
+    void selecteer()
+    {
         w.SelecteerEnCentreer(grid.Rows() / 3);
+        benchmark::DoNotOptimize(w.getHuidigeRekening());
     }
 };
 

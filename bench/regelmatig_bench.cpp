@@ -1,13 +1,19 @@
 // The due-payment run inserting twelve missed monthly payments into lists of
-// 1,000 and 1,000,000 entries, in both sort directions. The small list is the
-// baseline: in ascending order the run's cost must not depend on the list's
-// size; in descending order every row moves down, once per run.
+// 10,000 and 1,000,000 entries, in both sort directions. The small list is the
+// baseline of the large one in the same run: the run's cost must not depend on
+// the list's size (target 2 or less), whether the new rows go below the last
+// row (ascending) or above the first (descending).
+#include "columns/sorteren.h"
 #include "platform/geheugengrid.h"
 #include "recurring/regelmatig.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 using namespace ab;
 
@@ -37,7 +43,7 @@ struct Lijst {
             doc.kolommen.kolomBestaat[size_t(c)] = true;
         doc.sorteer.oplopend = oplopend;
         doc.rekeningen.resize(aantal);
-        doc.sorteer.rijNaarRekening.resize(aantal + 1);
+        MaakRijKaart(doc.sorteer.rijNaarRekening, aantal + 1); // as the display makes it
         for (int i = 0; i < aantal; ++i) {
             doc.rekeningen[i].rekDatum = begin - aantal + i;
             doc.rekeningen[i].rekBedrag = (i % 1000) * bedragEenheid;
@@ -68,19 +74,47 @@ void BM_Run(benchmark::State &state)
         doc.rekeningen.resize(aantal);
         if (oplopend)
             doc.sorteer.rijNaarRekening.resize(aantal + 1);
+        else {
+            // Rows 1 .. ingevoegd were put in front of the old row 1: element 0
+            // goes with them (the map's start moves) and the map has its room
+            // in front again.
+            doc.sorteer.rijNaarRekening.remove(0, ingevoegd);
+            doc.sorteer.rijNaarRekening[0] = 0;
+        }
+        // The new rows go from the grid where they were put (rows below them
+        // move up one by one, as they moved down), not by binding every row
+        // anew: that would leave a large list out of the cache in one
+        // direction only.
+        if (oplopend)
+            lijst->grid.setRows(aantal + 1);
         else
-            doc.sorteer.rijNaarRekening.remove(1, ingevoegd);
-        lijst->grid.setRows(aantal + 1);
-        if (!oplopend)
-            lijst->grid.ZetRijenRekeningen(1, doc.sorteer.rijNaarRekening.constData() + 1, aantal);
+            for (int i = 0; i < ingevoegd; ++i)
+                lijst->grid.VerwijderRij(1);
         doc.regelmatig[0].regDatum = lijst->begin;
         state.ResumeTiming();
     }
 }
 
+constexpr int klein = 10000;
+constexpr int groot = 1000000;
+
+BENCHMARK(BM_Run)->ArgNames({"entries", "ascending"})->Args({klein, 1})->Args({groot, 1})
+    ->Args({klein, 0})->Args({groot, 0})->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-BENCHMARK(BM_Run)->ArgNames({"entries", "ascending"})->Args({1000, 1})->Args({1000000, 1})
-    ->Args({1000, 0})->Args({1000000, 0})->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    VerhoudingReporter r;
+    benchmark::RunSpecifiedBenchmarks(&r);
+    const auto arg = [](int n, int oplopend) {
+        return "BM_Run/entries:" + std::to_string(n) + "/ascending:" + std::to_string(oplopend);
+    };
+    std::printf("\n1,000,000 / 10,000 entries (target 2 or less):\n");
+    std::printf("  ascending  %.2f\n", r.verhouding(arg(groot, 1), arg(klein, 1)));
+    std::printf("  descending %.2f\n", r.verhouding(arg(groot, 0), arg(klein, 0)));
+    benchmark::Shutdown();
+    return 0;
+}

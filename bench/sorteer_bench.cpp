@@ -7,6 +7,7 @@
 #include "model/datumsleutel.h"
 #include "columns/sorteren.h"
 #include "support/grotelijst.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
-#include <map>
 #include <numeric>
 
 using namespace ab;
@@ -159,19 +159,6 @@ void eersteSorteringen(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_EersteSortering)->Apply(eersteSorteringen);
 BENCHMARK(BM_StdSortVers)->Apply(eersteSorteringen);
 
-// Keeps the times to print SorteerLijst / std::sort per key at the end.
-class VerhoudingReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tijden;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                tijden[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,22 +170,24 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     VerhoudingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto druk = [&reporter](const char *wat, const std::string &a, const std::string &b) {
+        if (const double v = reporter.verhouding(a, b); v > 0)
+            std::printf("  %s %.2f\n", wat, v);
+    };
     std::printf("\nSorteerLijst / std::sort of the same keys (%d entries):\n", aantal);
     const std::pair<int, int> paren[] = {{0, 0}, {1, 1}, {1, 4}, {2, 2}, {2, 5}, {3, 3}};
     for (const auto &[ons, basis] : paren) {
-        const auto a = reporter.tijden.find("BM_SorteerLijst/" + std::to_string(ons));
-        const auto b = reporter.tijden.find("BM_StdSort/" + std::to_string(basis));
-        if (a != reporter.tijden.end() && b != reporter.tijden.end())
-            std::printf("  %-12s against %-28s %.2f\n", naam[ons], naam[basis], a->second / b->second);
+        char wat[64];
+        std::snprintf(wat, sizeof wat, "%-12s against %-28s", naam[ons], naam[basis]);
+        druk(wat, "BM_SorteerLijst/" + std::to_string(ons), "BM_StdSort/" + std::to_string(basis));
     }
     std::printf("First ordering on fresh memory / std::sort of the same keys on fresh memory (target 3 or less):\n");
     for (int teksten : {0, 1}) {
         for (int sleutel : {int(opDatum), int(opBedrag)}) {
             const std::string args = "/key:" + std::to_string(sleutel) + "/realistic:" + std::to_string(teksten);
-            const auto a = reporter.tijden.find("BM_EersteSortering" + args);
-            const auto b = reporter.tijden.find("BM_StdSortVers" + args);
-            if (a != reporter.tijden.end() && b != reporter.tijden.end())
-                std::printf("  %-8s %-10s %.2f\n", naam[sleutel], naamVan(BenchTeksten(teksten)), a->second / b->second);
+            char wat[64];
+            std::snprintf(wat, sizeof wat, "%-8s %-10s", naam[sleutel], naamVan(BenchTeksten(teksten)));
+            druk(wat, "BM_EersteSortering" + args, "BM_StdSortVers" + args);
         }
     }
     benchmark::Shutdown();

@@ -253,6 +253,22 @@ SorteerSleutel SorteerSleutelVan(const LijstDocument &doc, const SorteerWerk &we
     return sleutelVan(doc, r, item, rekening, dk, rang);
 }
 
+void MaakRijKaart(QVector<qint32> &kaart, qsizetype rijen)
+{
+    rijen = std::max<qsizetype>(rijen, 0);
+    if (kaart.isDetached() && kaart.size() >= rijen) {
+        kaart.resize(rijen);
+        std::fill(kaart.begin(), kaart.end(), 0);
+        return;
+    }
+    const qsizetype ruimte = 64 + rijen / 64;
+    QVector<qint32> nieuw;
+    nieuw.reserve(ruimte + rijen + ruimte);
+    nieuw.resize(ruimte + rijen);
+    nieuw.remove(0, ruimte); // only the start moves: the room stays in front
+    kaart = std::move(nieuw);
+}
+
 void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker &vergelijker)
 {
     const qint32 n = doc.aantalRekeningen();
@@ -304,7 +320,7 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
         }
     }
 
-    st.rijNaarRekening.fill(0, n + 2);
+    MaakRijKaart(st.rijNaarRekening, qsizetype(n) + 2);
     const bool past64 = std::all_of(sleutels.begin(), sleutels.end(), [](SorteerSleutel s) {
         return s >= std::numeric_limits<qint64>::min() && s <= std::numeric_limits<qint64>::max();
     });

@@ -133,7 +133,9 @@ void CsvImport::WisCSVArrays()
         csvExtraBedrag[size_t(k)] = {};
         csvExtraLijst[size_t(k)] = {};
         csvExtraTekst[size_t(k)] = {};
+        csvExtraLijstNieuw[size_t(k)].reset();
     }
+    csvSubcategorieNieuw.reset();
 }
 
 } // namespace ab

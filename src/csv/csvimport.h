@@ -114,7 +114,11 @@ public:
     QVector<Tekst> csvSubcategorie, csvOmschrijving;
     QVector<Bedrag> csvBedrag, csvBedragExcl;
     std::array<QVector<Bedrag>, 3> csvExtraBedrag;
-    std::array<QVector<QString>, 3> csvExtraLijst, csvExtraTekst;
+    std::array<QVector<Tekst>, 3> csvExtraLijst, csvExtraTekst;
+    // The rows where a subcategory or an extra-list value first occurs (the
+    // distinct texts in the order met), found while the column is read.
+    std::optional<QList<qint32>> csvSubcategorieNieuw;
+    std::array<std::optional<QList<qint32>>, 3> csvExtraLijstNieuw;
     bool csvZakelijk = false;
     QString csvValuta;
     qint32 csvEersteRij = 0;
@@ -129,8 +133,8 @@ private:
     void zetBedragLabels();
     bool leesBedragKolom(int kolom, QVector<Bedrag> &uit);
     bool leesApart(int plus, int min, QVector<Bedrag> &uit);
-    void leesTekstKolom(int kolom, QVector<QString> &uit);
-    void leesTekstKolom(int kolom, QVector<Tekst> &uit);
+    void leesTekstKolom(int kolom, QVector<Tekst> &uit, QList<qint32> *nieuw = nullptr);
+    bool leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const;
     void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);
     qint64 zetTitelsEnApart(const CsvKoppeling &k);
     void kopieerExtra(int i, qint32 B);

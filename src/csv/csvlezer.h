@@ -17,6 +17,7 @@
 #include "model/teksten.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -67,6 +68,11 @@ public:
     void veldIn(qint32 rij, int kolom, QString &uit) const;
     // The same as the file's bytes.
     QByteArray veldBytes(qint32 rij, int kolom) const;
+    // The field's bytes where they stand in the table, enclosing quotes
+    // removed, without a copy (valid while the table holds its bytes); enkel
+    // false when doubled quotes in them still stand for one each. Empty
+    // outside the table.
+    QByteArrayView veldRuw(qint32 rij, int kolom, bool &enkel) const;
 
 private:
     friend int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel);

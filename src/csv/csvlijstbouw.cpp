@@ -106,19 +106,33 @@ void CsvImport::zetPercentages(qint32 vanaf, Wijziging &w)
 // others keep their items.
 void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w)
 {
-    const qint32 n = csvAantalRijen();
-    const QStringList subs = verschillend(B, lijst_.aantalRekeningen(),
-                                          [&](qint32 e) -> const Tekst & { return lijst_.rekeningen[e].rekSubcategorie; });
+    const qint32 n = csvAantalRijen(), E = lijst_.aantalRekeningen();
+    // The texts of the rows where each first occurred (found when the column
+    // was read), else the distinct texts looked up anew.
+    const auto teksten = [](const QList<qint32> &rijen, auto tekst) {
+        QStringList uit;
+        uit.reserve(rijen.size());
+        for (const qint32 r : rijen)
+            uit << QString(tekst(r));
+        return uit;
+    };
+    const auto sub = [&](qint32 e) -> const Tekst & { return lijst_.rekeningen[e].rekSubcategorie; };
+    QStringList subs;
+    if (csvSubcategorieNieuw && (csvSubcategorieNieuw->isEmpty() || csvSubcategorieNieuw->back() - csvEersteRij < E - B))
+        subs = teksten(*csvSubcategorieNieuw, [&](qint32 r) -> const Tekst & { return sub(B + r - csvEersteRij); });
+    else
+        subs = verschillend(B, E, sub);
     if (nieuw)
         w.keuzeLijst[0] = subs;
     else
         w.keuzeLijstAanvullen[0] = subs;
     for (int j = 0; j < 3; ++j)
         if (csvExtraGebruikt[size_t(3 + j)]) {
-            const QVector<QString> &waarden = csvExtraLijst[size_t(j)];
-            w.keuzeLijstAanvullen[size_t(j + 1)] =
-                verschillend(csvEersteRij, std::min(n, qint32(waarden.size())),
-                             [&](qint32 r) -> const QString & { return waarden[r]; });
+            // The values went into the entries' column (rows r are entries B + r - csvEersteRij).
+            const auto waarde = [&](qint32 r) -> const Tekst & { return lijst_.extraLijst(j, B + r - csvEersteRij); };
+            const std::optional<QList<qint32>> &rijen = csvExtraLijstNieuw[size_t(j)];
+            w.keuzeLijstAanvullen[size_t(j + 1)] = rijen ? teksten(*rijen, waarde)
+                                                         : verschillend(csvEersteRij, n, waarde);
         }
 }
 
@@ -203,12 +217,12 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
     const qint32 n = csvAantalRijen(), m = n - csvEersteRij;
     const bool zak = lijst_.eigenschappen.zakelijk;
     lijst_.wisRekeningen();
-    lijst_.rekeningen.reserve(m);
-    GrotePaginasVoorRuimte(lijst_.rekeningen);
-    lijst_.rekeningen.resize(m);
+    QVector<Rekening> &rek = lijst_.rekeningen;
+    rek.reserve(LijstDocument::ruimteVoor(m));
+    GrotePaginasVoorRuimte(rek);
     for (qint32 e = 0; e < m; ++e) {
         const qint32 r = csvEersteRij + e;
-        Rekening &x = lijst_.rekeningen[e];
+        Rekening &x = rek.emplace_back();
         x.rekDatum = csvDatums[r];
         x.rekCategorie = csvSoort[r];
         // The row arrays are cleared after the import: their texts move.
@@ -245,10 +259,10 @@ void CsvImport::kopieerExtra(int i, qint32 B)
         const qint32 e = B + r - csvEersteRij;
         if (i < 3)
             lijst_.extraBedragPlek(j, e) = csvExtraBedrag[size_t(j)][r];
-        else if (i < 6)
-            lijst_.extraLijstPlek(j, e) = csvExtraLijst[size_t(j)][r];
+        else if (i < 6) // the row arrays are cleared after the import: their texts move
+            lijst_.extraLijstPlek(j, e) = std::move(csvExtraLijst[size_t(j)][r]);
         else
-            lijst_.extraTekstPlek(j, e) = csvExtraTekst[size_t(j)][r];
+            lijst_.extraTekstPlek(j, e) = std::move(csvExtraTekst[size_t(j)][r]);
     }
 }
 

@@ -7,13 +7,33 @@
 
 #include <QHash>
 #include <QLocale>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace ab {
 
 namespace {
 
 bool cijfer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A field's characters for the date and amount readers: a decoded text, or
+// the field's own bytes when they read as Latin-1 (see latijn).
+QChar teken(QStringView v, qsizetype i) { return v[i]; }
+QChar teken(QByteArrayView v, qsizetype i) { return QChar(char16_t(static_cast<unsigned char>(v[i]))); }
+
+// Whether the Windows-1252 bytes stand for the characters of the same number
+// (every byte but 0x80..0x9F, where the code page has characters of its own).
+bool latijn(QByteArrayView v)
+{
+    for (const char c : v)
+        if ((static_cast<unsigned char>(c) & 0xE0) == 0x80)
+            return false;
+    return true;
+}
 
 // A row array sized for the file; a large one backed by large pages, which
 // spares a file of a million rows most of its page faults.
@@ -82,7 +102,10 @@ int ControleerDatumFormaat(const QString &patroon, CsvLetters letters)
     return 0;
 }
 
-bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum &datum)
+namespace {
+
+template <class V>
+bool leesDatumVan(V tekst, QStringView patroon, CsvLetters letters, Datum &datum)
 {
     qsizetype p = 0, t = 0;
     const qsizetype P = patroon.size(), T = tekst.size();
@@ -90,11 +113,11 @@ bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum
     while (p < P && t < T) {
         const QChar c = patroon[p];
         if (c == letters.dag || c == letters.maand) {
-            if (!cijfer(tekst[t]))
+            if (!cijfer(teken(tekst, t)))
                 return false;
-            int getal = waarde(tekst[t]);
-            if (t + 1 < T && cijfer(tekst[t + 1])) {
-                getal = getal * 10 + waarde(tekst[t + 1]);
+            int getal = waarde(teken(tekst, t));
+            if (t + 1 < T && cijfer(teken(tekst, t + 1))) {
+                getal = getal * 10 + waarde(teken(tekst, t + 1));
                 t += 2;
             } else {
                 t += 1;
@@ -102,20 +125,20 @@ bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum
             (c == letters.dag ? dag : maand) = getal;
             p += 2;
         } else if (c == letters.jaar) {
-            if (t + 1 >= T || !cijfer(tekst[t]) || !cijfer(tekst[t + 1]))
+            if (t + 1 >= T || !cijfer(teken(tekst, t)) || !cijfer(teken(tekst, t + 1)))
                 return false;
             const bool vier = p + 2 < P && patroon[p + 2] == letters.jaar;
-            if (vier && T - t >= 4 && cijfer(tekst[t + 2]) && cijfer(tekst[t + 3])) {
-                jaar = waarde(tekst[t]) * 1000 + waarde(tekst[t + 1]) * 100 + waarde(tekst[t + 2]) * 10
-                    + waarde(tekst[t + 3]);
+            if (vier && T - t >= 4 && cijfer(teken(tekst, t + 2)) && cijfer(teken(tekst, t + 3))) {
+                jaar = waarde(teken(tekst, t)) * 1000 + waarde(teken(tekst, t + 1)) * 100 + waarde(teken(tekst, t + 2)) * 10
+                    + waarde(teken(tekst, t + 3));
                 t += 4;
             } else {
-                jaar = 2000 + waarde(tekst[t]) * 10 + waarde(tekst[t + 1]);
+                jaar = 2000 + waarde(teken(tekst, t)) * 10 + waarde(teken(tekst, t + 1));
                 t += 2;
             }
             p += vier ? 4 : 2;
         } else {
-            if (tekst[t] != c)
+            if (teken(tekst, t) != c)
                 return false;
             ++p;
             ++t;
@@ -129,6 +152,13 @@ bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum
         return false;
     datum = *d;
     return true;
+}
+
+} // namespace
+
+bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum &datum)
+{
+    return leesDatumVan(tekst, patroon, letters, datum);
 }
 
 bool LijktOpDatum(const QString &tekst)
@@ -160,34 +190,174 @@ QString CsvPercentage(Bedrag incl, Bedrag excl, QChar decimaalTeken)
 
 // ---------------------------------------------------------------- converters
 
-void CsvImport::leesTekstKolom(int kolom, QVector<QString> &uit)
+namespace {
+
+// A quick spread of a text's bytes over 64 bits (never 0: that marks an
+// empty field below).
+quint64 spreiding(const char *b, qsizetype n)
 {
-    const qint32 n = csvAantalRijen();
-    rijLengte(uit, n);
-    if (kolom < 0)
-        return;
-    for (qint32 r = csvEersteRij; r < n; ++r)
-        uit[r] = csvVelden.veld(r, kolom);
+    quint64 h = quint64(n) * 0x9E3779B97F4A7C15ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 w;
+        std::memcpy(&w, b + i, 8);
+        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+        h ^= h >> 29;
+    }
+    quint64 rest = 0;
+    std::memcpy(&rest, b + i, size_t(n - i));
+    h ^= rest;
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+    h ^= h >> 33;
+    return h | 1;
 }
 
-// The entries' own texts: each field decoded into one reused buffer and kept
-// in the entries' compact form, without a string of its own.
-void CsvImport::leesTekstKolom(int kolom, QVector<Tekst> &uit)
+// Room for n values of a plain type, not filled, with the large-page hint; a
+// large block comes straight from the system, whose pages are touched only as
+// they are used.
+template <class T>
+struct Ruimte {
+    explicit Ruimte(size_t n, bool nul)
+        : p(static_cast<T *>(nul ? std::calloc(n ? n : 1, sizeof(T)) : std::malloc((n ? n : 1) * sizeof(T))))
+    {
+        if (!p)
+            throw std::bad_alloc();
+        GrotePaginasVoor(p, qsizetype(n * sizeof(T)));
+    }
+    ~Ruimte() { std::free(p); }
+    Ruimte(const Ruimte &) = delete;
+    Ruimte &operator=(const Ruimte &) = delete;
+    T &operator[](size_t i) { return p[i]; }
+    T *p;
+};
+
+// Markers of a row's hash: an empty field, a text made already (a field whose
+// doubled quotes were made single, or one too long for the bytes form).
+constexpr quint64 leegVeld = 0;
+constexpr quint64 alGemaakt = quint64(1) << 63;
+
+} // namespace
+
+// The texts of a column, made from the table's bytes into shared blocks (one
+// byte a character, no string of their own) and shared: equal texts are one
+// text, found through an open-addressed table of the rows where each first
+// occurs. The hash of a row some rows ahead is worked out while the current
+// one is looked up, so that its slot is on its way into the cache.
+// nieuw, when given, gets the rows where a text first occurs, in order (an
+// empty text included).
+void CsvImport::leesTekstKolom(int kolom, QVector<Tekst> &uit, QList<qint32> *nieuw)
 {
     const qint32 n = csvAantalRijen();
     rijLengte(uit, n);
-    if (kolom < 0)
+    if (nieuw)
+        nieuw->clear();
+    const qint32 m = n - csvEersteRij;
+    if (m <= 0)
         return;
-    QString t;
-    for (qint32 r = csvEersteRij; r < n; ++r) {
-        csvVelden.veldIn(r, kolom, t);
-        uit[r] = Tekst(QStringView(t));
+    if (kolom < 0) {
+        if (nieuw)
+            nieuw->append(csvEersteRij);
+        return;
+    }
+    if (nieuw) {
+        nieuw->reserve(m);
+        GrotePaginasVoorRuimte(*nieuw);
+    }
+
+    // A row's hash and bytes, worked out some rows ahead.
+    struct Veld {
+        quint64 hash = leegVeld;
+        QByteArrayView bytes;
+    };
+    const auto bereken = [&](qint32 i, Veld &v) {
+        const qint32 r = csvEersteRij + i;
+        bool enkel = true;
+        v.bytes = csvVelden.veldRuw(r, kolom, enkel);
+        if (v.bytes.isEmpty()) {
+            v.hash = leegVeld;
+        } else if (enkel && v.bytes.size() <= 65535) {
+            v.hash = spreiding(v.bytes.data(), v.bytes.size()) & ~alGemaakt;
+        } else {
+            Tekst t(csvVelden.veld(r, kolom));
+            v.bytes = t.ansi();
+            v.hash = (t.isAnsi() ? spreiding(v.bytes.data(), v.bytes.size())
+                                 : spreiding(reinterpret_cast<const char *>(t.eigen().utf16()), t.eigen().size() * 2) ^ 2)
+                | alGemaakt;
+            uit[r] = std::move(t);
+        }
+    };
+
+    // The slot of a text: the hash's high half, which also chooses the slot.
+    const size_t vakken = std::bit_ceil(size_t(m) * 2);
+    const size_t masker = vakken - 1;
+    struct Vak {
+        quint32 kenmerk;
+        qint32 rij; // 1 + the row where the text first occurs; 0: free
+    };
+    Ruimte<Vak> tabel(vakken, true);
+    const auto kenmerkVan = [](quint64 h) { return quint32((h & ~alGemaakt) >> 32); };
+
+    constexpr qint32 vooruit = 16;
+    Veld ring[2 * vooruit];
+    constexpr qint32 ringMasker = 2 * vooruit - 1;
+    for (qint32 i = 0; i < std::min(m, vooruit); ++i)
+        bereken(i, ring[i]);
+
+    TekstBouwer bouwer;
+    qint64 gemaakt = 0; // bytes made so far: the next block grows with them
+    bool leegGezien = false;
+    for (qint32 i = 0; i < m; ++i) {
+        if (i + vooruit < m) {
+            Veld &later = ring[(i + vooruit) & ringMasker];
+            bereken(i + vooruit, later);
+#if defined(__GNUC__)
+            if (later.hash != leegVeld)
+                __builtin_prefetch(&tabel[size_t(kenmerkVan(later.hash)) & masker]);
+#endif
+        }
+        const Veld &v = ring[i & ringMasker];
+        const qint32 r = csvEersteRij + i;
+        if (v.hash == leegVeld) {
+            uit[r] = Tekst();
+            if (nieuw && !leegGezien)
+                nieuw->append(r);
+            leegGezien = true;
+            continue;
+        }
+        const bool alKlaar = (v.hash & alGemaakt) != 0;
+        const quint32 kenmerk = kenmerkVan(v.hash);
+        for (size_t p = size_t(kenmerk) & masker;; p = (p + 1) & masker) {
+            Vak &vak = tabel[p];
+            if (vak.rij == 0) {
+                if (!alKlaar) {
+                    const qsizetype k = v.bytes.size();
+                    std::memcpy(bouwer.plek(k, std::max<qint64>({k, gemaakt, 1 << 16})), v.bytes.data(), size_t(k));
+                    uit[r] = bouwer.maak(k);
+                    gemaakt += k;
+                }
+                vak = {kenmerk, r + 1};
+                if (nieuw)
+                    nieuw->append(r);
+                break;
+            }
+            if (vak.kenmerk != kenmerk)
+                continue;
+            const Tekst &eerder = uit[vak.rij - 1];
+            const bool gelijk =
+                alKlaar && !uit[r].isAnsi() ? eerder == uit[r] : eerder.isAnsi() && eerder.ansi() == v.bytes;
+            if (gelijk) {
+                uit[r] = eerder;
+                break;
+            }
+        }
     }
 }
 
 bool CsvImport::LeesSubcategorieen(int kolom)
 {
-    leesTekstKolom(kolom, csvSubcategorie);
+    csvSubcategorieNieuw.emplace();
+    leesTekstKolom(kolom, csvSubcategorie, &*csvSubcategorieNieuw);
     return true;
 }
 
@@ -201,7 +371,52 @@ bool CsvImport::LeesExtraTeksten(int kolom, int nummer, int verschuiving)
 {
     if (nummer < 1 || nummer > 3)
         return true;
-    leesTekstKolom(kolom, (verschuiving == 3 ? csvExtraLijst : csvExtraTekst)[size_t(nummer - 1)]);
+    const size_t j = size_t(nummer - 1);
+    if (verschuiving == 3) {
+        csvExtraLijstNieuw[j].emplace();
+        leesTekstKolom(kolom, csvExtraLijst[j], &*csvExtraLijstNieuw[j]);
+    } else {
+        leesTekstKolom(kolom, csvExtraTekst[j]);
+    }
+    return true;
+}
+
+// One amount field as LeesBedrag reads its text: from the field's own bytes
+// when they read as Latin-1 and hold no doubled quotes (the common case, no
+// string made), else from its decoded text.
+bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const
+{
+    bool enkel = true;
+    const QByteArrayView v = csvVelden.veldRuw(rij, kolom, enkel);
+    constexpr qsizetype maxKort = 64;
+    if (!enkel || v.size() > maxKort || !latijn(v))
+        return LeesBedrag(csvVelden.veld(rij, kolom), bedrag, decimaal);
+    // The text cleaned as LeesBedrag cleans it: digits, "." for either
+    // decimal sign, a leading "-", blanks left out.
+    char16_t schoon[maxKort];
+    qsizetype k = 0;
+    int punten = 0;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QChar c = teken(v, i);
+        if (c >= u'0' && c <= u'9') {
+            schoon[k++] = c.unicode();
+        } else if (c == u'.' || c == decimaal) {
+            schoon[k++] = u'.';
+            ++punten;
+        } else if (c == u'-') {
+            if (k != 0)
+                return false;
+            schoon[k++] = u'-';
+        } else if (c != u' ') {
+            return false;
+        }
+    }
+    if (punten >= 2)
+        return false;
+    const auto w = bedragUitDecimaal(QString::fromRawData(reinterpret_cast<const QChar *>(schoon), k));
+    if (!w)
+        return false;
+    bedrag = *w;
     return true;
 }
 
@@ -214,11 +429,9 @@ bool CsvImport::leesBedragKolom(int kolom, QVector<Bedrag> &uit)
     const qint32 n = csvAantalRijen();
     rijLengte(uit, n);
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
-    QString t; // one buffer for every row: the text is only parsed
     for (qint32 r = csvEersteRij; r < n; ++r) {
-        csvVelden.veldIn(r, kolom, t);
-        if (!LeesBedrag(t, uit[r], decimaal)) {
-            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + t;
+        if (!leesBedragVeld(r, kolom, uit[r], decimaal)) {
+            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom);
             return false;
         }
     }
@@ -245,19 +458,20 @@ bool CsvImport::leesApart(int plus, int min, QVector<Bedrag> &uit)
     rijLengte(uit, n);
     rijLengte(csvSoort, n);
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
-    QString p, m;
     for (qint32 r = csvEersteRij; r < n; ++r) {
-        csvVelden.veldIn(r, plus, p);
-        csvVelden.veldIn(r, min, m);
+        bool enkel = true;
+        const bool pLeeg = csvVelden.veldRuw(r, plus, enkel).isEmpty();
+        const bool mLeeg = csvVelden.veldRuw(r, min, enkel).isEmpty();
         // A cell counts as filled when it holds anything, blanks included.
-        if (p.isEmpty() == m.isEmpty()) {
-            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + p + QStringLiteral(" / ") + m;
+        if (pLeeg == mLeeg) {
+            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, plus) + QStringLiteral(" / ")
+                + csvVelden.veld(r, min);
             return false;
         }
-        const QString &t = p.isEmpty() ? m : p;
-        csvSoort[r] = p.isEmpty() ? 1 : 0;
-        if (!LeesBedrag(t, uit[r], decimaal)) {
-            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + t;
+        const int kolom = pLeeg ? min : plus;
+        csvSoort[r] = pLeeg ? 1 : 0;
+        if (!leesBedragVeld(r, kolom, uit[r], decimaal)) {
+            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom);
             return false;
         }
     }
@@ -345,11 +559,14 @@ bool CsvImport::LeesDatums(int kolom)
         if (ControleerDatumFormaat())
             break;
     }
-    QString t;
     for (qint32 r = csvEersteRij; r < n; ++r) {
-        csvVelden.veldIn(r, kolom, t);
-        if (!LeesDatum(t, patroon, letters, csvDatums[r])) {
-            csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + patroon + u':' + u'\n' + t;
+        // The field's own bytes where they read as Latin-1, else its text.
+        bool enkel = true;
+        const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
+        const bool ok = enkel && latijn(v) ? leesDatumVan(v, patroon, letters, csvDatums[r])
+                                           : LeesDatum(csvVelden.veld(r, kolom), patroon, letters, csvDatums[r]);
+        if (!ok) {
+            csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + patroon + u':' + u'\n' + csvVelden.veld(r, kolom);
             return false;
         }
     }

@@ -62,6 +62,10 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         }
     }
 
+    // A list just shown is where the user's next entry goes.
+    if (verseLijst)
+        doc_.maakRuimteKlaar();
+
     // Totals panel and entry pane.
     vlak_.ToonCijfertjes();
     vlak_.Lijst_SelChange();
@@ -187,8 +191,11 @@ qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
         kaart.append(n);
         rij = oud;
     } else {
+        // Element 0 (no row) takes the entry and a new element 0 goes in
+        // front: the rest of the map stays where it is.
         Lijst_.VoegRijIn(1);
-        kaart.insert(1, n);
+        kaart[0] = n;
+        kaart.prepend(0);
         rij = 1;
     }
     ZetRekeningInRij(Lijst_, rij, n);

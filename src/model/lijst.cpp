@@ -25,7 +25,25 @@ void maakLengte(V &v, qsizetype n)
     v.resize(n);
 }
 
+// Writes the first free place at v's end once (a value made and taken away
+// again), so that its memory is at hand for the next append. Only where v
+// has room and a block of its own: a full or shared array is left alone.
+template <typename V>
+void raakEindAan(V &v)
+{
+    if (v.isEmpty() || v.size() >= v.capacity() || !v.isDetached())
+        return;
+    v.resize(v.size() + 1);
+    v.resize(v.size() - 1);
+}
+
 } // namespace
+
+void LijstDocument::maakRuimteKlaar()
+{
+    raakEindAan(rekeningen);
+    elkeExtraKolom(*this, [](int, auto &v) { raakEindAan(v); });
+}
 
 qint32 LijstDocument::voegRekeningToe(Rekening r)
 {

@@ -149,6 +149,12 @@ struct LijstDocument {
     void zetAantalRekeningen(qint32 n);
     // Creates or removes a column; a column that goes takes its values along.
     void zetKolomBestaat(int code, bool bestaat);
+    // Writes the first free place past the end of the entries and of every
+    // extra array once (nothing stays there), so that the first new entry
+    // after an open does not wait for that memory: right after an open it
+    // has never been touched, and a first touch can take a hundred
+    // microseconds. An array without room is left as it is.
+    void maakRuimteKlaar();
 
 private:
     template <typename T>

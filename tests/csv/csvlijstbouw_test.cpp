@@ -242,3 +242,38 @@ TEST(CsvLijstBouw, BusinessRowsIntoAStandardListDropTheirExclAmounts)
     EXPECT_EQ(p.lijst.rekeningen[0].rekBedragExcl, 0);
     EXPECT_TRUE(p.getoond1().percentagesErbij.isEmpty());
 }
+
+// The texts are taken from the file's bytes: enclosing quotes removed and
+// doubled ones made single, Windows-1252 decoded, a text too long for the
+// compact form kept as it is; equal texts share their storage, and the choice
+// lists get each distinct text once, in the order met, the empty one included.
+TEST(CsvLijstBouw, TextsFromTheFileSharedAndListedOnce)
+{
+    Proef p;
+    const QByteArray lang(70000, 'x');
+    CsvKoppeling k = koppeling({{0, 0}, {2, 1}, {3, 2}, {4, 3}, {11, 4}});
+    p.importeer("01-02-2024;work;\"say \"\"hi\"\"\";1;A\n"
+                "01-02-2024;\"work\";Caf\xE9;1;\n"
+                "01-02-2024;;\x80uro;1;\"A\"\n"
+                "01-02-2024;"
+                    + lang + ";x;1;B\n01-02-2024;" + lang + ";\"say \"\"hi\"\"\";1;A\n",
+                k, false);
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(d.aantalRekeningen(), 5);
+    const auto sub = [&](int e) { return d.rekeningen[e].rekSubcategorie; };
+    const auto oms = [&](int e) { return d.rekeningen[e].rekOmschrijving; };
+    EXPECT_EQ(sub(1), QStringLiteral("work"));
+    EXPECT_TRUE(sub(2).isEmpty());
+    EXPECT_EQ(sub(3), QString::fromLatin1(lang));
+    EXPECT_EQ(oms(0), QStringLiteral("say \"hi\""));
+    EXPECT_EQ(oms(1), u"Caf\u00e9"_qs);
+    EXPECT_EQ(oms(2), u"\u20acuro"_qs);
+    EXPECT_EQ(sub(0).constData(), sub(1).constData());
+    EXPECT_EQ(sub(3).constData(), sub(4).constData());
+    EXPECT_EQ(oms(0).constData(), oms(4).constData());
+    EXPECT_EQ(d.extraLijst(0, 2).constData(), d.extraLijst(0, 0).constData());
+
+    const Wijziging w = p.getoond1();
+    EXPECT_EQ(w.keuzeLijst[0], (QStringList{QStringLiteral("work"), QString(), QString::fromLatin1(lang)}));
+    EXPECT_EQ(w.keuzeLijstAanvullen[1], (QStringList{QStringLiteral("A"), QString(), QStringLiteral("B")}));
+}

@@ -297,3 +297,64 @@ TEST(CsvOmzetting, VatPercentageOfIncludedAndExcludedAmounts)
     EXPECT_EQ(CsvPercentage(1000, 0, u'.'), QString());
     EXPECT_EQ(CsvPercentage(10005, 10000, u'.'), QStringLiteral("0.1")); // 0.05 away from zero
 }
+
+// Amounts and dates are read from the file's bytes where they can be, from
+// the decoded text where not (doubled quotes, the code page's own characters
+// in 0x80..0x9F, a long field): the same values and the same messages as the
+// decoded text gives.
+TEST(CsvOmzetting, AmountsAndDatesAsTheirDecodedText)
+{
+    struct Bedragen {
+        QByteArray veld;
+        std::optional<Bedrag> verwacht; // empty: the message names the text
+        QString tekst;
+    };
+    const QByteArray blanco(70, ' ');
+    const Bedragen bedragen[] = {
+        {"\"12,50\"", 125000, {}},
+        {"\"1 234,5\"", 12345000, {}},
+        {"1.5", 15000, {}},
+        {"-0,00005", 0, {}}, // half to even
+        {"-0,00015", -2, {}},
+        {"1" + blanco + "2,5", 125000, {}},
+        {"\"\"\"3\"\"\"", std::nullopt, QStringLiteral("\"3\"")},
+        {"12\x80", std::nullopt, u"12\u20ac"_qs},
+        {"12\xA0", std::nullopt, u"12\u00a0"_qs},
+        {"-", 0, {}},
+        {"--1", std::nullopt, QStringLiteral("--1")},
+    };
+    for (const Bedragen &b : bedragen) {
+        Proef p;
+        p.tabel("Amount;x\n" + b.veld + ";a\n7;b\n");
+        EXPECT_EQ(p.import.LeesBedragen(0), b.verwacht.has_value()) << b.veld.constData();
+        if (b.verwacht)
+            EXPECT_EQ(p.import.csvBedrag[1], *b.verwacht) << b.veld.constData();
+        else
+            EXPECT_EQ(p.import.csvFout, QStringLiteral("L250 ") + b.tekst);
+    }
+
+    struct Datums {
+        QByteArray veld;
+        QString patroon;
+        std::optional<Datum> verwacht;
+    };
+    const Datums datums[] = {
+        {"\"01-02-2024\"", QStringLiteral("dd-mm-yyyy"), dag(2024, 2, 1)},
+        {"01\xB7" "02\xB7" "2024", u"dd\u00b7mm\u00b7yyyy"_qs, dag(2024, 2, 1)},
+        {"01\x96" "02\x96" "2024", u"dd\u2013mm\u2013yyyy"_qs, dag(2024, 2, 1)},
+        {"01\x96" "02\x96" "2024", u"dd\u0096mm\u0096yyyy"_qs, std::nullopt},
+        {"\"01-02-2024 \"\"x\"\"\"", QStringLiteral("dd-mm-yyyy"), dag(2024, 2, 1)},
+        {"\"\"\"01-02-2024\"\"\"", QStringLiteral("dd-mm-yyyy"), std::nullopt},
+    };
+    for (const Datums &d : datums) {
+        Proef p;
+        p.patroon = d.patroon;
+        p.tabel("Date;x\n" + d.veld + ";a\n" + d.veld + ";b\n");
+        EXPECT_EQ(p.import.LeesDatums(0), d.verwacht.has_value()) << d.veld.constData();
+        if (d.verwacht)
+            EXPECT_EQ(p.import.csvDatums[1], *d.verwacht) << d.veld.constData();
+        else
+            EXPECT_EQ(p.import.csvFout, QStringLiteral("L241 ") + d.patroon + QStringLiteral(":\n")
+                                            + p.import.csvVelden.veld(1, 0));
+    }
+}

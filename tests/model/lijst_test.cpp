@@ -89,3 +89,29 @@ TEST(LijstDocument, AShortArrayReadsAsEmptyValuesAndGrowsWhenWritten)
     doc.verwijderRekening(0);
     EXPECT_EQ(doc.rekExtraTekst[2], (QVector<Tekst>{"x", ""}));
 }
+
+TEST(LijstDocument, ReadyingTheRoomChangesNothingAndNeverCopies)
+{
+    LijstDocument doc;
+    doc.zetKolomBestaat(kExtraTekst1, true);
+    doc.rekeningen.reserve(10);
+    for (int i = 0; i < 3; ++i)
+        doc.extraTekstPlek(0, doc.voegRekeningToe(rekening(Datum(100 + i)))) = QStringLiteral("t%1").arg(i);
+    const QVector<Rekening> gedeeld = doc.rekeningen; // shared: left alone
+    const QVector<Tekst> teksten = doc.rekExtraTekst[0];
+    doc.maakRuimteKlaar();
+    EXPECT_TRUE(doc.rekeningen.isSharedWith(gedeeld));
+    doc.rekeningen.detach();
+    const qsizetype ruimte = doc.rekeningen.capacity();
+    ASSERT_GT(ruimte, 3);
+    doc.maakRuimteKlaar();
+    EXPECT_EQ(doc.rekeningen.capacity(), ruimte);
+    ASSERT_EQ(doc.aantalRekeningen(), 3);
+    for (qint32 e = 0; e < 3; ++e) {
+        EXPECT_EQ(doc.rekeningen[e].rekDatum, Datum(100 + e));
+        EXPECT_EQ(QString(doc.extraTekst(0, e)), QStringLiteral("t%1").arg(e));
+    }
+    EXPECT_EQ(doc.rekExtraTekst[0].size(), 3);
+    EXPECT_EQ(teksten.size(), 3);
+    EXPECT_EQ(doc.voegRekeningToe(rekening(Datum(200))), 3);
+}
