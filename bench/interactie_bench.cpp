@@ -130,16 +130,14 @@ BENCHMARK(BM_Bewerk)->Apply(grootten);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    const auto verhouding = [&r](const std::string &wat, int teksten) {
-        const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
-        return r.verhouding(arg(groot), arg(klein));
-    };
-    std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
-    for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
-        std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        const auto verhouding = [&r](const std::string &wat, int teksten) {
+            const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
+            return r.verhouding(arg(groot), arg(klein));
+        };
+        std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
+        for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
+            std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
+    });
     return 0;
 }
