@@ -81,34 +81,18 @@ void BM_Wis(benchmark::State &state)
     }
 }
 
-// Selecting another row: the lookup of its entry and the scrolling.
+// Selecting another row.
 void BM_Selecteer(benchmark::State &state)
 {
     Getoond g(int(state.range(0)), tekstenVan(state.range(1)));
-    const int rijen = g.grid.Rows();
-    int rij = 1;
-    for (auto _ : state) {
-        rij = (rij * 7919 + 13) % (rijen - 1) + 1;
-        g.grid.setRow(rij);
-        g.w.HoudRijZichtbaar();
-        benchmark::DoNotOptimize(g.w.getHuidigeRekening());
-    }
+    meetSelecteren(state, g);
 }
 
-// An edited amount: the totals corrected by the difference, the row rewritten.
+// An edited amount.
 void BM_Bewerk(benchmark::State &state)
 {
     Getoond g(int(state.range(0)), tekstenVan(state.range(1)));
-    const qint32 e = g.w.getHuidigeRekening();
-    Bedrag b = 0;
-    for (auto _ : state) {
-        Rekening &r = g.doc.rekeningen[e];
-        const Bedrag nieuw = (++b % 1000) * bedragEenheid;
-        PasTotaalAan(g.totalen, groepIncl, IsUitgave(r.rekCategorie), nieuw - r.rekBedrag);
-        r.rekBedrag = nieuw;
-        ZetRekeningInRij(g.grid, g.grid.RowSel(), e);
-        benchmark::DoNotOptimize(g.grid.TextMatrix(g.grid.RowSel(), 4));
-    }
+    meetBewerken(state, g);
 }
 
 void grootten(benchmark::internal::Benchmark *b)
@@ -130,16 +114,14 @@ BENCHMARK(BM_Bewerk)->Apply(grootten);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    const auto verhouding = [&r](const std::string &wat, int teksten) {
-        const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
-        return r.verhouding(arg(groot), arg(klein));
-    };
-    std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
-    for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
-        std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        const auto verhouding = [&r](const std::string &wat, int teksten) {
+            const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
+            return r.verhouding(arg(groot), arg(klein));
+        };
+        std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
+        for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
+            std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
+    });
     return 0;
 }

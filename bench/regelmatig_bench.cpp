@@ -106,15 +106,13 @@ BENCHMARK(BM_Run)->ArgNames({"entries", "ascending"})->Args({klein, 1})->Args({g
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    VerhoudingReporter r;
-    benchmark::RunSpecifiedBenchmarks(&r);
-    const auto arg = [](int n, int oplopend) {
-        return "BM_Run/entries:" + std::to_string(n) + "/ascending:" + std::to_string(oplopend);
-    };
-    std::printf("\n1,000,000 / 10,000 entries (target 2 or less):\n");
-    std::printf("  ascending  %.2f\n", r.verhouding(arg(groot, 1), arg(klein, 1)));
-    std::printf("  descending %.2f\n", r.verhouding(arg(groot, 0), arg(klein, 0)));
-    benchmark::Shutdown();
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        const auto arg = [](int n, int oplopend) {
+            return "BM_Run/entries:" + std::to_string(n) + "/ascending:" + std::to_string(oplopend);
+        };
+        std::printf("\n1,000,000 / 10,000 entries (target 2 or less):\n");
+        r.drukRij("ascending", arg(groot, 1), arg(klein, 1), 10);
+        r.drukRij("descending", arg(groot, 0), arg(klein, 0), 10);
+    });
     return 0;
 }

@@ -50,34 +50,18 @@ void BM_ToonLijst(benchmark::State &state)
     state.SetLabel(naam[state.range(0)]);
 }
 
-// Selecting another row: the lookup of its entry and the scrolling.
+// Selecting another row.
 void BM_Selecteer(benchmark::State &state)
 {
     Getoond g(int(state.range(0)), 0);
-    const int rijen = g.grid.Rows();
-    int rij = 1;
-    for (auto _ : state) {
-        rij = (rij * 7919 + 13) % (rijen - 1) + 1;
-        g.grid.setRow(rij);
-        g.w.HoudRijZichtbaar();
-        benchmark::DoNotOptimize(g.w.getHuidigeRekening());
-    }
+    meetSelecteren(state, g);
 }
 
-// An edited amount: the totals corrected by the difference, the row rewritten.
+// An edited amount.
 void BM_Bewerk(benchmark::State &state)
 {
     Getoond g(int(state.range(0)), 0);
-    const qint32 e = g.w.getHuidigeRekening();
-    Bedrag b = 0;
-    for (auto _ : state) {
-        Rekening &r = g.doc.rekeningen[e];
-        const Bedrag nieuw = (++b % 1000) * bedragEenheid;
-        PasTotaalAan(g.totalen, groepIncl, IsUitgave(r.rekCategorie), nieuw - r.rekBedrag);
-        r.rekBedrag = nieuw;
-        ZetRekeningInRij(g.grid, g.grid.RowSel(), e);
-        benchmark::DoNotOptimize(g.grid.TextMatrix(g.grid.RowSel(), 4));
-    }
+    meetBewerken(state, g);
 }
 
 BENCHMARK(BM_SorteerLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);

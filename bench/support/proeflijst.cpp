@@ -1,6 +1,9 @@
 #include "support/proeflijst.h"
 
 #include "columns/rijen.h"
+#include "entry/totalen.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +69,32 @@ void BestandsProef::open(const QString &pad)
     doc = LijstDocument{};
     if (!OpenLijst(omg, pad, false).geladen())
         std::abort();
+}
+
+void meetSelecteren(benchmark::State &state, GetoondeLijst &g)
+{
+    const int rijen = g.grid.Rows();
+    int rij = 1;
+    for (auto _ : state) {
+        rij = (rij * 7919 + 13) % (rijen - 1) + 1;
+        g.grid.setRow(rij);
+        g.w.HoudRijZichtbaar();
+        benchmark::DoNotOptimize(g.w.getHuidigeRekening());
+    }
+}
+
+void meetBewerken(benchmark::State &state, GetoondeLijst &g)
+{
+    const qint32 e = g.w.getHuidigeRekening();
+    Bedrag b = 0;
+    for (auto _ : state) {
+        Rekening &r = g.doc.rekeningen[e];
+        const Bedrag nieuw = (++b % 1000) * bedragEenheid;
+        PasTotaalAan(g.totalen, groepIncl, IsUitgave(r.rekCategorie), nieuw - r.rekBedrag);
+        r.rekBedrag = nieuw;
+        ZetRekeningInRij(g.grid, g.grid.RowSel(), e);
+        benchmark::DoNotOptimize(g.grid.TextMatrix(g.grid.RowSel(), 4));
+    }
 }
 
 } // namespace ab

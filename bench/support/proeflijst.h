@@ -12,6 +12,10 @@
 
 #include <QTemporaryDir>
 
+namespace benchmark {
+class State;
+}
+
 namespace ab {
 
 // Windows drawn off screen unless QT_QPA_PLATFORM names a platform; called
@@ -34,6 +38,13 @@ struct GetoondeLijst {
     // Another list shown in its place, as an open does.
     void toon(LijstDocument lijst);
 };
+
+// The measured loops of two interactions with a shown list: selecting
+// another row (the lookup of its entry and the scrolling), and an edited
+// amount of the selected entry (the totals corrected by the difference, the
+// row rewritten).
+void meetSelecteren(benchmark::State &state, GetoondeLijst &g);
+void meetBewerken(benchmark::State &state, GetoondeLijst &g);
 
 // The bytes of the list file of gedeeldeGroteLijst(n, teksten), made once.
 const QByteArray &gedeeldeLijstBytes(int n, BenchTeksten teksten);

@@ -22,7 +22,7 @@ void GeefPaginasTerug(void *begin, qsizetype bytes);
 // memory from the heap, which may have been used and given back before, a
 // block that is filled from front to back then takes a fault per large page
 // instead of one per small page. Null when the system has no room. For
-// blocks of megabytes; GeefBlokTerug gives it back with the same size.
+// blocks of megabytes; GeefGrootBlokTerug gives it back with the same size.
 void *NieuwGrootBlok(qsizetype bytes);
 void GeefGrootBlokTerug(void *blok, qsizetype bytes);
 
