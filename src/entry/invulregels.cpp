@@ -116,14 +116,14 @@ BedragInvulling InvulRegels::typBedrag(BedragVeld veld, const QString &tekst, co
         uit.btw = BerekenBTW(incl, excl, stand.slotStand, veld == BedragVeld::Btw, stand.btwTekst,
                              stand.percentageTekst, opmaak_);
         if (!uit.btw.geldig) {
-            uit = BedragInvulling{Invulling::Geweigerd};
+            uit = BedragInvulling{Invulling::Geweigerd, false, {}};
             return uit;
         }
         if (uit.btw.zetIncl || uit.btw.zetExcl) {
             Bedrag &berekend = uit.btw.zetIncl ? incl : excl;
             const auto verschil = bedragMin(uit.btw.bedrag, berekend);
             if (!verschil || !PasTotaalAan(t, uit.btw.zetIncl ? groepIncl : groepExcl, uitgave, *verschil)) {
-                uit = BedragInvulling{Invulling::Geweigerd};
+                uit = BedragInvulling{Invulling::Geweigerd, false, {}};
                 return uit;
             }
             berekend = uit.btw.bedrag;

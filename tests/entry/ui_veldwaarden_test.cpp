@@ -232,8 +232,9 @@ TEST(Cijfertjes, ValuesKeepClearOfTheirLabels)
             EXPECT_GE(label.top(), eerderOnder) << "lines never overlap";
             eerderOnder = std::max(label.bottom(), waarde.bottom()) + 1;
             // A small amount stays on its label's line.
-            if (!zakelijk)
+            if (!zakelijk) {
                 EXPECT_EQ(waarde.top(), label.top());
+            }
         }
         EXPECT_GE(waarden, 4) << "the panel shows its amounts";
         EXPECT_EQ(c->height(), c->benodigdeHoogte());

@@ -100,8 +100,9 @@ TEST(Taal, ShippedFileKeepsTheRulesOfItsTexts)
 
     // L(TaalTekst::Afsluiten) marks the closing main window: no other text may equal it.
     for (int k = 0; k < Taaltabel::aantal; ++k)
-        if (TaalTekst(k) != TaalTekst::Afsluiten)
+        if (TaalTekst(k) != TaalTekst::Afsluiten) {
             EXPECT_NE(t.L(TaalTekst(k)), t.L(TaalTekst::Afsluiten)) << k;
+        }
     EXPECT_FALSE(t.L(TaalTekst::Afsluiten).isEmpty());
 
     // The day, month and year letters start with distinct lower-case letters.

@@ -169,8 +169,9 @@ TEST(OverviewPrintout, PageBreaksBeforeTheRowThatReachesTheBottom)
         // Only the first page has a title.
         for (int pagina = 1; pagina < paginas; ++pagina)
             for (const PrintOpname &o : p.doel.opnamen)
-                if (o.pagina == pagina && o.wat == "Print")
+                if (o.pagina == pagina && o.wat == "Print") {
                     EXPECT_TRUE(o.letter.grootte == 10) << o.tekst.toStdString();
+                }
     }
 }
 
