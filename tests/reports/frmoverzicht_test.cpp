@@ -235,7 +235,7 @@ TEST(OverviewWindow, ChoicesChangeTheReportAndSurviveSavingTheList)
     EXPECT_EQ(ov.per, 5);
     EXPECT_EQ(ov.categorie, 2);
 
-    t.overzicht([&](frmOverzicht &d, const proef::OverzichtVelden &k) {
+    t.overzicht([&](frmOverzicht &, const proef::OverzichtVelden &k) {
         EXPECT_EQ(k.Categorie->currentIndex(), 2);
         EXPECT_EQ(k.Per->currentIndex(), 5);
         EXPECT_TRUE(k.chkOrder->isChecked());
