@@ -1,35 +1,15 @@
 #include "csv/csvimport.h"
 
 #include "model/binair.h"
-#include "platform/geheugen.h"
 
 #include <QDir>
-#include <QFile>
-#include <algorithm>
-#include <limits>
 #include <new>
 
 namespace ab {
 
 QByteArray LeesCSVBestand(const QString &pad)
 {
-    QFile f(pad);
-    if (!f.open(QIODevice::ReadOnly))
-        throw BestandFout(f.errorString());
-    // The whole file in one block, read into place.
-    QByteArray bytes;
-    const qint64 grootte = f.size();
-    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
-        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
-        GrotePaginasVoor(bytes.data(), bytes.size());
-        const qint64 gelezen = f.read(bytes.data(), grootte);
-        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
-    }
-    if (f.error() == QFileDevice::NoError && !f.atEnd())
-        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
-    if (f.error() != QFileDevice::NoError)
-        throw BestandFout(f.errorString());
-    return bytes;
+    return LeesHeelBestand(pad);
 }
 
 CsvImport::CsvImport(LijstDocument &lijst, CsvTekstBron L, Berichten &berichten)

@@ -4,9 +4,11 @@
 #include "platform/geheugen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace ab {
 
@@ -234,6 +236,29 @@ QString BestaandeBestandsnaamPatroon(const QString &patroon)
         return {};
     const QStringList namen = map.entryList({info.fileName()}, QDir::Files, QDir::Name);
     return namen.isEmpty() ? QString() : namen.first();
+}
+
+QByteArray LeesHeelBestand(const QString &pad, bool *geopend)
+{
+    QFile f(pad);
+    const bool open = f.open(QIODevice::ReadOnly);
+    if (geopend)
+        *geopend = open;
+    if (!open)
+        throw BestandFout(f.errorString());
+    QByteArray bytes;
+    const qint64 grootte = f.size();
+    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
+        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
+        GrotePaginasVoor(bytes.data(), bytes.size());
+        const qint64 gelezen = f.read(bytes.data(), grootte);
+        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+    }
+    if (f.error() == QFileDevice::NoError && !f.atEnd())
+        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
+    if (f.error() != QFileDevice::NoError)
+        throw BestandFout(f.errorString());
+    return bytes;
 }
 
 } // namespace ab

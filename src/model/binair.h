@@ -24,6 +24,12 @@ private:
     QString tekst;
 };
 
+// The whole file at pad in one block, read into place with the large-page
+// hint (a file that grows meanwhile is read to its end). Throws BestandFout
+// with the system's reason; geopend says afterwards whether the file could
+// be opened at all (so that a caller can tell not opened from not read).
+QByteArray LeesHeelBestand(const QString &pad, bool *geopend = nullptr);
+
 inline constexpr int maxTekstLengte = 32767; // longest counted string
 
 class BinLezer {

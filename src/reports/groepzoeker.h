@@ -148,4 +148,57 @@ void OrdenGroepen(Groepen &groepen, bool opTekst, const TekstVergelijker &vergel
     }
 }
 
+// A selection sort: position p takes the first of positions p .. n - 1 that
+// no later one comes strictly before, and the two exchange places. So equal
+// elements need not keep their order (5, 5, 9 becomes 9, the second 5, the
+// first 5). A tree over the positions finds each pass's choice quickly.
+template <typename V, typename Voor>
+void SelectieSorteer(V &v, Voor voor)
+{
+    const int n = int(v.size());
+    if (n < 2)
+        return;
+    int blad = 1;
+    while (blad < n)
+        blad *= 2;
+    std::vector<int> boom(size_t(2 * blad), -1);
+    // a lies before b: b wins only when it comes strictly before a.
+    const auto beter = [&](int a, int b) {
+        if (a < 0)
+            return b;
+        if (b < 0)
+            return a;
+        return voor(v[size_t(b)], v[size_t(a)]) ? b : a;
+    };
+    const auto zet = [&](int i) {
+        int k = blad + i;
+        boom[size_t(k)] = i;
+        for (k /= 2; k >= 1; k /= 2)
+            boom[size_t(k)] = beter(boom[size_t(2 * k)], boom[size_t(2 * k + 1)]);
+    };
+    for (int i = 0; i < n; ++i)
+        zet(i);
+    const auto eerste = [&](int van) {
+        int l = van + blad, r = n + blad;
+        int links = -1, rechts = -1;
+        while (l < r) {
+            if (l & 1)
+                links = beter(links, boom[size_t(l++)]);
+            if (r & 1)
+                rechts = beter(boom[size_t(--r)], rechts);
+            l /= 2;
+            r /= 2;
+        }
+        return beter(links, rechts);
+    };
+    for (int p = 0; p < n - 1; ++p) {
+        const int m = eerste(p);
+        if (m != p) {
+            std::swap(v[size_t(p)], v[size_t(m)]);
+            zet(p);
+            zet(m);
+        }
+    }
+}
+
 } // namespace ab

@@ -78,51 +78,7 @@ OverzichtTabel MaakOverzicht(const GroepOmgeving &o, const OverzichtVraag &v, co
 
 void SorteerOpGrootte(QVector<OverzichtGroep> &groepen)
 {
-    const int n = int(groepen.size());
-    if (n < 2)
-        return;
-    // A tree over the rows that gives the first row of the largest sum in a
-    // range, so that each step of the selection sort finds its row quickly.
-    int blad = 1;
-    while (blad < n)
-        blad *= 2;
-    std::vector<int> boom(size_t(2 * blad), -1);
-    const auto beter = [&](int a, int b) {
-        if (a < 0)
-            return b;
-        if (b < 0)
-            return a;
-        return groepen[b].som > groepen[a].som ? b : a; // a lies before b
-    };
-    const auto zet = [&](int i) {
-        int k = blad + i;
-        boom[size_t(k)] = i;
-        for (k /= 2; k >= 1; k /= 2)
-            boom[size_t(k)] = beter(boom[size_t(2 * k)], boom[size_t(2 * k + 1)]);
-    };
-    for (int i = 0; i < n; ++i)
-        zet(i);
-    const auto eersteGrootste = [&](int van) {
-        int l = van + blad, r = n - 1 + blad + 1;
-        int links = -1, rechts = -1;
-        while (l < r) {
-            if (l & 1)
-                links = beter(links, boom[size_t(l++)]);
-            if (r & 1)
-                rechts = beter(boom[size_t(--r)], rechts);
-            l /= 2;
-            r /= 2;
-        }
-        return beter(links, rechts);
-    };
-    for (int i = 0; i < n - 1; ++i) {
-        const int m = eersteGrootste(i);
-        if (m != i) {
-            std::swap(groepen[i], groepen[m]);
-            zet(i);
-            zet(m);
-        }
-    }
+    SelectieSorteer(groepen, [](const OverzichtGroep &a, const OverzichtGroep &b) { return a.som > b.som; });
 }
 
 QString AandeelTekst(double procent, QChar decimaalTeken)

@@ -195,22 +195,14 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
 
 QByteArray leesBestand(const QString &bestand)
 {
-    QFile f(bestand);
-    if (!f.open(QIODevice::ReadOnly))
-        throw BestandFout(QStringLiteral("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-    QByteArray bytes;
-    const qint64 grootte = f.size();
-    if (grootte > 0 && grootte < std::numeric_limits<qsizetype>::max()) {
-        bytes = QByteArray(qsizetype(grootte), Qt::Uninitialized);
-        GrotePaginasVoor(bytes.data(), bytes.size());
-        const qint64 gelezen = f.read(bytes.data(), grootte);
-        bytes.resize(qsizetype(std::max<qint64>(gelezen, 0)));
+    bool geopend = false;
+    try {
+        return LeesHeelBestand(bestand, &geopend);
+    } catch (const BestandFout &f) {
+        const QString naam = QDir::toNativeSeparators(bestand);
+        throw BestandFout(geopend ? QStringLiteral("%1 cannot be read: %2").arg(naam, f.omschrijving())
+                                  : QStringLiteral("%1 cannot be opened: %2").arg(naam, f.omschrijving()));
     }
-    if (f.error() == QFileDevice::NoError && !f.atEnd())
-        bytes += f.readAll(); // the file grew meanwhile, or its size was not known
-    if (f.error() != QFileDevice::NoError)
-        throw BestandFout(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), f.errorString()));
-    return bytes;
 }
 
 std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad)
