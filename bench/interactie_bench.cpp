@@ -81,6 +81,51 @@ void BM_Wis(benchmark::State &state)
     }
 }
 
+// The row map's share of a delete: the row of the entry a third down goes
+// and the later entries are renumbered. Run long enough that the folds of
+// the pending renumbering are paid for in the figure.
+void BM_WisKaart(benchmark::State &state)
+{
+    const qint32 n = qint32(state.range(0));
+    RijKaart kaart;
+    kaart.maak(qsizetype(n) + 2);
+    kaart.vul(1, n, [n](qsizetype k) { return qint32((k * 7919) % n); }); // a shuffled order
+    qsizetype rijen = n;
+    for (auto _ : state) {
+        const qsizetype rij = rijen / 3;
+        const qint32 e = kaart[rij];
+        kaart.verwijderRij(rij);
+        kaart.verwijderRekening(e);
+        --rijen;
+    }
+    benchmark::DoNotOptimize(kaart[1]);
+}
+
+// The grid's share: the row of that entry goes and the rows of later entries
+// name the entry before.
+void BM_WisGridRij(benchmark::State &state)
+{
+    const qint32 n = qint32(state.range(0));
+    GeheugenGrid grid;
+    grid.setCols(4);
+    grid.setRows(n + 1);
+    for (qint32 k = 0; k < n; ++k)
+        grid.ZetRijRekening(k + 1, qint32((qint64(k) * 7919) % n));
+    for (auto _ : state) {
+        const int rij = grid.Rows() / 3;
+        grid.VerwijderRekeningRij(rij, grid.RijRekening(rij));
+    }
+    benchmark::DoNotOptimize(grid.RijRekening(1));
+}
+
+void aandelen(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"entries"});
+    for (int n : {klein, groot})
+        b->Args({n});
+    b->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(5000);
+}
+
 // Selecting another row.
 void BM_Selecteer(benchmark::State &state)
 {
@@ -106,6 +151,8 @@ void grootten(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_Nieuw)->Apply(grootten)->Iterations(5);
 BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(20);
+BENCHMARK(BM_WisKaart)->Apply(aandelen);
+BENCHMARK(BM_WisGridRij)->Apply(aandelen);
 BENCHMARK(BM_Selecteer)->Apply(grootten);
 BENCHMARK(BM_Bewerk)->Apply(grootten);
 
@@ -122,6 +169,12 @@ int main(int argc, char **argv)
         std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
         for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
             std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
+        const auto aandeel = [&r](const std::string &wat) {
+            return r.verhouding(wat + "/entries:" + std::to_string(groot), wat + "/entries:" + std::to_string(klein));
+        };
+        std::printf("Delete's share, 1,000,000 / 10,000 entries:\n");
+        for (const char *wat : {"BM_WisKaart", "BM_WisGridRij"})
+            std::printf("  %-14s %30.2f\n", wat, aandeel(wat));
     });
     return 0;
 }

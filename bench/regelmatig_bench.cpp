@@ -4,6 +4,7 @@
 // the list's size (target 2 or less), whether the new rows go below the last
 // row (ascending) or above the first (descending).
 #include "columns/sorteren.h"
+#include "columns/rijen.h"
 #include "platform/geheugengrid.h"
 #include "recurring/regelmatig.h"
 #include "support/verhouding.h"
@@ -43,15 +44,15 @@ struct Lijst {
             doc.kolommen.kolomBestaat[size_t(c)] = true;
         doc.sorteer.oplopend = oplopend;
         doc.rekeningen.resize(aantal);
-        MaakRijKaart(doc.sorteer.rijNaarRekening, aantal + 1); // as the display makes it
+        doc.sorteer.rijNaarRekening.maak(aantal + 1); // as the display makes it
         for (int i = 0; i < aantal; ++i) {
             doc.rekeningen[i].rekDatum = begin - aantal + i;
             doc.rekeningen[i].rekBedrag = (i % 1000) * bedragEenheid;
-            doc.sorteer.rijNaarRekening[i + 1] = oplopend ? i : aantal - 1 - i;
+            doc.sorteer.rijNaarRekening.zet(i + 1, oplopend ? i : aantal - 1 - i);
         }
         grid.setCols(5);
         grid.setRows(aantal + 1);
-        grid.ZetRijenRekeningen(1, doc.sorteer.rijNaarRekening.constData() + 1, aantal);
+        ZetKaartInRijen(grid, doc.sorteer.rijNaarRekening, 1, aantal);
         RegelmatigeBetaling t;
         t.regNaam = QStringLiteral("rent");
         t.regBedrag = 500 * bedragEenheid;
@@ -75,11 +76,9 @@ void BM_Run(benchmark::State &state)
         if (oplopend)
             doc.sorteer.rijNaarRekening.resize(aantal + 1);
         else {
-            // Rows 1 .. ingevoegd were put in front of the old row 1: element 0
-            // goes with them (the map's start moves) and the map has its room
-            // in front again.
-            doc.sorteer.rijNaarRekening.remove(0, ingevoegd);
-            doc.sorteer.rijNaarRekening[0] = 0;
+            // Rows 1 .. ingevoegd were put in front of the old row 1.
+            for (int i = 0; i < ingevoegd; ++i)
+                doc.sorteer.rijNaarRekening.verwijderRij(1);
         }
         // The new rows go from the grid where they were put (rows below them
         // move up one by one, as they moved down), not by binding every row

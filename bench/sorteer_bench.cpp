@@ -120,7 +120,7 @@ void BM_EersteSortering(benchmark::State &state)
     for (auto _ : state) {
         SorteerWerk werk;
         SorteerLijst(doc, werk, vergelijker);
-        benchmark::DoNotOptimize(doc.sorteer.rijNaarRekening.constData());
+        benchmark::DoNotOptimize(doc.sorteer.rijNaarRekening);
         state.PauseTiming();
         doc.sorteer.rijNaarRekening = {};
         werk = SorteerWerk{};

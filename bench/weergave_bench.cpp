@@ -121,7 +121,7 @@ void BM_SorteerLijst(benchmark::State &state)
     for (auto _ : state) {
         kopie.sorteer.sorteerItem = paren[state.range(0)][keer++ % 2];
         SorteerLijst(kopie, werk, vergelijker);
-        benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening.constData());
+        benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening);
     }
     state.SetLabel(paarNaam[state.range(0)]);
 }

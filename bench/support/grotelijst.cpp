@@ -154,7 +154,7 @@ void meetSorteerLijst(benchmark::State &state, const LijstDocument &doc, int sor
     const CollatorVergelijker vergelijker(benchLocale());
     for (auto _ : state) {
         SorteerLijst(kopie, werk, vergelijker);
-        benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening.constData());
+        benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening);
     }
 }
 

@@ -60,12 +60,12 @@ bool LijstVoldoetAanFilter(const LijstDocument &doc, const Grid &Lijst)
     const int rijen = Lijst.Rows();
     if (rijen < 2)
         return true;
-    const auto &map = doc.sorteer.rijNaarRekening;
-    for (int r = 1; r < rijen; ++r) {
-        if (r >= map.size() || !VoldoetAanFilter(doc, map[r]))
-            return false;
-    }
-    return true;
+    const RijKaart &map = doc.sorteer.rijNaarRekening;
+    if (rijen > map.size())
+        return false;
+    bool alle = true;
+    map.voorRijen(1, rijen, [&](qsizetype, qint32 e) { alle = alle && VoldoetAanFilter(doc, e); });
+    return alle;
 }
 
 } // namespace ab

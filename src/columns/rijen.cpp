@@ -95,8 +95,16 @@ void ZetRekeningInRij(Grid &Lijst, int rij, qint32 rekening)
 void ZetRekeningenInRijen(Grid &Lijst, const SorteerToestand &sorteer)
 {
     const int aantal = std::min<qsizetype>(sorteer.sortAantal, sorteer.rijNaarRekening.size() - 1);
-    if (aantal > 0)
-        Lijst.ZetRijenRekeningen(1, sorteer.rijNaarRekening.constData() + 1, aantal);
+    ZetKaartInRijen(Lijst, sorteer.rijNaarRekening, 1, aantal);
+}
+
+void ZetKaartInRijen(Grid &Lijst, const RijKaart &kaart, int vanRij, int aantal)
+{
+    if (aantal <= 0)
+        return;
+    kaart.voorStukken(vanRij, qsizetype(vanRij) + aantal, [&Lijst](qsizetype eerste, const qint32 *p, qsizetype n) {
+        Lijst.ZetRijenRekeningen(int(eerste), p, int(n));
+    });
 }
 
 bool IsRijGelijk(const Grid &Lijst, const LijstDocument &doc, const Opmaak &opmaak, int rij, qint32 rekening)

@@ -34,6 +34,9 @@ RijBron MaakRijBron(const LijstDocument &doc, const RijOpmaak &opmaak);
 void ZetRekeningInRij(Grid &Lijst, int rij, qint32 rekening);
 // Rows 1 .. sortAantal show the entries of the row map.
 void ZetRekeningenInRijen(Grid &Lijst, const SorteerToestand &sorteer);
+// Rows vanRij .. vanRij + aantal - 1 show the entries the row map gives them
+// (rows beyond the map are left as they are).
+void ZetKaartInRijen(Grid &Lijst, const RijKaart &kaart, int vanRij, int aantal);
 
 // True when every cell that writing the entry fills holds exactly the text
 // it would write (the numbering cell not compared).

@@ -105,18 +105,21 @@ void sorteerParen(std::vector<std::pair<K, qint32>> &paren)
     std::sort(paren.begin(), paren.end());
 }
 
-// Ascending order of the entries in kandidaten (ascending indexes) by their
-// keys; equal keys in entry order.
+// The entries in kandidaten (ascending indexes) in rows 1 .. of uit, in
+// ascending order of their keys (equal keys in entry order), or the reverse.
 template <typename K>
 void ordenOpSleutel(const std::vector<SorteerSleutel> &sleutels, const std::vector<qint32> &kandidaten,
-                    std::vector<std::pair<K, qint32>> &paren, QVector<qint32> &uit)
+                    std::vector<std::pair<K, qint32>> &paren, bool oplopend, RijKaart &uit)
 {
     paren.resize(kandidaten.size());
     for (size_t i = 0; i < kandidaten.size(); ++i)
         paren[i] = {K(sleutels[i]), kandidaten[i]};
     sorteerParen(paren);
-    for (size_t i = 0; i < paren.size(); ++i)
-        uit[qsizetype(i) + 1] = paren[i].second;
+    const qsizetype n = qsizetype(paren.size());
+    if (oplopend)
+        uit.vul(1, n, [&paren](qsizetype k) { return paren[size_t(k)].second; });
+    else
+        uit.vul(1, n, [&paren, n](qsizetype k) { return paren[size_t(n - 1 - k)].second; });
 }
 
 void voegTekstIn(SorteerWerk &werk, const LijstDocument &doc, int kolom, qint32 rekening)
@@ -253,22 +256,6 @@ SorteerSleutel SorteerSleutelVan(const LijstDocument &doc, const SorteerWerk &we
     return sleutelVan(doc, r, item, rekening, dk, rang);
 }
 
-void MaakRijKaart(QVector<qint32> &kaart, qsizetype rijen)
-{
-    rijen = std::max<qsizetype>(rijen, 0);
-    if (kaart.isDetached() && kaart.size() >= rijen) {
-        kaart.resize(rijen);
-        std::fill(kaart.begin(), kaart.end(), 0);
-        return;
-    }
-    const qsizetype ruimte = 64 + rijen / 64;
-    QVector<qint32> nieuw;
-    nieuw.reserve(ruimte + rijen + ruimte);
-    nieuw.resize(ruimte + rijen);
-    nieuw.remove(0, ruimte); // only the start moves: the room stays in front
-    kaart = std::move(nieuw);
-}
-
 void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker &vergelijker)
 {
     const qint32 n = doc.aantalRekeningen();
@@ -320,21 +307,18 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
         }
     }
 
-    MaakRijKaart(st.rijNaarRekening, qsizetype(n) + 2);
+    st.rijNaarRekening.maak(qsizetype(n) + 2);
     const bool past64 = std::all_of(sleutels.begin(), sleutels.end(), [](SorteerSleutel s) {
         return s >= std::numeric_limits<qint64>::min() && s <= std::numeric_limits<qint64>::max();
     });
     if (past64) {
-        ordenOpSleutel<qint64>(sleutels, kandidaten, werk.paren, st.rijNaarRekening);
+        ordenOpSleutel<qint64>(sleutels, kandidaten, werk.paren, st.oplopend, st.rijNaarRekening);
     } else {
         std::vector<std::pair<SorteerSleutel, qint32>> paren; // keys beyond 64 bits: rare
-        ordenOpSleutel<SorteerSleutel>(sleutels, kandidaten, paren, st.rijNaarRekening);
+        ordenOpSleutel<SorteerSleutel>(sleutels, kandidaten, paren, st.oplopend, st.rijNaarRekening);
     }
     st.sortAantal = qint32(kandidaten.size());
     werk.sortAantal = st.sortAantal;
-
-    if (!st.oplopend && st.sortAantal > 1)
-        std::reverse(st.rijNaarRekening.begin() + 1, st.rijNaarRekening.begin() + 1 + st.sortAantal);
 }
 
 } // namespace ab

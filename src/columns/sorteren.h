@@ -80,12 +80,6 @@ QVector<qint32> GesorteerdeRekeningen(SorteerWerk &werk, const TekstVergelijker 
 // rank items take their rank from the current value list.
 SorteerSleutel SorteerSleutelVan(const LijstDocument &doc, const SorteerWerk &werk, int item, qint32 rekening);
 
-// Makes kaart a row map of rijen rows, all 0. A map at least that long is
-// reused; otherwise a new block gets room at both ends, so that rows added at
-// the top (in descending order: a prepend) or at the bottom do not move the
-// whole map.
-void MaakRijKaart(QVector<qint32> &kaart, qsizetype rijen);
-
 // Orders the list: doc.sorteer.rijNaarRekening gets rows 0 .. aantal + 1,
 // rows 1 .. sortAantal the shown entries in display order. An item whose
 // column does not exist orders by date (the item itself is kept).

@@ -31,7 +31,7 @@ void LijstWeergave::ToonLijst(bool verseLijst)
     // The row map: the shown entries in their order.
     SorteerToestand &s = doc_.sorteer;
     if (doc_.aantalRekeningen() == 0) {
-        s.rijNaarRekening = QVector<qint32>(2, 0);
+        s.rijNaarRekening.maak(2);
         s.sortAantal = 0;
     } else {
         SorteerLijst(doc_, werk_, *vergelijker_);
@@ -52,14 +52,10 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         if (t > 0 && t < rijen)
             SelecteerEnCentreer(t);
     } else if (e > -1 && aantal > 0) {
-        const qint32 *kaart = s.rijNaarRekening.constData();
         const int grens = std::min<int>(rijen - 1, int(s.rijNaarRekening.size()) - 1);
-        for (int r = 1; r <= grens; ++r) {
-            if (kaart[r] == e) {
-                SelecteerEnCentreer(r);
-                break;
-            }
-        }
+        const qsizetype r = s.rijNaarRekening.zoek(e, 1, qsizetype(grens) + 1);
+        if (r > 0)
+            SelecteerEnCentreer(int(r));
     }
 
     // A list just shown is where the user's next entry goes.
@@ -75,7 +71,7 @@ qint32 LijstWeergave::getHuidigeRekening()
 {
     qint32 uitkomst = -1;
     const int r = Lijst_.RowSel();
-    const QVector<qint32> &kaart = doc_.sorteer.rijNaarRekening;
+    const RijKaart &kaart = doc_.sorteer.rijNaarRekening;
     if (r > 0 && r < Lijst_.Rows() && r < kaart.size()) {
         const qint32 e = kaart[r];
         if (e >= 0 && e < doc_.aantalRekeningen() && IsRijGelijk(Lijst_, doc_, opmaak_, r, e))
@@ -182,7 +178,7 @@ qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
         r.rekCategorie = filterCategorie;
     const qint32 n = doc_.voegRekeningToe(std::move(r));
 
-    QVector<qint32> &kaart = doc_.sorteer.rijNaarRekening;
+    RijKaart &kaart = doc_.sorteer.rijNaarRekening;
     const int oud = Lijst_.Rows();
     kaart.resize(oud);
     int rij;
@@ -191,11 +187,8 @@ qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
         kaart.append(n);
         rij = oud;
     } else {
-        // Element 0 (no row) takes the entry and a new element 0 goes in
-        // front: the rest of the map stays where it is.
         Lijst_.VoegRijIn(1);
-        kaart[0] = n;
-        kaart.prepend(0);
+        kaart.voegVooraanIn(n);
         rij = 1;
     }
     ZetRekeningInRij(Lijst_, rij, n);
@@ -212,14 +205,11 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     if (e < 0 || e >= doc_.aantalRekeningen())
         return;
     SorteerToestand &s = doc_.sorteer;
-    QVector<qint32> &kaart = s.rijNaarRekening;
+    RijKaart &kaart = s.rijNaarRekening;
     const int getoond = std::min<int>(s.sortAantal, int(kaart.size()) - 1);
     int rij = Lijst_.RowSel();
-    if (rij < 1 || rij > getoond || kaart[rij] != e) {
-        rij = int(std::find(kaart.cbegin() + 1, kaart.cbegin() + 1 + std::max(getoond, 0), e) - kaart.cbegin());
-        if (rij > getoond)
-            rij = -1;
-    }
+    if (rij < 1 || rij > getoond || kaart[rij] != e)
+        rij = int(kaart.zoek(e, 1, qsizetype(std::max(getoond, 0)) + 1));
     if (rij < 1 || rij >= Lijst_.Rows() || Lijst_.RijRekening(rij) != e) {
         // Not in the grid as the row map says: rebuilt as a whole.
         doc_.verwijderRekening(e);
@@ -243,10 +233,9 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     }
 
     doc_.verwijderRekening(e);
-    kaart.remove(rij);
+    kaart.verwijderRij(rij);
     --s.sortAantal;
-    for (qint32 &k : kaart)
-        k -= qint32(k > e);
+    kaart.verwijderRekening(e);
     Lijst_.VerwijderRekeningRij(rij, e);
     if (optellen)
         BerekenTotalen(doc_, totalen_);

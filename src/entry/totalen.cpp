@@ -65,15 +65,14 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
 
     // The shown entries are marked first, so that one pass in list order
     // sums both sets: the order of the rows does not matter to a sum.
-    const QVector<qint32> &kaart = doc.sorteer.rijNaarRekening;
+    const RijKaart &kaart = doc.sorteer.rijNaarRekening;
     const qint32 n = doc.aantalRekeningen();
     const qsizetype rijen = std::min<qsizetype>(doc.sorteer.sortAantal, kaart.size() - 1);
     std::vector<quint8> getoond(size_t(n), 0);
-    for (qsizetype rij = 1; rij <= rijen; ++rij) {
-        const qint32 e = kaart[rij];
+    kaart.voorRijen(1, rijen + 1, [&getoond, n](qsizetype, qint32 e) {
         if (e >= 0 && e < n)
             getoond[size_t(e)] = 1;
-    }
+    });
     for (qint32 i = 0; i < n; ++i) {
         const Rekening &r = doc.rekeningen[i];
         telOp(i, r, false);

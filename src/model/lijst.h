@@ -7,6 +7,7 @@
 #include "model/bedrag.h"
 #include "model/datum.h"
 #include "model/tekst.h"
+#include "model/rijkaart.h"
 
 #include <QString>
 #include <QVector>
@@ -69,7 +70,7 @@ using SysteemNamen = std::array<QString, 10>;
 struct SorteerToestand {
     int sorteerItem = 0;
     bool oplopend = true;
-    QVector<qint32> rijNaarRekening; // grid row -> entry; element 0 unused
+    RijKaart rijNaarRekening;        // grid row -> entry; element 0 unused
     qint32 sortAantal = 0;           // rows produced by the last ordering
 };
 

@@ -13,7 +13,9 @@ GridOpslag::GridOpslag()
 
 void GridOpslag::zetRijen(int aantal)
 {
-    rijen_.resize(size_t(std::max(aantal, 1)));
+    rijen_.resize(std::max(aantal, 1));
+    if (rijen_.size() == 1)
+        schuif_.wis(); // no row is bound any more
 }
 
 void GridOpslag::zetKolommen(int aantal)
@@ -21,16 +23,18 @@ void GridOpslag::zetKolommen(int aantal)
     aantal = std::max(aantal, 0);
     if (aantal < kolommen_) {
         // Texts of the columns that go are lost, as in any grid.
-        for (Rij &r : rijen_) {
-            if (!r.teksten)
-                continue;
-            for (auto it = r.teksten->begin(); it != r.teksten->end();) {
-                if (it.key() >= aantal)
-                    it = r.teksten->erase(it);
-                else
-                    ++it;
+        rijen_.voorStukken(0, rijen_.size(), [aantal](qsizetype, Rij *p, qsizetype n) {
+            for (Rij *r = p; r != p + n; ++r) {
+                if (!r->teksten)
+                    continue;
+                for (auto it = r->teksten->begin(); it != r->teksten->end();) {
+                    if (it.key() >= aantal)
+                        it = r->teksten->erase(it);
+                    else
+                        ++it;
+                }
             }
-        }
+        });
     }
     kolommen_ = aantal;
     breedtes_.resize(size_t(aantal), standaardBreedte);
@@ -41,14 +45,14 @@ QString GridOpslag::tekst(int rij, int kolom) const
 {
     if (!bestaat(rij, kolom))
         return {};
-    const Rij &r = rijen_[size_t(rij)];
+    const Rij &r = rijen_[rij];
     if (r.teksten) {
         const auto it = r.teksten->constFind(kolom);
         if (it != r.teksten->constEnd())
             return *it;
     }
     if (r.rekening >= 0 && bron_)
-        return bron_(r.rijBijKoppelen, r.rekening, kolom);
+        return bron_(r.rijBijKoppelen, schuif_.vertaal(r.rekening), kolom);
     return {};
 }
 
@@ -56,7 +60,7 @@ void GridOpslag::zetTekst(int rij, int kolom, const QString &tekst)
 {
     if (!bestaat(rij, kolom))
         return;
-    Rij &r = rijen_[size_t(rij)];
+    Rij &r = rijen_[rij];
     if (!r.teksten)
         r.teksten = std::make_unique<QHash<int, QString>>();
     r.teksten->insert(kolom, tekst);
@@ -88,36 +92,47 @@ void GridOpslag::koppel(int rij, qint32 rekening)
 {
     if (rij < 1 || rij >= rijen())
         return;
-    Rij &r = rijen_[size_t(rij)];
+    Rij &r = rijen_[rij];
     r.teksten.reset();
-    r.rekening = rekening < 0 ? -1 : rekening;
+    r.rekening = rekening < 0 ? -1 : schuif_.bewaar(rekening);
     r.rijBijKoppelen = rij;
 }
 
 qint32 GridOpslag::rekening(int rij) const
 {
-    return (rij >= 1 && rij < rijen()) ? rijen_[size_t(rij)].rekening : -1;
+    return (rij >= 1 && rij < rijen()) ? schuif_.vertaal(rijen_[rij].rekening) : -1;
 }
 
 void GridOpslag::voegRijenIn(int rij, int aantal)
 {
     if (rij < 1 || rij > rijen() || aantal < 1)
         return;
-    for (int i = 0; i < aantal; ++i)
-        rijen_.emplace(rijen_.begin() + rij);
+    rijen_.insertLeeg(rij, aantal);
 }
 
 void GridOpslag::verwijderRij(int rij)
 {
     if (rij < 1 || rij >= rijen())
         return;
-    rijen_.erase(rijen_.begin() + rij);
+    rijen_.erase(rij);
 }
 
 void GridOpslag::schuifRekeningenNa(qint32 rekening)
 {
-    for (Rij &r : rijen_)
-        r.rekening -= qint32(r.rekening > rekening);
+    if (rekening < 0)
+        return;
+    schuif_.verwijderd(rekening);
+    if (schuif_.moetVouwen(rijen_.size()))
+        vouw();
+}
+
+void GridOpslag::vouw()
+{
+    rijen_.voorStukken(0, rijen_.size(), [this](qsizetype, Rij *p, qsizetype n) {
+        for (Rij *r = p; r != p + n; ++r)
+            r->rekening = schuif_.vertaal(r->rekening);
+    });
+    schuif_.wis();
 }
 
 } // namespace ab

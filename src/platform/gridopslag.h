@@ -3,11 +3,16 @@
 // row count, per row the entry it shows (or none) and the texts written into
 // it, the column widths (twips) and alignments. Cells of a bound row are
 // produced by the row source when read.
+//
+// A row comes and goes anywhere in time that grows with the square root of
+// the row count (the rows are kept in blocks), and the entry numbers of the
+// rows drop after a removed entry when they are read, not all at once.
+#include "platform/blokrij.h"
 #include "platform/grid.h"
+#include "platform/nummerschuif.h"
 
 #include <QHash>
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -66,11 +71,14 @@ public:
 
 private:
     struct Rij {
-        qint32 rekening = -1;
+        qint32 rekening = -1;      // as stored: schuif_ gives the entry it stands for
         qint32 rijBijKoppelen = 0; // the row it was bound in: its texts move with it
         std::unique_ptr<QHash<int, QString>> teksten; // texts written into the row
     };
-    std::deque<Rij> rijen_; // a row inserted near the top moves only the rows above it
+    void vouw();
+
+    BlokRij<Rij, 11> rijen_;
+    NummerSchuif schuif_; // entries removed since the rows' numbers were last corrected
     int kolommen_ = 1;
     std::vector<int> breedtes_;
     std::vector<int> uitlijningen_;

@@ -1,5 +1,7 @@
 #include "recurring/regelmatig.h"
 
+#include "columns/rijen.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -73,7 +75,7 @@ qint32 voegRekeningToe(RegelmatigOmgeving &o, int k, Datum datum)
 int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
 {
     Grid &g = o.grid;
-    QVector<qint32> &rijNaarRekening = o.doc.sorteer.rijNaarRekening;
+    RijKaart &rijNaarRekening = o.doc.sorteer.rijNaarRekening;
     const int aantal = int(nieuw.size());
     const int oud = g.Rows();
     rijNaarRekening.resize(oud);
@@ -81,21 +83,18 @@ int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
     int rij;
     if (o.doc.sorteer.oplopend) {
         g.setRows(oud + aantal);
-        rijNaarRekening.append(nieuw);
+        for (const qint32 e : nieuw)
+            rijNaarRekening.append(e);
         g.ZetRijenRekeningen(oud, nieuw.constData(), aantal);
         rij = oud + aantal - 1;
     } else {
         // Each new entry goes above the rows before it: the last one made ends
-        // in row 1. Element 0 (no row) takes the entry and a new element 0 goes
-        // in front: a prepend, which leaves the rest of the map where it is.
-        // The grid gets all new rows at its top in one insertion, so the rows
-        // below keep what they show.
-        for (const qint32 e : nieuw) {
-            rijNaarRekening[0] = e;
-            rijNaarRekening.prepend(0);
-        }
+        // in row 1. The grid gets all new rows at its top in one insertion, so
+        // the rows below keep what they show.
+        for (const qint32 e : nieuw)
+            rijNaarRekening.voegVooraanIn(e);
         g.VoegRijenIn(1, aantal);
-        g.ZetRijenRekeningen(1, rijNaarRekening.constData() + 1, aantal);
+        ZetKaartInRijen(g, rijNaarRekening, 1, aantal);
         rij = 1;
     }
     g.setRow(rij);

@@ -37,7 +37,7 @@ struct GroepOmgeving {
 // The entries shown in the main grid, in grid order (rijNaarRekening of rows
 // 1 .. rijen - 1).
 struct GetoondeRijen {
-    const QVector<qint32> &rijNaarRekening;
+    const RijKaart &rijNaarRekening;
     int rijen = 1;
 };
 

@@ -37,13 +37,12 @@ void VoorRapportRekeningen(const LijstDocument &doc, const GetoondeRijen *alleen
         doe(e);
     };
     if (alleenGetoond) {
-        const QVector<qint32> &map = alleenGetoond->rijNaarRekening;
+        const RijKaart &map = alleenGetoond->rijNaarRekening;
         const int rijen = int(std::min<qsizetype>(alleenGetoond->rijen, map.size()));
-        for (int r = 1; r < rijen; ++r) {
-            const qint32 e = map[r];
+        map.voorRijen(1, rijen, [&](qsizetype, qint32 e) {
             if (e >= 0 && e < n)
                 bekijk(e);
-        }
+        });
     } else {
         for (qint32 e = 0; e < n; ++e)
             bekijk(e);

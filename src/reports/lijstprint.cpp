@@ -70,11 +70,10 @@ PrintTotalen TelPrintTotalen(const LijstDocument &doc, const Grid &Lijst)
     std::array<bool, 3> extra{};
     for (int k = 0; k < 3; ++k)
         extra[size_t(k)] = doc.kolommen.kolomBestaat[size_t(kExtraBedrag1 + k)];
-    const auto &kaart = doc.sorteer.rijNaarRekening;
-    for (int r = 1; r < Lijst.Rows(); ++r) {
-        const qint32 e = r < kaart.size() ? kaart[r] : -1;
+    const RijKaart &kaart = doc.sorteer.rijNaarRekening;
+    kaart.voorRijen(1, Lijst.Rows(), [&](qsizetype, qint32 e) {
         if (e < 0 || e >= doc.aantalRekeningen())
-            continue;
+            return;
         const Rekening &rek = doc.rekeningen[e];
         const int uit = IsUitgave(rek.rekCategorie) ? 1 : 0;
         t[size_t(1 + uit)] += rek.rekBedrag;
@@ -86,7 +85,7 @@ PrintTotalen TelPrintTotalen(const LijstDocument &doc, const Grid &Lijst)
             if (extra[size_t(k)])
                 t[size_t(7 + 2 * k + uit)] += doc.extraBedrag(k, e);
         }
-    }
+    });
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/ui_weergavecommandos.h"
 
 #include "columns/kolommen.h"
+#include "columns/rijen.h"
 #include "columns/sorteermenu.h"
 #include "entry/keuzeverzameling.h"
 #include "platform/ui_toetsenbord.h"
@@ -73,10 +74,9 @@ void WeergaveCommandos::herschrijfRijen()
     const int rijen = Lijst_.Rows();
     if (rijen <= 1)
         return;
-    const QVector<qint32> &kaart = staat_.lijst.sorteer.rijNaarRekening;
+    const RijKaart &kaart = staat_.lijst.sorteer.rijNaarRekening;
     const int aantal = int(std::min<qsizetype>(rijen - 1, kaart.size() - 1));
-    if (aantal > 0)
-        Lijst_.ZetRijenRekeningen(1, kaart.constData() + 1, aantal);
+    ZetKaartInRijen(Lijst_, kaart, 1, aantal);
     Lijst_.Vernieuw();
 }
 

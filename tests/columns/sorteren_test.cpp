@@ -339,7 +339,7 @@ TEST_F(SorteerProef, AmountsBeyondTheKeyRangeStillOrder)
 TEST_F(SorteerProef, EmptyListGivesNoRows)
 {
     EXPECT_TRUE(sorteer(0).isEmpty());
-    EXPECT_EQ(doc.sorteer.rijNaarRekening, (QVector<qint32>{0, 0}));
+    EXPECT_EQ(doc.sorteer.rijNaarRekening.naarVector(), (QVector<qint32>{0, 0}));
 }
 
 TEST_F(SorteerProef, WorkAreaOrdersASetLikeTheList)
@@ -392,32 +392,3 @@ TEST(CollatorVergelijker, DistinguishesCaseAndCountsHyphens)
     EXPECT_EQ(c.Volgorde(teksten), verwacht);
 }
 
-TEST(MaakRijKaart, ZerosReusedWhenLongEnoughRoomAtBothEndsWhenNew)
-{
-    QVector<qint32> kaart;
-    MaakRijKaart(kaart, 1000);
-    ASSERT_EQ(kaart.size(), 1000);
-    EXPECT_TRUE(std::all_of(kaart.cbegin(), kaart.cend(), [](qint32 x) { return x == 0; }));
-    // Rows added at the top and at the bottom stay in the same block.
-    const qint32 *blok = kaart.constData();
-    kaart[0] = 7;
-    kaart.prepend(0);
-    kaart.append(8);
-    EXPECT_EQ(kaart.constData() + 1, blok);
-    EXPECT_EQ(kaart.size(), 1002);
-    EXPECT_EQ(kaart[1], 7);
-    EXPECT_EQ(kaart.last(), 8);
-
-    // A map at least as long is cleared in place; a shared one is left to its other owner.
-    const qint32 *eigen = kaart.constData();
-    MaakRijKaart(kaart, 500);
-    EXPECT_EQ(kaart.constData(), eigen);
-    EXPECT_EQ(kaart, QVector<qint32>(500, 0));
-    kaart[3] = 3;
-    const QVector<qint32> kopie = kaart;
-    MaakRijKaart(kaart, 500);
-    EXPECT_EQ(kaart, QVector<qint32>(500, 0));
-    EXPECT_EQ(kopie[3], 3);
-    MaakRijKaart(kaart, 2000);
-    EXPECT_EQ(kaart, QVector<qint32>(2000, 0));
-}

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <random>
+#include <vector>
+
 using namespace ab;
 
 namespace {
@@ -90,6 +94,89 @@ TEST_F(GridProef, InsertedAndRemovedRowsMoveTheOthers)
     grid.VoegRijenIn(0, 1); // never above the heading row
     grid.VoegRijenIn(1, 0);
     EXPECT_EQ(grid.Rows(), 6);
+}
+
+// A grid of several thousand rows against a plain list of rows: rows bound,
+// written, inserted (one or many) and removed anywhere, entries removed with
+// their row or alone. Every row keeps its texts and the row it was bound in,
+// and names the entry a vector renumbered at once would name.
+TEST_F(GridProef, ManyRowsAgreeWithAPlainListOfRows)
+{
+    struct ModelRij {
+        qint32 rekening = -1;
+        int rijBij = 0;
+        QMap<int, QString> teksten;
+    };
+    std::mt19937 kans(777);
+    const int aantal = 6000;
+    grid.setCols(2);
+    grid.setRows(aantal + 1);
+    std::vector<ModelRij> model(size_t(aantal + 1));
+    for (int r = 1; r <= aantal; ++r) {
+        grid.ZetRijRekening(r, r - 1);
+        model[size_t(r)] = {r - 1, r, {}};
+    }
+    qint32 rekeningen = aantal;
+    const auto vergelijk = [&](int stap) {
+        ASSERT_EQ(grid.Rows(), int(model.size())) << "step " << stap;
+        for (int r = 1; r < grid.Rows(); ++r) {
+            const ModelRij &m = model[size_t(r)];
+            ASSERT_EQ(grid.RijRekening(r), m.rekening) << "step " << stap << " row " << r;
+            if (!m.teksten.isEmpty() || r % 50 == 0) {
+                const QString verwacht = m.teksten.value(1, m.rekening >= 0 ? QStringLiteral("%1:%2:1").arg(m.rijBij).arg(m.rekening) : QString());
+                ASSERT_EQ(grid.TextMatrix(r, 1), verwacht) << "step " << stap << " row " << r;
+            }
+        }
+    };
+    for (int stap = 0; stap < 3000; ++stap) {
+        const int rijen = int(model.size());
+        const unsigned keuze = kans() % 10;
+        if (keuze < 4 && rijen > 1) {
+            const int r = 1 + int(kans() % unsigned(rijen - 1));
+            const qint32 e = model[size_t(r)].rekening;
+            if (e >= 0) {
+                grid.VerwijderRekeningRij(r, e);
+                model.erase(model.begin() + r);
+                for (ModelRij &m : model)
+                    m.rekening -= qint32(m.rekening > e);
+                --rekeningen;
+            } else {
+                grid.VerwijderRij(r);
+                model.erase(model.begin() + r);
+            }
+        } else if (keuze < 5) {
+            // An entry without a row is removed: the rows after it move down.
+            const qint32 e = qint32(kans() % unsigned(rekeningen));
+            grid.VerwijderRekeningRij(grid.Rows(), e); // no such row: only the numbers change
+            for (ModelRij &m : model)
+                m.rekening -= qint32(m.rekening > e);
+            --rekeningen;
+        } else if (keuze < 7) {
+            const int r = 1 + int(kans() % unsigned(rijen));
+            const int k = kans() % 20 == 0 ? 500 + int(kans() % 3000) : 1 + int(kans() % 3);
+            grid.VoegRijenIn(r, k);
+            model.insert(model.begin() + r, size_t(k), ModelRij{});
+        } else if (keuze < 9 && rijen > 1) {
+            const int r = 1 + int(kans() % unsigned(rijen - 1));
+            const qint32 e = qint32(kans() % unsigned(rekeningen + 1));
+            grid.ZetRijRekening(r, e);
+            model[size_t(r)] = {e, r, {}};
+        } else if (rijen > 1) {
+            const int r = 1 + int(kans() % unsigned(rijen - 1));
+            const QString t = QStringLiteral("t%1").arg(stap);
+            grid.setTextMatrix(r, 1, t);
+            model[size_t(r)].teksten.insert(1, t);
+        }
+        if (stap % 150 == 0)
+            vergelijk(stap);
+    }
+    vergelijk(-1);
+    // Shrinking to the heading row and growing again leaves only empty rows.
+    grid.setRows(1);
+    grid.setRows(4);
+    EXPECT_EQ(grid.RijRekening(2), -1);
+    grid.ZetRijRekening(2, 5);
+    EXPECT_EQ(grid.RijRekening(2), 5);
 }
 
 TEST_F(GridProef, FewerColumnsDropTheirTexts)
