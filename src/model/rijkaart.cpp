@@ -47,9 +47,10 @@ void RijKaart::vouw() const
 {
     if (schuif_.leeg())
         return;
-    rijen_.voorStukken(0, rijen_.size(), [this](qsizetype, qint32 *p, qsizetype n) {
+    const NummerSchuif::Vouwer nieuw = schuif_.vouwer();
+    rijen_.voorStukken(0, rijen_.size(), [&nieuw](qsizetype, qint32 *p, qsizetype n) {
         for (qsizetype i = 0; i < n; ++i)
-            p[i] = schuif_.vertaal(p[i]);
+            p[i] = nieuw(p[i]);
     });
     schuif_.wis();
 }

@@ -13,7 +13,12 @@ GridOpslag::GridOpslag()
 
 void GridOpslag::zetRijen(int aantal)
 {
-    rijen_.resize(std::max(aantal, 1));
+    aantal = std::max(aantal, 1);
+    if (teksten_.size() > vrij_.size()) {
+        for (int r = aantal; r < rijen(); ++r)
+            laatTekstenLos(rijen_[r]);
+    }
+    rijen_.resize(aantal);
     if (rijen_.size() == 1)
         schuif_.wis(); // no row is bound any more
 }
@@ -23,18 +28,14 @@ void GridOpslag::zetKolommen(int aantal)
     aantal = std::max(aantal, 0);
     if (aantal < kolommen_) {
         // Texts of the columns that go are lost, as in any grid.
-        rijen_.voorStukken(0, rijen_.size(), [aantal](qsizetype, Rij *p, qsizetype n) {
-            for (Rij *r = p; r != p + n; ++r) {
-                if (!r->teksten)
-                    continue;
-                for (auto it = r->teksten->begin(); it != r->teksten->end();) {
-                    if (it.key() >= aantal)
-                        it = r->teksten->erase(it);
-                    else
-                        ++it;
-                }
+        for (QHash<int, QString> &t : teksten_) {
+            for (auto it = t.begin(); it != t.end();) {
+                if (it.key() >= aantal)
+                    it = t.erase(it);
+                else
+                    ++it;
             }
-        });
+        }
     }
     kolommen_ = aantal;
     breedtes_.resize(size_t(aantal), standaardBreedte);
@@ -46,9 +47,9 @@ QString GridOpslag::tekst(int rij, int kolom) const
     if (!bestaat(rij, kolom))
         return {};
     const Rij &r = rijen_[rij];
-    if (r.teksten) {
-        const auto it = r.teksten->constFind(kolom);
-        if (it != r.teksten->constEnd())
+    if (const QHash<int, QString> *t = tekstenVan(r)) {
+        const auto it = t->constFind(kolom);
+        if (it != t->constEnd())
             return *it;
     }
     if (r.rekening >= 0 && bron_)
@@ -61,9 +62,16 @@ void GridOpslag::zetTekst(int rij, int kolom, const QString &tekst)
     if (!bestaat(rij, kolom))
         return;
     Rij &r = rijen_[rij];
-    if (!r.teksten)
-        r.teksten = std::make_unique<QHash<int, QString>>();
-    r.teksten->insert(kolom, tekst);
+    if (r.teksten == 0) {
+        if (vrij_.empty()) {
+            teksten_.emplace_back();
+            r.teksten = qint32(teksten_.size());
+        } else {
+            r.teksten = vrij_.back() + 1;
+            vrij_.pop_back();
+        }
+    }
+    teksten_[size_t(r.teksten - 1)].insert(kolom, tekst);
 }
 
 int GridOpslag::breedte(int kolom) const
@@ -93,7 +101,7 @@ void GridOpslag::koppel(int rij, qint32 rekening)
     if (rij < 1 || rij >= rijen())
         return;
     Rij &r = rijen_[rij];
-    r.teksten.reset();
+    laatTekstenLos(r);
     r.rekening = rekening < 0 ? -1 : schuif_.bewaar(rekening);
     r.rijBijKoppelen = rij;
 }
@@ -114,7 +122,17 @@ void GridOpslag::verwijderRij(int rij)
 {
     if (rij < 1 || rij >= rijen())
         return;
+    laatTekstenLos(rijen_[rij]);
     rijen_.erase(rij);
+}
+
+void GridOpslag::laatTekstenLos(Rij &r)
+{
+    if (r.teksten == 0)
+        return;
+    teksten_[size_t(r.teksten - 1)].clear();
+    vrij_.push_back(r.teksten - 1);
+    r.teksten = 0;
 }
 
 void GridOpslag::schuifRekeningenNa(qint32 rekening)
@@ -128,9 +146,10 @@ void GridOpslag::schuifRekeningenNa(qint32 rekening)
 
 void GridOpslag::vouw()
 {
-    rijen_.voorStukken(0, rijen_.size(), [this](qsizetype, Rij *p, qsizetype n) {
+    const NummerSchuif::Vouwer nieuw = schuif_.vouwer();
+    rijen_.voorStukken(0, rijen_.size(), [&nieuw](qsizetype, Rij *p, qsizetype n) {
         for (Rij *r = p; r != p + n; ++r)
-            r->rekening = schuif_.vertaal(r->rekening);
+            r->rekening = nieuw(r->rekening);
     });
     schuif_.wis();
 }

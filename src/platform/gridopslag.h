@@ -13,7 +13,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace ab {
@@ -70,15 +69,24 @@ public:
     bool bestaat(int rij, int kolom) const { return rij >= 0 && rij < rijen() && kolom >= 0 && kolom < kolommen_; }
 
 private:
+    // A row is a few numbers, so that rows move as plain bytes; the texts
+    // written into it are kept aside.
     struct Rij {
         qint32 rekening = -1;      // as stored: schuif_ gives the entry it stands for
         qint32 rijBijKoppelen = 0; // the row it was bound in: its texts move with it
-        std::unique_ptr<QHash<int, QString>> teksten; // texts written into the row
+        qint32 teksten = 0;        // 1 + its place in teksten_, or 0 without texts
     };
+    const QHash<int, QString> *tekstenVan(const Rij &r) const
+    {
+        return r.teksten > 0 ? &teksten_[size_t(r.teksten - 1)] : nullptr;
+    }
+    void laatTekstenLos(Rij &r);
     void vouw();
 
-    BlokRij<Rij, 11> rijen_;
+    BlokRij<Rij, 10> rijen_;
     NummerSchuif schuif_; // entries removed since the rows' numbers were last corrected
+    std::vector<QHash<int, QString>> teksten_; // texts written into rows, per row that has any
+    std::vector<qint32> vrij_;                 // places in teksten_ no row uses
     int kolommen_ = 1;
     std::vector<int> breedtes_;
     std::vector<int> uitlijningen_;

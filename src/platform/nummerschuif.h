@@ -56,6 +56,45 @@ public:
     // a fold costs a pass over them, so it waits for more removals as n grows.
     bool moetVouwen(qsizetype n) const { return aantal() > std::clamp<qsizetype>(n / 256, 64, 8192); }
 
+    // Gives many stored numbers their current numbers at a few steps each,
+    // where vertaal takes a search each: for folding a long map. Valid while
+    // no removal is added.
+    class Vouwer {
+    public:
+        explicit Vouwer(const std::vector<qint32> &drempels) : t_(drempels)
+        {
+            if (t_.empty())
+                return;
+            grens_ = t_.back(); // every threshold is at most this
+            eerste_.resize(size_t(grens_ >> vak) + 1);
+            size_t k = 0;
+            for (size_t b = 0; b < eerste_.size(); ++b) {
+                while (k < t_.size() && t_[k] < qint64(b) << vak)
+                    ++k;
+                eerste_[b] = qint32(k);
+            }
+        }
+        qint32 operator()(qint32 v) const
+        {
+            if (v <= 0 || t_.empty())
+                return v; // thresholds are never below 0
+            if (v > grens_)
+                return v - qint32(t_.size());
+            // The thresholds below v's stretch of values, then the few in it.
+            size_t k = size_t(eerste_[size_t(v >> vak)]);
+            while (k < t_.size() && t_[k] < v)
+                ++k;
+            return v - qint32(k);
+        }
+
+    private:
+        static constexpr int vak = 6; // stretches of 64 values
+        const std::vector<qint32> &t_;
+        qint32 grens_ = 0;
+        std::vector<qint32> eerste_; // per stretch: the first threshold in it or after it
+    };
+    Vouwer vouwer() const { return Vouwer(drempels_); }
+
     // Forgets the pending removals: after the owner gave every stored
     // number its current number (vertaal), or stored new numbers.
     void wis() { drempels_.clear(); }

@@ -85,21 +85,23 @@ TEST(BlokRij, InsertAndEraseAnywhereAgreeWithAVector)
 TEST(BlokRij, MoveOnlyElementsAndManyInsertedAtOnce)
 {
     BlokRij<std::unique_ptr<int>, 2> rij;
-    for (int i = 0; i < 30; ++i)
+    std::vector<int> model; // -1: an empty element
+    for (int i = 0; i < 1000; ++i) {
         rij.push_back(std::make_unique<int>(i));
+        model.push_back(i);
+    }
     rij.erase(5);
-    rij.insert(2, std::make_unique<int>(100));
-    rij.insertLeeg(1, 3);  // a few: one at a time
-    rij.insertLeeg(20, 80); // many: built anew
-    ASSERT_EQ(rij.size(), 30 - 1 + 1 + 3 + 80);
+    model.erase(model.begin() + 5);
+    rij.insert(2, std::make_unique<int>(-5));
+    model.insert(model.begin() + 2, -5);
+    rij.insertLeeg(1, 3); // a few: one at a time
+    model.insert(model.begin() + 1, 3, -1);
+    rij.insertLeeg(700, 800); // many: built anew
+    model.insert(model.begin() + 700, 800, -1);
     std::vector<int> waarden;
     for (qsizetype i = 0; i < rij.size(); ++i)
         waarden.push_back(rij[i] ? *rij[i] : -1);
-    std::vector<int> verwacht{0, -1, -1, -1, 1, 100, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    verwacht.insert(verwacht.end(), 80, -1);
-    for (int i = 17; i < 30; ++i)
-        verwacht.push_back(i);
-    EXPECT_EQ(waarden, verwacht);
+    EXPECT_EQ(waarden, model);
 }
 
 // Removals pending in any order read as the same numbers as correcting every
@@ -142,7 +144,7 @@ TEST(RijKaart, AgreesWithAPlainVectorThroughRemovalsAdditionsAndFolds)
     RijKaart kaart;
     kaart.maak(aantal + 2);
     QVector<qint32> model(aantal + 2, 0);
-    std::vector<qint32> volgorde(size_t(aantal));
+    std::vector<qint32> volgorde(static_cast<size_t>(aantal));
     for (qint32 e = 0; e < aantal; ++e)
         volgorde[size_t(e)] = e;
     std::shuffle(volgorde.begin(), volgorde.end(), kans);

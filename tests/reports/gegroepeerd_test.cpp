@@ -158,7 +158,7 @@ TEST(GroupedList, TextGroupsAreExactAndShownEntriesKeepGridOrder)
     v.categorie = 0;
     v.periode = std::pair{datumMin, datumMax};
     v.sorteerKolom = kolomInvoerVolgorde;
-    const QVector<qint32> kaart{0, 2, 1, 0};
+    const RijKaart kaart{0, 2, 1, 0};
     GetoondeRijen getoond{kaart, 3}; // rows 1 and 2 show entries 2 and 1
     v.alleenGetoond = &getoond;
     p.g.MaakGroepen(v);

@@ -257,7 +257,7 @@ TEST(Overview, OnlyTheEntriesShownInTheMainGrid)
     f.voeg(dag(2024, 1, 1), 0, "b", 2 * E);
     f.voeg(dag(2024, 1, 1), 0, "c", 4 * E);
     f.vraag.per = 5;
-    const QVector<qint32> map{-1, 2, 0, 99};
+    const RijKaart map{-1, 2, 0, 99};
     GetoondeRijen getoond{map, 4};
     f.vraag.alleenGetoond = &getoond;
     EXPECT_EQ(Fixture::groepen(f.maak()), (Groepen{{"a", 1 * E}, {"c", 4 * E}}));

@@ -86,7 +86,7 @@ TEST(ReportChoices, WhatAWindowOffersWhenItOpens)
 
 TEST(ReportChoices, TheRequestTakesTheShownChoices)
 {
-    const QVector<qint32> rijen{-1, 4, 2};
+    const RijKaart rijen{-1, 4, 2};
     const GetoondeRijen getoond{rijen, 3};
     GegroepeerdVraag v;
     v.sorteerKolom = kBedrag;
