@@ -1,0 +1,89 @@
+#pragma once
+// Checks on recorded printouts: a recording compared line by line with a
+// reference recording kept in tests/data/afdrukken, so that a rework of the
+// drawing code shows every call it moved, recoloured or dropped.
+#include "platform/printopname.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ab::proef {
+
+// A program folder holding a banner picture (the recording target only
+// checks that the file is there).
+struct BannerMap {
+    QTemporaryDir dir;
+    QString pad = dir.path() + u'/';
+    BannerMap()
+    {
+        QFile f(dir.filePath(QStringLiteral("afdruk.gif")));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("GIF89a");
+    }
+};
+
+// One call as a line with all that was recorded for it; a picture's folder
+// map is written as "<map>/". Text carries its font, colour and background;
+// a picture only its place and size.
+inline QString beschrijfOpname(const PrintOpname &o, const QString &map)
+{
+    QString tekst = o.tekst;
+    if (!map.isEmpty() && tekst.startsWith(map))
+        tekst = QStringLiteral("<map>/") + tekst.mid(map.size());
+    if (o.wat == QLatin1String("Print")) {
+        return QStringLiteral("Print %1,%2 %3 %4%5%6 %7 %8: %9")
+            .arg(o.x)
+            .arg(o.y)
+            .arg(o.letter.naam)
+            .arg(o.letter.grootte)
+            .arg(o.letter.vet ? QStringLiteral(" B") : QString())
+            .arg(o.letter.cursief ? QStringLiteral(" I") : QString())
+            .arg(o.transparant ? QStringLiteral("transparent") : QStringLiteral("opaque"))
+            .arg(o.kleur, 6, 16, QLatin1Char('0'))
+            .arg(tekst);
+    }
+    if (o.wat == QLatin1String("PaintPicture"))
+        return QStringLiteral("PaintPicture %1,%2 %3x%4: %5").arg(o.x).arg(o.y).arg(o.b).arg(o.h).arg(tekst);
+    return tekst.isEmpty() ? o.wat : o.wat + u' ' + tekst;
+}
+
+// The calls of page p, or of every page (p < 0) each line led by its page.
+inline QStringList beschrijfOpnamen(const OpnameDoel &doel, const QString &map, int p = -1)
+{
+    QStringList uit;
+    for (const PrintOpname &o : doel.opnamen) {
+        if (p < 0)
+            uit << QStringLiteral("%1 ").arg(o.pagina) + beschrijfOpname(o, map);
+        else if (o.pagina == p)
+            uit << beschrijfOpname(o, map);
+    }
+    return uit;
+}
+
+// The recording against tests/data/afdrukken/<naam>.txt, one call a line.
+// With AB_OPNAME_SCHRIJVEN set in the environment the file is written instead
+// (to take a reviewed change of the drawing as the new reference).
+inline void vergelijkMetReferentie(const QString &naam, const QStringList &regels)
+{
+    const QString pad = QStringLiteral(AB_TEST_DATA "/afdrukken/") + naam + QStringLiteral(".txt");
+    if (qEnvironmentVariableIsSet("AB_OPNAME_SCHRIJVEN")) {
+        QDir().mkpath(QStringLiteral(AB_TEST_DATA "/afdrukken"));
+        QFile f(pad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << pad.toStdString();
+        f.write(regels.join(u'\n').toUtf8() + '\n');
+        return;
+    }
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << pad.toStdString();
+    QStringList verwacht = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!verwacht.isEmpty() && verwacht.last().isEmpty())
+        verwacht.removeLast();
+    for (qsizetype i = 0; i < std::min(verwacht.size(), regels.size()); ++i) {
+        ASSERT_EQ(regels[i].toStdString(), verwacht[i].toStdString()) << naam.toStdString() << " line " << i + 1;
+    }
+    EXPECT_EQ(regels.size(), verwacht.size()) << naam.toStdString();
+}
+
+} // namespace ab::proef
