@@ -284,7 +284,7 @@ TEST(GroupedPrintout, AnUnreadableBannerStopsWithAMessage)
     EXPECT_FALSE(p.doel.oproepen().contains("EndDoc"));
 }
 
-TEST(GroupedPrintout, PagesAsRecordedBefore)
+TEST(GroupedPrintout, PagesAsRecordedWithTheSharedPageHead)
 {
     // One group per page with the green title and the totals: the first
     // group runs over two pages.
@@ -298,6 +298,9 @@ TEST(GroupedPrintout, PagesAsRecordedBefore)
     p.bouw();
     p.print("Report L336", "for L336", true);
     vergelijkMetReferentie("groep-groen", beschrijfOpnamen(p.doel, p.map));
+    // Each group's first page has the head with the group's name in it.
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 0), kopAlleen({"Report a", "for a", true}, p.map)));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 2), kopAlleen({"Report b", "for b", true}, p.map)));
 
     // The groups after one another, landscape, small letters.
     Groepprint q;
@@ -308,4 +311,6 @@ TEST(GroupedPrintout, PagesAsRecordedBefore)
     q.bouw();
     q.printout.PrintLijst(q.doel, QString(120, u'T'), "Sub", false, false, false, 10, 8, 11);
     vergelijkMetReferentie("groep-liggend", beschrijfOpnamen(q.doel, q.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(q.doel, q.map, 0),
+                           kopAlleen({QString(120, u'T'), "Sub", false, false, 10, 8}, q.map)));
 }

@@ -293,7 +293,7 @@ TEST(MainListPrintout, GreenTitleWithTheBannerOrAnError)
     EXPECT_FALSE(q.doel.oproepen().contains("EndDoc"));
 }
 
-TEST(MainListPrintout, PagesAsRecordedBefore)
+TEST(MainListPrintout, PagesAsRecordedWithTheSharedPageHead)
 {
     // Green title, portrait: two pages of rows and the totals block.
     BannerMap banner;
@@ -301,6 +301,7 @@ TEST(MainListPrintout, PagesAsRecordedBefore)
     p.map = banner.pad;
     p.print(true);
     vergelijkMetReferentie("lijst-groen", beschrijfOpnamen(p.doel, p.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 0), kopAlleen({"Title", "Sub", true}, p.map)));
 
     // A business list in landscape with small letters and a title too long
     // for the page: the totals block goes to a page of its own.
@@ -308,4 +309,6 @@ TEST(MainListPrintout, PagesAsRecordedBefore)
     q.w.w->ToonLijst(true);
     q.printout.PrintLijst(q.doel, QString(120, u'T'), "Sub", false, false, false, 10, 8, 11);
     vergelijkMetReferentie("lijst-liggend", beschrijfOpnamen(q.doel, q.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(q.doel, q.map, 0),
+                           kopAlleen({QString(120, u'T'), "Sub", false, false, 10, 8}, q.map)));
 }

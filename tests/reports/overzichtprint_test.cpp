@@ -228,7 +228,7 @@ TEST(OverviewPrintout, HidesAndShowsTheWindowAroundTheDialog)
     EXPECT_EQ(p.venster, (QStringList{"verberg", "toon"}));
 }
 
-TEST(OverviewPrintout, PagesAsRecordedBefore)
+TEST(OverviewPrintout, PagesAsRecordedWithTheSharedPageHead)
 {
     QVector<std::array<QString, 3>> groepen;
     for (int i = 0; i < 60; ++i)
@@ -239,6 +239,7 @@ TEST(OverviewPrintout, PagesAsRecordedBefore)
     p.t = tabel(groepen);
     p.print(true);
     vergelijkMetReferentie("overzicht-groen", beschrijfOpnamen(p.doel, p.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 0), kopAlleen({"Overview", "Sub", true}, p.map)));
 
     // Landscape, small letters, no percentages and a title too long for the page.
     Printproef q;
@@ -246,4 +247,6 @@ TEST(OverviewPrintout, PagesAsRecordedBefore)
     q.percentages = false;
     q.printout.PrintLijst(q.doel, QString(120, u'T'), "Sub", false, false, false, 10, 8, 11);
     vergelijkMetReferentie("overzicht-liggend", beschrijfOpnamen(q.doel, q.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(q.doel, q.map, 0),
+                           kopAlleen({QString(120, u'T'), "Sub", false, false, 10, 8}, q.map)));
 }

@@ -3,6 +3,7 @@
 // reference recording kept in tests/data/afdrukken, so that a rework of the
 // drawing code shows every call it moved, recoloured or dropped.
 #include "platform/printopname.h"
+#include "reports/printtekst.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,35 @@ inline void vergelijkMetReferentie(const QString &naam, const QStringList &regel
         ASSERT_EQ(regels[i].toStdString(), verwacht[i].toStdString()) << naam.toStdString() << " line " << i + 1;
     }
     EXPECT_EQ(regels.size(), verwacht.size()) << naam.toStdString();
+}
+
+// The calls of the page head alone, as the shared routine draws it on an
+// empty page of that size and orientation in the body font of grootteTekst.
+struct KopVraag {
+    QString titel, subtitel;
+    bool groen = false, staand = true;
+    qint16 grootteSub = 12, grootteTekst = 10;
+};
+inline QStringList kopAlleen(const KopVraag &v, const QString &map, double breedte = 595, double hoogte = 800)
+{
+    OpnameDoel d(breedte, hoogte);
+    BeginAfdruk(d, v.staand, false, v.grootteTekst);
+    const size_t begin = d.opnamen.size();
+    DrukKop(d, v.titel, v.subtitel, v.groen, v.grootteSub, map);
+    QStringList uit;
+    for (size_t i = begin; i < d.opnamen.size(); ++i)
+        uit << beschrijfOpname(d.opnamen[i], map);
+    return uit;
+}
+
+// True when deel stands in geheel as one unbroken run.
+inline bool bevatReeks(const QStringList &geheel, const QStringList &deel)
+{
+    for (qsizetype i = 0; i + deel.size() <= geheel.size(); ++i) {
+        if (geheel.mid(i, deel.size()) == deel)
+            return true;
+    }
+    return false;
 }
 
 } // namespace ab::proef
