@@ -25,29 +25,14 @@ struct BannerMap {
     }
 };
 
-// One call as a line with all that was recorded for it; a picture's folder
-// map is written as "<map>/". Text carries its font, colour and background;
-// a picture only its place and size.
-inline QString beschrijfOpname(const PrintOpname &o, const QString &map)
+// One call as a line with all that was recorded for it (text with its
+// font, background and colour; a picture with its place and size); the
+// folder map in a picture's path is written as "<map>/".
+inline QString beschrijfOpname(PrintOpname o, const QString &map)
 {
-    QString tekst = o.tekst;
-    if (!map.isEmpty() && tekst.startsWith(map))
-        tekst = QStringLiteral("<map>/") + tekst.mid(map.size());
-    if (o.wat == QLatin1String("Print")) {
-        return QStringLiteral("Print %1,%2 %3 %4%5%6 %7 %8: %9")
-            .arg(o.x)
-            .arg(o.y)
-            .arg(o.letter.naam)
-            .arg(o.letter.grootte)
-            .arg(o.letter.vet ? QStringLiteral(" B") : QString())
-            .arg(o.letter.cursief ? QStringLiteral(" I") : QString())
-            .arg(o.transparant ? QStringLiteral("transparent") : QStringLiteral("opaque"))
-            .arg(o.kleur, 6, 16, QLatin1Char('0'))
-            .arg(tekst);
-    }
-    if (o.wat == QLatin1String("PaintPicture"))
-        return QStringLiteral("PaintPicture %1,%2 %3x%4: %5").arg(o.x).arg(o.y).arg(o.b).arg(o.h).arg(tekst);
-    return tekst.isEmpty() ? o.wat : o.wat + u' ' + tekst;
+    if (!map.isEmpty() && o.tekst.startsWith(map))
+        o.tekst = QStringLiteral("<map>/") + o.tekst.mid(map.size());
+    return o.regel(true);
 }
 
 // The calls of page p, or of every page (p < 0) each line led by its page.
