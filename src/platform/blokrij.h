@@ -74,9 +74,12 @@ public:
             plaats(voor_) = T{};
             ++voor_;
             --aantal_;
-            if (voor_ == blokGrootte) {
+            // A first block that empties stays until the next one empties
+            // too, so that removing and inserting at the front by turns does
+            // not take and give back a block each time.
+            if (voor_ > blokGrootte) {
                 blokken_.erase(blokken_.begin());
-                voor_ = 0;
+                voor_ -= blokGrootte;
             }
         } else {
             const qsizetype eind = voor_ + aantal_;
@@ -120,7 +123,10 @@ public:
         i = std::clamp<qsizetype>(i, 0, aantal_);
         if (aantal <= 0)
             return;
-        const qsizetype stap = qsizetype(blokken_.size()) + blokGrootte; // at most, one at a time
+        // The moves of one insertion at most: a step per block on the shorter
+        // side and part of one block.
+        const qsizetype kant = std::min(i, aantal_ - i) + aantal;
+        const qsizetype stap = kant / blokGrootte + std::min(kant, blokGrootte) + 1;
         if (aantal * stap <= aantal_ + aantal) {
             for (qsizetype k = 0; k < aantal; ++k)
                 insert(i, T{});
@@ -252,7 +258,7 @@ private:
     }
 
     std::vector<Blok> blokken_;
-    qsizetype voor_ = 0;   // free places in front of element 0 in the first block
+    qsizetype voor_ = 0;   // free places in front of element 0 (at most a block and all of the first)
     qsizetype aantal_ = 0;
 };
 
