@@ -83,7 +83,7 @@ private:
     void laatTekstenLos(Rij &r);
     void vouw();
 
-    BlokRij<Rij, 10> rijen_;
+    BlokRij<Rij, 11> rijen_;
     NummerSchuif schuif_; // entries removed since the rows' numbers were last corrected
     std::vector<QHash<int, QString>> teksten_; // texts written into rows, per row that has any
     std::vector<qint32> vrij_;                 // places in teksten_ no row uses
