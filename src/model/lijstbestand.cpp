@@ -1408,6 +1408,38 @@ void maakRuimte(V &v, qint64 n, Delers &delers)
     v.resize(n);
 }
 
+// Values of fixed size (grootte bytes), n of them, value i read by
+// leesEen(its bytes, i, share). A stretch at a time, shared out over the
+// threads where it is long enough, the pages read given back between. Where
+// the file ends within a stretch, it is read value by value with leesLos(i)
+// instead, so that the message is that of the value that is missing (or of
+// a value before it that is wrong).
+template <typename LeesEen, typename LeesLos>
+void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const char *wat, LeesEen leesEen,
+              LeesLos leesLos)
+{
+    const qint64 stuk = std::max<qint64>(1, std::min(l.vensterGrootte(), qsizetype(4) << 20) / grootte);
+    const int delen = delers.aantal();
+    for (qint64 i = 0; i < n; i += stuk) {
+        const qint64 m = std::min(stuk, n - i);
+        if (l.over() < grootte * m) {
+            for (qint64 j = i; j < i + m; ++j)
+                leesLos(j);
+        }
+        const char *p = l.neem(grootte * m, wat);
+        if (delers.ploeg && m >= delers.minPerDeel * delen) {
+            delers.ploeg->doe([&](int t) {
+                for (qint64 j = i + m * t / delen, tot = i + m * (t + 1) / delen; j < tot; ++j)
+                    leesEen(p + grootte * (j - i), j, t);
+            });
+        } else {
+            for (qint64 j = i; j < i + m; ++j)
+                leesEen(p + grootte * (j - i), j, 0);
+        }
+        l.vergeetGelezen();
+    }
+}
+
 // The extra columns come column by column before the entries, straight into
 // the document's arrays; equal texts share one value. Every array gets its
 // room first (with some to spare for new entries) and each value is written
@@ -1417,47 +1449,32 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
 {
     BinLezer &l = z.l;
     LijstDocument &d = z.d;
-    TekstDeler &deler = *delers.deler[0];
-    // Fixed-size values a stretch at a time, the pages read given back between.
-    constexpr qint64 stuk = 0x10000;
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
         if (code <= kExtraBedrag3) {
             QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-            v.reserve(LijstDocument::ruimteVoor(n));
-            GrotePaginasVoorRuimte(v);
-            for (qint64 i = 0; i < n; i += stuk) {
-                const qint64 m = std::min(stuk, n - i);
-                if (l.over() < 8 * m) { // the message of the amount that is missing
-                    for (qint64 j = 0; j < m; ++j)
-                        v.append(l.leesCurrency());
-                }
-                const char *p = l.neem(8 * m, "an amount");
-                const qsizetype was = v.size();
-                v.resize(was + m);
-                Bedrag *uit = v.data() + was;
-                for (qint64 j = 0; j < m; ++j)
-                    uit[j] = qFromLittleEndian<qint64>(p + 8 * j);
-                l.vergeetGelezen();
-            }
+            maakRuimte(v, n, delers);
+            Bedrag *uit = v.data();
+            leesVast(
+                l, n, 8, delers, "an amount", [uit](const char *p, qint64 i, int) { uit[i] = qFromLittleEndian<qint64>(p); },
+                [&](qint64) { l.leesCurrency(); });
         } else if (isExtraLijst(code)) {
             const size_t j = size_t(code - kExtraLijst1);
-            const std::vector<TekstDeler::Waarde> lijst = waardeTeksten(z.g.lijsten.extraLijst[j], deler);
+            // Each share hands out its own copies of the values.
+            std::vector<std::vector<TekstDeler::Waarde>> lijst;
+            for (const auto &deler : delers.deler)
+                lijst.push_back(waardeTeksten(z.g.lijsten.extraLijst[j], *deler));
             QVector<Tekst> &v = d.rekExtraLijst[j];
-            v.reserve(LijstDocument::ruimteVoor(n));
-            GrotePaginasVoorRuimte(v);
-            for (qint64 i = 0; i < n; i += stuk) {
-                const qint64 m = std::min(stuk, n - i);
-                if (l.over() < 2 * m) {
-                    for (qint64 k = 0; k < m; ++k)
-                        v.append(deler.geef(waardeBijIndex(lijst, l.leesInteger(), "extra list")));
-                }
-                const char *p = l.neem(2 * m, "an integer");
-                for (qint64 k = 0; k < m; ++k)
-                    v.append(deler.geef(waardeBijIndex(lijst, qFromLittleEndian<qint16>(p + 2 * k), "extra list")));
-                l.vergeetGelezen();
-            }
+            maakRuimte(v, n, delers);
+            Tekst *uit = v.data();
+            leesVast(
+                l, n, 2, delers, "an integer",
+                [&](const char *p, qint64 i, int t) {
+                    uit[i] = delers.deler[size_t(t)]->geef(
+                        waardeBijIndex(lijst[size_t(t)], qFromLittleEndian<qint16>(p), "extra list"));
+                },
+                [&](qint64) { waardeBijIndex(lijst[0], l.leesInteger(), "extra list"); });
         } else {
             QVector<Tekst> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
             maakRuimte(v, n, delers);
