@@ -54,7 +54,7 @@ public:
     // The grootte bytes bron gives, through a buffer of about venster bytes
     // (more when one read needs more). A source that ends early ends the
     // data there; bytes beyond grootte are not read.
-    BinLezer(BinBron bron, qint64 grootte, qsizetype venster = qsizetype(2) << 20);
+    BinLezer(BinBron bron, qint64 grootte, qsizetype venster = qsizetype(4) << 20);
     BinLezer(BinLezer &&) = default;
     BinLezer &operator=(BinLezer &&) = default;
 

@@ -16,6 +16,7 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <exception>
@@ -1304,8 +1305,40 @@ struct Delers {
     std::vector<std::unique_ptr<TekstDeler>> deler;
     std::vector<std::unique_ptr<PercentageVerzamelaar>> percentages;
     std::vector<std::vector<TekstDeler::Waarde>> subs;
-    qint64 minPerDeel = 1; // records a share takes at least
+    qint64 minPerDeel = 1; // records a piece takes at least
     int aantal() const { return int(deler.size()); }
+    // The most pieces a stretch is cut into: a few per thread, so that a
+    // thread the system holds up keeps little of the work waiting.
+    int maxStukken() const { return 4 * aantal(); }
+
+    // m things cut into pieces that the threads take one after another:
+    // doeStuk(first, end, thread, piece) for each. What a piece throws is
+    // thrown again once all are done: that of the first piece that threw
+    // (the pieces after it are left).
+    template <typename DoeStuk>
+    void verdeel(qint64 m, DoeStuk doeStuk)
+    {
+        const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(minPerDeel, 1), 1, maxStukken()));
+        std::atomic<int> volgende{0}, eersteFout{stukken};
+        std::vector<std::exception_ptr> fouten(static_cast<size_t>(stukken));
+        ploeg->doe([&](int t) {
+            for (int s; (s = volgende.fetch_add(1, std::memory_order_relaxed)) < stukken;) {
+                if (s > eersteFout.load(std::memory_order_relaxed))
+                    continue;
+                try {
+                    doeStuk(m * s / stukken, m * (s + 1) / stukken, t, s);
+                } catch (...) {
+                    fouten[size_t(s)] = std::current_exception();
+                    int f = eersteFout.load();
+                    while (s < f && !eersteFout.compare_exchange_weak(f, s)) {
+                    }
+                }
+            }
+        });
+        for (const std::exception_ptr &f : fouten)
+            if (f)
+                std::rethrow_exception(f);
+    }
 };
 
 // Whole records lie in the bytes at p (voorraad of them) from record i on:
@@ -1343,7 +1376,7 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
 {
     if (!delers.ploeg) {
         for (qint64 j = 0; j < n; ++j) {
-            leesEen(l, j, 0);
+            leesEen(l, j, 0, 0);
             if ((j & 0xFFFF) == 0xFFFF) {
                 naRonde();
                 l.vergeetGelezen();
@@ -1358,8 +1391,8 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     std::vector<qsizetype> begin;
     qint64 i = 0;
     while (i < n) {
-        if (l.voorradig() < std::min(l.over(), l.vensterGrootte() / 2))
-            l.kijk(std::min(l.over(), l.vensterGrootte()), wat); // refilled
+        if (l.voorradig() < std::min(l.over(), l.vensterGrootte()))
+            l.kijk(std::min(l.over(), l.vensterGrootte()), wat); // the buffer refilled
         const char *p = l.kijk(0, wat);
         const qint64 m = telRecords(p, std::min(l.voorradig(), stuk), i, n, vast, begin);
         if (m < delers.minPerDeel * delen) {
@@ -1367,22 +1400,21 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
             // across the buffer's end or beyond the end of the file).
             const qint64 tot = i + std::max<qint64>(m, 1);
             for (; i < tot; ++i)
-                leesEen(l, i, 0);
+                leesEen(l, i, 0, 0);
             naRonde();
             continue;
         }
         const qsizetype bytes = begin.back();
         const qsizetype naRondeBytes = (l.over() - bytes) / delen;
-        const std::function<void(int)> werk = [&](int t) {
-            const qint64 van = i + m * t / delen, tot = i + m * (t + 1) / delen;
-            const qsizetype a = begin[size_t(van - i)], b = begin[size_t(tot - i)];
+        delers.verdeel(m, [&](qint64 van, qint64 tot, int t, int stuk) {
+            const qsizetype a = begin[size_t(van)], b = begin[size_t(tot)];
             BinLezer deel(QByteArray::fromRawData(p + a, b - a));
-            delers.deler[size_t(t)]->naDeze = naRondeBytes + (bytes - b) / delen;
+            TekstDeler &deler = *delers.deler[size_t(t)];
+            deler.naDeze = naRondeBytes + (bytes - b) / delen;
             for (qint64 j = van; j < tot; ++j)
-                leesEen(deel, j, t);
-            delers.deler[size_t(t)]->naDeze = 0;
-        };
-        delers.ploeg->doe(werk);
+                leesEen(deel, i + j, t, stuk);
+            deler.naDeze = 0;
+        });
         l.neem(bytes, wat);
         i += m;
         naRonde();
@@ -1428,9 +1460,9 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
         }
         const char *p = l.neem(grootte * m, wat);
         if (delers.ploeg && m >= delers.minPerDeel * delen) {
-            delers.ploeg->doe([&](int t) {
-                for (qint64 j = i + m * t / delen, tot = i + m * (t + 1) / delen; j < tot; ++j)
-                    leesEen(p + grootte * (j - i), j, t);
+            delers.verdeel(m, [&](qint64 van, qint64 tot, int t, int) {
+                for (qint64 j = van; j < tot; ++j)
+                    leesEen(p + grootte * j, i + j, t);
             });
         } else {
             for (qint64 j = i; j < i + m; ++j)
@@ -1481,7 +1513,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
             Tekst *uit = v.data();
             leesRecords(
                 l, n, 2, delers, "a text of an extra column",
-                [&](BinLezer &lezer, qint64 i, int t) {
+                [&](BinLezer &lezer, qint64 i, int t, int) {
                     uit[i] = delers.deler[size_t(t)]->lees(lezer, "a text of an extra column");
                 },
                 [] {});
@@ -1515,7 +1547,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
         draden = z.draden;
     } else if (n >= 100000) {
         draden = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
-        delers.minPerDeel = 2048;
+        delers.minPerDeel = 256;
     }
     if (draden > 1)
         delers.ploeg = std::make_unique<Ploeg>(draden);
@@ -1526,8 +1558,11 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
         delers.deler.push_back(std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096)));
         if (t > 0)
             delers.deler.back()->grens = qsizetype(1) << 20;
-        delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
     }
+    // The VAT percentages of each piece of a stretch apart, taken over in the
+    // order of the pieces.
+    for (int s = 0; s < delers.maxStukken(); ++s)
+        delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
     leesExtraKolommen(z, n, delers);
     for (int t = 0; t < draden; ++t)
         delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
@@ -1539,7 +1574,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).
     const qsizetype vast = 8 + 1 + 8 + (zakelijk ? 8 : 0) + 2 + 2;
-    const auto leesEen = [&](BinLezer &l, qint64 i, int t) {
+    const auto leesEen = [&](BinLezer &l, qint64 i, int t, int stuk) {
         Rekening &r = uit[i];
         TekstDeler &deler = *delers.deler[size_t(t)];
         const std::vector<TekstDeler::Waarde> &subs = delers.subs[size_t(t)];
@@ -1572,7 +1607,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             r.rekOmschrijving = deler.lees(l, "an entry's description");
         }
         if (zakelijk)
-            delers.percentages[size_t(t)]->voegToe(r);
+            delers.percentages[size_t(stuk)]->voegToe(r);
     };
     leesRecords(l, n, vast, delers, "an entry", leesEen, [&] {
         for (const auto &p : delers.percentages)
