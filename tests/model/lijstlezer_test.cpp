@@ -129,6 +129,12 @@ TEST(LijstLezer, EveryTruncationIsRefusedAsWhenReadWhole)
                 if (gekrompen.fout.isEmpty() || n == goed.size())
                     verwachtZelfdeUitkomst(gekrompen, heel);
             }
+            // Shared out over threads, one of them reading ahead.
+            if (n % 3 == 0) {
+                SCOPED_TRACE(testing::Message() << n << " of " << goed.size() << ", threads");
+                BinLezer l = doorVenster(kort, 150);
+                verwachtZelfdeUitkomst(leesDoor(l, 2), heel);
+            }
         }
     }
 }
@@ -189,6 +195,19 @@ TEST(LijstLezer, AFailureToReadIsNotTakenForDamage)
     } catch (const LeesFout &f) {
         EXPECT_EQ(f.omschrijving(), QStringLiteral("device gone"));
     }
+    // The same when the failure comes while the next bytes are read ahead.
+    *gegeven = 0;
+    BinLezer m(
+        [&bytes, gegeven](char *doel, qsizetype n) -> qsizetype {
+            if (*gegeven > 3000)
+                throw LeesFout(QStringLiteral("device gone"));
+            const qsizetype k = std::min(n, bytes.size() - *gegeven);
+            std::memcpy(doel, bytes.constData() + *gegeven, size_t(k));
+            *gegeven += k;
+            return k;
+        },
+        bytes.size(), 1000);
+    EXPECT_THROW(LeesLijst(m, LijstDocument{}, taal, false, u'.', 3), LeesFout);
 }
 
 TEST(LijstLezer, ValuesStraddlingTheBufferAreReadWhole)
