@@ -10,7 +10,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <utility>
 
 namespace ab {
 
@@ -37,7 +36,7 @@ BinLezer::BinLezer(QByteArray data)
 }
 
 BinLezer::BinLezer(BinBron bron, qint64 grootte, qsizetype venster)
-    : buf(std::max<qsizetype>(venster, 64), Qt::Uninitialized), bron(std::move(bron)), maat(buf.size()), venster(buf.constData()),
+    : buf(std::max<qsizetype>(venster, 64), Qt::Uninitialized), bron(std::move(bron)), venster(buf.constData()),
       totaal(qsizetype(std::max<qint64>(grootte, 0)))
 {
 }
@@ -55,76 +54,28 @@ void BinLezer::vul(qsizetype n, const char *wat)
 {
     if (n < 0 || n > over() || !bron)
         tekort(n, wat);
+    // What is buffered from the position on moves to the front, and the
+    // source fills the rest of the buffer (a larger one when n needs it).
     const qsizetype rest = eind - pos;
     const char *van = venster + (pos - basis);
-    if (vooruitN > 0 && rest <= vooruitGat && n <= vooruit.size()) {
-        // The bytes read ahead wait in the other buffer behind a gap: what
-        // is left of these goes into the gap, and that buffer is used.
-        char *begin = vooruit.data() + vooruitGat - rest;
-        if (rest > 0)
-            std::memcpy(begin, van, size_t(rest));
-        buf.swap(vooruit);
-        venster = begin;
-        eind = pos + rest + vooruitN;
-        vooruitN = 0;
-    } else {
-        // What is buffered from the position on (and what was read ahead)
-        // moves to the front, into a larger buffer when n needs it.
-        const qsizetype grootte = std::max({buf.size(), n, rest + vooruitN});
-        if (grootte > buf.size()) {
-            QByteArray groter(std::max(grootte, buf.size() * 2), Qt::Uninitialized);
-            maat = std::max(maat, groter.size());
-            std::memcpy(groter.data(), van, size_t(rest));
-            buf.swap(groter);
-        } else if (rest > 0) {
-            std::memmove(buf.data(), van, size_t(rest));
-        }
-        if (vooruitN > 0)
-            std::memcpy(buf.data() + rest, vooruit.constData() + vooruitGat, size_t(vooruitN));
-        venster = buf.constData();
-        eind = pos + rest + vooruitN;
-        vooruitN = 0;
+    if (n > buf.size()) {
+        QByteArray groter(std::max(n, buf.size() * 2), Qt::Uninitialized);
+        std::memcpy(groter.data(), van, size_t(rest));
+        buf.swap(groter);
+    } else if (rest > 0) {
+        std::memmove(buf.data(), van, size_t(rest));
     }
+    venster = buf.constData();
     basis = pos;
+    eind = pos + rest;
     while (eind - pos < n) {
-        if (vooruitFout)
-            std::rethrow_exception(std::exchange(vooruitFout, nullptr));
-        if (bronOp) {
+        const qsizetype ruimte = std::min<qsizetype>(buf.size() - (eind - basis), totaal - eind);
+        const qsizetype gekregen = bron(buf.data() + (eind - basis), ruimte);
+        if (gekregen <= 0) {
             totaal = eind; // the source ended early: so does the data
             tekort(n, wat);
         }
-        if ((venster - buf.constData()) + n > buf.size()) {
-            std::memmove(buf.data(), venster, size_t(eind - pos));
-            venster = buf.constData();
-        }
-        char *vrij = buf.data() + (venster - buf.constData()) + (eind - pos);
-        const qsizetype ruimte = std::min<qsizetype>(buf.constData() + buf.size() - vrij, totaal - eind);
-        const qsizetype gekregen = bron(vrij, ruimte);
-        if (gekregen <= 0)
-            bronOp = true;
-        else
-            eind += std::min(gekregen, ruimte);
-    }
-}
-
-void BinLezer::leesVooruit()
-{
-    if (!bron || vooruitN > 0 || vooruitFout || bronOp || eind >= totaal)
-        return;
-    if (vooruit.size() != vooruitGat + maat)
-        vooruit = QByteArray(vooruitGat + maat, Qt::Uninitialized);
-    const qsizetype wil = std::min<qsizetype>(maat, totaal - eind);
-    try {
-        while (vooruitN < wil) {
-            const qsizetype gekregen = bron(vooruit.data() + vooruitGat + vooruitN, wil - vooruitN);
-            if (gekregen <= 0) {
-                bronOp = true;
-                break;
-            }
-            vooruitN += std::min(gekregen, wil - vooruitN);
-        }
-    } catch (...) {
-        vooruitFout = std::current_exception(); // raised where the bytes are needed
+        eind += std::min(gekregen, ruimte);
     }
 }
 

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QtEndian>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <stdexcept>
 
@@ -106,12 +105,7 @@ public:
     // refill (at most over()).
     qsizetype voorradig() const { return eind - pos; }
     // How many bytes the buffer holds at once (all of them for bytes in memory).
-    qsizetype vensterGrootte() const { return bron ? maat : totaal; }
-    // For a reader through a buffer: reads the bytes that follow those
-    // buffered into a second buffer now, while the buffered ones stay where
-    // they are (so that one thread can read ahead while others work on
-    // them); the next refill takes them. A failure to read is raised there.
-    void leesVooruit();
+    qsizetype vensterGrootte() const { return bron ? buf.size() : totaal; }
     // The bytes from the position to the end as one block; the reader is at
     // its end afterwards.
     QByteArray leesRest();
@@ -127,16 +121,8 @@ private:
     // message of too few bytes left.
     void vul(qsizetype n, const char *wat);
     [[noreturn]] void tekort(qsizetype n, const char *wat) const;
-    // Room kept before the bytes read ahead, for the bytes left over
-    // when they are taken (more than the longest record of a list file).
-    static constexpr qsizetype vooruitGat = qsizetype(64) << 10;
     QByteArray buf;         // the data, or the buffer the source fills
     BinBron bron;           // none: buf holds all the data
-    qsizetype maat = 0;     // how many bytes the source fills the buffer with at a time
-    QByteArray vooruit;     // bytes read ahead: vooruitN of them after the gap
-    qsizetype vooruitN = 0;
-    std::exception_ptr vooruitFout; // reading ahead failed
-    bool bronOp = false;    // the source gave no more bytes
     const char *venster;    // the byte at position basis
     qsizetype basis = 0;    // position of buf's first byte
     qsizetype eind = 0;     // position after the last byte buffered

@@ -1312,19 +1312,16 @@ struct Delers {
     int maxStukken() const { return 4 * aantal(); }
 
     // m things cut into pieces that the threads take one after another:
-    // doeStuk(first, end, thread, piece) for each; the calling thread does
-    // vooraf first. What a piece throws is
+    // doeStuk(first, end, thread, piece) for each. What a piece throws is
     // thrown again once all are done: that of the first piece that threw
     // (the pieces after it are left).
-    template <typename DoeStuk, typename Vooraf>
-    void verdeel(qint64 m, DoeStuk doeStuk, Vooraf vooraf)
+    template <typename DoeStuk>
+    void verdeel(qint64 m, DoeStuk doeStuk)
     {
         const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(minPerDeel, 1), 1, maxStukken()));
         std::atomic<int> volgende{0}, eersteFout{stukken};
         std::vector<std::exception_ptr> fouten(static_cast<size_t>(stukken));
         ploeg->doe([&](int t) {
-            if (t == 0)
-                vooraf(); // on the calling thread, while the others start on the pieces
             for (int s; (s = volgende.fetch_add(1, std::memory_order_relaxed)) < stukken;) {
                 if (s > eersteFout.load(std::memory_order_relaxed))
                     continue;
@@ -1365,13 +1362,13 @@ qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizety
     return k - i;
 }
 
-// Records, n of them (see telRecords), record j read by leesEen(lezer, j,
-// thread, piece). Where enough whole records lie in the reader's buffer,
-// they are cut into pieces for the threads, each piece read through a reader
-// of its own over its bytes, while the calling thread reads the next bytes
-// ahead; the rest (a record across the buffer's end, a short file) is read
-// one by one from the reader itself. A damaged file thus gives the message
-// it gives when read in order, and for its first fault (see verdeel).
+// Records n of them (see telRecords), record j read by leesEen(lezer, j, share).
+// Where enough whole records lie in the reader's buffer, they are shared out
+// over the threads, each share read through a reader of its own over its
+// bytes; the rest (a record across the buffer's end, a short file) is read
+// one by one from the reader itself, so that a damaged file gives the message
+// it gives when read in order, and the first in the file: a share stops at
+// its first fault, and the first share's fault is the one raised.
 // naRonde follows every stretch read.
 template <typename LeesEen, typename NaRonde>
 void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const char *wat, LeesEen leesEen,
@@ -1417,7 +1414,7 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
             for (qint64 j = van; j < tot; ++j)
                 leesEen(deel, i + j, t, stuk);
             deler.naDeze = 0;
-        }, [&l] { l.leesVooruit(); });
+        });
         l.neem(bytes, wat);
         i += m;
         naRonde();
@@ -1463,13 +1460,10 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
         }
         const char *p = l.neem(grootte * m, wat);
         if (delers.ploeg && m >= delers.minPerDeel * delen) {
-            delers.verdeel(
-                m,
-                [&](qint64 van, qint64 tot, int t, int) {
-                    for (qint64 j = van; j < tot; ++j)
-                        leesEen(p + grootte * j, i + j, t);
-                },
-                [&l] { l.leesVooruit(); });
+            delers.verdeel(m, [&](qint64 van, qint64 tot, int t, int) {
+                for (qint64 j = van; j < tot; ++j)
+                    leesEen(p + grootte * j, i + j, t);
+            });
         } else {
             for (qint64 j = i; j < i + m; ++j)
                 leesEen(p + grootte * (j - i), j, 0);

@@ -129,7 +129,7 @@ TEST(LijstLezer, EveryTruncationIsRefusedAsWhenReadWhole)
                 if (gekrompen.fout.isEmpty() || n == goed.size())
                     verwachtZelfdeUitkomst(gekrompen, heel);
             }
-            // Shared out over threads, one of them reading ahead.
+            // Shared out over threads.
             if (n % 3 == 0) {
                 SCOPED_TRACE(testing::Message() << n << " of " << goed.size() << ", threads");
                 BinLezer l = doorVenster(kort, 150);
@@ -195,7 +195,7 @@ TEST(LijstLezer, AFailureToReadIsNotTakenForDamage)
     } catch (const LeesFout &f) {
         EXPECT_EQ(f.omschrijving(), QStringLiteral("device gone"));
     }
-    // The same when the failure comes while the next bytes are read ahead.
+    // The same when the entries are shared out over threads.
     *gegeven = 0;
     BinLezer m(
         [&bytes, gegeven](char *doel, qsizetype n) -> qsizetype {
