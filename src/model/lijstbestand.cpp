@@ -1296,10 +1296,10 @@ const TekstDeler::Waarde &waardeBijIndex(const std::vector<TekstDeler::Waarde> &
     return lijst[size_t(index)];
 }
 
-// What the entries are read with: a text sharer per share of the work (the
-// first one also for what is read in order), each share's own copies of the
-// values of the value lists and its own collector of VAT percentages, and the
-// threads, when the list is long enough to share out.
+// What the entries are read with: a text sharer per thread (the first one
+// also for what is read in order) with the thread's own copies of the values
+// of the value lists, a collector of VAT percentages per piece of a stretch,
+// and the threads, when the list is long enough to share out.
 struct Delers {
     std::unique_ptr<Ploeg> ploeg;
     std::vector<std::unique_ptr<TekstDeler>> deler;
@@ -1362,14 +1362,13 @@ qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizety
     return k - i;
 }
 
-// Records n of them (see telRecords), record j read by leesEen(lezer, j, share).
-// Where enough whole records lie in the reader's buffer, they are shared out
-// over the threads, each share read through a reader of its own over its
-// bytes; the rest (a record across the buffer's end, a short file) is read
-// one by one from the reader itself, so that a damaged file gives the message
-// it gives when read in order, and the first in the file: a share stops at
-// its first fault, and the first share's fault is the one raised.
-// naRonde follows every stretch read.
+// Records, n of them (see telRecords), record j read by leesEen(lezer, j,
+// thread, piece). Where enough whole records lie in the reader's buffer, they
+// are cut into pieces for the threads, each piece read through a reader of
+// its own over its bytes; the rest (a record across the buffer's end, a short
+// file) is read one by one from the reader itself. A damaged file thus gives
+// the message it gives when read in order, and for its first fault (see
+// verdeel). naRonde follows every stretch read.
 template <typename LeesEen, typename NaRonde>
 void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const char *wat, LeesEen leesEen,
                  NaRonde naRonde)
@@ -1441,7 +1440,7 @@ void maakRuimte(V &v, qint64 n, Delers &delers)
 }
 
 // Values of fixed size (grootte bytes), n of them, value i read by
-// leesEen(its bytes, i, share). A stretch at a time, shared out over the
+// leesEen(its bytes, i, thread). A stretch at a time, shared out over the
 // threads where it is long enough, the pages read given back between. Where
 // the file ends within a stretch, it is read value by value with leesLos(i)
 // instead, so that the message is that of the value that is missing (or of
@@ -1493,7 +1492,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
                 [&](qint64) { l.leesCurrency(); });
         } else if (isExtraLijst(code)) {
             const size_t j = size_t(code - kExtraLijst1);
-            // Each share hands out its own copies of the values.
+            // Each thread hands out its own copies of the values.
             std::vector<std::vector<TekstDeler::Waarde>> lijst;
             for (const auto &deler : delers.deler)
                 lijst.push_back(waardeTeksten(z.g.lijsten.extraLijst[j], *deler));
@@ -1551,8 +1550,8 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     }
     if (draden > 1)
         delers.ploeg = std::make_unique<Ploeg>(draden);
-    // The first share's texts go into large blocks on large pages, as when
-    // one thread reads; the other shares' into blocks of a megabyte or so
+    // The first thread's texts go into large blocks on large pages, as when
+    // one thread reads; the other threads' into blocks of a megabyte or so
     // and a smaller table, so that what each leaves partly used stays small.
     for (int t = 0; t < draden; ++t) {
         delers.deler.push_back(std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096)));
