@@ -275,6 +275,25 @@ void enkeleQuotes(QByteArrayView v, QByteArray &uit)
 
 } // namespace
 
+// The pieces a long run of rows is taken in at once (each on a thread of its
+// own): one for every 65,536 rows, at most four.
+int aantalStukken(qint64 rijen)
+{
+    return int(std::clamp<qint64>(rijen / (1 << 16), 1, 4));
+}
+
+// f(s) for each piece s (0..stukken - 1) at once, the first on this thread.
+template <class F>
+void samen(int stukken, F f)
+{
+    std::vector<std::future<void>> anderen;
+    for (int s = 1; s < stukken; ++s)
+        anderen.push_back(std::async(std::launch::async, f, s));
+    f(0);
+    for (std::future<void> &a : anderen)
+        a.get();
+}
+
 // The rows van..tot - 1 converted by f(a, b), which converts rows a..b - 1
 // up to the first it cannot and returns that row (b when none): a long run in
 // a few pieces at once, each on a thread of its own. The first row that
@@ -282,9 +301,8 @@ void enkeleQuotes(QByteArrayView v, QByteArray &uit)
 template <class F>
 qint32 inStukken(qint32 van, qint32 tot, F f)
 {
-    constexpr qint32 minStuk = 1 << 16;
     const qint64 rijen = qint64(tot) - van;
-    const int stukken = int(std::clamp<qint64>(rijen / minStuk, 1, 4));
+    const int stukken = aantalStukken(rijen);
     if (stukken == 1)
         return f(van, tot);
     const auto grens = [&](int s) { return qint32(van + rijen * s / stukken); };
@@ -454,8 +472,8 @@ void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
     };
     QByteArray buf1, buf2;
 
-    const auto hashVan = [&](qint32 i) {
-        const QByteArrayView v = bytesVan(i, buf1);
+    const auto hashVan = [&](qint32 i, QByteArray &buf) {
+        const QByteArrayView v = bytesVan(i, buf);
         return v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
     };
     // A column whose first rows repeat a few texts (names, kinds of payment)
@@ -463,7 +481,7 @@ void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
     // takes the groups below. Both give the same texts.
     std::vector<quint64> proef(size_t(std::min<qint32>(m, 1 << 16)));
     for (size_t i = 0; i < proef.size(); ++i)
-        proef[i] = hashVan(qint32(i));
+        proef[i] = hashVan(qint32(i), buf1);
     if (weinigVerschillend(proef)) {
         proef = {};
         tekstenUitTabel(kolom, m, uit, nieuw, bytesVan);
@@ -471,62 +489,82 @@ void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
     }
 
     // Every row's hash (0: an empty field), and how many fall in each group
-    // (chosen by the hash's top bits).
+    // (chosen by the hash's top bits); a long column in a few pieces at once,
+    // each counting its own rows.
     const int groepBits = std::clamp(int(std::bit_width(quint32(m))) - 12, 0, 16);
+    const size_t groepen = size_t(1) << groepBits;
     const auto groepVan = [groepBits](quint64 h) { return groepBits ? size_t(h >> (64 - groepBits)) : size_t(0); };
     // Within a group a hash is told by these bits (its slot by their lowest).
     const auto kenmerkVan = [](quint64 h) { return quint32(h >> 16); };
-    std::vector<qint32> begin((size_t(1) << groepBits) + 1, 0);
+    const int stukken = aantalStukken(m);
+    const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
     Ruimte<quint64> hash(size_t(m), false);
-    for (qint32 i = 0; i < m; ++i) {
-        const quint64 h = size_t(i) < proef.size() ? proef[size_t(i)] : hashVan(i);
-        hash[size_t(i)] = h;
-        if (h)
-            ++begin[groepVan(h) + 1];
+    std::vector<std::vector<qint32>> plek(size_t(stukken), std::vector<qint32>(groepen, 0));
+    samen(stukken, [&](int s) {
+        QByteArray buf;
+        std::vector<qint32> &telling = plek[size_t(s)];
+        for (qint32 i = grens(s); i < grens(s + 1); ++i) {
+            const quint64 h = size_t(i) < proef.size() ? proef[size_t(i)] : hashVan(i, buf);
+            hash[size_t(i)] = h;
+            if (h)
+                ++telling[groepVan(h)];
+        }
+    });
+    // Where each group begins, and within it where each piece's rows go.
+    std::vector<qint32> begin(groepen + 1, 0);
+    qint32 samenGeteld = 0;
+    for (size_t g = 0; g < groepen; ++g) {
+        begin[g] = samenGeteld;
+        for (std::vector<qint32> &telling : plek) {
+            const qint32 hier = telling[g];
+            telling[g] = samenGeteld;
+            samenGeteld += hier;
+        }
     }
-    for (size_t g = 1; g < begin.size(); ++g)
-        begin[g] += begin[g - 1];
+    begin[groepen] = samenGeteld;
 
     // The rows of each group together, in the order of the rows.
     struct Rij {
         quint32 kenmerk;
         qint32 i;
     };
-    Ruimte<Rij> rijen(size_t(begin.back()), false);
-    {
-        std::vector<qint32> plek(begin.begin(), begin.end() - 1);
-        for (qint32 i = 0; i < m; ++i)
+    Ruimte<Rij> rijen(size_t(samenGeteld), false);
+    samen(stukken, [&](int s) {
+        std::vector<qint32> &volgende = plek[size_t(s)];
+        for (qint32 i = grens(s); i < grens(s + 1); ++i)
             if (const quint64 h = hash[size_t(i)])
-                rijen[size_t(plek[groepVan(h)]++)] = {kenmerkVan(h), i};
-    }
+                rijen[size_t(volgende[groepVan(h)]++)] = {kenmerkVan(h), i};
+    });
 
     // Within each group the first row of every hash, by a table small enough
     // for the cache; eerste[i]: the data row where row i's hash first occurs.
     Ruimte<qint32> eerste(size_t(m), false);
-    std::vector<Rij> tabel;
-    for (size_t g = 0; g + 1 < begin.size(); ++g) {
-        const qint32 van = begin[g], tot = begin[g + 1];
-        if (van == tot)
-            continue;
-        const size_t vakken = std::bit_ceil(size_t(tot - van) * 2);
-        const size_t masker = vakken - 1;
-        tabel.assign(vakken, Rij{0, -1});
-        for (qint32 k = van; k < tot; ++k) {
-            const Rij rij = rijen[size_t(k)];
-            for (size_t p = size_t(rij.kenmerk) & masker;; p = (p + 1) & masker) {
-                Rij &vak = tabel[p];
-                if (vak.i < 0) {
-                    vak = rij;
-                    eerste[size_t(rij.i)] = rij.i;
-                    break;
-                }
-                if (vak.kenmerk == rij.kenmerk) {
-                    eerste[size_t(rij.i)] = vak.i;
-                    break;
+    samen(stukken, [&](int s) {
+        std::vector<Rij> tabel;
+        for (size_t g = groepen * size_t(s) / size_t(stukken); g < groepen * size_t(s + 1) / size_t(stukken); ++g) {
+            const qint32 van = begin[g], tot = begin[g + 1];
+            if (van == tot)
+                continue;
+            const size_t vakken = std::bit_ceil(size_t(tot - van) * 2);
+            const size_t masker = vakken - 1;
+            tabel.assign(vakken, Rij{0, -1});
+            for (qint32 k = van; k < tot; ++k) {
+                const Rij rij = rijen[size_t(k)];
+                for (size_t p = size_t(rij.kenmerk) & masker;; p = (p + 1) & masker) {
+                    Rij &vak = tabel[p];
+                    if (vak.i < 0) {
+                        vak = rij;
+                        eerste[size_t(rij.i)] = rij.i;
+                        break;
+                    }
+                    if (vak.kenmerk == rij.kenmerk) {
+                        eerste[size_t(rij.i)] = vak.i;
+                        break;
+                    }
                 }
             }
         }
-    }
+    });
 
     // The rows in order: a first occurrence made a text (held by the builder
     // until it ends, which counts the copies it hands out itself), every
