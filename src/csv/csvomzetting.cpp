@@ -273,8 +273,6 @@ void enkeleQuotes(QByteArrayView v, QByteArray &uit)
     uit.resize(q - uit.data());
 }
 
-} // namespace
-
 // The pieces a long run of rows is taken in at once (each on a thread of its
 // own): one for every 65,536 rows, at most four.
 int aantalStukken(qint64 rijen)
@@ -319,6 +317,10 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
     return fout;
 }
 
+} // namespace
+
+// The entries' field as where a converter puts its values (the entries are
+// those the data rows become, the first that of csvEersteRij).
 #define AB_REKENING_PLEK(T, veld) RekeningPlek<T, &Rekening::veld>{csvRekeningen.data(), csvEersteRij}
 
 namespace {
