@@ -348,3 +348,25 @@ TEST(CsvLijstBouw, ALongFileGivesEveryRowsTextsAndTheFirstFault)
             << qPrintable(p.berichten.getoond[0].prompt);
     }
 }
+
+// A column of few recurring texts (found another way than one of many) takes
+// a text too long for the compact form, doubled quotes and empty fields alike.
+TEST(CsvLijstBouw, FewRecurringTextsIncludingALongOne)
+{
+    Proef p;
+    const QByteArray lang(70000, 'y');
+    const QByteArray velden[] = {lang, "\"x \"\"y\"\"\"", "", '"' + lang + '"'};
+    QByteArray bestand;
+    for (int i = 0; i < 64; ++i)
+        bestand += "01-02-2024;" + velden[i % 4] + ";1\n";
+    p.importeer(bestand, koppeling({{0, 0}, {2, 1}, {4, 2}}), false);
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(d.aantalRekeningen(), 64);
+    const auto sub = [&](int e) { return d.rekeningen[e].rekSubcategorie; };
+    EXPECT_EQ(sub(0), QString::fromLatin1(lang));
+    EXPECT_EQ(sub(1), QStringLiteral("x \"y\""));
+    EXPECT_TRUE(sub(2).isEmpty());
+    EXPECT_EQ(sub(3).constData(), sub(0).constData());
+    EXPECT_EQ(sub(61).constData(), sub(1).constData());
+    EXPECT_EQ(p.getoond1().keuzeLijst[0], (QStringList{QString::fromLatin1(lang), QStringLiteral("x \"y\""), QString()}));
+}
