@@ -72,9 +72,13 @@ public:
     // The mapping confirmed: every mapped column converted, then the new
     // list built or the rows appended; a fault ends the import through
     // StopCSV with the open list unchanged. Clears the import in every case.
+    // The subcategory and description columns are converted on threads of
+    // their own meanwhile; the questions are asked on the calling thread, in
+    // the order of the columns.
     void VerwerkCSVKolommen(const CsvKoppeling &koppeling, CsvVragen &vragen);
 
-    // The converters: each fills its row array for the data rows and returns
+    // The converters: each fills its row array for the data rows (within
+    // VerwerkCSVKolommen, the fields of csvRekeningen instead) and returns
     // false with csvFout set at the first row it cannot convert. A negative
     // column is not mapped.
     bool LeesDatums(int kolom);
@@ -90,8 +94,8 @@ public:
     // The stored pattern checked; a fault is shown (the pattern faults' title).
     bool ControleerDatumFormaat();
 
-    // The builders: a new list of the rows, or the rows after the open list's
-    // entries.
+    // The builders: a new list of the converted entries (csvRekeningen), or
+    // those entries after the open list's.
     void MaakLijstVanCSV(const CsvKoppeling &koppeling);
     void VoegCSVInLijst(const CsvKoppeling &koppeling);
 
