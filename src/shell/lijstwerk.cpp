@@ -204,26 +204,28 @@ BestandFout bestandsFout(const QString &bestand, bool geopend, const QString &re
                                : QStringLiteral("%1 cannot be opened: %2").arg(naam, reden));
 }
 
-} // namespace
-
-QByteArray leesBestand(const QString &bestand)
+// lees(bestand, &geopend), its failure said with the file's name.
+template <typename Lees>
+auto metBestandsnaam(const QString &bestand, Lees lees)
 {
     bool geopend = false;
     try {
-        return LeesHeelBestand(bestand, &geopend);
+        return lees(bestand, &geopend);
     } catch (const BestandFout &f) {
         throw bestandsFout(bestand, geopend, f.omschrijving());
     }
 }
 
+} // namespace
+
+QByteArray leesBestand(const QString &bestand)
+{
+    return metBestandsnaam(bestand, [](const QString &b, bool *g) { return LeesHeelBestand(b, g); });
+}
+
 BinLezer leesBestandDoor(const QString &bestand)
 {
-    bool geopend = false;
-    try {
-        return BestandLezer(bestand, &geopend);
-    } catch (const BestandFout &f) {
-        throw bestandsFout(bestand, geopend, f.omschrijving());
-    }
+    return metBestandsnaam(bestand, [](const QString &b, bool *g) { return BestandLezer(b, g); });
 }
 
 std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad)
