@@ -16,6 +16,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace ab {
@@ -193,16 +194,38 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
 
 } // namespace
 
-QByteArray leesBestand(const QString &bestand)
+namespace {
+
+// What the system said when a file could not be opened or read, with the file's name.
+BestandFout bestandsFout(const QString &bestand, bool geopend, const QString &reden)
+{
+    const QString naam = QDir::toNativeSeparators(bestand);
+    return BestandFout(geopend ? QStringLiteral("%1 cannot be read: %2").arg(naam, reden)
+                               : QStringLiteral("%1 cannot be opened: %2").arg(naam, reden));
+}
+
+// lees(bestand, &geopend), its failure said with the file's name.
+template <typename Lees>
+auto metBestandsnaam(const QString &bestand, Lees lees)
 {
     bool geopend = false;
     try {
-        return LeesHeelBestand(bestand, &geopend);
+        return lees(bestand, &geopend);
     } catch (const BestandFout &f) {
-        const QString naam = QDir::toNativeSeparators(bestand);
-        throw BestandFout(geopend ? QStringLiteral("%1 cannot be read: %2").arg(naam, f.omschrijving())
-                                  : QStringLiteral("%1 cannot be opened: %2").arg(naam, f.omschrijving()));
+        throw bestandsFout(bestand, geopend, f.omschrijving());
     }
+}
+
+} // namespace
+
+QByteArray leesBestand(const QString &bestand)
+{
+    return metBestandsnaam(bestand, [](const QString &b, bool *g) { return LeesHeelBestand(b, g); });
+}
+
+BinLezer leesBestandDoor(const QString &bestand)
+{
+    return metBestandsnaam(bestand, [](const QString &b, bool *g) { return BestandLezer(b, g); });
 }
 
 std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad)
@@ -272,18 +295,20 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     if (!info.exists() || !info.isFile())
         return weiger(TaalTekst::GeenLijstbestand);
 
-    QByteArray bytes;
+    std::optional<BinLezer> lezer;
     try {
-        bytes = leesBestand(bestand);
+        lezer.emplace(leesBestandDoor(bestand));
     } catch (const BestandFout &fout) {
         return mislukt(fout.omschrijving());
     } catch (const std::bad_alloc &) {
         return mislukt(teGroot(bestand));
     }
+    // The file is taken apart as it is read, through the reader's buffer.
     GelezenLijst g;
     try {
-        g = LeesLijstOfOudeBytes(std::move(bytes), bestand, omg.doc, omg.taal, vraagWachtwoord,
-                                 omg.opmaak.decimaalTeken);
+        g = LeesLijstOfOude(*lezer, bestand, omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+    } catch (const LeesFout &fout) {
+        return mislukt(bestandsFout(bestand, true, fout.omschrijving()).omschrijving());
     } catch (const BestandFout &fout) {
         return mislukt(beschadigd(fout.omschrijving()));
     } catch (const std::bad_alloc &) {
