@@ -77,7 +77,6 @@ struct Venster {
     Venster()
     {
         staat.lijst = gedeeldeGroteLijst(aantal);
-        staat.lijst.rekeningen.detach(); // a list of its own, as the program holds it
         grid.resize(600, 400);
         grid.setRijBron(MaakRijBron(staat.lijst, rijOpmaak));
         weergave = std::make_unique<LijstWeergave>(staat.lijst, staat.totalen, grid, staat.opmaak, vlak,

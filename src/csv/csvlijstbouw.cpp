@@ -217,9 +217,8 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
     const qint32 n = csvAantalRijen(), m = n - csvEersteRij;
     const bool zak = lijst_.eigenschappen.zakelijk;
     lijst_.wisRekeningen();
-    QVector<Rekening> &rek = lijst_.rekeningen;
+    RekeningRij &rek = lijst_.rekeningen;
     rek.reserve(LijstDocument::ruimteVoor(m));
-    GrotePaginasVoorRuimte(rek);
     for (qint32 e = 0; e < m; ++e) {
         const qint32 r = csvEersteRij + e;
         Rekening &x = rek.emplace_back();

@@ -753,15 +753,16 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
-    const Rekening *rek = doc.rekeningen.constData();
+    auto rek = doc.rekeningen.loper();
+    auto rekVooruit = doc.rekeningen.loper();
     WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
     // The arrays of the extra columns that exist, each read up to its own
     // length (an array shorter than the entries holds empty values for the rest).
     struct Kolom {
-        const Tekst *t = nullptr;
+        std::optional<TekstKolom::Loper<true>> t, vooruit;
         qint32 m = 0;
     };
-    const auto kolom = [n](const QVector<Tekst> &v) { return Kolom{v.constData(), qint32(std::min<qsizetype>(n, v.size()))}; };
+    const auto kolom = [n](const TekstKolom &v) { return Kolom{v.loper(), v.loper(), qint32(std::min<qsizetype>(n, v.size()))}; };
     std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
     std::array<Kolom, 3> lijst, tekst;
     bool extra = false;
@@ -779,7 +780,7 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
     static const Tekst leeg;
     for (qint32 i = 0; i < n; ++i) {
         if (i + vooruit < n)
-            haalVoor(rek[i + vooruit].rekSubcategorie.constData());
+            haalVoor(rekVooruit[i + vooruit].rekSubcategorie.constData());
         const Rekening &r = rek[i];
         subVerzamelaar.voegToe(i, r.rekSubcategorie);
         controleerTekst(r.rekSubcategorie, "a subcategory");
@@ -789,13 +790,13 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
         for (size_t j = 0; j < 3; ++j) {
             if (lijstVerzamelaar[j]) {
                 if (i + vooruit < lijst[j].m)
-                    haalVoor(lijst[j].t[i + vooruit].constData());
-                const Tekst &v = i < lijst[j].m ? lijst[j].t[i] : leeg;
+                    haalVoor((*lijst[j].vooruit)[i + vooruit].constData());
+                const Tekst &v = i < lijst[j].m ? (*lijst[j].t)[i] : leeg;
                 lijstVerzamelaar[j]->voegToe(i, v);
                 controleerTekst(v, "a value of an extra column");
             }
             if (i < tekst[j].m)
-                controleerTekst(tekst[j].t[i], "a text of an extra column");
+                controleerTekst((*tekst[j].t)[i], "a text of an extra column");
         }
     }
     WaardeIndexen w;
@@ -887,23 +888,24 @@ void schrijfGetallen(BinSchrijver &s, qint32 n, Waarde waarde)
 }
 
 // The texts of an extra text column, each as a counted scrambled string.
-void schrijfTekstKolom(BinSchrijver &s, const QVector<Tekst> &v, qint32 n)
+void schrijfTekstKolom(BinSchrijver &s, const TekstKolom &v, qint32 n)
 {
     const Verwarring &verwarrer = verwarring();
     const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-    const Tekst *t = v.constData();
-    for (qint32 i = 0; i < m; ++i) {
-        if (i + vooruit < m)
-            haalVoor(t[i + vooruit].constData());
-        if (!t[i].isAnsi() && !t[i].isEmpty()) {
-            schrijfCode(s, t[i], "a text of an extra column");
-            continue;
+    v.voorStukken(0, m, [&](const Tekst *t, qsizetype aantal) {
+        for (qsizetype i = 0; i < aantal; ++i) {
+            if (i + vooruit < aantal)
+                haalVoor(t[i + vooruit].constData());
+            if (!t[i].isAnsi() && !t[i].isEmpty()) {
+                schrijfCode(s, t[i], "a text of an extra column");
+                continue;
+            }
+            const QByteArrayView b = t[i].ansi();
+            char *p = s.plek(2 + b.size());
+            qToLittleEndian<qint16>(qint16(b.size()), p);
+            verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + 2), b.size());
         }
-        const QByteArrayView b = t[i].ansi();
-        char *p = s.plek(2 + b.size());
-        qToLittleEndian<qint16>(qint16(b.size()), p);
-        verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + 2), b.size());
-    }
+    });
     if (m < n)
         schrijfGetallen<qint16>(s, n - m, [](qint32) { return qint16(0); });
 }
@@ -918,10 +920,10 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
         return;
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraBedrag1 + j]) {
-            const QVector<Bedrag> &v = doc.rekExtraBedrag[j];
-            const Bedrag *b = v.constData();
+            const BedragKolom &v = doc.rekExtraBedrag[j];
+            auto b = v.loper();
             const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-            schrijfGetallen<qint64>(s, n, [b, m](qint32 i) { return i < m ? b[i] : Bedrag(0); });
+            schrijfGetallen<qint64>(s, n, [&b, m](qint32 i) { return i < m ? b[i] : Bedrag(0); });
         }
     for (const auto &extra : w.extra)
         if (extra)
@@ -935,10 +937,11 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
     const bool zakelijk = doc.eigenschappen.zakelijk;
     const qsizetype vast = zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2;
     const Verwarring &verwarrer = verwarring();
-    const Rekening *rek = doc.rekeningen.constData();
+    auto rek = doc.rekeningen.loper();
+    auto rekVooruit = doc.rekeningen.loper();
     for (qint32 i = 0; i < n; ++i) {
         if (i + vooruit < n)
-            haalVoor(rek[i + vooruit].rekOmschrijving.constData());
+            haalVoor(rekVooruit[i + vooruit].rekOmschrijving.constData());
         const Rekening &r = rek[i];
         const QByteArrayView b = r.rekOmschrijving.ansi(); // empty for a text kept as a QString
         const bool bytes = r.rekOmschrijving.isAnsi() || r.rekOmschrijving.isEmpty();
@@ -1199,9 +1202,8 @@ void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
         if (code <= kExtraBedrag3) {
-            QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
+            BedragKolom &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
             v.reserve(LijstDocument::ruimteVoor(n));
-            GrotePaginasVoorRuimte(v);
             for (qint64 i = 0; i < n; i += stuk) {
                 const qint64 m = std::min(stuk, n - i);
                 if (l.over() < 8 * m) { // the message of the amount that is missing
@@ -1211,17 +1213,18 @@ void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
                 const char *p = l.neem(8 * m, "an amount");
                 const qsizetype was = v.size();
                 v.resize(was + m);
-                Bedrag *uit = v.data() + was;
-                for (qint64 j = 0; j < m; ++j)
-                    uit[j] = qFromLittleEndian<qint64>(p + 8 * j);
+                v.voorStukken(was, was + m, [&p](Bedrag *uit, qsizetype aantal) {
+                    for (qsizetype j = 0; j < aantal; ++j)
+                        uit[j] = qFromLittleEndian<qint64>(p + 8 * j);
+                    p += 8 * aantal;
+                });
                 l.vergeetGelezen();
             }
         } else if (isExtraLijst(code)) {
             const size_t j = size_t(code - kExtraLijst1);
             const std::vector<TekstDeler::Waarde> lijst = waardeTeksten(z.g.lijsten.extraLijst[j], deler);
-            QVector<Tekst> &v = d.rekExtraLijst[j];
+            TekstKolom &v = d.rekExtraLijst[j];
             v.reserve(LijstDocument::ruimteVoor(n));
-            GrotePaginasVoorRuimte(v);
             for (qint64 i = 0; i < n; i += stuk) {
                 const qint64 m = std::min(stuk, n - i);
                 if (l.over() < 2 * m) {
@@ -1234,9 +1237,8 @@ void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
                 l.vergeetGelezen();
             }
         } else {
-            QVector<Tekst> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
+            TekstKolom &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
             v.reserve(LijstDocument::ruimteVoor(n));
-            GrotePaginasVoorRuimte(v);
             for (qint64 i = 0; i < n; ++i) {
                 v.append(deler.lees(l, "a text of an extra column"));
                 if ((i & 0xFFFF) == 0xFFFF)
@@ -1268,9 +1270,8 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     leesExtraKolommen(z, n, deler);
     const std::vector<TekstDeler::Waarde> subs = waardeTeksten(z.g.lijsten.subcategorieen, deler);
     PercentageVerzamelaar percentages(decimaalTeken);
-    QVector<Rekening> &rek = d.rekeningen;
+    RekeningRij &rek = d.rekeningen;
     rek.reserve(LijstDocument::ruimteVoor(n));
-    GrotePaginasVoorRuimte(rek);
     // An entry's fields before its description's bytes: where that many bytes
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).
