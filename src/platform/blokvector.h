@@ -52,6 +52,8 @@ public:
     using const_reference = const T &;
     static constexpr qsizetype blokGrootte = qsizetype(1) << K;
 
+    // Walks the values stretch by stretch like a pointer (a step costs a
+    // compare more); a jump looks its place up again.
     template <bool Const>
     class Iterator {
         using V = std::conditional_t<Const, const BlokVector, BlokVector>;
@@ -64,18 +66,24 @@ public:
         using reference = std::conditional_t<Const, const T &, T &>;
 
         Iterator() = default;
-        Iterator(V *v, qsizetype i) : v_(v), i_(i) {}
+        Iterator(V *v, qsizetype i) : v_(v), i_(i) { zoek(); }
         operator Iterator<true>() const { return Iterator<true>(v_, i_); }
 
-        reference operator*() const { return (*v_)[i_]; }
-        pointer operator->() const { return &(*v_)[i_]; }
+        reference operator*() const { return *p_; }
+        pointer operator->() const { return p_; }
         reference operator[](qsizetype d) const { return (*v_)[i_ + d]; }
-        Iterator &operator++() { ++i_; return *this; }
-        Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
-        Iterator &operator--() { --i_; return *this; }
-        Iterator operator--(int) { Iterator t = *this; --i_; return t; }
-        Iterator &operator+=(qsizetype d) { i_ += d; return *this; }
-        Iterator &operator-=(qsizetype d) { i_ -= d; return *this; }
+        Iterator &operator++()
+        {
+            ++i_;
+            if (++p_ == einde_)
+                zoek();
+            return *this;
+        }
+        Iterator operator++(int) { Iterator t = *this; ++*this; return t; }
+        Iterator &operator--() { return *this -= 1; }
+        Iterator operator--(int) { Iterator t = *this; --*this; return t; }
+        Iterator &operator+=(qsizetype d) { i_ += d; zoek(); return *this; }
+        Iterator &operator-=(qsizetype d) { i_ -= d; zoek(); return *this; }
         friend Iterator operator+(Iterator a, qsizetype d) { return a += d; }
         friend Iterator operator+(qsizetype d, Iterator a) { return a += d; }
         friend Iterator operator-(Iterator a, qsizetype d) { return a -= d; }
@@ -85,8 +93,19 @@ public:
         qsizetype index() const { return i_; }
 
     private:
+        void zoek()
+        {
+            if (v_ && i_ >= 0 && i_ < v_->n_) {
+                qsizetype m = v_->n_ - i_;
+                p_ = v_->stuk(i_, m);
+                einde_ = p_ + m;
+            } else {
+                p_ = einde_ = nullptr;
+            }
+        }
         V *v_ = nullptr;
         qsizetype i_ = 0;
+        pointer p_ = nullptr, einde_ = nullptr;
     };
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
@@ -137,12 +156,16 @@ public:
     T &operator[](qsizetype i) noexcept
     {
         Q_ASSERT(i >= 0 && i < n_);
+        if (Q_LIKELY(plat_))
+            return plat_[i];
         const Blok &b = blokken_[size_t(i >> K)];
         return b.p[(b.begin + i) & masker];
     }
     const T &operator[](qsizetype i) const noexcept
     {
         Q_ASSERT(i >= 0 && i < n_);
+        if (Q_LIKELY(plat_))
+            return plat_[i];
         const Blok &b = blokken_[size_t(i >> K)];
         return b.p[(b.begin + i) & masker];
     }
@@ -197,6 +220,7 @@ public:
             const qsizetype was = n_;
             n_ = n;
             zetLegeBlokkenTerug(was);
+            bepaalPlat();
             return;
         }
         reserve(n);
@@ -211,6 +235,7 @@ public:
         const qsizetype was = n_;
         n_ = 0;
         zetLegeBlokkenTerug(was);
+        bepaalPlat();
     }
 
     // Removes value i; the values after it move up one place.
@@ -242,6 +267,7 @@ public:
         }
         --n_;
         zetLegeBlokkenTerug(n_ + 1);
+        bepaalPlat();
     }
 
     // Calls f(p, m) for the values van .. tot - 1, stretch by stretch: p
@@ -320,12 +346,29 @@ private:
     std::vector<Blok> blokken_;
     std::vector<Ruimte> ruimten_;
     qsizetype n_ = 0;
+    // Value 0 while every block lies right after the one before with its ring
+    // unturned (the array is then one plain array: a list opened and not
+    // yet changed by a remove), else null.
+    T *plat_ = nullptr;
+
+    void bepaalPlat() noexcept
+    {
+        plat_ = nullptr;
+        if (blokken_.empty())
+            return;
+        T *const begin = blokken_[0].p;
+        for (size_t k = 0; k < blokken_.size(); ++k)
+            if (blokken_[k].begin != 0 || blokken_[k].p != begin + (qsizetype(k) << K))
+                return;
+        plat_ = begin;
+    }
 
     void ruil(BlokVector &ander) noexcept
     {
         blokken_.swap(ander.blokken_);
         ruimten_.swap(ander.ruimten_);
         std::swap(n_, ander.n_);
+        std::swap(plat_, ander.plat_);
     }
 
     static void geefTerug(const Ruimte &r)
@@ -355,8 +398,11 @@ private:
             throw;
         }
         T *t = static_cast<T *>(p);
+        const bool wasPlat = plat_ || blokken_.empty();
         for (qsizetype k = 0; k < aantal; ++k)
             blokken_.push_back({t + (k << K), 0});
+        if (wasPlat)
+            bepaalPlat();
     }
 
     // A full array grows by an eighth of its blocks at a time (at least one):
@@ -409,7 +455,9 @@ private:
     template <typename U, typename V>
     static U *vanStuk(V &v, qsizetype i, qsizetype &m) noexcept
     {
-        Q_ASSERT(i >= 0 && i < v.n_ && m > 0);
+        Q_ASSERT(i >= 0 && i < v.n_ && m > 0 && m <= v.n_ - i);
+        if (v.plat_)
+            return v.plat_ + i;
         const Blok &b = v.blokken_[size_t(i >> K)];
         const qsizetype plek = (b.begin + i) & masker;
         U *p = b.p + plek;
