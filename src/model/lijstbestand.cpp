@@ -753,8 +753,6 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
-    auto rek = doc.rekeningen.loper();
-    auto rekVooruit = doc.rekeningen.loper();
     WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
     // The arrays of the extra columns that exist, each read up to its own
     // length (an array shorter than the entries holds empty values for the rest).
@@ -778,10 +776,19 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
         }
     }
     static const Tekst leeg;
+    // The entries a stretch at a time (those side by side in memory).
+    qint32 van = 0, tot = 0;
+    const Rekening *rek = nullptr;
     for (qint32 i = 0; i < n; ++i) {
-        if (i + vooruit < n)
-            haalVoor(rekVooruit[i + vooruit].rekSubcategorie.constData());
-        const Rekening &r = rek[i];
+        if (i == tot) {
+            qsizetype m = n - i;
+            rek = doc.rekeningen.stuk(i, m);
+            van = i;
+            tot = i + qint32(m);
+        }
+        if (i + vooruit < tot)
+            haalVoor(rek[i - van + vooruit].rekSubcategorie.constData());
+        const Rekening &r = rek[i - van];
         subVerzamelaar.voegToe(i, r.rekSubcategorie);
         controleerTekst(r.rekSubcategorie, "a subcategory");
         controleerTekst(r.rekOmschrijving, "an entry's description");
@@ -937,12 +944,19 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
     const bool zakelijk = doc.eigenschappen.zakelijk;
     const qsizetype vast = zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2;
     const Verwarring &verwarrer = verwarring();
-    auto rek = doc.rekeningen.loper();
-    auto rekVooruit = doc.rekeningen.loper();
+    // The entries a stretch at a time (those side by side in memory).
+    qint32 van = 0, tot = 0;
+    const Rekening *rek = nullptr;
     for (qint32 i = 0; i < n; ++i) {
-        if (i + vooruit < n)
-            haalVoor(rekVooruit[i + vooruit].rekOmschrijving.constData());
-        const Rekening &r = rek[i];
+        if (i == tot) {
+            qsizetype m = n - i;
+            rek = doc.rekeningen.stuk(i, m);
+            van = i;
+            tot = i + qint32(m);
+        }
+        if (i + vooruit < tot)
+            haalVoor(rek[i - van + vooruit].rekOmschrijving.constData());
+        const Rekening &r = rek[i - van];
         const QByteArrayView b = r.rekOmschrijving.ansi(); // empty for a text kept as a QString
         const bool bytes = r.rekOmschrijving.isAnsi() || r.rekOmschrijving.isEmpty();
         char *p = s.plek(vast + (bytes ? 2 + b.size() : 0));
