@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -96,8 +97,10 @@ public:
 class ImportStap : public CsvKoppelStap {
 public:
     VasteVragen vragen;
+    double seconden = 0; // the time spent past the reading, all imports together
     void ToonCSVForm(CsvImport &import) override
     {
+        const auto begin = std::chrono::steady_clock::now();
         CsvKoppeling k;
         k.kolom[0] = 0;
         k.kolom[2] = 2;
@@ -106,6 +109,7 @@ public:
         k.titels = true;
         k.valuta = QStringLiteral("EUR");
         import.VerwerkCSVKolommen(k, vragen);
+        seconden += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }
 };
 
@@ -186,6 +190,9 @@ void BM_ImporteerCSV(benchmark::State &state, Proef &p)
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * p.csvGrootte);
+    // The share of the import that follows the reading: converting the
+    // columns and building the list.
+    state.counters["na_lezen"] = stap.seconden / double(state.iterations());
 }
 
 void BM_LeesBasis(benchmark::State &state, Proef &p)

@@ -1,13 +1,34 @@
 // List-file reader (current and old layouts) on arbitrary bytes; a list it
 // accepts is written and read again, and written once more to the same bytes,
-// and merged into another list with each of its extra columns made new.
+// and merged into another list with each of its extra columns made new. Read
+// through a small buffer, the bytes give the same list or the same message.
 #include "model/binair.h"
 #include "model/invoegen.h"
 #include "model/lijstbestand.h"
 #include "model/oudeindeling.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+namespace {
+
+// What reading gave: its kind and the list written again, or the message.
+QString uitkomst(ab::BinLezer &l, const ab::LijstDocument &huidig, const ab::Taaltabel &taal)
+{
+    try {
+        ab::GelezenLijst g = ab::LeesLijstOfOude(l, QStringLiteral("/lists/fuzz.kbxg"), huidig, taal, false, u',');
+        if (g.soort != ab::GelezenLijst::Soort::Lijst)
+            return QString::number(int(g.soort));
+        g.doc.eigenschappen.lijstWachtwoord = {};
+        return QString::fromLatin1(ab::LijstNaarBytes(g.doc, taal, g.opslagDatum, 0).toHex());
+    } catch (const ab::BestandFout &f) {
+        return f.omschrijving();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -16,6 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int k = 0; k < ab::Taaltabel::aantal; ++k)
         taal.taalTeksten[size_t(k)] = QString::number(k);
     const ab::LijstDocument huidig;
+    {
+        ab::BinLezer heel(bytes);
+        qsizetype gegeven = 0;
+        ab::BinLezer stukken(
+            [&bytes, &gegeven](char *doel, qsizetype n) {
+                const qsizetype k = std::min(n, bytes.size() - gegeven);
+                std::memcpy(doel, bytes.constData() + gegeven, size_t(k));
+                gegeven += k;
+                return k;
+            },
+            bytes.size(), 64);
+        if (uitkomst(heel, huidig, taal) != uitkomst(stukken, huidig, taal))
+            __builtin_trap();
+    }
     for (bool vraagWachtwoord : {true, false}) {
         try {
             ab::GelezenLijst g = ab::LeesLijstOfOudeBytes(bytes, QStringLiteral("/lists/fuzz.kbxg"), huidig, taal,

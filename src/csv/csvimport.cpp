@@ -116,6 +116,7 @@ void CsvImport::WisCSVArrays()
         csvExtraLijstNieuw[size_t(k)].reset();
     }
     csvSubcategorieNieuw.reset();
+    csvRekeningen = {};
 }
 
 } // namespace ab

@@ -72,9 +72,13 @@ public:
     // The mapping confirmed: every mapped column converted, then the new
     // list built or the rows appended; a fault ends the import through
     // StopCSV with the open list unchanged. Clears the import in every case.
+    // The subcategory and description columns are converted on threads of
+    // their own meanwhile; the questions are asked on the calling thread, in
+    // the order of the columns.
     void VerwerkCSVKolommen(const CsvKoppeling &koppeling, CsvVragen &vragen);
 
-    // The converters: each fills its row array for the data rows and returns
+    // The converters: each fills its row array for the data rows (within
+    // VerwerkCSVKolommen, the fields of csvRekeningen instead) and returns
     // false with csvFout set at the first row it cannot convert. A negative
     // column is not mapped.
     bool LeesDatums(int kolom);
@@ -90,8 +94,8 @@ public:
     // The stored pattern checked; a fault is shown (the pattern faults' title).
     bool ControleerDatumFormaat();
 
-    // The builders: a new list of the rows, or the rows after the open list's
-    // entries.
+    // The builders: a new list of the converted entries (csvRekeningen), or
+    // those entries after the open list's.
     void MaakLijstVanCSV(const CsvKoppeling &koppeling);
     void VoegCSVInLijst(const CsvKoppeling &koppeling);
 
@@ -108,17 +112,22 @@ public:
     CsvTabel csvVelden;   // rows, columns, separator and the field texts
 
     // The converted rows, one element per line of the file (the data rows
-    // from csvEersteRij on are filled).
+    // from csvEersteRij on are filled), when the converters are called one by
+    // one; the driver converts into csvRekeningen instead.
     QVector<Datum> csvDatums;
     QVector<quint8> csvSoort;  // 0 income, 1 expenses
     QVector<Tekst> csvSubcategorie, csvOmschrijving;
     QVector<Bedrag> csvBedrag, csvBedragExcl;
     std::array<QVector<Bedrag>, 3> csvExtraBedrag;
     std::array<QVector<Tekst>, 3> csvExtraLijst, csvExtraTekst;
-    // The rows where a subcategory or an extra-list value first occurs (the
-    // distinct texts in the order met), found while the column is read.
-    std::optional<QList<qint32>> csvSubcategorieNieuw;
-    std::array<std::optional<QList<qint32>>, 3> csvExtraLijstNieuw;
+    // The entries the data rows become (the first one that of csvEersteRij),
+    // filled by the driver's converters: date, kind, subcategory, description,
+    // amount and amount excl. VAT.
+    decltype(LijstDocument::rekeningen) csvRekeningen;
+    // The distinct subcategories and extra-list values in the order met,
+    // found while the column is read.
+    std::optional<QList<Tekst>> csvSubcategorieNieuw;
+    std::array<std::optional<QList<Tekst>>, 3> csvExtraLijstNieuw;
     bool csvZakelijk = false;
     QString csvValuta;
     qint32 csvEersteRij = 0;
@@ -131,9 +140,19 @@ public:
 
 private:
     void zetBedragLabels();
-    bool leesBedragKolom(int kolom, QVector<Bedrag> &uit);
-    bool leesApart(int plus, int min, QVector<Bedrag> &uit);
-    void leesTekstKolom(int kolom, QVector<Tekst> &uit, QList<qint32> *nieuw = nullptr);
+    // The converters' work, each value put where plek(row) says.
+    template <class Plek>
+    bool leesBedragKolom(int kolom, Plek plek);
+    template <class Plek, class Soort>
+    bool leesApart(int plus, int min, Plek plek, Soort soort);
+    template <class Plek>
+    void leesTekstKolom(int kolom, Plek plek, QList<Tekst> *nieuw);
+    template <class Plek, class BytesVan>
+    void tekstenUitTabel(int kolom, qint32 m, Plek plek, QList<Tekst> *nieuw, BytesVan bytesVan);
+    template <class Plek>
+    bool leesCategorieen(int kolom, Plek soort);
+    template <class Plek>
+    bool leesDatums(int kolom, Plek datum);
     bool leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const;
     void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);
     qint64 zetTitelsEnApart(const CsvKoppeling &k);
@@ -147,6 +166,7 @@ private:
     CsvTekstBron L_;
     Berichten &berichten_;
     CsvScheiding scheiding_;
+    bool naarRekeningen_ = false; // the converters fill csvRekeningen
 };
 
 // The whole file at pad; BestandFout with the system's description when it

@@ -22,9 +22,9 @@ namespace {
 // occur. An import can bring a million rows: the texts seen are found through
 // an open-addressed table of row numbers, which costs no allocation per text.
 template <class TekstVan>
-QStringList verschillend(qint32 van, qint32 tot, TekstVan tekst)
+QList<Tekst> verschillend(qint32 van, qint32 tot, TekstVan tekst)
 {
-    QStringList uit;
+    QList<Tekst> uit;
     if (tot <= van)
         return uit;
     const size_t grootte = std::bit_ceil(size_t(tot - van) * 2);
@@ -40,13 +40,13 @@ QStringList verschillend(qint32 van, qint32 tot, TekstVan tekst)
     GrotePaginasVoorRuimte(plek);
     plek.resize(grootte);
     for (qint32 i = van; i < tot; ++i) {
-        const auto &t = tekst(i);
+        const Tekst &t = tekst(i);
         const size_t h = qHash(t);
         for (size_t p = h & masker;; p = (p + 1) & masker) {
             Plek &q = plek[p];
             if (q.rij < 0) {
                 q = {h, i};
-                uit << QString(t);
+                uit << t;
                 break;
             }
             if (q.hash == h && tekst(q.rij) == t)
@@ -107,32 +107,22 @@ void CsvImport::zetPercentages(qint32 vanaf, Wijziging &w)
 void CsvImport::VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w)
 {
     const qint32 n = csvAantalRijen(), E = lijst_.aantalRekeningen();
-    // The texts of the rows where each first occurred (found when the column
-    // was read), else the distinct texts looked up anew.
-    const auto teksten = [](const QList<qint32> &rijen, auto tekst) {
-        QStringList uit;
-        uit.reserve(rijen.size());
-        for (const qint32 r : rijen)
-            uit << QString(tekst(r));
-        return uit;
-    };
+    // The distinct texts found when the column was read, else looked up anew.
     const auto sub = [&](qint32 e) -> const Tekst & { return lijst_.rekeningen[e].rekSubcategorie; };
-    QStringList subs;
-    if (csvSubcategorieNieuw && (csvSubcategorieNieuw->isEmpty() || csvSubcategorieNieuw->back() - csvEersteRij < E - B))
-        subs = teksten(*csvSubcategorieNieuw, [&](qint32 r) -> const Tekst & { return sub(B + r - csvEersteRij); });
-    else
-        subs = verschillend(B, E, sub);
+    KeuzeItems subs(csvSubcategorieNieuw ? std::move(*csvSubcategorieNieuw) : verschillend(B, E, sub));
+    csvSubcategorieNieuw.reset();
     if (nieuw)
-        w.keuzeLijst[0] = subs;
+        w.keuzeLijst[0] = std::move(subs);
     else
-        w.keuzeLijstAanvullen[0] = subs;
+        w.keuzeLijstAanvullen[0] = std::move(subs);
     for (int j = 0; j < 3; ++j)
         if (csvExtraGebruikt[size_t(3 + j)]) {
             // The values went into the entries' column (rows r are entries B + r - csvEersteRij).
             const auto waarde = [&](qint32 r) -> const Tekst & { return lijst_.extraLijst(j, B + r - csvEersteRij); };
-            const std::optional<QList<qint32>> &rijen = csvExtraLijstNieuw[size_t(j)];
-            w.keuzeLijstAanvullen[size_t(j + 1)] = rijen ? teksten(*rijen, waarde)
-                                                         : verschillend(csvEersteRij, n, waarde);
+            std::optional<QList<Tekst>> &gevonden = csvExtraLijstNieuw[size_t(j)];
+            w.keuzeLijstAanvullen[size_t(j + 1)] =
+                KeuzeItems(gevonden ? std::move(*gevonden) : verschillend(csvEersteRij, n, waarde));
+            gevonden.reset();
         }
 }
 
@@ -213,23 +203,15 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
 
     qint64 toegevoegd = zetTitelsEnApart(k);
 
-    // The entries, made anew (the blank entry of the new list goes).
-    const qint32 n = csvAantalRijen(), m = n - csvEersteRij;
+    // The entries the rows were converted into (the blank entry of the new
+    // list goes); an amount excl. VAT only in a business list.
     const bool zak = lijst_.eigenschappen.zakelijk;
     lijst_.wisRekeningen();
-    RekeningRij &rek = lijst_.rekeningen;
-    rek.reserve(LijstDocument::ruimteVoor(m));
-    for (qint32 e = 0; e < m; ++e) {
-        const qint32 r = csvEersteRij + e;
-        Rekening &x = rek.emplace_back();
-        x.rekDatum = csvDatums[r];
-        x.rekCategorie = csvSoort[r];
-        // The row arrays are cleared after the import: their texts move.
-        x.rekSubcategorie = std::move(csvSubcategorie[r]);
-        x.rekOmschrijving = std::move(csvOmschrijving[r]);
-        x.rekBedrag = csvBedrag[r];
-        x.rekBedragExcl = zak ? csvBedragExcl[r] : 0;
-    }
+    lijst_.rekeningen = std::move(csvRekeningen);
+    csvRekeningen = {};
+    if (!zak && csvZakelijk)
+        for (Rekening &x : lijst_.rekeningen)
+            x.rekBedragExcl = 0;
     if (zak)
         zetPercentages(0, w);
 
@@ -282,18 +264,16 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
     if (eig.valuta != csvValuta)
         berichten_.MsgBox(L_(TaalTekst::CsvAndereValuta), vbInformation | vbOKOnly, L_(TaalTekst::AndereValutaTitel));
 
-    const qint32 n = csvAantalRijen(), B = lijst_.aantalRekeningen();
-    lijst_.zetAantalRekeningen(B + n - csvEersteRij);
-    for (qint32 r = csvEersteRij; r < n; ++r) {
-        Rekening &x = lijst_.rekeningen[B + r - csvEersteRij];
-        x.rekDatum = csvDatums[r];
-        x.rekCategorie = csvSoort[r];
-        // The row arrays are cleared after the import: their texts move.
-        x.rekSubcategorie = std::move(csvSubcategorie[r]);
-        x.rekOmschrijving = std::move(csvOmschrijving[r]);
-        x.rekBedrag = csvBedrag[r];
-        x.rekBedragExcl = !zak ? 0 : csvZakelijk ? csvBedragExcl[r] : csvBedrag[r];
+    const qint32 B = lijst_.aantalRekeningen(), m = qint32(csvRekeningen.size());
+    lijst_.zetAantalRekeningen(B + m);
+    for (qint32 e = 0; e < m; ++e) {
+        Rekening &x = lijst_.rekeningen[B + e];
+        x = std::move(csvRekeningen[e]);
+        // The amount excl. VAT: none in a standard list; in a business list
+        // the amount itself when the rows had none.
+        x.rekBedragExcl = !zak ? 0 : csvZakelijk ? x.rekBedragExcl : x.rekBedrag;
     }
+    csvRekeningen = {};
     if (zak && csvZakelijk)
         zetPercentages(B, w);
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <new>
 
@@ -232,32 +233,228 @@ struct Ruimte {
     T *p;
 };
 
-// Markers of a row's hash: an empty field, a text made already (a field whose
-// doubled quotes were made single, or one too long for the bytes form).
-constexpr quint64 leegVeld = 0;
-constexpr quint64 alGemaakt = quint64(1) << 63;
+} // namespace
+
+namespace {
+
+// Where a converter puts the value of a row: its element of a row array (the
+// converters called one by one), or the field of the entry it becomes (the
+// driver, which converts straight into the entries it makes).
+template <class T>
+struct RijPlek {
+    T *p;
+    T &operator()(qint32 r) const { return p[r]; }
+};
+template <class T, T Rekening::*veld>
+struct RekeningPlek {
+    RekeningRij *p; // entry 0 is that of the first data row
+    qint32 eerste;
+    T &operator()(qint32 r) const { return (*p)[r - eerste].*veld; }
+};
+
+template <class T>
+RijPlek<T> rijPlek(QVector<T> &v, qint32 n)
+{
+    rijLengte(v, n);
+    return {v.data()};
+}
+
+// The bytes of a field whose doubled quotes stand for one each, made single
+// into uit.
+void enkeleQuotes(QByteArrayView v, QByteArray &uit)
+{
+    uit.resize(v.size());
+    char *q = uit.data();
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        *q++ = v[i];
+        if (v[i] == '"')
+            ++i; // the second of the pair
+    }
+    uit.resize(q - uit.data());
+}
+
+// The pieces a long run of rows is taken in at once (each on a thread of its
+// own): one for every 65,536 rows, at most four.
+int aantalStukken(qint64 rijen)
+{
+    return int(std::clamp<qint64>(rijen / (1 << 16), 1, 4));
+}
+
+// f(s) for each piece s (0..stukken - 1) at once, the first on this thread.
+template <class F>
+void samen(int stukken, F f)
+{
+    std::vector<std::future<void>> anderen;
+    for (int s = 1; s < stukken; ++s)
+        anderen.push_back(std::async(std::launch::async, f, s));
+    f(0);
+    for (std::future<void> &a : anderen)
+        a.get();
+}
+
+// The rows van..tot - 1 converted by f(a, b), which converts rows a..b - 1
+// up to the first it cannot and returns that row (b when none): a long run in
+// a few pieces at once, each on a thread of its own. The first row that
+// failed, tot when none did, as the rows taken one by one would find it.
+template <class F>
+qint32 inStukken(qint32 van, qint32 tot, F f)
+{
+    const qint64 rijen = qint64(tot) - van;
+    const int stukken = aantalStukken(rijen);
+    if (stukken == 1)
+        return f(van, tot);
+    const auto grens = [&](int s) { return qint32(van + rijen * s / stukken); };
+    std::vector<std::future<qint32>> anderen;
+    for (int s = 1; s < stukken; ++s)
+        anderen.push_back(std::async(std::launch::async, f, grens(s), grens(s + 1)));
+    const qint32 eerste = f(van, grens(1));
+    qint32 fout = eerste == grens(1) ? tot : eerste;
+    for (int s = 1; s < stukken; ++s) {
+        const qint32 hier = anderen[size_t(s - 1)].get(); // every piece waited for
+        if (fout == tot && hier != grens(s + 1))
+            fout = hier;
+    }
+    return fout;
+}
 
 } // namespace
 
+// The entries' field as where a converter puts its values (the entries are
+// those the data rows become, the first that of csvEersteRij).
+#define AB_REKENING_PLEK(T, veld) RekeningPlek<T, &Rekening::veld>{&csvRekeningen, csvEersteRij}
+
+namespace {
+
+// Whether the hashes (0: empty) hold few distinct values.
+bool weinigVerschillend(const std::vector<quint64> &hash)
+{
+    std::vector<quint64> tabel(std::bit_ceil(hash.size() * 2), 0);
+    const size_t masker = tabel.size() - 1;
+    size_t verschillend = 0;
+    for (const quint64 h : hash) {
+        if (!h)
+            continue;
+        for (size_t p = size_t(h) & masker;; p = (p + 1) & masker) {
+            if (tabel[p] == h)
+                break;
+            if (tabel[p] == 0) {
+                tabel[p] = h;
+                ++verschillend;
+                break;
+            }
+        }
+    }
+    return verschillend * 16 <= hash.size();
+}
+
+} // namespace
+
+// The texts of a column of few distinct texts: the rows in order, each looked
+// up by its hash in one table of the texts made, which grows with them. A
+// text handed out again from its slot is counted by the builder, without
+// touching the block that holds it.
+template <class Plek, class BytesVan>
+void CsvImport::tekstenUitTabel(int kolom, qint32 m, Plek uit, QList<Tekst> *nieuw, BytesVan bytesVan)
+{
+    using Vak = TekstBouwer::Gemaakt; // empty: a free slot; merk: the hash's bits 16..47
+    std::vector<Vak> tabel(1024);
+    qint64 bezet = 0;
+    const auto merkVan = [](quint64 h) { return quint32(h >> 16); };
+    const auto zoekVrij = [](std::vector<Vak> &t, quint32 merk) -> Vak & {
+        const size_t masker = t.size() - 1;
+        size_t p = size_t(merk) & masker;
+        while (!t[p].ansi().isEmpty())
+            p = (p + 1) & masker;
+        return t[p];
+    };
+    QHash<QByteArray, qint32> lang; // texts too long for bytes -> data row of their first occurrence
+    QByteArray buf;
+    TekstBouwer bouwer;
+    qint64 gemaakt = 0; // bytes made so far: the next block grows with them
+    bool leegGezien = false;
+    for (qint32 i = 0; i < m; ++i) {
+        Tekst &hier = uit(csvEersteRij + i);
+        const QByteArrayView v = bytesVan(i, buf);
+        if (v.isEmpty()) {
+            hier = Tekst();
+            if (nieuw && !leegGezien)
+                nieuw->append(Tekst());
+            leegGezien = true;
+            continue;
+        }
+        const qsizetype k = v.size();
+        if (k > 65535) {
+            const QByteArray sleutel = v.toByteArray();
+            if (const auto it = lang.constFind(sleutel); it != lang.cend()) {
+                hier = uit(csvEersteRij + *it);
+            } else {
+                lang.insert(sleutel, i);
+                hier = Tekst(csvVelden.veld(csvEersteRij + i, kolom));
+                if (nieuw)
+                    nieuw->append(hier);
+            }
+            continue;
+        }
+        const quint32 merk = merkVan(spreiding(v.data(), k));
+        const size_t masker = tabel.size() - 1;
+        bool gevonden = false;
+        for (size_t p = size_t(merk) & masker;; p = (p + 1) & masker) {
+            const Vak &vak = tabel[p];
+            const QByteArrayView oud = vak.ansi();
+            if (oud.isEmpty())
+                break;
+            if (vak.merk == merk && oud == v) {
+                hier = bouwer.nogEens(vak);
+                gevonden = true;
+                break;
+            }
+        }
+        if (gevonden)
+            continue;
+        std::memcpy(bouwer.plek(k, std::max<qint64>({k, gemaakt, 1 << 16})), v.data(), size_t(k));
+        gemaakt += k;
+        if (2 * (bezet + 1) > qint64(tabel.size())) {
+            std::vector<Vak> groter(tabel.size() * 2);
+            for (const Vak &vak : tabel)
+                if (!vak.ansi().isEmpty())
+                    zoekVrij(groter, vak.merk) = vak;
+            tabel.swap(groter);
+        }
+        Vak &vak = zoekVrij(tabel, merk);
+        vak = bouwer.bewaar(k);
+        vak.merk = merk;
+        ++bezet;
+        hier = bouwer.nogEens(vak);
+        if (nieuw)
+            nieuw->append(bouwer.nogEens(vak));
+    }
+}
+
 // The texts of a column, made from the table's bytes into shared blocks (one
 // byte a character, no string of their own) and shared: equal texts are one
-// text, found through an open-addressed table of the rows where each first
-// occurs. The hash of a row some rows ahead is worked out while the current
-// one is looked up, so that its slot is on its way into the cache.
-// nieuw, when given, gets the rows where a text first occurs, in order (an
+// text. A column can hold a million distinct texts, so that one table of them
+// all would be far larger than the processor's cache and every lookup a miss.
+// The rows are therefore first spread by their hash over groups of a few
+// thousand, each of which finds the first row of every hash in a small table;
+// then the rows are passed in order, each first occurrence made into a text
+// and every later one sharing it once its bytes are found equal (the rare
+// texts whose hashes agree are sorted out by their bytes then).
+// nieuw, when given, gets each text where it first occurs, in order (an
 // empty text included).
-void CsvImport::leesTekstKolom(int kolom, QVector<Tekst> &uit, QList<qint32> *nieuw)
+template <class Plek>
+void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
 {
     const qint32 n = csvAantalRijen();
-    rijLengte(uit, n);
     if (nieuw)
         nieuw->clear();
     const qint32 m = n - csvEersteRij;
     if (m <= 0)
         return;
     if (kolom < 0) {
+        for (qint32 r = csvEersteRij; r < n; ++r)
+            uit(r) = Tekst();
         if (nieuw)
-            nieuw->append(csvEersteRij);
+            nieuw->append(Tekst());
         return;
     }
     if (nieuw) {
@@ -265,105 +462,176 @@ void CsvImport::leesTekstKolom(int kolom, QVector<Tekst> &uit, QList<qint32> *ni
         GrotePaginasVoorRuimte(*nieuw);
     }
 
-    // A row's hash and bytes, worked out some rows ahead.
-    struct Veld {
-        quint64 hash = leegVeld;
-        QByteArrayView bytes;
-    };
-    const auto bereken = [&](qint32 i, Veld &v) {
-        const qint32 r = csvEersteRij + i;
+    // The text's bytes of data row i: the field's own, or with its doubled
+    // quotes made single in buf.
+    const auto bytesVan = [&](qint32 i, QByteArray &buf) -> QByteArrayView {
         bool enkel = true;
-        v.bytes = csvVelden.veldRuw(r, kolom, enkel);
-        if (v.bytes.isEmpty()) {
-            v.hash = leegVeld;
-        } else if (enkel && v.bytes.size() <= 65535) {
-            v.hash = spreiding(v.bytes.data(), v.bytes.size()) & ~alGemaakt;
-        } else {
-            Tekst t(csvVelden.veld(r, kolom));
-            v.bytes = t.ansi();
-            v.hash = (t.isAnsi() ? spreiding(v.bytes.data(), v.bytes.size())
-                                 : spreiding(reinterpret_cast<const char *>(t.eigen().utf16()), t.eigen().size() * 2) ^ 2)
-                | alGemaakt;
-            uit[r] = std::move(t);
+        const QByteArrayView v = csvVelden.veldRuw(csvEersteRij + i, kolom, enkel);
+        if (enkel)
+            return v;
+        enkeleQuotes(v, buf);
+        return buf;
+    };
+    QByteArray buf1, buf2;
+
+    const auto hashVan = [&](qint32 i, QByteArray &buf) {
+        const QByteArrayView v = bytesVan(i, buf);
+        return v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
+    };
+    // A column whose first rows repeat a few texts (names, kinds of payment)
+    // finds them in one table that stays small; one of mostly distinct texts
+    // takes the groups below. Both give the same texts.
+    std::vector<quint64> proef(size_t(std::min<qint32>(m, 1 << 16)));
+    for (size_t i = 0; i < proef.size(); ++i)
+        proef[i] = hashVan(qint32(i), buf1);
+    if (weinigVerschillend(proef)) {
+        proef = {};
+        tekstenUitTabel(kolom, m, uit, nieuw, bytesVan);
+        return;
+    }
+
+    // Every row's hash (0: an empty field), and how many fall in each group
+    // (chosen by the hash's top bits); a long column in a few pieces at once,
+    // each counting its own rows.
+    const int groepBits = std::clamp(int(std::bit_width(quint32(m))) - 12, 0, 16);
+    const size_t groepen = size_t(1) << groepBits;
+    const auto groepVan = [groepBits](quint64 h) { return groepBits ? size_t(h >> (64 - groepBits)) : size_t(0); };
+    // Within a group a hash is told by these bits (its slot by their lowest).
+    const auto kenmerkVan = [](quint64 h) { return quint32(h >> 16); };
+    const int stukken = aantalStukken(m);
+    const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
+    Ruimte<quint64> hash(size_t(m), false);
+    std::vector<std::vector<qint32>> plek(size_t(stukken), std::vector<qint32>(groepen, 0));
+    samen(stukken, [&](int s) {
+        QByteArray buf;
+        std::vector<qint32> &telling = plek[size_t(s)];
+        for (qint32 i = grens(s); i < grens(s + 1); ++i) {
+            const quint64 h = size_t(i) < proef.size() ? proef[size_t(i)] : hashVan(i, buf);
+            hash[size_t(i)] = h;
+            if (h)
+                ++telling[groepVan(h)];
         }
-    };
+    });
+    // Where each group begins, and within it where each piece's rows go.
+    std::vector<qint32> begin(groepen + 1, 0);
+    qint32 samenGeteld = 0;
+    for (size_t g = 0; g < groepen; ++g) {
+        begin[g] = samenGeteld;
+        for (std::vector<qint32> &telling : plek) {
+            const qint32 hier = telling[g];
+            telling[g] = samenGeteld;
+            samenGeteld += hier;
+        }
+    }
+    begin[groepen] = samenGeteld;
 
-    // The slot of a text: the hash's high half, which also chooses the slot.
-    const size_t vakken = std::bit_ceil(size_t(m) * 2);
-    const size_t masker = vakken - 1;
-    struct Vak {
+    // The rows of each group together, in the order of the rows.
+    struct Rij {
         quint32 kenmerk;
-        qint32 rij; // 1 + the row where the text first occurs; 0: free
+        qint32 i;
     };
-    Ruimte<Vak> tabel(vakken, true);
-    const auto kenmerkVan = [](quint64 h) { return quint32((h & ~alGemaakt) >> 32); };
+    Ruimte<Rij> rijen(size_t(samenGeteld), false);
+    samen(stukken, [&](int s) {
+        std::vector<qint32> &volgende = plek[size_t(s)];
+        for (qint32 i = grens(s); i < grens(s + 1); ++i)
+            if (const quint64 h = hash[size_t(i)])
+                rijen[size_t(volgende[groepVan(h)]++)] = {kenmerkVan(h), i};
+    });
 
-    constexpr qint32 vooruit = 16;
-    Veld ring[2 * vooruit];
-    constexpr qint32 ringMasker = 2 * vooruit - 1;
-    for (qint32 i = 0; i < std::min(m, vooruit); ++i)
-        bereken(i, ring[i]);
+    // Within each group the first row of every hash, by a table small enough
+    // for the cache; eerste[i]: the data row where row i's hash first occurs.
+    Ruimte<qint32> eerste(size_t(m), false);
+    samen(stukken, [&](int s) {
+        std::vector<Rij> tabel;
+        for (size_t g = groepen * size_t(s) / size_t(stukken); g < groepen * size_t(s + 1) / size_t(stukken); ++g) {
+            const qint32 van = begin[g], tot = begin[g + 1];
+            if (van == tot)
+                continue;
+            const size_t vakken = std::bit_ceil(size_t(tot - van) * 2);
+            const size_t masker = vakken - 1;
+            tabel.assign(vakken, Rij{0, -1});
+            for (qint32 k = van; k < tot; ++k) {
+                const Rij rij = rijen[size_t(k)];
+                for (size_t p = size_t(rij.kenmerk) & masker;; p = (p + 1) & masker) {
+                    Rij &vak = tabel[p];
+                    if (vak.i < 0) {
+                        vak = rij;
+                        eerste[size_t(rij.i)] = rij.i;
+                        break;
+                    }
+                    if (vak.kenmerk == rij.kenmerk) {
+                        eerste[size_t(rij.i)] = vak.i;
+                        break;
+                    }
+                }
+            }
+        }
+    });
 
+    // The rows in order: a first occurrence made a text (held by the builder
+    // until it ends, which counts the copies it hands out itself), every
+    // other row sharing the text of its first. A text whose hash agrees with
+    // another's is looked up by its bytes among the others like it.
     TekstBouwer bouwer;
     qint64 gemaakt = 0; // bytes made so far: the next block grows with them
     bool leegGezien = false;
+    QHash<QByteArray, qint32> anders; // bytes -> data row of their first occurrence
     for (qint32 i = 0; i < m; ++i) {
-        if (i + vooruit < m) {
-            Veld &later = ring[(i + vooruit) & ringMasker];
-            bereken(i + vooruit, later);
-#if defined(__GNUC__)
-            if (later.hash != leegVeld)
-                __builtin_prefetch(&tabel[size_t(kenmerkVan(later.hash)) & masker]);
-#endif
-        }
-        const Veld &v = ring[i & ringMasker];
-        const qint32 r = csvEersteRij + i;
-        if (v.hash == leegVeld) {
-            uit[r] = Tekst();
+        Tekst &hier = uit(csvEersteRij + i);
+        if (hash[size_t(i)] == 0) {
+            hier = Tekst();
             if (nieuw && !leegGezien)
-                nieuw->append(r);
+                nieuw->append(Tekst());
             leegGezien = true;
             continue;
         }
-        const bool alKlaar = (v.hash & alGemaakt) != 0;
-        const quint32 kenmerk = kenmerkVan(v.hash);
-        for (size_t p = size_t(kenmerk) & masker;; p = (p + 1) & masker) {
-            Vak &vak = tabel[p];
-            if (vak.rij == 0) {
-                if (!alKlaar) {
-                    const qsizetype k = v.bytes.size();
-                    std::memcpy(bouwer.plek(k, std::max<qint64>({k, gemaakt, 1 << 16})), v.bytes.data(), size_t(k));
-                    uit[r] = bouwer.maak(k);
-                    gemaakt += k;
-                }
-                vak = {kenmerk, r + 1};
-                if (nieuw)
-                    nieuw->append(r);
-                break;
-            }
-            if (vak.kenmerk != kenmerk)
+        const QByteArrayView v = bytesVan(i, buf1);
+        if (const qint32 e = eerste[size_t(i)]; e != i) {
+            const Tekst &daar = uit(csvEersteRij + e);
+            if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf2) == v) {
+                hier = daar;
                 continue;
-            const Tekst &eerder = uit[vak.rij - 1];
-            const bool gelijk =
-                alKlaar && !uit[r].isAnsi() ? eerder == uit[r] : eerder.isAnsi() && eerder.ansi() == v.bytes;
-            if (gelijk) {
-                uit[r] = eerder;
-                break;
             }
+            const QByteArray sleutel = v.toByteArray();
+            if (const auto it = anders.constFind(sleutel); it != anders.cend()) {
+                hier = uit(csvEersteRij + *it);
+                continue;
+            }
+            anders.insert(sleutel, i);
         }
+        const qsizetype k = v.size();
+        if (k > 65535) {
+            // Too long for a text of bytes: a text of its own.
+            hier = Tekst(csvVelden.veld(csvEersteRij + i, kolom));
+            if (nieuw)
+                nieuw->append(hier);
+            continue;
+        }
+        std::memcpy(bouwer.plek(k, std::max<qint64>({k, gemaakt, 1 << 16})), v.data(), size_t(k));
+        gemaakt += k;
+        const TekstBouwer::Gemaakt tekst = bouwer.bewaar(k);
+        hier = bouwer.nogEens(tekst);
+        if (nieuw)
+            nieuw->append(bouwer.nogEens(tekst));
     }
 }
 
 bool CsvImport::LeesSubcategorieen(int kolom)
 {
     csvSubcategorieNieuw.emplace();
-    leesTekstKolom(kolom, csvSubcategorie, &*csvSubcategorieNieuw);
+    if (naarRekeningen_)
+        leesTekstKolom(kolom, AB_REKENING_PLEK(Tekst, rekSubcategorie), &*csvSubcategorieNieuw);
+    else
+        leesTekstKolom(kolom, rijPlek(csvSubcategorie, csvAantalRijen()), &*csvSubcategorieNieuw);
     return true;
 }
 
 bool CsvImport::LeesOmschrijvingen(int kolom)
 {
-    leesTekstKolom(kolom, csvOmschrijving);
+    if (naarRekeningen_)
+        leesTekstKolom(kolom, AB_REKENING_PLEK(Tekst, rekOmschrijving), nullptr);
+    else
+        leesTekstKolom(kolom, rijPlek(csvOmschrijving, csvAantalRijen()), nullptr);
     return true;
 }
 
@@ -372,11 +640,12 @@ bool CsvImport::LeesExtraTeksten(int kolom, int nummer, int verschuiving)
     if (nummer < 1 || nummer > 3)
         return true;
     const size_t j = size_t(nummer - 1);
+    const qint32 n = csvAantalRijen();
     if (verschuiving == 3) {
         csvExtraLijstNieuw[j].emplace();
-        leesTekstKolom(kolom, csvExtraLijst[j], &*csvExtraLijstNieuw[j]);
+        leesTekstKolom(kolom, rijPlek(csvExtraLijst[j], n), &*csvExtraLijstNieuw[j]);
     } else {
-        leesTekstKolom(kolom, csvExtraTekst[j]);
+        leesTekstKolom(kolom, rijPlek(csvExtraTekst[j], n), nullptr);
     }
     return true;
 }
@@ -420,43 +689,57 @@ bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar deci
     return true;
 }
 
-bool CsvImport::leesBedragKolom(int kolom, QVector<Bedrag> &uit)
+template <class Plek>
+bool CsvImport::leesBedragKolom(int kolom, Plek uit)
 {
     if (kolom < 0) {
         csvFout = L_(TaalTekst::CsvBedragNietGekozen);
         return false;
     }
     const qint32 n = csvAantalRijen();
-    rijLengte(uit, n);
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
-    for (qint32 r = csvEersteRij; r < n; ++r) {
-        if (!leesBedragVeld(r, kolom, uit[r], decimaal)) {
-            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom);
-            return false;
-        }
+    const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
+        for (qint32 r = van; r < tot; ++r)
+            if (!leesBedragVeld(r, kolom, uit(r), decimaal))
+                return r;
+        return tot;
+    });
+    if (r < n) {
+        csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom);
+        return false;
     }
     return true;
 }
 
-bool CsvImport::LeesBedragen(int kolom) { return leesBedragKolom(kolom, csvBedrag); }
-bool CsvImport::LeesBedragenExcl(int kolom) { return leesBedragKolom(kolom, csvBedragExcl); }
+bool CsvImport::LeesBedragen(int kolom)
+{
+    if (naarRekeningen_)
+        return leesBedragKolom(kolom, AB_REKENING_PLEK(Bedrag, rekBedrag));
+    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()));
+}
+
+bool CsvImport::LeesBedragenExcl(int kolom)
+{
+    if (naarRekeningen_)
+        return leesBedragKolom(kolom, AB_REKENING_PLEK(Bedrag, rekBedragExcl));
+    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()));
+}
 
 bool CsvImport::LeesExtraBedragen(int kolom, int nummer)
 {
     if (nummer < 1 || nummer > 3)
         return true;
-    return leesBedragKolom(kolom, csvExtraBedrag[size_t(nummer - 1)]);
+    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()));
 }
 
-bool CsvImport::leesApart(int plus, int min, QVector<Bedrag> &uit)
+template <class Plek, class Soort>
+bool CsvImport::leesApart(int plus, int min, Plek uit, Soort soort)
 {
     if (plus < 0 || min < 0) {
         csvFout = L_(TaalTekst::CsvBedragNietGekozen);
         return false;
     }
     const qint32 n = csvAantalRijen();
-    rijLengte(uit, n);
-    rijLengte(csvSoort, n);
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
     for (qint32 r = csvEersteRij; r < n; ++r) {
         bool enkel = true;
@@ -469,8 +752,8 @@ bool CsvImport::leesApart(int plus, int min, QVector<Bedrag> &uit)
             return false;
         }
         const int kolom = pLeeg ? min : plus;
-        csvSoort[r] = pLeeg ? 1 : 0;
-        if (!leesBedragVeld(r, kolom, uit[r], decimaal)) {
+        soort(r) = pLeeg ? 1 : 0;
+        if (!leesBedragVeld(r, kolom, uit(r), decimaal)) {
             csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom);
             return false;
         }
@@ -478,13 +761,35 @@ bool CsvImport::leesApart(int plus, int min, QVector<Bedrag> &uit)
     return true;
 }
 
-bool CsvImport::LeesBedragenApart(int plus, int min) { return leesApart(plus, min, csvBedrag); }
-bool CsvImport::LeesBedragenExclApart(int plus, int min) { return leesApart(plus, min, csvBedragExcl); }
+bool CsvImport::LeesBedragenApart(int plus, int min)
+{
+    if (naarRekeningen_)
+        return leesApart(plus, min, AB_REKENING_PLEK(Bedrag, rekBedrag), AB_REKENING_PLEK(quint8, rekCategorie));
+    const qint32 n = csvAantalRijen();
+    rijLengte(csvSoort, n);
+    return leesApart(plus, min, rijPlek(csvBedrag, n), RijPlek<quint8>{csvSoort.data()});
+}
+
+bool CsvImport::LeesBedragenExclApart(int plus, int min)
+{
+    if (naarRekeningen_)
+        return leesApart(plus, min, AB_REKENING_PLEK(Bedrag, rekBedragExcl), AB_REKENING_PLEK(quint8, rekCategorie));
+    const qint32 n = csvAantalRijen();
+    rijLengte(csvSoort, n);
+    return leesApart(plus, min, rijPlek(csvBedragExcl, n), RijPlek<quint8>{csvSoort.data()});
+}
 
 bool CsvImport::LeesCategorieen(int kolom)
 {
+    if (naarRekeningen_)
+        return leesCategorieen(kolom, AB_REKENING_PLEK(quint8, rekCategorie));
+    return leesCategorieen(kolom, rijPlek(csvSoort, csvAantalRijen()));
+}
+
+template <class Plek>
+bool CsvImport::leesCategorieen(int kolom, Plek soort)
+{
     const qint32 n = csvAantalRijen();
-    rijLengte(csvSoort, n);
     const auto vraag = [&](const QString &tekst) -> quint8 {
         // Closing the question without an answer answers expenses.
         const int a = vragen ? vragen->vraagCategorie(tekst) : 1;
@@ -493,7 +798,7 @@ bool CsvImport::LeesCategorieen(int kolom)
     if (kolom < 0) {
         const quint8 a = vraag(L_(TaalTekst::CsvCategorieAlles));
         for (qint32 r = csvEersteRij; r < n; ++r)
-            csvSoort[r] = a;
+            soort(r) = a;
         return true;
     }
     // The words known so far, lower-cased; an answer adds the asked text.
@@ -507,14 +812,14 @@ bool CsvImport::LeesCategorieen(int kolom)
         const QString klein = t.toLower();
         const auto it = woorden.constFind(klein);
         if (it != woorden.cend()) {
-            csvSoort[r] = *it;
+            soort(r) = *it;
             continue;
         }
         const QString vraagTekst = voor + (voor.isEmpty() ? QString() : QStringLiteral(" ")) + u'"' + t + u'"' + u' '
             + L_(TaalTekst::CsvCategorieVraagSlot);
         const quint8 a = vraag(vraagTekst);
         woorden.insert(klein, a);
-        csvSoort[r] = a;
+        soort(r) = a;
     }
     return true;
 }
@@ -533,12 +838,19 @@ bool CsvImport::ControleerDatumFormaat()
 
 bool CsvImport::LeesDatums(int kolom)
 {
+    if (naarRekeningen_)
+        return leesDatums(kolom, AB_REKENING_PLEK(Datum, rekDatum));
+    return leesDatums(kolom, rijPlek(csvDatums, csvAantalRijen()));
+}
+
+template <class Plek>
+bool CsvImport::leesDatums(int kolom, Plek datum)
+{
     const qint32 n = csvAantalRijen();
-    rijLengte(csvDatums, n);
     if (kolom < 0) {
         const Datum nu = omg_ ? uitQDateTime(omg_->nu()) : 0;
         for (qint32 r = csvEersteRij; r < n; ++r)
-            csvDatums[r] = nu;
+            datum(r) = nu;
         return true;
     }
     if (!omg_ || !vragen)
@@ -559,19 +871,27 @@ bool CsvImport::LeesDatums(int kolom)
         if (ControleerDatumFormaat())
             break;
     }
-    for (qint32 r = csvEersteRij; r < n; ++r) {
-        // The field's own bytes where they read as Latin-1, else its text.
-        bool enkel = true;
-        const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
-        const bool ok = enkel && latijn(v) ? leesDatumVan(v, patroon, letters, csvDatums[r])
-                                           : LeesDatum(csvVelden.veld(r, kolom), patroon, letters, csvDatums[r]);
-        if (!ok) {
-            csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + patroon + u':' + u'\n' + csvVelden.veld(r, kolom);
-            return false;
+    const QStringView p = patroon;
+    const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
+        for (qint32 r = van; r < tot; ++r) {
+            // The field's own bytes where they read as Latin-1, else its text.
+            bool enkel = true;
+            const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
+            const bool ok = enkel && latijn(v) ? leesDatumVan(v, p, letters, datum(r))
+                                               : LeesDatum(csvVelden.veld(r, kolom), p, letters, datum(r));
+            if (!ok)
+                return r;
         }
+        return tot;
+    });
+    if (r < n) {
+        csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + patroon + u':' + u'\n' + csvVelden.veld(r, kolom);
+        return false;
     }
     return true;
 }
+
+#undef AB_REKENING_PLEK
 
 // ---------------------------------------------------------------- driver
 
@@ -587,20 +907,30 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
     csvZakelijk = k.zakelijk;
     for (int i = 0; i < 9; ++i)
         csvExtraGebruikt[size_t(i)] = k.kolom[size_t(8 + i)] >= 0;
-    const qint32 n = csvAantalRijen();
-    rijLengte(csvDatums, n);
-    rijLengte(csvSoort, n);
-    rijLengte(csvSubcategorie, n);
-    rijLengte(csvOmschrijving, n);
-    rijLengte(csvBedrag, n);
-    if (csvZakelijk)
-        rijLengte(csvBedragExcl, n);
     csvEersteRij = k.titels ? 1 : 0;
+    // The converters fill the entries the rows become; a new list takes them
+    // as they are, with room to grow.
+    const qint32 m = std::max(csvAantalRijen() - csvEersteRij, 0);
+    csvRekeningen = {};
+    csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
+    csvRekeningen.resize(m);
+    naarRekeningen_ = true;
+    struct Terug {
+        bool &naar;
+        ~Terug() { naar = false; }
+    } terug{naarRekeningen_};
 
     const auto &c = k.kolom;
+    // The subcategories and descriptions ask nothing and cannot fail: each is
+    // read on a thread of its own (into its own fields of the entries) while
+    // this one converts the other columns and asks the questions in order.
+    auto subcategorieen = std::async(std::launch::async, [this, &c] { LeesSubcategorieen(c[2]); });
+    auto omschrijvingen = std::async(std::launch::async, [this, &c] { LeesOmschrijvingen(c[3]); });
     bool ok = k.apart ? LeesBedragenApart(c[4], c[5]) && (!csvZakelijk || LeesBedragenExclApart(c[6], c[7]))
                       : LeesCategorieen(c[1]) && LeesBedragen(c[4]) && (!csvZakelijk || LeesBedragenExcl(c[6]));
-    ok = ok && LeesDatums(c[0]) && LeesSubcategorieen(c[2]) && LeesOmschrijvingen(c[3]);
+    ok = ok && LeesDatums(c[0]);
+    subcategorieen.get();
+    omschrijvingen.get();
     for (int i = 0; ok && i < 9; ++i) {
         if (!csvExtraGebruikt[size_t(i)])
             continue;
@@ -611,6 +941,7 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
             ok = LeesExtraTeksten(kolom, nummer, i < 6 ? 3 : 0);
     }
     vragen = nullptr;
+    naarRekeningen_ = false;
     if (!ok) {
         StopCSV();
         return;

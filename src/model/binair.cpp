@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace ab {
 
@@ -29,6 +30,17 @@ quint8 keerBits(quint8 c)
 
 } // namespace
 
+BinLezer::BinLezer(QByteArray data)
+    : buf(std::move(data)), venster(buf.constData()), eind(buf.size()), totaal(buf.size())
+{
+}
+
+BinLezer::BinLezer(BinBron bron, qint64 grootte, qsizetype venster)
+    : buf(std::max<qsizetype>(venster, 64), Qt::Uninitialized), bron(std::move(bron)), venster(buf.constData()),
+      totaal(qsizetype(std::max<qint64>(grootte, 0)))
+{
+}
+
 void BinLezer::tekort(qsizetype n, const char *wat) const
 {
     throw BestandFout(QStringLiteral("The file ends unexpectedly: %1 at byte %2 needs %3 bytes, %4 are left.")
@@ -38,17 +50,50 @@ void BinLezer::tekort(qsizetype n, const char *wat) const
                           .arg(over()));
 }
 
+void BinLezer::vul(qsizetype n, const char *wat)
+{
+    if (n < 0 || n > over() || !bron)
+        tekort(n, wat);
+    // What is buffered from the position on moves to the front, and the
+    // source fills the rest of the buffer (a larger one when n needs it).
+    const qsizetype rest = eind - pos;
+    const char *van = venster + (pos - basis);
+    if (n > buf.size()) {
+        QByteArray groter(std::max(n, buf.size() * 2), Qt::Uninitialized);
+        std::memcpy(groter.data(), van, size_t(rest));
+        buf.swap(groter);
+    } else if (rest > 0) {
+        std::memmove(buf.data(), van, size_t(rest));
+    }
+    venster = buf.constData();
+    basis = pos;
+    eind = pos + rest;
+    while (eind - pos < n) {
+        const qsizetype ruimte = std::min<qsizetype>(buf.size() - (eind - basis), totaal - eind);
+        const qsizetype gekregen = bron(buf.data() + (eind - basis), ruimte);
+        if (gekregen <= 0) {
+            totaal = eind; // the source ended early: so does the data
+            tekort(n, wat);
+        }
+        eind += std::min(gekregen, ruimte);
+    }
+}
+
 void BinLezer::zetPositie(qsizetype p)
 {
-    if (p < 0 || p > buf.size())
+    if (p < 0 || p > totaal || p < basis)
         throw BestandFout(QStringLiteral("Position %1 lies outside the file.").arg(p));
+    while (p > eind) {
+        pos = eind;
+        neem(std::min<qsizetype>(p - pos, buf.size()), "a block");
+    }
     pos = p;
 }
 
 void BinLezer::vergeetGelezen()
 {
     constexpr qsizetype stap = qsizetype(4) << 20;
-    if (pos - vergeten < stap || !buf.isDetached())
+    if (bron || pos - vergeten < stap || !buf.isDetached())
         return;
     // The first page stays: where the buffer's own bookkeeping may live.
     const qsizetype van = std::max<qsizetype>(vergeten, 4096);
@@ -63,40 +108,47 @@ QString BinLezer::leesTekst(int &lengte)
         lengte = leesInteger();
     if (lengte <= 0)
         return {};
-    vereist(lengte, "a text");
-    const QString t = ansiNaarTekst(buf.constData() + pos, lengte);
-    pos += lengte;
-    return t;
+    return ansiNaarTekst(neem(lengte, "a text"), lengte);
 }
 
 QByteArray BinLezer::leesBytes(qsizetype n)
 {
-    vereist(n, "a block");
-    QByteArray b = buf.mid(pos, n);
-    pos += n;
+    const char *p = neem(n, "a block");
+    return QByteArray(p, n);
+}
+
+QByteArray BinLezer::leesRest()
+{
+    if (!bron) {
+        QByteArray b = pos == 0 ? buf : buf.mid(pos);
+        pos = totaal;
+        return b;
+    }
+    QByteArray b(over(), Qt::Uninitialized);
+    qsizetype klaar = 0;
+    while (klaar < b.size()) {
+        const qsizetype stuk = std::min<qsizetype>(b.size() - klaar, std::max<qsizetype>(voorradig(), buf.size()));
+        std::memcpy(b.data() + klaar, neem(stuk, "a block"), size_t(stuk));
+        klaar += stuk;
+    }
     return b;
 }
 
 QString BinLezer::leesRegel()
 {
-    const qsizetype start = pos;
-    while (pos < buf.size()) {
-        const char c = buf.at(pos);
-        if (c == '\n') {
-            const QString t = ansiNaarTekst(buf.constData() + start, pos - start);
-            ++pos;
-            return t;
-        }
+    QByteArray regel;
+    while (!aanEinde()) {
+        const char c = *neem(1, "a byte");
+        if (c == '\n')
+            break;
         if (c == '\r') {
-            const QString t = ansiNaarTekst(buf.constData() + start, pos - start);
-            ++pos;
-            if (pos < buf.size() && buf.at(pos) == '\n')
+            if (!aanEinde() && *kijk(1, "a byte") == '\n')
                 ++pos;
-            return t;
+            break;
         }
-        ++pos;
+        regel.append(c);
     }
-    return ansiNaarTekst(buf.constData() + start, pos - start);
+    return ansiNaarTekst(regel);
 }
 
 BinSchrijver::BinSchrijver(Afvoer afvoer, qsizetype blok, bool houdtVast)
@@ -259,6 +311,30 @@ QByteArray LeesHeelBestand(const QString &pad, bool *geopend)
     if (f.error() != QFileDevice::NoError)
         throw BestandFout(f.errorString());
     return bytes;
+}
+
+BinLezer BestandLezer(const QString &pad, bool *geopend)
+{
+    auto f = std::make_shared<QFile>(pad);
+    // Unbuffered: the bytes go straight into the reader's buffer.
+    const bool open = f->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (geopend)
+        *geopend = open;
+    if (!open)
+        throw BestandFout(f->errorString());
+    const qint64 grootte = f->size();
+    if (f->isSequential() || grootte <= 0 || grootte >= std::numeric_limits<qsizetype>::max()) {
+        f.reset();
+        return BinLezer(LeesHeelBestand(pad));
+    }
+    return BinLezer(
+        [f](char *doel, qsizetype n) -> qsizetype {
+            const qint64 gelezen = f->read(doel, n);
+            if (gelezen < 0)
+                throw LeesFout(f->errorString());
+            return qsizetype(gelezen);
+        },
+        grootte);
 }
 
 } // namespace ab

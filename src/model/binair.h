@@ -24,6 +24,12 @@ private:
     QString tekst;
 };
 
+// A failure of the system to read a file's bytes (not damage in them).
+class LeesFout : public BestandFout {
+public:
+    using BestandFout::BestandFout;
+};
+
 // The whole file at pad in one block, read into place with the large-page
 // hint (a file that grows meanwhile is read to its end). Throws BestandFout
 // with the system's reason; geopend says afterwards whether the file could
@@ -32,14 +38,32 @@ QByteArray LeesHeelBestand(const QString &pad, bool *geopend = nullptr);
 
 inline constexpr int maxTekstLengte = 32767; // longest counted string
 
+// Where a reader that does not hold all its bytes gets them: up to n bytes
+// into doel, giving how many (0: there are no more). A failure to read
+// throws LeesFout.
+using BinBron = std::function<qsizetype(char *doel, qsizetype n)>;
+
+// Reads binary values with bounds checks: from bytes in memory, or from a
+// source of known size through a buffer of its own that is refilled as the
+// reading advances (so that a large file never lies whole in memory).
+// Positions count from the first byte of the data either way; a read past
+// the end raises BestandFout, and the message is the same either way.
 class BinLezer {
 public:
-    explicit BinLezer(QByteArray data) : buf(std::move(data)), begin(buf.constData()) {}
+    explicit BinLezer(QByteArray data);
+    // The grootte bytes bron gives, through a buffer of about venster bytes
+    // (more when one read needs more). A source that ends early ends the
+    // data there; bytes beyond grootte are not read.
+    BinLezer(BinBron bron, qint64 grootte, qsizetype venster = qsizetype(4) << 20);
+    BinLezer(BinLezer &&) = default;
+    BinLezer &operator=(BinLezer &&) = default;
 
     qsizetype positie() const { return pos; }
-    qsizetype grootte() const { return buf.size(); }
-    qsizetype over() const { return buf.size() - pos; }
-    bool aanEinde() const { return pos >= buf.size(); }
+    qsizetype grootte() const { return totaal; }
+    qsizetype over() const { return totaal - pos; }
+    bool aanEinde() const { return pos >= totaal; }
+    // Forward to any position; back only within the bytes still buffered
+    // (all of them for bytes in memory).
     void zetPositie(qsizetype p);
 
     quint8 leesByte() { return quint8(*neem(1, "a byte")); }
@@ -60,35 +84,58 @@ public:
     QString leesTekst(int &lengte);
     QString leesTekst() { int l = -1; return leesTekst(l); }
     QByteArray leesBytes(qsizetype n);
-    // The next n bytes, read in place: where they start (valid while the
-    // reader lives). wat names them in the message when fewer are left.
+    // The next n bytes, read in place: where they start (valid until the
+    // next read). wat names them in the message when fewer are left.
     const char *neem(qsizetype n, const char *wat)
     {
-        if (Q_UNLIKELY(n < 0 || n > over()))
-            tekort(n, wat);
-        const char *p = begin + pos;
+        if (Q_UNLIKELY(quint64(n) > quint64(eind - pos)))
+            vul(n, wat);
+        const char *p = venster + (pos - basis);
         pos += n;
         return p;
     }
+    // The same without moving on.
+    const char *kijk(qsizetype n, const char *wat)
+    {
+        if (Q_UNLIKELY(quint64(n) > quint64(eind - pos)))
+            vul(n, wat);
+        return venster + (pos - basis);
+    }
+    // How many bytes after the position can be looked at in place without a
+    // refill (at most over()).
+    qsizetype voorradig() const { return eind - pos; }
+    // How many bytes the buffer holds at once (all of them for bytes in memory).
+    qsizetype vensterGrootte() const { return bron ? buf.size() : totaal; }
+    // The bytes from the position to the end as one block; the reader is at
+    // its end afterwards.
+    QByteArray leesRest();
     // The bytes before the position will not be read again: where the
-    // reader alone holds them, their memory goes back to the system
-    // (a few megabytes at a time).
+    // reader alone holds them in memory, their memory goes back to the
+    // system (a few megabytes at a time). A buffered reader reuses its buffer.
     void vergeetGelezen();
     // One line ending in CR, LF or CR LF; the terminator is not part of it.
     QString leesRegel();
 
 private:
-    void vereist(qsizetype n, const char *wat)
-    {
-        if (Q_UNLIKELY(n < 0 || n > over()))
-            tekort(n, wat);
-    }
+    // Makes the n bytes at the position lie in the buffer, or raises the
+    // message of too few bytes left.
+    void vul(qsizetype n, const char *wat);
     [[noreturn]] void tekort(qsizetype n, const char *wat) const;
-    QByteArray buf;
-    const char *begin; // buf's first byte (constData: a shared buffer is never copied)
+    QByteArray buf;         // the data, or the buffer the source fills
+    BinBron bron;           // none: buf holds all the data
+    const char *venster;    // the byte at position basis
+    qsizetype basis = 0;    // position of buf's first byte
+    qsizetype eind = 0;     // position after the last byte buffered
+    qsizetype totaal = 0;   // the data's size
     qsizetype pos = 0;
     qsizetype vergeten = 0; // bytes before this are given back
 };
+
+// A reader of the file at pad through a buffer, for a file whose size the
+// system knows; any other file is read whole first. Throws BestandFout when
+// the file cannot be opened (geopend false) or its size not read, and the
+// reader throws LeesFout when reading fails later on.
+BinLezer BestandLezer(const QString &pad, bool *geopend = nullptr);
 
 // Writes binary values, little-endian. By default the bytes collect in
 // memory (data, neem); given an afvoer, they go there a block at a time

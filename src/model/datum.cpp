@@ -31,12 +31,23 @@ std::optional<JMD> jmdUitDatum(Datum d)
 
 std::optional<Datum> datumUitJMD(int jaar, int maand, int dag)
 {
-    if (jaar < 100 || jaar > 9999)
+    if (jaar < 100 || jaar > 9999 || maand < 1 || maand > 12 || dag < 1)
         return std::nullopt;
-    const QDate q(jaar, maand, dag);
-    if (!q.isValid())
+    static constexpr int lengte[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schrikkel = (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
+    if (dag > lengte[maand - 1] + (maand == 2 && schrikkel ? 1 : 0))
         return std::nullopt;
-    return uitQDate(q);
+    // The day number in the Gregorian calendar counted back from 1 March of
+    // the year (so that a leap day ends its year): whole 400-year cycles,
+    // years, then days; without a calendar object, as an import converts a
+    // million dates.
+    const int j = maand <= 2 ? jaar - 1 : jaar; // from 99 on
+    const int cyclus = j / 400;
+    const int inCyclus = j - cyclus * 400;
+    const int inJaar = (153 * (maand > 2 ? maand - 3 : maand + 9) + 2) / 5 + dag - 1;
+    const qint64 inDeCyclus = qint64(inCyclus) * 365 + inCyclus / 4 - inCyclus / 100 + inJaar;
+    const qint64 vanaf1970 = qint64(cyclus) * 146097 + inDeCyclus - 719468;
+    return static_cast<Datum>(vanaf1970 + 25569); // 1899-12-30 is day 0
 }
 
 QDate naarQDate(Datum d)

@@ -16,7 +16,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -433,21 +439,13 @@ void schrijfWaardeLijst(BinSchrijver &s, const QStringList &waarden, const char 
 
 [[noreturn]] void fout(const QString &tekst) { throw BestandFout(tekst); }
 
-// A scrambled text whose length n is known; data is the file's first byte.
-QString leesCodeLengte(BinLezer &l, const char *data, int n, const char *wat)
+// A scrambled text whose length n is known.
+QString leesCodeLengte(BinLezer &l, int n, const char *wat)
 {
     if (n <= 0)
         return {};
-    const qsizetype p = l.positie();
-    if (n > l.over())
-        fout(QStringLiteral("The file ends unexpectedly: %1 at byte %2 needs %3 bytes, %4 are left.")
-                 .arg(QLatin1String(wat))
-                 .arg(p)
-                 .arg(n)
-                 .arg(l.over()));
-    l.zetPositie(p + n);
+    const auto *in = reinterpret_cast<const quint8 *>(l.neem(n, wat));
     const Tekentabellen &tabel = tekentabellen();
-    const auto *in = reinterpret_cast<const quint8 *>(data + p);
     QString tekst(n, Qt::Uninitialized);
     char16_t *uit = reinterpret_cast<char16_t *>(tekst.data());
     for (int i = 0; i < n; ++i)
@@ -455,10 +453,10 @@ QString leesCodeLengte(BinLezer &l, const char *data, int n, const char *wat)
     return tekst;
 }
 
-QString leesCode(BinLezer &l, const char *data, const char *wat)
+QString leesCode(BinLezer &l, const char *wat)
 {
     const int n = l.leesInteger();
-    return leesCodeLengte(l, data, n, wat);
+    return leesCodeLengte(l, n, wat);
 }
 
 // The texts of the entries, read into the list's own blocks of bytes so that
@@ -497,8 +495,8 @@ public:
         if (n <= 0)
             return {};
         const auto *in = reinterpret_cast<const quint8 *>(l.neem(n, wat));
-        char *plek = bouwer.plek(n, l.over() + n);
-        const quint64 h = ontwarEnSpreid(in, l.over(), reinterpret_cast<quint8 *>(plek), bouwer.speling(n), n);
+        char *plek = bouwer.plek(n, std::min(l.over() + naDeze, grens) + n);
+        const quint64 h = ontwarEnSpreid(in, l.voorradig(), reinterpret_cast<quint8 *>(plek), bouwer.speling(n), n);
         TekstBouwer::Gemaakt &vak = teksten[size_t(h & (teksten.size() - 1))];
         const quint32 merk = quint32(h >> 32);
         if (vak.merk == merk) {
@@ -526,6 +524,12 @@ public:
     }
 
     Tekst geef(const Waarde &w) noexcept { return w.eigen.isEmpty() ? bouwer.nogEens(w.gemaakt) : w.eigen; }
+
+    // How many bytes of texts may follow those of the reader it is given
+    // (which then holds only a share of them), so that its blocks are made
+    // large enough; and the most its blocks are made for at a time.
+    qsizetype naDeze = 0;
+    qsizetype grens = std::numeric_limits<qsizetype>::max();
 
 private:
     // Unscrambles the n bytes at in to uit and spreads them over 64 bits.
@@ -614,13 +618,13 @@ qint64 leesAantal(BinLezer &l, qint64 waarde, qint64 max, qint64 perStuk, const 
     return waarde;
 }
 
-QStringList leesWaardeLijst(BinLezer &l, const char *data, const char *wat)
+QStringList leesWaardeLijst(BinLezer &l, const char *wat)
 {
     const qint64 s = leesAantal(l, l.leesLong(), maxWaarden, 2, wat);
     QStringList lijst;
     lijst.reserve(s);
     for (qint64 i = 0; i < s; ++i)
-        lijst.append(leesCode(l, data, "a value of a value list"));
+        lijst.append(leesCode(l, "a value of a value list"));
     return lijst;
 }
 
@@ -648,10 +652,10 @@ quint8 leesCategorie(BinLezer &l, quint8 max, const char *wat)
     return c;
 }
 
-RegelmatigeBetaling leesRegelmatig(BinLezer &l, const char *data)
+RegelmatigeBetaling leesRegelmatig(BinLezer &l)
 {
     RegelmatigeBetaling r;
-    r.regNaam = leesCode(l, data, "a payment template's name");
+    r.regNaam = leesCode(l, "a payment template's name");
     r.regDatum = leesGeldigeDatum(l, "a payment template's date");
     r.regIntervalSoort = l.leesByte();
     r.regIntervalNr = l.leesByte();
@@ -659,16 +663,16 @@ RegelmatigeBetaling leesRegelmatig(BinLezer &l, const char *data)
         fout(QStringLiteral("The file is damaged: the payment template \"%1\" has an interval that cannot advance its date.")
                  .arg(r.regNaam));
     r.regCategorie = leesCategorie(l, 1, "a payment template's category");
-    r.regSubcategorie = leesCode(l, data, "a payment template's subcategory");
-    r.regOmschrijving = leesCode(l, data, "a payment template's description");
+    r.regSubcategorie = leesCode(l, "a payment template's subcategory");
+    r.regOmschrijving = leesCode(l, "a payment template's description");
     r.regBedrag = l.leesCurrency();
     r.regBedragExcl = l.leesCurrency();
     for (Bedrag &b : r.regExtraBedrag)
         b = l.leesCurrency();
     for (QString &t : r.regExtraLijst)
-        t = leesCode(l, data, "a payment template's list value");
+        t = leesCode(l, "a payment template's list value");
     for (QString &t : r.regExtraTekst)
-        t = leesCode(l, data, "a payment template's text");
+        t = leesCode(l, "a payment template's text");
     return r;
 }
 
@@ -691,7 +695,22 @@ public:
         if (gezien.contains(sleutel))
             return;
         gezien.insert(sleutel);
+        nieuw.push_back(sleutel);
         teksten.append(BtwPercentageTekst(r.rekBedrag, r.rekBedragExcl, decimaalTeken));
+    }
+
+    // What another collector met since it was last taken over (entries that
+    // come after this one's), in its order; the other starts afresh.
+    void neemOver(PercentageVerzamelaar &ander)
+    {
+        for (size_t i = 0; i < ander.nieuw.size(); ++i) {
+            if (gezien.contains(ander.nieuw[i]))
+                continue;
+            gezien.insert(ander.nieuw[i]);
+            teksten.append(ander.teksten[qsizetype(i)]);
+        }
+        ander.nieuw.clear();
+        ander.teksten.clear();
     }
 
     QStringList teksten;
@@ -699,6 +718,99 @@ public:
 private:
     QChar decimaalTeken;
     QSet<qint64> gezien;
+    std::vector<qint64> nieuw; // the keys of teksten, in the same order
+};
+
+// A few threads that each take a share of the same work, for the reader's
+// longest steps; the calling thread takes the first share. The threads wait
+// between tasks, so a task costs no thread start.
+class Ploeg {
+public:
+    explicit Ploeg(int aantal) : n(std::max(aantal, 1)), fouten(size_t(n))
+    {
+        for (int t = 1; t < n; ++t)
+            draden.emplace_back([this, t] { wacht(t); });
+    }
+    Ploeg(const Ploeg &) = delete;
+    Ploeg &operator=(const Ploeg &) = delete;
+    ~Ploeg()
+    {
+        {
+            std::lock_guard<std::mutex> slot(m);
+            stoppen = true;
+            ++ronde;
+        }
+        begin.notify_all();
+        for (std::thread &d : draden)
+            d.join();
+    }
+
+    int aantal() const { return n; }
+
+    // werk(t) for every t in 0..aantal()-1 at once; returns when all are
+    // done. What a share throws is thrown again here: that of the first
+    // share that threw.
+    void doe(const std::function<void(int)> &werk)
+    {
+        {
+            std::lock_guard<std::mutex> slot(m);
+            taak = &werk;
+            bezig = n - 1;
+            ++ronde;
+        }
+        begin.notify_all();
+        voerUit(0);
+        {
+            std::unique_lock<std::mutex> slot(m);
+            klaar.wait(slot, [this] { return bezig == 0; });
+            taak = nullptr;
+        }
+        for (std::exception_ptr &f : fouten)
+            if (f) {
+                const std::exception_ptr eerste = f;
+                for (std::exception_ptr &g : fouten)
+                    g = nullptr;
+                std::rethrow_exception(eerste);
+            }
+    }
+
+private:
+    void voerUit(int t)
+    {
+        try {
+            (*taak)(t);
+        } catch (...) {
+            fouten[size_t(t)] = std::current_exception();
+        }
+    }
+
+    void wacht(int t)
+    {
+        quint64 gezien = 0;
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> slot(m);
+                begin.wait(slot, [&] { return ronde != gezien; });
+                gezien = ronde;
+                if (stoppen)
+                    return;
+            }
+            voerUit(t);
+            std::lock_guard<std::mutex> slot(m);
+            if (--bezig == 0)
+                klaar.notify_one();
+        }
+    }
+
+    const int n;
+    std::vector<std::exception_ptr> fouten;
+    std::vector<std::thread> draden;
+    std::mutex m;
+    std::condition_variable begin, klaar;
+    const std::function<void(int)> *taak = nullptr;
+    quint64 ronde = 0;
+    int bezig = 0;
+    bool stoppen = false;
 };
 
 } // namespace
@@ -1067,13 +1179,13 @@ namespace {
 // file's version, and the list being read.
 struct Lezing {
     BinLezer &l;
-    const char *data; // the file's first byte
     int versie;
+    int draden; // threads for the entries (0: as many as suit the list)
     GelezenLijst &g;
     LijstDocument &d;
     const Taaltabel &taal;
 
-    QString code(const char *wat) { return leesCode(l, data, wat); }
+    QString code(const char *wat) { return leesCode(l, wat); }
 };
 
 // The ten words: -1 for the defaults, or the first word's length.
@@ -1084,7 +1196,7 @@ void leesNamen(Lezing &z)
         z.d.systeemNamen = standaardSysteemNamen(z.taal);
         return;
     }
-    z.d.systeemNamen[0] = leesCodeLengte(z.l, z.data, eerste, "a name of a category or of VAT");
+    z.d.systeemNamen[0] = leesCodeLengte(z.l, eerste, "a name of a category or of VAT");
     for (size_t i = 1; i < z.d.systeemNamen.size(); ++i)
         z.d.systeemNamen[i] = z.code("a name of a category or of VAT");
 }
@@ -1140,7 +1252,7 @@ void leesLijstInrichting(Lezing &z)
         return;
     }
     const int n = l.leesByte();
-    d.eigenschappen.valuta = leesCodeLengte(l, z.data, n, "the currency");
+    d.eigenschappen.valuta = leesCodeLengte(l, n, "the currency");
     d.eigenschappen.zakelijk = l.leesVlag();
     leesNamen(z);
     leesKolommen(z);
@@ -1150,7 +1262,7 @@ void leesLijstInrichting(Lezing &z)
     const qint64 aantal = leesAantal(l, l.leesInteger(), maxRegelmatig, 69, "the number of recurring payments");
     d.regelmatig.reserve(aantal);
     for (qint64 i = 0; i < aantal; ++i)
-        d.regelmatig.append(leesRegelmatig(l, z.data));
+        d.regelmatig.append(leesRegelmatig(l));
 }
 
 // Once the kind is known: a column that does not exist is not shown,
@@ -1174,10 +1286,10 @@ void herstelIndeling(Lezing &z)
 
 void leesWaardeLijsten(Lezing &z)
 {
-    z.g.lijsten.subcategorieen = leesWaardeLijst(z.l, z.data, "the number of subcategories");
+    z.g.lijsten.subcategorieen = leesWaardeLijst(z.l, "the number of subcategories");
     for (int j = 0; j < 3; ++j)
         if (z.d.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)])
-            z.g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(z.l, z.data, "the number of values of an extra list");
+            z.g.lijsten.extraLijst[size_t(j)] = leesWaardeLijst(z.l, "the number of values of an extra list");
 }
 
 // The values of a value list as texts of the list, for its entries to share.
@@ -1201,63 +1313,224 @@ const TekstDeler::Waarde &waardeBijIndex(const std::vector<TekstDeler::Waarde> &
     return lijst[size_t(index)];
 }
 
+// What the entries are read with: a text sharer per thread (the first one
+// also for what is read in order) with the thread's own copies of the values
+// of the value lists, a collector of VAT percentages per piece of a stretch,
+// and the threads, when the list is long enough to share out.
+struct Delers {
+    std::unique_ptr<Ploeg> ploeg;
+    std::vector<std::unique_ptr<TekstDeler>> deler;
+    std::vector<std::unique_ptr<PercentageVerzamelaar>> percentages;
+    std::vector<std::vector<TekstDeler::Waarde>> subs;
+    qint64 minPerDeel = 1; // records a piece takes at least
+    int aantal() const { return int(deler.size()); }
+    // The most pieces a stretch is cut into: a few per thread, so that a
+    // thread the system holds up keeps little of the work waiting.
+    int maxStukken() const { return 4 * aantal(); }
+
+    // m things cut into pieces that the threads take one after another:
+    // doeStuk(first, end, thread, piece) for each. What a piece throws is
+    // thrown again once all are done: that of the first piece that threw
+    // (the pieces after it are left).
+    template <typename DoeStuk>
+    void verdeel(qint64 m, DoeStuk doeStuk)
+    {
+        const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(minPerDeel, 1), 1, maxStukken()));
+        std::atomic<int> volgende{0}, eersteFout{stukken};
+        std::vector<std::exception_ptr> fouten(static_cast<size_t>(stukken));
+        ploeg->doe([&](int t) {
+            for (int s; (s = volgende.fetch_add(1, std::memory_order_relaxed)) < stukken;) {
+                if (s > eersteFout.load(std::memory_order_relaxed))
+                    continue;
+                try {
+                    doeStuk(m * s / stukken, m * (s + 1) / stukken, t, s);
+                } catch (...) {
+                    fouten[size_t(s)] = std::current_exception();
+                    int f = eersteFout.load();
+                    while (s < f && !eersteFout.compare_exchange_weak(f, s)) {
+                    }
+                }
+            }
+        });
+        for (const std::exception_ptr &f : fouten)
+            if (f)
+                std::rethrow_exception(f);
+    }
+};
+
+// Whole records lie in the bytes at p (voorraad of them) from record i on:
+// how many (up to n) and where each begins (begin holds one more: where the
+// last ends). A record is vast bytes whose last two give the number of
+// bytes after them (0 or below: none).
+qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizetype vast, std::vector<qsizetype> &begin)
+{
+    begin.clear();
+    qsizetype q = 0;
+    qint64 k = i;
+    while (k < n && voorraad - q >= vast) {
+        const qsizetype grootte = vast + std::max<qsizetype>(qFromLittleEndian<qint16>(p + q + vast - 2), 0);
+        if (voorraad - q < grootte)
+            break;
+        begin.push_back(q);
+        q += grootte;
+        ++k;
+    }
+    begin.push_back(q);
+    return k - i;
+}
+
+// Records, n of them (see telRecords), record j read by leesEen(lezer, j,
+// thread, piece). Where enough whole records lie in the reader's buffer, they
+// are cut into pieces for the threads, each piece read through a reader of
+// its own over its bytes; the rest (a record across the buffer's end, a short
+// file) is read one by one from the reader itself. A damaged file thus gives
+// the message it gives when read in order, and for its first fault (see
+// verdeel). naRonde follows every stretch read.
+template <typename LeesEen, typename NaRonde>
+void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const char *wat, LeesEen leesEen,
+                 NaRonde naRonde)
+{
+    if (!delers.ploeg) {
+        for (qint64 j = 0; j < n; ++j) {
+            leesEen(l, j, 0, 0);
+            if ((j & 0xFFFF) == 0xFFFF) {
+                naRonde();
+                l.vergeetGelezen();
+            }
+        }
+        naRonde();
+        return;
+    }
+    // A stretch at a time: bytes in memory are given back between stretches.
+    constexpr qsizetype stuk = qsizetype(4) << 20;
+    const int delen = delers.aantal();
+    std::vector<qsizetype> begin;
+    qint64 i = 0;
+    while (i < n) {
+        if (l.voorradig() < std::min(l.over(), l.vensterGrootte()))
+            l.kijk(std::min(l.over(), l.vensterGrootte()), wat); // the buffer refilled
+        const char *p = l.kijk(0, wat);
+        const qint64 m = telRecords(p, std::min(l.voorradig(), stuk), i, n, vast, begin);
+        if (m < delers.minPerDeel * delen) {
+            // Too few to share out: one by one (at least one, which may lie
+            // across the buffer's end or beyond the end of the file).
+            const qint64 tot = i + std::max<qint64>(m, 1);
+            for (; i < tot; ++i)
+                leesEen(l, i, 0, 0);
+            naRonde();
+            continue;
+        }
+        const qsizetype bytes = begin.back();
+        const qsizetype naRondeBytes = (l.over() - bytes) / delen;
+        delers.verdeel(m, [&](qint64 van, qint64 tot, int t, int stuk) {
+            const qsizetype a = begin[size_t(van)], b = begin[size_t(tot)];
+            BinLezer deel(QByteArray::fromRawData(p + a, b - a));
+            TekstDeler &deler = *delers.deler[size_t(t)];
+            deler.naDeze = naRondeBytes + (bytes - b) / delen;
+            for (qint64 j = van; j < tot; ++j)
+                leesEen(deel, i + j, t, stuk);
+            deler.naDeze = 0;
+        });
+        l.neem(bytes, wat);
+        i += m;
+        naRonde();
+        l.vergeetGelezen();
+    }
+}
+
+// Room for n values in v, its pages taken by the threads at once.
+template <typename V>
+void maakRuimte(V &v, qint64 n, Delers &delers)
+{
+    v.reserve(LijstDocument::ruimteVoor(n));
+    if (delers.ploeg) {
+        std::vector<std::pair<char *, qsizetype>> stukken;
+        v.voorRuimte(qsizetype(n), [&stukken](char *p, qsizetype bytes) { stukken.emplace_back(p, bytes); });
+        const int delen = delers.aantal();
+        delers.ploeg->doe([&](int t) {
+            for (const auto &[data, bytes] : stukken) {
+                const qsizetype van = bytes * t / delen, tot = bytes * (t + 1) / delen;
+                HaalPaginasBinnen(data + van, tot - van);
+            }
+        });
+    }
+    v.resize(n);
+}
+
+// Values of fixed size (grootte bytes), n of them, value i read by
+// leesEen(its bytes, i, thread). A stretch at a time, shared out over the
+// threads where it is long enough, the pages read given back between. Where
+// the file ends within a stretch, it is read value by value with leesLos(i)
+// instead, so that the message is that of the value that is missing (or of
+// a value before it that is wrong).
+template <typename LeesEen, typename LeesLos>
+void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const char *wat, LeesEen leesEen,
+              LeesLos leesLos)
+{
+    const qint64 stuk = std::max<qint64>(1, std::min(l.vensterGrootte(), qsizetype(4) << 20) / grootte);
+    const int delen = delers.aantal();
+    for (qint64 i = 0; i < n; i += stuk) {
+        const qint64 m = std::min(stuk, n - i);
+        if (l.over() < grootte * m) {
+            for (qint64 j = i; j < i + m; ++j)
+                leesLos(j);
+        }
+        const char *p = l.neem(grootte * m, wat);
+        if (delers.ploeg && m >= delers.minPerDeel * delen) {
+            delers.verdeel(m, [&](qint64 van, qint64 tot, int t, int) {
+                for (qint64 j = van; j < tot; ++j)
+                    leesEen(p + grootte * j, i + j, t);
+            });
+        } else {
+            for (qint64 j = i; j < i + m; ++j)
+                leesEen(p + grootte * (j - i), j, 0);
+        }
+        l.vergeetGelezen();
+    }
+}
+
 // The extra columns come column by column before the entries, straight into
 // the document's arrays; equal texts share one value. Every array gets its
 // room first (with some to spare for new entries) and each value is written
 // once. The values of fixed size are checked against the bytes left once
 // for a whole column.
-void leesExtraKolommen(Lezing &z, qint64 n, TekstDeler &deler)
+void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
 {
     BinLezer &l = z.l;
     LijstDocument &d = z.d;
-    // Fixed-size values a stretch at a time, the pages read given back between.
-    constexpr qint64 stuk = 0x10000;
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
         if (code <= kExtraBedrag3) {
-            BedragKolom &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-            v.reserve(LijstDocument::ruimteVoor(n));
-            for (qint64 i = 0; i < n; i += stuk) {
-                const qint64 m = std::min(stuk, n - i);
-                if (l.over() < 8 * m) { // the message of the amount that is missing
-                    for (qint64 j = 0; j < m; ++j)
-                        v.append(l.leesCurrency());
-                }
-                const char *p = l.neem(8 * m, "an amount");
-                const qsizetype was = v.size();
-                v.resize(was + m);
-                v.voorStukken(was, was + m, [&p](Bedrag *uit, qsizetype aantal) {
-                    for (qsizetype j = 0; j < aantal; ++j)
-                        uit[j] = qFromLittleEndian<qint64>(p + 8 * j);
-                    p += 8 * aantal;
-                });
-                l.vergeetGelezen();
-            }
+            BedragKolom &uit = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
+            maakRuimte(uit, n, delers);
+            leesVast(
+                l, n, 8, delers, "an amount", [&uit](const char *p, qint64 i, int) { uit[i] = qFromLittleEndian<qint64>(p); },
+                [&](qint64) { l.leesCurrency(); });
         } else if (isExtraLijst(code)) {
             const size_t j = size_t(code - kExtraLijst1);
-            const std::vector<TekstDeler::Waarde> lijst = waardeTeksten(z.g.lijsten.extraLijst[j], deler);
-            TekstKolom &v = d.rekExtraLijst[j];
-            v.reserve(LijstDocument::ruimteVoor(n));
-            for (qint64 i = 0; i < n; i += stuk) {
-                const qint64 m = std::min(stuk, n - i);
-                if (l.over() < 2 * m) {
-                    for (qint64 k = 0; k < m; ++k)
-                        v.append(deler.geef(waardeBijIndex(lijst, l.leesInteger(), "extra list")));
-                }
-                const char *p = l.neem(2 * m, "an integer");
-                for (qint64 k = 0; k < m; ++k)
-                    v.append(deler.geef(waardeBijIndex(lijst, qFromLittleEndian<qint16>(p + 2 * k), "extra list")));
-                l.vergeetGelezen();
-            }
+            // Each thread hands out its own copies of the values.
+            std::vector<std::vector<TekstDeler::Waarde>> lijst;
+            for (const auto &deler : delers.deler)
+                lijst.push_back(waardeTeksten(z.g.lijsten.extraLijst[j], *deler));
+            TekstKolom &uit = d.rekExtraLijst[j];
+            maakRuimte(uit, n, delers);
+            leesVast(
+                l, n, 2, delers, "an integer",
+                [&](const char *p, qint64 i, int t) {
+                    uit[i] = delers.deler[size_t(t)]->geef(
+                        waardeBijIndex(lijst[size_t(t)], qFromLittleEndian<qint16>(p), "extra list"));
+                },
+                [&](qint64) { waardeBijIndex(lijst[0], l.leesInteger(), "extra list"); });
         } else {
-            TekstKolom &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-            v.reserve(LijstDocument::ruimteVoor(n));
-            for (qint64 i = 0; i < n; ++i) {
-                v.append(deler.lees(l, "a text of an extra column"));
-                if ((i & 0xFFFF) == 0xFFFF)
-                    l.vergeetGelezen();
-            }
+            TekstKolom &uit = d.rekExtraTekst[size_t(code - kExtraTekst1)];
+            maakRuimte(uit, n, delers);
+            leesRecords(
+                l, n, 2, delers, "a text of an extra column",
+                [&](BinLezer &lezer, qint64 i, int t, int) {
+                    uit[i] = delers.deler[size_t(t)]->lees(lezer, "a text of an extra column");
+                },
+                [] {});
         }
     }
 }
@@ -1280,18 +1553,44 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     for (int code = kExtraTekst1; code <= kExtraTekst3; ++code)
         if (k.kolomBestaat[size_t(code)])
             aantalTeksten += n;
-    TekstDeler deler(aantalTeksten);
-    leesExtraKolommen(z, n, deler);
-    const std::vector<TekstDeler::Waarde> subs = waardeTeksten(z.g.lijsten.subcategorieen, deler);
+
+    // A long list is read by several threads (a fixed number when asked for).
+    Delers delers;
+    int draden = 1;
+    if (z.draden > 0) {
+        draden = z.draden;
+    } else if (n >= 100000) {
+        draden = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
+        delers.minPerDeel = 256;
+    }
+    if (draden > 1)
+        delers.ploeg = std::make_unique<Ploeg>(draden);
+    // The first thread's texts go into large blocks on large pages, as when
+    // one thread reads; the other threads' into blocks of a megabyte or so
+    // and a smaller table, so that what each leaves partly used stays small.
+    for (int t = 0; t < draden; ++t) {
+        delers.deler.push_back(std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096)));
+        if (t > 0)
+            delers.deler.back()->grens = qsizetype(1) << 20;
+    }
+    // The VAT percentages of each piece of a stretch apart, taken over in the
+    // order of the pieces.
+    for (int s = 0; s < delers.maxStukken(); ++s)
+        delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
+    leesExtraKolommen(z, n, delers);
+    for (int t = 0; t < draden; ++t)
+        delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
     PercentageVerzamelaar percentages(decimaalTeken);
-    RekeningRij &rek = d.rekeningen;
-    rek.reserve(LijstDocument::ruimteVoor(n));
+    RekeningRij &uit = d.rekeningen;
+    maakRuimte(uit, n, delers);
     // An entry's fields before its description's bytes: where that many bytes
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).
     const qsizetype vast = 8 + 1 + 8 + (zakelijk ? 8 : 0) + 2 + 2;
-    for (qint64 i = 0; i < n; ++i) {
-        Rekening &r = rek.emplace_back();
+    const auto leesEen = [&](BinLezer &l, qint64 i, int t, int stuk) {
+        Rekening &r = uit[i];
+        TekstDeler &deler = *delers.deler[size_t(t)];
+        const std::vector<TekstDeler::Waarde> &subs = delers.subs[size_t(t)];
         if (Q_LIKELY(l.over() >= vast)) {
             const char *p = l.neem(vast, "an entry");
             quint64 bits = qFromLittleEndian<quint64>(p);
@@ -1321,10 +1620,12 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             r.rekOmschrijving = deler.lees(l, "an entry's description");
         }
         if (zakelijk)
-            percentages.voegToe(r);
-        if ((i & 0xFFFF) == 0xFFFF)
-            l.vergeetGelezen();
-    }
+            delers.percentages[size_t(stuk)]->voegToe(r);
+    };
+    leesRecords(l, n, vast, delers, "an entry", leesEen, [&] {
+        for (const auto &p : delers.percentages)
+            percentages.neemOver(*p);
+    });
     z.g.percentages = percentages.teksten;
 }
 
@@ -1391,22 +1692,32 @@ void leesGegroepeerd(Lezing &z)
 GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const Taaltabel &taal,
                             bool vraagWachtwoord, QChar decimaalTeken)
 {
+    BinLezer l(std::move(bytes));
+    return LeesLijst(l, huidig, taal, vraagWachtwoord, decimaalTeken);
+}
+
+bool IsLijstBestand(BinLezer &l)
+{
+    const qsizetype n = qsizetype(sizeof lijstMarker);
+    return l.over() >= n && std::memcmp(l.kijk(n, "the marker"), lijstMarker, sizeof lijstMarker) == 0;
+}
+
+GelezenLijst LeesLijst(BinLezer &l, const LijstDocument &huidig, const Taaltabel &taal, bool vraagWachtwoord,
+                       QChar decimaalTeken, int draden)
+{
     GelezenLijst g;
-    if (bytes.size() < qsizetype(sizeof lijstMarker) || std::memcmp(bytes.constData(), lijstMarker, sizeof lijstMarker) != 0) {
+    if (!IsLijstBestand(l)) {
         g.soort = GelezenLijst::Soort::GeenLijst;
         return g;
     }
-    // The reader takes the bytes over; data stays valid while it lives.
-    const char *data = bytes.constData();
-    BinLezer l(std::move(bytes));
-    l.zetPositie(sizeof lijstMarker);
+    l.zetPositie(l.positie() + qsizetype(sizeof lijstMarker));
 
     g.versie = l.leesByte();
     if (g.versie > lijstVersieMax) {
         g.soort = GelezenLijst::Soort::TeNieuw;
         return g;
     }
-    const Wachtwoord wachtwoord = wachtwoordUitBestand(leesCode(l, data, "the password"));
+    const Wachtwoord wachtwoord = wachtwoordUitBestand(leesCode(l, "the password"));
     if (wachtwoord.soort == Wachtwoord::Soort::Controle && !IsWachtwoordControle(wachtwoord.tekst))
         fout(QStringLiteral("The file is damaged: its password field is not a valid password check."));
     if (!wachtwoord.leeg() && vraagWachtwoord) {
@@ -1423,7 +1734,7 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
     d.rapport = huidig.rapport;
     e.lijstWachtwoord = wachtwoord;
 
-    Lezing z{l, data, g.versie, g, d, taal};
+    Lezing z{l, g.versie, draden, g, d, taal};
     if (g.versie >= 1) {
         e.beginsaldo = l.leesCurrency();
         e.beginsaldoExcl = l.leesCurrency();

@@ -56,5 +56,14 @@ struct GelezenLijst {
 // file stops at its password field. A damaged file throws BestandFout.
 GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const Taaltabel &taal,
                             bool vraagWachtwoord, QChar decimaalTeken);
+// The same from a reader at the list file's first byte (through a buffer:
+// the file never lies whole in memory). What the source throws (LeesFout)
+// passes through. The entries of a long list are read by several threads;
+// draden > 0 asks for that many whatever the list's length.
+GelezenLijst LeesLijst(BinLezer &l, const LijstDocument &huidig, const Taaltabel &taal, bool vraagWachtwoord,
+                       QChar decimaalTeken, int draden = 0);
+// Whether the bytes at the reader's position begin as a list file of this
+// program does (any version); the position stays.
+bool IsLijstBestand(BinLezer &l);
 
 } // namespace ab

@@ -276,16 +276,28 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     return g;
 }
 
+GelezenLijst LeesLijstOfOude(BinLezer &l, const QString &bestand, const LijstDocument &huidig, const Taaltabel &taal,
+                             bool vraagWachtwoord, QChar decimaalTeken, OudeIndeling *oudeIndeling)
+{
+    if (IsLijstBestand(l)) {
+        if (oudeIndeling)
+            *oudeIndeling = OudeIndeling::Geen;
+        return LeesLijst(l, huidig, taal, vraagWachtwoord, decimaalTeken);
+    }
+    // The old layouts are small: read whole.
+    QByteArray bytes = l.leesRest();
+    const OudeIndeling indeling = TestOudeIndeling(bytes);
+    if (oudeIndeling)
+        *oudeIndeling = indeling;
+    return LeesOudeLijstBytes(std::move(bytes), indeling, bestand, huidig, taal, vraagWachtwoord, decimaalTeken);
+}
+
 GelezenLijst LeesLijstOfOudeBytes(QByteArray bytes, const QString &bestand, const LijstDocument &huidig,
                                   const Taaltabel &taal, bool vraagWachtwoord, QChar decimaalTeken,
                                   OudeIndeling *oudeIndeling)
 {
-    const OudeIndeling indeling = IsHuidigeIndeling(bytes) ? OudeIndeling::Geen : TestOudeIndeling(bytes);
-    if (oudeIndeling)
-        *oudeIndeling = indeling;
-    if (indeling != OudeIndeling::Geen)
-        return LeesOudeLijstBytes(std::move(bytes), indeling, bestand, huidig, taal, vraagWachtwoord, decimaalTeken);
-    return LeesLijstBytes(std::move(bytes), huidig, taal, vraagWachtwoord, decimaalTeken);
+    BinLezer l(std::move(bytes));
+    return LeesLijstOfOude(l, bestand, huidig, taal, vraagWachtwoord, decimaalTeken, oudeIndeling);
 }
 
 } // namespace ab

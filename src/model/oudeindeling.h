@@ -53,6 +53,11 @@ GelezenLijst LeesLijstOfOudeBytes(QByteArray bytes, const QString &bestand, cons
                                   const Taaltabel &taal, bool vraagWachtwoord, QChar decimaalTeken,
                                   OudeIndeling *oudeIndeling = nullptr);
 
+// The same from a reader at the file's first byte: a list of the current
+// layout is read through the reader's buffer, an old one whole.
+GelezenLijst LeesLijstOfOude(BinLezer &l, const QString &bestand, const LijstDocument &huidig, const Taaltabel &taal,
+                             bool vraagWachtwoord, QChar decimaalTeken, OudeIndeling *oudeIndeling = nullptr);
+
 // Whether the bytes start with the marker of the current layout.
 bool IsHuidigeIndeling(const QByteArray &bytes);
 

@@ -3,6 +3,9 @@
 // list code changes the document and says what changed; the main window's
 // refresh routine (Form1::toon) brings everything it shows up to date, each
 // part in one fixed order, whatever combination of parts is asked for.
+#include "model/tekst.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +14,54 @@
 #include <optional>
 
 namespace ab {
+
+// The items of a choice list as a change hands them on: texts as shown, or
+// the entries' own texts (an import of a million distinct values hands these
+// on without making a string of each; the entry pane makes its strings when
+// it takes them).
+class KeuzeItems {
+public:
+    KeuzeItems() = default;
+    KeuzeItems(const QStringList &items) : items_(items) {} // implicit: a list of strings is a list of items
+    KeuzeItems(QStringList &&items) : items_(std::move(items)) {}
+    explicit KeuzeItems(QList<Tekst> teksten) : teksten_(std::move(teksten)), alsTeksten_(true) {}
+
+    qsizetype size() const { return alsTeksten_ ? teksten_.size() : items_.size(); }
+    bool isEmpty() const { return size() == 0; }
+    // The items as strings.
+    QStringList lijst() const
+    {
+        if (!alsTeksten_)
+            return items_;
+        QStringList uit;
+        uit.reserve(teksten_.size());
+        for (const Tekst &t : teksten_)
+            uit << t.tekst();
+        return uit;
+    }
+
+    // The same items in the same order (whichever form either keeps).
+    friend bool operator==(const KeuzeItems &a, const KeuzeItems &b)
+    {
+        if (!a.alsTeksten_ && !b.alsTeksten_)
+            return a.items_ == b.items_;
+        if (a.size() != b.size())
+            return false;
+        if (a.alsTeksten_ && b.alsTeksten_)
+            return a.teksten_ == b.teksten_;
+        const QList<Tekst> &t = a.alsTeksten_ ? a.teksten_ : b.teksten_;
+        const QStringList &s = a.alsTeksten_ ? b.items_ : a.items_;
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (!(t[i] == QStringView(s[i])))
+                return false;
+        return true;
+    }
+
+private:
+    QStringList items_;
+    QList<Tekst> teksten_;
+    bool alsTeksten_ = false;
+};
 
 struct Wijziging {
     // Another list is open (a new one, or one read from a file): the grid is
@@ -48,11 +99,11 @@ struct Wijziging {
     // extra lists. All emptied first, then each given list gets exactly its
     // items, then the added items go in at their sorted places.
     bool keuzeLijstenLeeg = false;
-    std::array<std::optional<QStringList>, 4> keuzeLijst;
+    std::array<std::optional<KeuzeItems>, 4> keuzeLijst;
     std::array<QStringList, 4> keuzeLijstErbij;
     // Last, the items of these not yet in their list (exact comparison) are
     // added; none removed.
-    std::array<QStringList, 4> keuzeLijstAanvullen;
+    std::array<KeuzeItems, 4> keuzeLijstAanvullen;
     // The VAT percentages offered: the list replaced by these, then these added.
     std::optional<QStringList> percentages;
     QStringList percentagesErbij;

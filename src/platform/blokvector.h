@@ -284,6 +284,30 @@ public:
         stukken<const T>(*this, van, tot, f);
     }
 
+    // Calls f(p, bytes) for the memory of the blocks that hold places 0 .. n - 1
+    // (n <= capacity()), values or not, blocks side by side taken together:
+    // to take the pages of room reserved before it is filled.
+    template <typename F>
+    void voorRuimte(qsizetype n, F &&f)
+    {
+        const size_t blokken = std::min(blokken_.size(), size_t((n + masker) >> K));
+        char *begin = nullptr;
+        qsizetype bytes = 0;
+        for (size_t k = 0; k < blokken; ++k) {
+            char *p = reinterpret_cast<char *>(blokken_[k].p);
+            if (bytes > 0 && p == begin + bytes) {
+                bytes += blokGrootte * qsizetype(sizeof(T));
+                continue;
+            }
+            if (bytes > 0)
+                f(begin, bytes);
+            begin = p;
+            bytes = blokGrootte * qsizetype(sizeof(T));
+        }
+        if (bytes > 0)
+            f(begin, bytes);
+    }
+
     // Value i and the number of values from it that lie side by side, at
     // most m (m is lowered to that number; i < size(), m > 0).
     T *stuk(qsizetype i, qsizetype &m) noexcept { return vanStuk<T>(*this, i, m); }

@@ -41,6 +41,25 @@ void GeefPaginasTerug(void *begin, qsizetype bytes)
 #endif
 }
 
+void HaalPaginasBinnen(void *begin, qsizetype bytes)
+{
+#if defined(Q_OS_LINUX)
+#if !defined(MADV_POPULATE_WRITE)
+    constexpr int MADV_POPULATE_WRITE = 23;
+#endif
+    constexpr quintptr pagina = 4096;
+    if (!begin || bytes <= 0)
+        return;
+    const quintptr van = (quintptr(begin) + pagina - 1) & ~(pagina - 1);
+    const quintptr tot = (quintptr(begin) + quintptr(bytes)) & ~(pagina - 1);
+    if (tot > van)
+        madvise(reinterpret_cast<void *>(van), tot - van, MADV_POPULATE_WRITE); // an older system refuses: no change
+#else
+    Q_UNUSED(begin);
+    Q_UNUSED(bytes);
+#endif
+}
+
 void *NieuwGrootBlok(qsizetype bytes)
 {
     constexpr size_t grootte = size_t(2) << 20;

@@ -16,6 +16,12 @@ void GrotePaginasVoor(void *begin, qsizetype bytes);
 // afterwards gives zeros. Blocks under a few megabytes are left alone.
 void GeefPaginasTerug(void *begin, qsizetype bytes);
 
+// Takes the pages inside a block that is about to be written in full from
+// the system now (Linux), so that several threads can each take their part
+// of a large block at once instead of one thread faulting them in as it
+// writes. Only a request; what the memory holds is not changed.
+void HaalPaginasBinnen(void *begin, qsizetype bytes);
+
 // A block of at least the given bytes of fresh memory straight from the
 // system (Linux; elsewhere from the heap), starting on a large page and with
 // the large-page hint: unlike

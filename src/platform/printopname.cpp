@@ -18,27 +18,35 @@ QStringList OpnameDoel::oproepen() const
     return uit;
 }
 
+QString PrintOpname::regel(bool metKleur) const
+{
+    if (wat == QLatin1String("Print")) {
+        QString kleurTekst;
+        if (metKleur) {
+            kleurTekst = QStringLiteral(" %1 %2")
+                             .arg(transparant ? QStringLiteral("transparent") : QStringLiteral("opaque"))
+                             .arg(kleur, 6, 16, QLatin1Char('0'));
+        }
+        return QStringLiteral("Print %1,%2 %3 %4%5%6%7: %8")
+            .arg(x)
+            .arg(y)
+            .arg(letter.naam)
+            .arg(letter.grootte)
+            .arg(letter.vet ? QStringLiteral(" B") : QString())
+            .arg(letter.cursief ? QStringLiteral(" I") : QString())
+            .arg(kleurTekst)
+            .arg(tekst);
+    }
+    if (wat == QLatin1String("PaintPicture"))
+        return QStringLiteral("PaintPicture %1,%2 %3x%4: %5").arg(x).arg(y).arg(b).arg(h).arg(tekst);
+    return tekst.isEmpty() ? wat : wat + u' ' + tekst;
+}
+
 QStringList OpnameDoel::regels() const
 {
     QStringList uit;
-    for (const PrintOpname &o : opnamen) {
-        if (o.wat == QLatin1String("Print")) {
-            uit << QStringLiteral("Print %1,%2 %3 %4%5%6: %7")
-                       .arg(o.x)
-                       .arg(o.y)
-                       .arg(o.letter.naam)
-                       .arg(o.letter.grootte)
-                       .arg(o.letter.vet ? QStringLiteral(" B") : QString())
-                       .arg(o.letter.cursief ? QStringLiteral(" I") : QString())
-                       .arg(o.tekst);
-        } else if (o.wat == QLatin1String("PaintPicture")) {
-            uit << QStringLiteral("PaintPicture %1,%2 %3x%4: %5").arg(o.x).arg(o.y).arg(o.b).arg(o.h).arg(o.tekst);
-        } else if (o.tekst.isEmpty()) {
-            uit << o.wat;
-        } else {
-            uit << o.wat + u' ' + o.tekst;
-        }
-    }
+    for (const PrintOpname &o : opnamen)
+        uit << o.regel();
     return uit;
 }
 

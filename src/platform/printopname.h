@@ -20,6 +20,10 @@ struct PrintOpname {
     bool transparant = false;
     quint32 kleur = 0;
     int pagina = 0;   // counted from 0; every new page adds 1
+
+    // One readable line: "Print 21,21 Arial 28 B: Title"; metKleur adds a
+    // text's background and colour: "Print 21,21 Arial 28 B transparent 008000: Title".
+    QString regel(bool metKleur = false) const;
 };
 
 class OpnameDoel : public PrintDoel {

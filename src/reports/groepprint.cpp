@@ -4,32 +4,16 @@
 #include "reports/printtekst.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ab {
 
 namespace {
 
 constexpr double rijenTop = 140;    // top of line 0
-constexpr double voetAfstand = 15;  // footer above the page's bottom
 constexpr double ondermarge = 33;   // a line must start this far above the bottom
 constexpr double labelX = 25;       // totals: labels
 constexpr double bedragEinde = 245; // totals: amounts end here
 constexpr quint32 zwart = RGB(0, 0, 0);
-constexpr quint32 groen = RGB(0, 128, 0);
-constexpr quint32 grijs = RGB(100, 100, 100);
-
-qint16 heel16(double waarde)
-{
-    return qint16(std::clamp(std::nearbyint(waarde), -32768.0, 32767.0));
-}
-
-void tekst(PrintDoel &doel, double x, double y, const QString &t)
-{
-    doel.setCurrentX(x);
-    doel.setCurrentY(y);
-    doel.Print(t);
-}
 
 } // namespace
 
@@ -88,31 +72,7 @@ void GroepPrintout::PrintKop(PrintDoel &doel, const QString &titel, const QStrin
         t = VervangGroepsnaam(titel, g);
         s = VervangGroepsnaam(subtitel, g);
     }
-    if (groeneTitel)
-        doel.PaintPicture(programmaMap_ + QStringLiteral("afdruk.gif"), 0, 0);
-
-    // Title: in green with a black shadow of nine copies, or in black.
-    const double W = doel.ScaleWidth();
-    doel.setForeColor(zwart);
-    doel.setFontBold(true);
-    doel.setFontSize(28);
-    const QString pt = PasTekstIn(t, heel16(W - 25), doel);
-    if (groeneTitel) {
-        for (int a = 0; a < 3; ++a) {
-            for (int b = 0; b < 3; ++b) {
-                doel.SetBkMode(achtergrondTransparant);
-                tekst(doel, 20.5 + 0.5 * a, 20.5 + 0.5 * b, pt);
-            }
-        }
-        doel.setForeColor(groen);
-        doel.SetBkMode(achtergrondTransparant);
-    }
-    tekst(doel, 21, 21, pt);
-
-    doel.setForeColor(zwart);
-    doel.setFontSize(grootteSub);
-    doel.SetBkMode(achtergrondTransparant);
-    tekst(doel, 20, 69, PasTekstIn(s, heel16(W - 25), doel));
+    DrukKop(doel, t, s, groeneTitel, grootteSub, programmaMap_);
 }
 
 void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel,
@@ -121,15 +81,9 @@ void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
     // A pitch below one point would never fill a page.
     if (regel < 1)
         regel = 1;
-    doel.setScaleMode(vbPoints);
-    ZetPagina(doel, staand, voorbeeld);
-    doel.setFontName(QStringLiteral("Arial"));
-    doel.setFontBold(false);
-    doel.setFontItalic(false);
-    doel.setFontSize(grootteTekst);
+    BeginAfdruk(doel, staand, voorbeeld, grootteTekst);
     BepaalPrintKolommen(doel);
 
-    const double W = doel.ScaleWidth();
     const double H = doel.ScaleHeight();
     const Teksten &L = regels_.L();
     const LijstDocument &doc = regels_.doc();
@@ -137,19 +91,9 @@ void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
     const bool perPagina = doc.rapport.groepPerPagina;
 
     // The footer: grey, italic, centred; the font name and weight stay.
-    auto voettekst = [&] {
-        doel.setFontSize(grootteTekst);
-        doel.setForeColor(grijs);
-        doel.setFontItalic(true);
-        const QString t = L(TaalTekst::Voettekst);
-        tekst(doel, (W - doel.TextWidth(t)) / 2, H - voetAfstand, t);
-        doel.setForeColor(zwart);
-        doel.setFontItalic(false);
-    };
-    // Below the header of a page: opaque text in the body font, the footer.
+    auto voettekst = [&] { DrukVoettekst(doel, L(TaalTekst::Voettekst), grootteTekst); };
+    // Below the header of a page: the footer in the body font.
     auto onderKop = [&] {
-        doel.SetBkMode(achtergrondDekkend);
-        doel.setFontName(QStringLiteral("Arial"));
         doel.setFontBold(false);
         voettekst();
     };
@@ -170,18 +114,18 @@ void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
             const QString cel = GridZooi_.TextMatrix(rij, k);
             const qint16 b = kolommen_.printKolomBreedte[k];
             if (GridZooi_.ColAlignment(k) <= 0) {
-                tekst(doel, kolommen_.printKolomX[k], y, PasTekstIn(cel, b, doel));
+                PrintOp(doel, kolommen_.printKolomX[k], y, PasTekstIn(cel, b, doel));
             } else {
                 const QString t = PasTekstInLinks(cel, b, doel);
-                tekst(doel, double(kolommen_.printKolomX[k]) + b - doel.TextWidth(t), y, t);
+                PrintOp(doel, double(kolommen_.printKolomX[k]) + b - doel.TextWidth(t), y, t);
             }
         }
     };
     auto totaalRegel = [&](int teller, const QString &label, Bedrag bedrag) {
         const double y = regelY(teller);
-        tekst(doel, labelX, y, label);
+        PrintOp(doel, labelX, y, label);
         const QString b = FormatBedrag(bedrag, false, regels_.opmaak());
-        tekst(doel, bedragEinde - doel.TextWidth(b), y, b);
+        PrintOp(doel, bedragEinde - doel.TextWidth(b), y, b);
     };
 
     if (!perPagina) {
@@ -208,7 +152,7 @@ void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
             doel.setFontBold(true);
             doel.setFontItalic(false);
             doel.setFontSize(1.5 * grootteTekst);
-            tekst(doel, kolommen_.printKolomX.value(0, 10), regelY(regelTeller), regels_.naamExtended(g));
+            PrintOp(doel, kolommen_.printKolomX.value(0, 10), regelY(regelTeller), regels_.naamExtended(g));
             doel.setFontSize(grootteTekst);
             regelTeller += 2;
         }

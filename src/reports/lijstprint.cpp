@@ -6,7 +6,6 @@
 #include "reports/printtekst.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace ab {
@@ -15,13 +14,9 @@ namespace {
 
 constexpr double rijenTop = 140;   // top of line 0
 constexpr double kopTop = 120;     // column headings
-constexpr double voetAfstand = 15; // footer above the page's bottom
 constexpr double ondermarge = 33;  // a line must start this far above the bottom
 constexpr double labelX = 25;      // totals block: labels
 constexpr double bedragEinde = 245; // totals block: amounts end here
-constexpr quint32 zwart = RGB(0, 0, 0);
-constexpr quint32 groen = RGB(0, 128, 0);
-constexpr quint32 grijs = RGB(100, 100, 100);
 
 Bedrag begrensd(__int128 som)
 {
@@ -30,18 +25,6 @@ Bedrag begrensd(__int128 som)
     if (som < std::numeric_limits<Bedrag>::min())
         return std::numeric_limits<Bedrag>::min();
     return Bedrag(som);
-}
-
-qint16 heel16(double waarde)
-{
-    return qint16(std::clamp(std::nearbyint(waarde), -32768.0, 32767.0));
-}
-
-void tekst(PrintDoel &doel, double x, double y, const QString &t)
-{
-    doel.setCurrentX(x);
-    doel.setCurrentY(y);
-    doel.Print(t);
 }
 
 // One line's cells (or the headings): left-aligned columns start at their x,
@@ -53,10 +36,10 @@ void tekenCellen(PrintDoel &doel, const Grid &Lijst, const KolomModel &k, int ri
         const QString cel = Lijst.TextMatrix(rij, n);
         const qint16 b = k.printKolomBreedte[n];
         if (Lijst.ColAlignment(n) == 0) {
-            tekst(doel, k.printKolomX[n], y, PasTekstIn(cel, b, doel));
+            PrintOp(doel, k.printKolomX[n], y, PasTekstIn(cel, b, doel));
         } else {
             const QString t = PasTekstInLinks(cel, b, doel);
-            tekst(doel, double(k.printKolomX[n]) + b - doel.TextWidth(t), y, t);
+            PrintOp(doel, double(k.printKolomX[n]) + b - doel.TextWidth(t), y, t);
         }
     }
 }
@@ -137,30 +120,20 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
     // A pitch below one point would never fill a page.
     if (regel < 1)
         regel = 1;
-    doel.setScaleMode(vbPoints);
-    ZetPagina(doel, staand, voorbeeld);
-    doel.setFontName(QStringLiteral("Arial"));
-    doel.setFontBold(false);
-    doel.setFontItalic(false);
-    doel.setFontSize(grootteTekst);
-    doel.setForeColor(zwart);
+    BeginAfdruk(doel, staand, voorbeeld, grootteTekst);
     KolomModel &kolommen = doc_.kolommen;
     BerekenPrintKolommen(kolommen, Lijst_, doel);
 
-    const double W = doel.ScaleWidth();
     const double H = doel.ScaleHeight();
     const bool zakelijk = doc_.eigenschappen.zakelijk;
 
+    // The footer; bold and from the left edge on the page the totals block of
+    // a standard list starts.
     auto voettekst = [&](bool vet, bool links) {
         doel.setFontName(QStringLiteral("Arial"));
-        doel.setFontSize(grootteTekst);
-        doel.setForeColor(grijs);
         doel.setFontBold(vet);
-        doel.setFontItalic(true);
-        const QString t = taal_.L(TaalTekst::Voettekst);
-        tekst(doel, links ? labelX : (W - doel.TextWidth(t)) / 2, H - voetAfstand, t);
-        doel.setForeColor(zwart);
-        doel.setFontItalic(false);
+        DrukVoettekst(doel, taal_.L(TaalTekst::Voettekst), grootteTekst,
+                      links ? std::optional<double>(labelX) : std::nullopt);
     };
     const int eersteVanPagina = -int(rijenTop) / regel; // truncated toward zero
     int regelTeller = 0;
@@ -171,32 +144,7 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
     };
     auto regelY = [&] { return double(regel) * regelTeller + rijenTop; };
 
-    if (groeneTitel)
-        doel.PaintPicture(programmaMap_ + QStringLiteral("afdruk.gif"), 0, 0);
-
-    // Title: in green with a black shadow of nine copies, or in black.
-    doel.setForeColor(zwart);
-    doel.setFontBold(true);
-    doel.setFontSize(28);
-    const QString t = PasTekstIn(titel, heel16(W - 25), doel);
-    if (!groeneTitel) {
-        tekst(doel, 21, 21, t);
-    } else {
-        doel.SetBkMode(achtergrondTransparant);
-        for (int a = 0; a < 3; ++a) {
-            for (int b = 0; b < 3; ++b)
-                tekst(doel, 20.5 + 0.5 * a, 20.5 + 0.5 * b, t);
-        }
-        doel.setForeColor(groen);
-        tekst(doel, 21, 21, t);
-    }
-
-    doel.setForeColor(zwart);
-    doel.setFontSize(grootteSub);
-    doel.SetBkMode(achtergrondTransparant);
-    tekst(doel, 20, 69, PasTekstIn(subtitel, heel16(W - 25), doel));
-    doel.SetBkMode(achtergrondDekkend);
-
+    DrukKop(doel, titel, subtitel, groeneTitel, grootteSub, programmaMap_);
     voettekst(false, false);
     doel.setFontBold(true);
 
@@ -226,9 +174,9 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
 
     auto totaalRegel = [&](const QString &label, __int128 waarde) {
         const double y = regelY();
-        tekst(doel, labelX, y, label);
+        PrintOp(doel, labelX, y, label);
         const QString b = FormatBedrag(begrensd(waarde), false, opmaak_);
-        tekst(doel, bedragEinde - doel.TextWidth(b), y, b);
+        PrintOp(doel, bedragEinde - doel.TextWidth(b), y, b);
         ++regelTeller;
     };
     const int cat = doc_.filter.filterCategorie;

@@ -1,9 +1,12 @@
 #pragma once
-// Fitting a text into a printed width: cut at the end (or at the start) and
-// marked with "...", measured on the target in its current font.
+// What the printouts share: fitting a text into a printed width (cut at the
+// end or at the start and marked with "...", measured on the target in its
+// current font), the start of a printout, the head of a page with its title
+// and the footer.
 #include "platform/printdoel.h"
 
 #include <QString>
+#include <optional>
 
 namespace ab {
 
@@ -18,5 +21,29 @@ QString PasTekstIn(const QString &tekst, qint16 breedte, PrintDoel &doel);
 
 // The same with "..." and the last k characters: the end of the text stays.
 QString PasTekstInLinks(const QString &tekst, qint16 breedte, PrintDoel &doel);
+
+// tekst with its top-left corner at (x, y), in the target's current font.
+void PrintOp(PrintDoel &doel, double x, double y, const QString &tekst);
+
+// The start of a printout: the scale in points, the page set up for the
+// orientation (ZetPagina), and the body font: Arial, grootteTekst points,
+// regular, black.
+void BeginAfdruk(PrintDoel &doel, bool staand, bool voorbeeld, qint16 grootteTekst);
+
+// The head of a page. With groeneTitel the banner picture
+// (programmaMap + "afdruk.gif") at (0, 0) in its own size, and the title in
+// green over nine black copies around it; otherwise the title in black on
+// the background as it is. The title is Arial 28 points bold at (21, 21),
+// the subtitle grootteSub points bold at (20, 69) on a transparent
+// background, both cut to the page width less 25 (rounded, halves to even).
+// Afterwards the text background is opaque; the font stays bold and black.
+// A banner picture that cannot be read is a PrintFout.
+void DrukKop(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel, qint16 grootteSub,
+             const QString &programmaMap);
+
+// The footer: tekst in grootteTekst points, grey and italic, 15 points
+// above the page's bottom, centred or from x when given; then black and not
+// italic again. The font name and weight are the caller's.
+void DrukVoettekst(PrintDoel &doel, const QString &tekst, qint16 grootteTekst, std::optional<double> x = {});
 
 } // namespace ab

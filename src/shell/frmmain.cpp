@@ -270,12 +270,12 @@ void Form1::toon(const Wijziging &w)
         p.leegKeuzeLijsten();
     for (size_t k = 0; k < w.keuzeLijst.size(); ++k)
         if (w.keuzeLijst[k])
-            p.zetKeuzeLijst(int(k) - 1, *w.keuzeLijst[k]);
+            p.zetKeuzeLijst(int(k) - 1, w.keuzeLijst[k]->lijst());
     for (size_t k = 0; k < w.keuzeLijstErbij.size(); ++k)
         p.voegToeAanKeuzeLijst(int(k) - 1, w.keuzeLijstErbij[k]);
     for (size_t k = 0; k < w.keuzeLijstAanvullen.size(); ++k)
         if (!w.keuzeLijstAanvullen[k].isEmpty())
-            p.voegKeuzesToe(int(k) - 1, w.keuzeLijstAanvullen[k]);
+            p.voegKeuzesToe(int(k) - 1, w.keuzeLijstAanvullen[k].lijst());
     if (w.percentages) {
         p.leegPercentage();
         for (const QString &tekst : *w.percentages)

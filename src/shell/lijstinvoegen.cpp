@@ -68,10 +68,16 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     GelezenLijst g;
     bool gelezen = false; // past reading the file, into taking it apart
     try {
-        QByteArray bytes = leesBestand(bestand);
+        // A list of the current layout is taken apart as it is read, through
+        // the reader's buffer; an old one is small and read whole first.
+        BinLezer lezer = leesBestandDoor(bestand);
+        const bool huidig = IsLijstBestand(lezer);
+        QByteArray bytes;
+        if (!huidig)
+            bytes = lezer.leesRest();
         gelezen = true;
-        const OudeIndeling indeling = IsHuidigeIndeling(bytes) ? OudeIndeling::Geen : TestOudeIndeling(bytes);
-        if (indeling == OudeIndeling::Geen && !IsHuidigeIndeling(bytes))
+        const OudeIndeling indeling = huidig ? OudeIndeling::Geen : TestOudeIndeling(bytes);
+        if (indeling == OudeIndeling::Geen && !huidig)
             return weiger(TaalTekst::GeenLijstbestand);
         uit.oudeIndeling = indeling != OudeIndeling::Geen;
         if (uit.oudeIndeling) {
@@ -84,8 +90,10 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
             g = LeesOudeLijstBytes(std::move(bytes), indeling, bestand, doc, taal, vraagWachtwoord,
                                    omg.opmaak.decimaalTeken);
         } else {
-            g = LeesLijstBytes(std::move(bytes), doc, taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+            g = LeesLijst(lezer, doc, taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
         }
+    } catch (const LeesFout &fout) {
+        return mislukt(QStringLiteral("%1 cannot be read: %2").arg(QDir::toNativeSeparators(bestand), fout.omschrijving()));
     } catch (const BestandFout &fout) {
         if (!gelezen)
             return mislukt(fout.omschrijving());

@@ -16,6 +16,7 @@
 #include <exception>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace ab {
@@ -193,15 +194,35 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
 
 } // namespace
 
+namespace {
+
+// What the system said when a file could not be opened or read, with the file's name.
+BestandFout bestandsFout(const QString &bestand, bool geopend, const QString &reden)
+{
+    const QString naam = QDir::toNativeSeparators(bestand);
+    return BestandFout(geopend ? QStringLiteral("%1 cannot be read: %2").arg(naam, reden)
+                               : QStringLiteral("%1 cannot be opened: %2").arg(naam, reden));
+}
+
+} // namespace
+
 QByteArray leesBestand(const QString &bestand)
 {
     bool geopend = false;
     try {
         return LeesHeelBestand(bestand, &geopend);
     } catch (const BestandFout &f) {
-        const QString naam = QDir::toNativeSeparators(bestand);
-        throw BestandFout(geopend ? QStringLiteral("%1 cannot be read: %2").arg(naam, f.omschrijving())
-                                  : QStringLiteral("%1 cannot be opened: %2").arg(naam, f.omschrijving()));
+        throw bestandsFout(bestand, geopend, f.omschrijving());
+    }
+}
+
+BinLezer leesBestandDoor(const QString &bestand)
+{
+    bool geopend = false;
+    try {
+        return BestandLezer(bestand, &geopend);
+    } catch (const BestandFout &f) {
+        throw bestandsFout(bestand, geopend, f.omschrijving());
     }
 }
 
@@ -272,18 +293,20 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     if (!info.exists() || !info.isFile())
         return weiger(TaalTekst::GeenLijstbestand);
 
-    QByteArray bytes;
+    std::optional<BinLezer> lezer;
     try {
-        bytes = leesBestand(bestand);
+        lezer.emplace(leesBestandDoor(bestand));
     } catch (const BestandFout &fout) {
         return mislukt(fout.omschrijving());
     } catch (const std::bad_alloc &) {
         return mislukt(teGroot(bestand));
     }
+    // The file is taken apart as it is read, through the reader's buffer.
     GelezenLijst g;
     try {
-        g = LeesLijstOfOudeBytes(std::move(bytes), bestand, omg.doc, omg.taal, vraagWachtwoord,
-                                 omg.opmaak.decimaalTeken);
+        g = LeesLijstOfOude(*lezer, bestand, omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+    } catch (const LeesFout &fout) {
+        return mislukt(bestandsFout(bestand, true, fout.omschrijving()).omschrijving());
     } catch (const BestandFout &fout) {
         return mislukt(beschadigd(fout.omschrijving()));
     } catch (const std::bad_alloc &) {

@@ -92,5 +92,7 @@ bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, Wachtwoo
 // The whole file in one block, read into place (with the large-page hint).
 // Throws BestandFout when it cannot be opened or read.
 QByteArray leesBestand(const QString &bestand);
+// The same file through a reader's buffer; a failure to read later on throws LeesFout.
+BinLezer leesBestandDoor(const QString &bestand);
 
 } // namespace ab

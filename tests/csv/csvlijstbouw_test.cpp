@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace ab;
 
 namespace {
@@ -276,4 +278,95 @@ TEST(CsvLijstBouw, TextsFromTheFileSharedAndListedOnce)
     const Wijziging w = p.getoond1();
     EXPECT_EQ(w.keuzeLijst[0], (QStringList{QStringLiteral("work"), QString(), QString::fromLatin1(lang)}));
     EXPECT_EQ(w.keuzeLijstAanvullen[1], (QStringList{QStringLiteral("A"), QString(), QStringLiteral("B")}));
+}
+
+// Two texts whose hashes agree in the bits the import looks them up by
+// ("Shop 1631" and "Shop 108042") stay two texts, each shared by its rows.
+TEST(CsvLijstBouw, TextsWhoseHashesAgreeStayApart)
+{
+    Proef p;
+    CsvKoppeling k = koppeling({{0, 0}, {2, 1}, {4, 2}});
+    p.importeer("01-02-2024;Shop 1631;1\n01-02-2024;Shop 108042;1\n01-02-2024;Shop 1631;1\n"
+                "01-02-2024;Shop 108042;1\n01-02-2024;x;1\n",
+                k, false);
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(d.aantalRekeningen(), 5);
+    const auto sub = [&](int e) { return d.rekeningen[e].rekSubcategorie; };
+    EXPECT_EQ(sub(0), QStringLiteral("Shop 1631"));
+    EXPECT_EQ(sub(1), QStringLiteral("Shop 108042"));
+    EXPECT_EQ(sub(2).constData(), sub(0).constData());
+    EXPECT_EQ(sub(3).constData(), sub(1).constData());
+    EXPECT_EQ(p.getoond1().keuzeLijst[0],
+              (QStringList{QStringLiteral("Shop 1631"), QStringLiteral("Shop 108042"), QStringLiteral("x")}));
+}
+
+// A file long enough to be converted in pieces at once: a column of mostly
+// distinct texts and one of a few recurring ones (quoted, with doubled quotes,
+// empty) give the same texts as the rows one by one; a fault in two pieces is
+// the first row's.
+TEST(CsvLijstBouw, ALongFileGivesEveryRowsTextsAndTheFirstFault)
+{
+    constexpr int rijen = 150000, rekeningen = 40000;
+    const char *const namen[] = {"Bakery", "\"Shop; \"\"Main\"\"\"", "", "Rent", "\"Rent\""};
+    const QString naamTekst[] = {"Bakery", "Shop; \"Main\"", "", "Rent", "Rent"};
+    const auto bestand = [&](int fout1, int fout2) {
+        QByteArray b;
+        for (int i = 0; i < rijen; ++i) {
+            b += "01-02-2024;acct" + QByteArray::number(i % rekeningen) + ';' + namen[i % 5] + ';';
+            b += i == fout1 ? "x1" : i == fout2 ? "x2" : "1.5";
+            b += '\n';
+        }
+        return b;
+    };
+    const CsvKoppeling k = koppeling({{0, 0}, {2, 1}, {3, 2}, {4, 3}});
+    {
+        Proef p;
+        p.importeer(bestand(-1, -1), k, false);
+        const LijstDocument &d = p.lijst;
+        ASSERT_EQ(d.aantalRekeningen(), rijen);
+        for (int e = 0; e < rijen; ++e) {
+            const Rekening &r = d.rekeningen[e];
+            ASSERT_EQ(r.rekSubcategorie, QStringLiteral("acct%1").arg(e % rekeningen)) << e;
+            ASSERT_EQ(r.rekOmschrijving, naamTekst[e % 5]) << e;
+            ASSERT_EQ(r.rekBedrag, 15000) << e;
+            if (e >= rekeningen) {
+                ASSERT_EQ(r.rekSubcategorie.constData(), d.rekeningen[e % rekeningen].rekSubcategorie.constData());
+            }
+        }
+        EXPECT_EQ(d.rekeningen[4].rekOmschrijving.constData(), d.rekeningen[3].rekOmschrijving.constData());
+        QStringList verwacht;
+        for (int i = 0; i < rekeningen; ++i)
+            verwacht << QStringLiteral("acct%1").arg(i);
+        EXPECT_EQ(p.getoond1().keuzeLijst[0], verwacht);
+    }
+    for (const auto &[fout1, fout2, verwacht] : {std::tuple{140000, 60000, " x2"}, {140000, -1, " x1"}}) {
+        Proef p;
+        p.importeer(bestand(fout1, fout2), k, false);
+        EXPECT_EQ(p.lijst.aantalRekeningen(), 0);
+        ASSERT_EQ(p.berichten.getoond.size(), 1u);
+        EXPECT_TRUE(p.berichten.getoond[0].prompt.endsWith(QLatin1String(verwacht)))
+            << qPrintable(p.berichten.getoond[0].prompt);
+    }
+}
+
+// A column of few recurring texts (found another way than one of many) takes
+// a text too long for the compact form, doubled quotes and empty fields alike.
+TEST(CsvLijstBouw, FewRecurringTextsIncludingALongOne)
+{
+    Proef p;
+    const QByteArray lang(70000, 'y');
+    const QByteArray velden[] = {lang, "\"x \"\"y\"\"\"", "", '"' + lang + '"'};
+    QByteArray bestand;
+    for (int i = 0; i < 64; ++i)
+        bestand += "01-02-2024;" + velden[i % 4] + ";1\n";
+    p.importeer(bestand, koppeling({{0, 0}, {2, 1}, {4, 2}}), false);
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(d.aantalRekeningen(), 64);
+    const auto sub = [&](int e) { return d.rekeningen[e].rekSubcategorie; };
+    EXPECT_EQ(sub(0), QString::fromLatin1(lang));
+    EXPECT_EQ(sub(1), QStringLiteral("x \"y\""));
+    EXPECT_TRUE(sub(2).isEmpty());
+    EXPECT_EQ(sub(3).constData(), sub(0).constData());
+    EXPECT_EQ(sub(61).constData(), sub(1).constData());
+    EXPECT_EQ(p.getoond1().keuzeLijst[0], (QStringList{QString::fromLatin1(lang), QStringLiteral("x \"y\""), QString()}));
 }

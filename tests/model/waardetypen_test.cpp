@@ -2,6 +2,9 @@
 #include "model/datum.h"
 
 #include <gtest/gtest.h>
+
+#include <QDate>
+#include <array>
 #include <limits>
 
 using namespace ab;
@@ -35,6 +38,27 @@ TEST(Bedrag, FromDoubleHalfToEvenAndRange)
     EXPECT_EQ(bedragUitDouble(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
     EXPECT_EQ(bedragPlus(std::numeric_limits<qint64>::max(), 1), std::nullopt);
     EXPECT_EQ(bedragMin(std::numeric_limits<qint64>::min(), 1), std::nullopt);
+}
+
+// Every day of the supported years, and the days just past each month's
+// end, against the calendar's own count.
+TEST(Datum, DayNumbersMatchTheCalendarForEveryDay)
+{
+    const QDate basis(1899, 12, 30);
+    int fouten = 0;
+    for (QDate d(100, 1, 1); d.year() <= 9999 && fouten < 5; d = d.addDays(1)) {
+        const auto n = datumUitJMD(d.year(), d.month(), d.day());
+        if (!n || *n != Datum(basis.daysTo(d))) {
+            ADD_FAILURE() << d.toString(Qt::ISODate).toStdString();
+            ++fouten;
+        }
+        if (d.day() == d.daysInMonth()) {
+            EXPECT_EQ(datumUitJMD(d.year(), d.month(), d.day() + 1), std::nullopt) << d.year() << '-' << d.month();
+        }
+    }
+    const std::array<std::array<int, 3>, 5> ongeldig{{{2024, 0, 1}, {2024, 13, 1}, {2024, 1, 0}, {1900, 2, 29}, {10000, 1, 1}}};
+    for (const auto &[j, m, d] : ongeldig)
+        EXPECT_EQ(datumUitJMD(j, m, d), std::nullopt) << j << '-' << m << '-' << d;
 }
 
 TEST(Datum, DayNumbersAndKeys)

@@ -6,6 +6,7 @@
 #include "platform/geheugengrid.h"
 #include "platform/printopname.h"
 #include "support/gescripte_berichten.h"
+#include "support/printreferentie.h"
 
 #include <gtest/gtest.h>
 
@@ -281,4 +282,35 @@ TEST(GroupedPrintout, AnUnreadableBannerStopsWithAMessage)
     EXPECT_EQ(p.berichten.getoond[0].titel, "L102");
     EXPECT_EQ(p.berichten.getoond[0].stijl, int(vbCritical));
     EXPECT_FALSE(p.doel.oproepen().contains("EndDoc"));
+}
+
+TEST(GroupedPrintout, PagesAsRecordedWithTheSharedPageHead)
+{
+    // One group per page with the green title and the totals: the first
+    // group runs over two pages.
+    BannerMap banner;
+    Groepprint p;
+    p.map = banner.pad;
+    p.voeg("a", 60);
+    p.voeg("b", 2, 1);
+    p.doc.rapport.gegroepeerd.chkOnderaanLijst = 1;
+    p.doc.rapport.groepPerPagina = true;
+    p.bouw();
+    p.print("Report L336", "for L336", true);
+    vergelijkMetReferentie("groep-groen", beschrijfOpnamen(p.doel, p.map));
+    // Each group's first page has the head with the group's name in it.
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 0), kopAlleen({"Report a", "for a", true}, p.map)));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 2), kopAlleen({"Report b", "for b", true}, p.map)));
+
+    // The groups after one another, landscape, small letters.
+    Groepprint q;
+    q.voeg("a", 3);
+    q.voeg("b", 2);
+    q.voeg("c", 40);
+    q.doc.rapport.groepPerPagina = false;
+    q.bouw();
+    q.printout.PrintLijst(q.doel, QString(120, u'T'), "Sub", false, false, false, 10, 8, 11);
+    vergelijkMetReferentie("groep-liggend", beschrijfOpnamen(q.doel, q.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(q.doel, q.map, 0),
+                           kopAlleen({QString(120, u'T'), "Sub", false, false, 10, 8}, q.map)));
 }

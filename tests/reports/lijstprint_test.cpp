@@ -6,6 +6,7 @@
 #include "platform/printopname.h"
 #include "reports/printtekst.h"
 #include "support/gescripte_berichten.h"
+#include "support/printreferentie.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,4 +291,24 @@ TEST(MainListPrintout, GreenTitleWithTheBannerOrAnError)
     EXPECT_EQ(q.berichten.getoond[0].stijl, vbCritical);
     EXPECT_TRUE(q.doel.teksten(0).isEmpty());
     EXPECT_FALSE(q.doel.oproepen().contains("EndDoc"));
+}
+
+TEST(MainListPrintout, PagesAsRecordedWithTheSharedPageHead)
+{
+    // Green title, portrait: two pages of rows and the totals block.
+    BannerMap banner;
+    Printproef p(false, 60);
+    p.map = banner.pad;
+    p.print(true);
+    vergelijkMetReferentie("lijst-groen", beschrijfOpnamen(p.doel, p.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 0), kopAlleen({"Title", "Sub", true}, p.map)));
+
+    // A business list in landscape with small letters and a title too long
+    // for the page: the totals block goes to a page of its own.
+    Printproef q(true, 36);
+    q.w.w->ToonLijst(true);
+    q.printout.PrintLijst(q.doel, QString(120, u'T'), "Sub", false, false, false, 10, 8, 11);
+    vergelijkMetReferentie("lijst-liggend", beschrijfOpnamen(q.doel, q.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(q.doel, q.map, 0),
+                           kopAlleen({QString(120, u'T'), "Sub", false, false, 10, 8}, q.map)));
 }

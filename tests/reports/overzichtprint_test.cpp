@@ -4,6 +4,7 @@
 
 #include "platform/printopname.h"
 #include "support/gescripte_berichten.h"
+#include "support/printreferentie.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace ab;
+using namespace ab::proef;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -224,4 +226,27 @@ TEST(OverviewPrintout, HidesAndShowsTheWindowAroundTheDialog)
     p.printout.verbergVenster();
     p.printout.toonVensterWeer();
     EXPECT_EQ(p.venster, (QStringList{"verberg", "toon"}));
+}
+
+TEST(OverviewPrintout, PagesAsRecordedWithTheSharedPageHead)
+{
+    QVector<std::array<QString, 3>> groepen;
+    for (int i = 0; i < 60; ++i)
+        groepen.push_back({QStringLiteral("Group %1").arg(i), "1.00", " 1,0 %"});
+    BannerMap banner;
+    Printproef p;
+    p.map = banner.pad;
+    p.t = tabel(groepen);
+    p.print(true);
+    vergelijkMetReferentie("overzicht-groen", beschrijfOpnamen(p.doel, p.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(p.doel, p.map, 0), kopAlleen({"Overview", "Sub", true}, p.map)));
+
+    // Landscape, small letters, no percentages and a title too long for the page.
+    Printproef q;
+    q.t = tabel(groepen.mid(0, 5));
+    q.percentages = false;
+    q.printout.PrintLijst(q.doel, QString(120, u'T'), "Sub", false, false, false, 10, 8, 11);
+    vergelijkMetReferentie("overzicht-liggend", beschrijfOpnamen(q.doel, q.map));
+    EXPECT_TRUE(bevatReeks(beschrijfOpnamen(q.doel, q.map, 0),
+                           kopAlleen({QString(120, u'T'), "Sub", false, false, 10, 8}, q.map)));
 }
