@@ -126,6 +126,17 @@ void aandelen(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(5000);
 }
 
+// The list's own part of a delete: the entry a third down and its extra
+// values leave their arrays (no display, no row map).
+void BM_WisInLijst(benchmark::State &state)
+{
+    LijstDocument doc = geopendeGroteLijst(int(state.range(0)), tekstenVan(state.range(1)));
+    for (auto _ : state) {
+        doc.verwijderRekening(doc.aantalRekeningen() / 3);
+        benchmark::ClobberMemory();
+    }
+}
+
 // Selecting another row.
 void BM_Selecteer(benchmark::State &state)
 {
@@ -153,6 +164,7 @@ BENCHMARK(BM_Nieuw)->Apply(grootten)->Iterations(5);
 BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(20);
 BENCHMARK(BM_WisKaart)->Apply(aandelen);
 BENCHMARK(BM_WisGridRij)->Apply(aandelen);
+BENCHMARK(BM_WisInLijst)->Apply(grootten)->Iterations(200);
 BENCHMARK(BM_Selecteer)->Apply(grootten);
 BENCHMARK(BM_Bewerk)->Apply(grootten);
 
@@ -167,7 +179,7 @@ int main(int argc, char **argv)
             return r.verhouding(arg(groot), arg(klein));
         };
         std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
-        for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_Selecteer", "BM_Bewerk"})
+        for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_WisInLijst", "BM_Selecteer", "BM_Bewerk"})
             std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
         const auto aandeel = [&r](const std::string &wat) {
             return r.verhouding(wat + "/entries:" + std::to_string(groot), wat + "/entries:" + std::to_string(klein));

@@ -50,7 +50,7 @@ public:
     {
         for (size_t k = 0; k < w.keuzeLijst.size(); ++k)
             if (w.keuzeLijst[k])
-                (k == 0 ? subcategorieen : extraLijst[k - 1]).zetItems(*w.keuzeLijst[k]);
+                (k == 0 ? subcategorieen : extraLijst[k - 1]).zetItems(w.keuzeLijst[k]->lijst());
         if (w.percentages) {
             percentages.leeg();
             for (const QString &tekst : *w.percentages)
@@ -77,7 +77,6 @@ struct Venster {
     Venster()
     {
         staat.lijst = gedeeldeGroteLijst(aantal);
-        staat.lijst.rekeningen.detach(); // a list of its own, as the program holds it
         grid.resize(600, 400);
         grid.setRijBron(MaakRijBron(staat.lijst, rijOpmaak));
         weergave = std::make_unique<LijstWeergave>(staat.lijst, staat.totalen, grid, staat.opmaak, vlak,

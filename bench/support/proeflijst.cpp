@@ -21,7 +21,6 @@ GetoondeLijst::GetoondeLijst(LijstDocument lijst, int sorteerItem)
     : doc(std::move(lijst)), w(doc, totalen, grid, opmaak, vlak, std::make_unique<CollatorVergelijker>(benchLocale()))
 {
     doc.sorteer.sorteerItem = sorteerItem;
-    doc.rekeningen.detach(); // a list of its own, as the program holds it
     grid.zetGrootte(9000, 6000);
     grid.setRijBron(MaakRijBron(doc, rijOpmaak));
     w.ToonLijst(true);

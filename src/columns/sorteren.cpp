@@ -259,7 +259,7 @@ SorteerSleutel SorteerSleutelVan(const LijstDocument &doc, const SorteerWerk &we
 void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker &vergelijker)
 {
     const qint32 n = doc.aantalRekeningen();
-    const QVector<Rekening> &rekeningen = doc.rekeningen; // read only: no detach
+    auto rekeningen = doc.rekeningen.loper(); // the candidates come in ascending order
     SorteerToestand &st = doc.sorteer;
 
     int item = st.sorteerItem;

@@ -247,9 +247,9 @@ struct RijPlek {
 };
 template <class T, T Rekening::*veld>
 struct RekeningPlek {
-    Rekening *p; // the entry of the first data row
+    RekeningRij *p; // entry 0 is that of the first data row
     qint32 eerste;
-    T &operator()(qint32 r) const { return p[r - eerste].*veld; }
+    T &operator()(qint32 r) const { return (*p)[r - eerste].*veld; }
 };
 
 template <class T>
@@ -321,7 +321,7 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
 
 // The entries' field as where a converter puts its values (the entries are
 // those the data rows become, the first that of csvEersteRij).
-#define AB_REKENING_PLEK(T, veld) RekeningPlek<T, &Rekening::veld>{csvRekeningen.data(), csvEersteRij}
+#define AB_REKENING_PLEK(T, veld) RekeningPlek<T, &Rekening::veld>{&csvRekeningen, csvEersteRij}
 
 namespace {
 
@@ -913,7 +913,6 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
     const qint32 m = std::max(csvAantalRijen() - csvEersteRij, 0);
     csvRekeningen = {};
     csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
-    GrotePaginasVoorRuimte(csvRekeningen);
     csvRekeningen.resize(m);
     naarRekeningen_ = true;
     struct Terug {

@@ -17,38 +17,52 @@ constexpr int nieuweKolomPixels = 119;
 bool isBedragCode(int code) { return code >= kExtraBedrag1 && code <= kExtraBedrag3; }
 bool isLijstCode(int code) { return code >= kExtraLijst1 && code <= kExtraLijst3; }
 
-// Room for n values of v. When v lacks it, a new block is taken now (with
-// the large-page hint before anything is written into it) and v's values
-// move across in verhuis, which needs no more memory. leeg: v's values are
-// dropped instead.
+// Room for n values of v. When v lacks it, the room is taken now: an
+// array of blocks takes the blocks it lacks (its values stay where they
+// are); another array gets a new block (with the large-page hint before
+// anything is written into it) and its values move across in verhuis, which
+// needs no more memory. leeg: v's values are dropped instead.
 template <typename V>
 class Ruimte {
 public:
     Ruimte(V &v, qsizetype n, bool leeg = false) : v_(v), leeg_(leeg)
     {
-        if (!leeg && n <= v.capacity() && v.isDetached())
+        if constexpr (isBlokken) {
+            if (leeg) {
+                nieuw_.reserve(n);
+                groter_ = true;
+            } else {
+                v.reserve(n);
+            }
             return;
-        nieuw_.reserve(n);
-        GrotePaginasVoorRuimte(nieuw_);
-        groter_ = true;
+        } else {
+            if (!leeg && n <= v.capacity() && v.isDetached())
+                return;
+            nieuw_.reserve(n);
+            GrotePaginasVoorRuimte(nieuw_);
+            groter_ = true;
+        }
     }
     void verhuis()
     {
         if (!groter_)
             return;
-        if (leeg_) {
-            // nothing carried over
-        } else if (v_.isDetached()) {
-            for (auto &x : v_)
-                nieuw_.append(std::move(x));
-        } else {
-            for (const auto &x : std::as_const(v_))
-                nieuw_.append(x);
+        if constexpr (!isBlokken) {
+            if (leeg_) {
+                // nothing carried over
+            } else if (v_.isDetached()) {
+                for (auto &x : v_)
+                    nieuw_.append(std::move(x));
+            } else {
+                for (const auto &x : std::as_const(v_))
+                    nieuw_.append(x);
+            }
         }
         v_ = std::move(nieuw_);
     }
 
 private:
+    static constexpr bool isBlokken = !requires(V &v) { v.isDetached(); };
     V &v_;
     V nieuw_;
     bool leeg_;
@@ -204,8 +218,8 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
     // All the room first.
     Ruimte rekeningen(doc.rekeningen, oud + n);
     Ruimte regelmatig(doc.regelmatig, doc.regelmatig.size() + in.regelmatig.size());
-    std::array<std::optional<Ruimte<QVector<Bedrag>>>, 3> bedragen;
-    std::array<std::optional<Ruimte<QVector<Tekst>>>, 3> lijsten, teksten;
+    std::array<std::optional<Ruimte<BedragKolom>>, 3> bedragen;
+    std::array<std::optional<Ruimte<TekstKolom>>, 3> lijsten, teksten;
     for (int k = 0; k < 3; ++k) {
         const auto ruimte = [&](int code, auto &v, auto &r) {
             if (!kolommen.kolomBestaat[size_t(code)])
@@ -249,13 +263,10 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
             }
             auto &w = bronnen[size_t(b - eerste)];
             const qsizetype m = std::min(n, w.size());
-            if (w.isDetached()) {
-                for (qsizetype e = 0; e < m; ++e)
-                    v.append(std::move(w[e]));
-            } else {
-                for (qsizetype e = 0; e < m; ++e)
-                    v.append(std::as_const(w)[e]);
-            }
+            w.voorStukken(0, m, [&v](auto *p, qsizetype aantal) {
+                for (qsizetype e = 0; e < aantal; ++e)
+                    v.append(std::move(p[e]));
+            });
             v.resize(oud + n); // a file array shorter than its entries: empty values
         };
         voegToe(kExtraBedrag1 + k, doc.rekExtraBedrag[size_t(k)], in.rekExtraBedrag, kExtraBedrag1);

@@ -15,23 +15,20 @@ void elkeExtraKolom(D &doc, F f)
     }
 }
 
-// Resizes v to n; growing from below, to exactly n (resize alone rounds the
-// room up to a power of two).
+// Resizes v to n (growing takes the room n needs and no more).
 template <typename V>
 void maakLengte(V &v, qsizetype n)
 {
-    if (n > v.capacity())
-        v.reserve(n);
     v.resize(n);
 }
 
 // Writes the first free place at v's end once (a value made and taken away
 // again), so that its memory is at hand for the next append. Only where v
-// has room and a block of its own: a full or shared array is left alone.
+// has room: a full array is left alone.
 template <typename V>
 void raakEindAan(V &v)
 {
-    if (v.isEmpty() || v.size() >= v.capacity() || !v.isDetached())
+    if (v.isEmpty() || v.size() >= v.capacity())
         return;
     v.resize(v.size() + 1);
     v.resize(v.size() - 1);

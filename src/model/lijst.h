@@ -8,6 +8,7 @@
 #include "model/datum.h"
 #include "model/tekst.h"
 #include "model/rijkaart.h"
+#include "platform/blokvector.h"
 
 #include <QString>
 #include <QVector>
@@ -29,13 +30,18 @@ struct Rekening {
 
 } // namespace ab
 
-// An entry can be moved in memory as bytes (its texts are relocatable), so a
-// growing list is reallocated in place by the system instead of being copied
-// entry by entry: the first entry added to a long list just opened costs no
-// more than one added to a short one.
+// An entry can be moved in memory as bytes (its texts are relocatable): the
+// entries' array moves them as such when one is removed.
 Q_DECLARE_TYPEINFO(ab::Rekening, Q_RELOCATABLE_TYPE);
 
 namespace ab {
+
+// The arrays of a list's entries and of its extra columns. Removing an entry
+// from a long list moves at most half a block and one value a block after it
+// (see BlokVector); a block of entries is 192 KB, one of values 128 KB.
+using RekeningRij = BlokVector<Rekening, 12>;
+using BedragKolom = BlokVector<Bedrag, 14>;
+using TekstKolom = BlokVector<Tekst, 14>;
 
 // A list password, decided by its tag, never by its text.
 struct Wachtwoord {
@@ -106,15 +112,15 @@ struct RapportInstellingen {
 };
 
 struct LijstDocument {
-    QVector<Rekening> rekeningen; // aantalRekeningen == rekeningen.size()
+    RekeningRij rekeningen; // aantalRekeningen == rekeningen.size()
     // The values of the extra columns, one array per column indexed by entry:
     // amounts (codes 10..12), list values (13..15), texts (16..18). While its
     // column exists an array follows the entries (see voegRekeningToe,
     // verwijderRekening); when the column goes its values go (zetKolomBestaat).
     // A value beyond the end of its array is empty: 0 or the empty text.
-    std::array<QVector<Bedrag>, 3> rekExtraBedrag;
-    std::array<QVector<Tekst>, 3> rekExtraLijst;
-    std::array<QVector<Tekst>, 3> rekExtraTekst;
+    std::array<BedragKolom, 3> rekExtraBedrag;
+    std::array<TekstKolom, 3> rekExtraLijst;
+    std::array<TekstKolom, 3> rekExtraTekst;
     LijstEigenschappen eigenschappen;
     SysteemNamen systeemNamen;
     KolomModel kolommen;
@@ -158,14 +164,14 @@ struct LijstDocument {
     void maakRuimteKlaar();
 
 private:
-    template <typename T>
-    static const T &waarde(const QVector<T> &v, qint32 e)
+    template <typename V>
+    static const typename V::value_type &waarde(const V &v, qint32 e)
     {
-        static const T leeg{};
+        static const typename V::value_type leeg{};
         return e >= 0 && e < v.size() ? v[e] : leeg;
     }
-    template <typename T>
-    T &plek(QVector<T> &v, qint32 e)
+    template <typename V>
+    typename V::value_type &plek(V &v, qint32 e)
     {
         if (e >= v.size())
             v.resize(std::max<qsizetype>(rekeningen.size(), qsizetype(e) + 1));

@@ -865,15 +865,14 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
-    const Rekening *rek = doc.rekeningen.constData();
     WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
     // The arrays of the extra columns that exist, each read up to its own
     // length (an array shorter than the entries holds empty values for the rest).
     struct Kolom {
-        const Tekst *t = nullptr;
+        std::optional<TekstKolom::Loper<true>> t, vooruit;
         qint32 m = 0;
     };
-    const auto kolom = [n](const QVector<Tekst> &v) { return Kolom{v.constData(), qint32(std::min<qsizetype>(n, v.size()))}; };
+    const auto kolom = [n](const TekstKolom &v) { return Kolom{v.loper(), v.loper(), qint32(std::min<qsizetype>(n, v.size()))}; };
     std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
     std::array<Kolom, 3> lijst, tekst;
     bool extra = false;
@@ -889,10 +888,19 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
         }
     }
     static const Tekst leeg;
+    // The entries a stretch at a time (those side by side in memory).
+    qint32 van = 0, tot = 0;
+    const Rekening *rek = nullptr;
     for (qint32 i = 0; i < n; ++i) {
-        if (i + vooruit < n)
-            haalVoor(rek[i + vooruit].rekSubcategorie.constData());
-        const Rekening &r = rek[i];
+        if (i == tot) {
+            qsizetype m = n - i;
+            rek = doc.rekeningen.stuk(i, m);
+            van = i;
+            tot = i + qint32(m);
+        }
+        if (i + vooruit < tot)
+            haalVoor(rek[i - van + vooruit].rekSubcategorie.constData());
+        const Rekening &r = rek[i - van];
         subVerzamelaar.voegToe(i, r.rekSubcategorie);
         controleerTekst(r.rekSubcategorie, "a subcategory");
         controleerTekst(r.rekOmschrijving, "an entry's description");
@@ -901,13 +909,13 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
         for (size_t j = 0; j < 3; ++j) {
             if (lijstVerzamelaar[j]) {
                 if (i + vooruit < lijst[j].m)
-                    haalVoor(lijst[j].t[i + vooruit].constData());
-                const Tekst &v = i < lijst[j].m ? lijst[j].t[i] : leeg;
+                    haalVoor((*lijst[j].vooruit)[i + vooruit].constData());
+                const Tekst &v = i < lijst[j].m ? (*lijst[j].t)[i] : leeg;
                 lijstVerzamelaar[j]->voegToe(i, v);
                 controleerTekst(v, "a value of an extra column");
             }
             if (i < tekst[j].m)
-                controleerTekst(tekst[j].t[i], "a text of an extra column");
+                controleerTekst((*tekst[j].t)[i], "a text of an extra column");
         }
     }
     WaardeIndexen w;
@@ -999,23 +1007,24 @@ void schrijfGetallen(BinSchrijver &s, qint32 n, Waarde waarde)
 }
 
 // The texts of an extra text column, each as a counted scrambled string.
-void schrijfTekstKolom(BinSchrijver &s, const QVector<Tekst> &v, qint32 n)
+void schrijfTekstKolom(BinSchrijver &s, const TekstKolom &v, qint32 n)
 {
     const Verwarring &verwarrer = verwarring();
     const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-    const Tekst *t = v.constData();
-    for (qint32 i = 0; i < m; ++i) {
-        if (i + vooruit < m)
-            haalVoor(t[i + vooruit].constData());
-        if (!t[i].isAnsi() && !t[i].isEmpty()) {
-            schrijfCode(s, t[i], "a text of an extra column");
-            continue;
+    v.voorStukken(0, m, [&](const Tekst *t, qsizetype aantal) {
+        for (qsizetype i = 0; i < aantal; ++i) {
+            if (i + vooruit < aantal)
+                haalVoor(t[i + vooruit].constData());
+            if (!t[i].isAnsi() && !t[i].isEmpty()) {
+                schrijfCode(s, t[i], "a text of an extra column");
+                continue;
+            }
+            const QByteArrayView b = t[i].ansi();
+            char *p = s.plek(2 + b.size());
+            qToLittleEndian<qint16>(qint16(b.size()), p);
+            verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + 2), b.size());
         }
-        const QByteArrayView b = t[i].ansi();
-        char *p = s.plek(2 + b.size());
-        qToLittleEndian<qint16>(qint16(b.size()), p);
-        verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + 2), b.size());
-    }
+    });
     if (m < n)
         schrijfGetallen<qint16>(s, n - m, [](qint32) { return qint16(0); });
 }
@@ -1030,10 +1039,10 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
         return;
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraBedrag1 + j]) {
-            const QVector<Bedrag> &v = doc.rekExtraBedrag[j];
-            const Bedrag *b = v.constData();
+            const BedragKolom &v = doc.rekExtraBedrag[j];
+            auto b = v.loper();
             const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-            schrijfGetallen<qint64>(s, n, [b, m](qint32 i) { return i < m ? b[i] : Bedrag(0); });
+            schrijfGetallen<qint64>(s, n, [&b, m](qint32 i) { return i < m ? b[i] : Bedrag(0); });
         }
     for (const auto &extra : w.extra)
         if (extra)
@@ -1047,11 +1056,19 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
     const bool zakelijk = doc.eigenschappen.zakelijk;
     const qsizetype vast = zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2;
     const Verwarring &verwarrer = verwarring();
-    const Rekening *rek = doc.rekeningen.constData();
+    // The entries a stretch at a time (those side by side in memory).
+    qint32 van = 0, tot = 0;
+    const Rekening *rek = nullptr;
     for (qint32 i = 0; i < n; ++i) {
-        if (i + vooruit < n)
-            haalVoor(rek[i + vooruit].rekOmschrijving.constData());
-        const Rekening &r = rek[i];
+        if (i == tot) {
+            qsizetype m = n - i;
+            rek = doc.rekeningen.stuk(i, m);
+            van = i;
+            tot = i + qint32(m);
+        }
+        if (i + vooruit < tot)
+            haalVoor(rek[i - van + vooruit].rekOmschrijving.constData());
+        const Rekening &r = rek[i - van];
         const QByteArrayView b = r.rekOmschrijving.ansi(); // empty for a text kept as a QString
         const bool bytes = r.rekOmschrijving.isAnsi() || r.rekOmschrijving.isEmpty();
         char *p = s.plek(vast + (bytes ? 2 + b.size() : 0));
@@ -1426,14 +1443,15 @@ template <typename V>
 void maakRuimte(V &v, qint64 n, Delers &delers)
 {
     v.reserve(LijstDocument::ruimteVoor(n));
-    GrotePaginasVoorRuimte(v);
     if (delers.ploeg) {
-        char *data = reinterpret_cast<char *>(v.data());
-        const qsizetype bytes = qsizetype(n) * qsizetype(sizeof(typename V::value_type));
+        std::vector<std::pair<char *, qsizetype>> stukken;
+        v.voorRuimte(qsizetype(n), [&stukken](char *p, qsizetype bytes) { stukken.emplace_back(p, bytes); });
         const int delen = delers.aantal();
         delers.ploeg->doe([&](int t) {
-            const qsizetype van = bytes * t / delen, tot = bytes * (t + 1) / delen;
-            HaalPaginasBinnen(data + van, tot - van);
+            for (const auto &[data, bytes] : stukken) {
+                const qsizetype van = bytes * t / delen, tot = bytes * (t + 1) / delen;
+                HaalPaginasBinnen(data + van, tot - van);
+            }
         });
     }
     v.resize(n);
@@ -1484,11 +1502,10 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
         if (code <= kExtraBedrag3) {
-            QVector<Bedrag> &v = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-            maakRuimte(v, n, delers);
-            Bedrag *uit = v.data();
+            BedragKolom &uit = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
+            maakRuimte(uit, n, delers);
             leesVast(
-                l, n, 8, delers, "an amount", [uit](const char *p, qint64 i, int) { uit[i] = qFromLittleEndian<qint64>(p); },
+                l, n, 8, delers, "an amount", [&uit](const char *p, qint64 i, int) { uit[i] = qFromLittleEndian<qint64>(p); },
                 [&](qint64) { l.leesCurrency(); });
         } else if (isExtraLijst(code)) {
             const size_t j = size_t(code - kExtraLijst1);
@@ -1496,9 +1513,8 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
             std::vector<std::vector<TekstDeler::Waarde>> lijst;
             for (const auto &deler : delers.deler)
                 lijst.push_back(waardeTeksten(z.g.lijsten.extraLijst[j], *deler));
-            QVector<Tekst> &v = d.rekExtraLijst[j];
-            maakRuimte(v, n, delers);
-            Tekst *uit = v.data();
+            TekstKolom &uit = d.rekExtraLijst[j];
+            maakRuimte(uit, n, delers);
             leesVast(
                 l, n, 2, delers, "an integer",
                 [&](const char *p, qint64 i, int t) {
@@ -1507,9 +1523,8 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
                 },
                 [&](qint64) { waardeBijIndex(lijst[0], l.leesInteger(), "extra list"); });
         } else {
-            QVector<Tekst> &v = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-            maakRuimte(v, n, delers);
-            Tekst *uit = v.data();
+            TekstKolom &uit = d.rekExtraTekst[size_t(code - kExtraTekst1)];
+            maakRuimte(uit, n, delers);
             leesRecords(
                 l, n, 2, delers, "a text of an extra column",
                 [&](BinLezer &lezer, qint64 i, int t, int) {
@@ -1566,9 +1581,8 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     for (int t = 0; t < draden; ++t)
         delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
     PercentageVerzamelaar percentages(decimaalTeken);
-    QVector<Rekening> &rek = d.rekeningen;
-    maakRuimte(rek, n, delers);
-    Rekening *uit = rek.data();
+    RekeningRij &uit = d.rekeningen;
+    maakRuimte(uit, n, delers);
     // An entry's fields before its description's bytes: where that many bytes
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).

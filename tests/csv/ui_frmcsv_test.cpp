@@ -159,7 +159,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
     EXPECT_EQ(p.hv().DaterPaneel2->text(), p.L(TaalTekst::CsvGeopend));
 
     // Saved and opened again: the same entries.
-    const QVector<Rekening> voor = d.rekeningen;
+    const RekeningRij voor = d.rekeningen;
     p.berichten.paden = {p.pad(QStringLiteral("bank.kbxg"))};
     p.v->MMsaveAs_Click();
     ASSERT_FALSE(d.eigenschappen.lijstGewijzigd);
@@ -179,7 +179,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
 TEST(FrmCsv, CancelEndsTheImportWithoutAChange)
 {
     Proef p;
-    const QVector<Rekening> voor = p.v->staat().lijst.rekeningen;
+    const RekeningRij voor = p.v->staat().lijst.rekeningen;
     p.berichten.paden = {QStringLiteral(AB_TEST_DATA "/csv/bank.csv")};
     Modaal gebruiker([&] { kind<QPushButton>(p.csv(), QStringLiteral("cmdCancel"))->click(); });
     p.hv().MMopenCSV->trigger();

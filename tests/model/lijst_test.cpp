@@ -49,7 +49,7 @@ TEST(LijstDocument, ExtraArraysFollowTheEntriesWhileTheirColumnExists)
     EXPECT_EQ(doc.aantalRekeningen(), 3);
     EXPECT_EQ(doc.rekeningen[1].rekDatum, 45002);
     EXPECT_EQ(lijstWaarden(doc, 0), (QStringList{"v0", "v2", "v3"}));
-    EXPECT_EQ(doc.rekExtraBedrag[1], (QVector<Bedrag>{0, 20, 30}));
+    EXPECT_EQ(doc.rekExtraBedrag[1], (BedragKolom{0, 20, 30}));
     const qint32 nieuw = doc.voegRekeningToe(rekening(45010));
     EXPECT_EQ(doc.extraBedrag(1, nieuw), 0);
     EXPECT_EQ(doc.extraLijst(0, nieuw), "");
@@ -64,10 +64,10 @@ TEST(LijstDocument, ExtraArraysFollowTheEntriesWhileTheirColumnExists)
     EXPECT_EQ(doc.rekExtraLijst[0].size(), 4);
     // A column that stays keeps its values.
     doc.zetKolomBestaat(kExtraBedrag2, true);
-    EXPECT_EQ(doc.rekExtraBedrag[1], (QVector<Bedrag>{0, 20, 30, 0}));
+    EXPECT_EQ(doc.rekExtraBedrag[1], (BedragKolom{0, 20, 30, 0}));
 
     doc.zetAantalRekeningen(2);
-    EXPECT_EQ(doc.rekExtraBedrag[1], (QVector<Bedrag>{0, 20}));
+    EXPECT_EQ(doc.rekExtraBedrag[1], (BedragKolom{0, 20}));
     doc.wisRekeningen();
     EXPECT_EQ(doc.aantalRekeningen(), 0);
     EXPECT_TRUE(doc.rekExtraBedrag[1].isEmpty());
@@ -85,9 +85,9 @@ TEST(LijstDocument, AShortArrayReadsAsEmptyValuesAndGrowsWhenWritten)
     EXPECT_EQ(doc.extraTekst(2, 2), "");
     EXPECT_EQ(doc.extraTekst(2, -1), "");
     doc.extraTekstPlek(2, 1) = "x";
-    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<Tekst>{"", "x", ""}));
+    EXPECT_EQ(doc.rekExtraTekst[2], (TekstKolom{"", "x", ""}));
     doc.verwijderRekening(0);
-    EXPECT_EQ(doc.rekExtraTekst[2], (QVector<Tekst>{"x", ""}));
+    EXPECT_EQ(doc.rekExtraTekst[2], (TekstKolom{"x", ""}));
 }
 
 TEST(LijstDocument, ReadyingTheRoomChangesNothingAndNeverCopies)
@@ -97,11 +97,10 @@ TEST(LijstDocument, ReadyingTheRoomChangesNothingAndNeverCopies)
     doc.rekeningen.reserve(10);
     for (int i = 0; i < 3; ++i)
         doc.extraTekstPlek(0, doc.voegRekeningToe(rekening(Datum(100 + i)))) = QStringLiteral("t%1").arg(i);
-    const QVector<Rekening> gedeeld = doc.rekeningen; // shared: left alone
-    const QVector<Tekst> teksten = doc.rekExtraTekst[0];
+    const RekeningRij kopie = doc.rekeningen; // a copy of its own: left alone
+    const TekstKolom teksten = doc.rekExtraTekst[0];
     doc.maakRuimteKlaar();
-    EXPECT_TRUE(doc.rekeningen.isSharedWith(gedeeld));
-    doc.rekeningen.detach();
+    EXPECT_EQ(kopie.size(), 3);
     const qsizetype ruimte = doc.rekeningen.capacity();
     ASSERT_GT(ruimte, 3);
     doc.maakRuimteKlaar();

@@ -348,8 +348,10 @@ TEST(DuePaymentRun, TheRunPlacesRowsAsOneInsertionAtATimeWould)
                                                       sjabloon("b", dag(2008, 5, 2), 0, 3)};
         run.doc.regelmatig = losse.doc.regelmatig = sjablonen;
         VoegRegelmatigeBetalingenIn(run.o);
-        for (const Rekening &r : run.doc.rekeningen.mid(4))
+        for (qint32 e = 4; e < run.doc.aantalRekeningen(); ++e) {
+            const Rekening &r = run.doc.rekeningen[e];
             VoegRegelmatigeInLijst(losse.o, r.rekOmschrijving == "a" ? 0 : 1, r.rekDatum);
+        }
         EXPECT_EQ(run.rijen(), losse.rijen()) << oplopend;
         EXPECT_EQ(run.kaart(), losse.kaart()) << oplopend;
         EXPECT_EQ(run.grid.RowSel(), losse.grid.RowSel()) << oplopend;
@@ -371,9 +373,9 @@ TEST(DuePaymentRun, ExtraColumnsCountOnlyWhileTheyExist)
     VoegRegelmatigeBetalingenIn(s.o);
 
     ASSERT_EQ(s.doc.aantalRekeningen(), 1);
-    EXPECT_EQ(s.doc.rekExtraBedrag, (std::array<QVector<Bedrag>, 3>{{{}, {2 * bedragEenheid}, {}}}));
-    EXPECT_EQ(s.doc.rekExtraLijst, (std::array<QVector<Tekst>, 3>{{{"l1"}, {}, {}}}));
-    EXPECT_EQ(s.doc.rekExtraTekst, (std::array<QVector<Tekst>, 3>{}));
+    EXPECT_EQ(s.doc.rekExtraBedrag, (std::array<BedragKolom, 3>{{{}, {2 * bedragEenheid}, {}}}));
+    EXPECT_EQ(s.doc.rekExtraLijst, (std::array<TekstKolom, 3>{{{"l1"}, {}, {}}}));
+    EXPECT_EQ(s.doc.rekExtraTekst, (std::array<TekstKolom, 3>{}));
     std::array<Bedrag, 20> verwacht{};
     verwacht[0] = verwacht[1] = 7 * bedragEenheid; // income incl. VAT, all and shown
     verwacht[12] = verwacht[14] = 2 * bedragEenheid; // extra amount 2: all income, shown income

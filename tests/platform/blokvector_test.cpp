@@ -1,0 +1,220 @@
+#include "platform/blokvector.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace ab {
+namespace {
+
+// Blocks of four values, so that every edge of a block is met in a few
+// values; QString (counted, relocatable) so that a value lost or destroyed
+// twice shows under the sanitizers.
+using Kort = BlokVector<QString, 2>;
+
+QString w(int i) { return QString::number(i); }
+
+void verwachtGelijk(const Kort &v, const std::vector<QString> &model)
+{
+    ASSERT_EQ(v.size(), qsizetype(model.size()));
+    EXPECT_EQ(v.isEmpty(), model.empty());
+    EXPECT_GE(v.capacity(), v.size());
+    for (size_t i = 0; i < model.size(); ++i)
+        ASSERT_EQ(v[qsizetype(i)], model[i]) << "at " << i;
+    // The stretches cover the values in order, each as long as it can be.
+    std::vector<QString> gelopen;
+    v.voorStukken(0, v.size(), [&](const QString *p, qsizetype m) {
+        ASSERT_GT(m, 0);
+        gelopen.insert(gelopen.end(), p, p + m);
+    });
+    EXPECT_EQ(gelopen, model);
+    std::vector<QString> viaIterator(v.begin(), v.end());
+    EXPECT_EQ(viaIterator, model);
+}
+
+Kort gevuld(int n)
+{
+    Kort v;
+    for (int i = 0; i < n; ++i)
+        v.append(w(i));
+    return v;
+}
+
+std::vector<QString> model(int n)
+{
+    std::vector<QString> m;
+    for (int i = 0; i < n; ++i)
+        m.push_back(w(i));
+    return m;
+}
+
+TEST(BlokVector, RemovesAtEveryPlaceOfEveryBlock)
+{
+    // Every place of lists that end inside a block and on its edge, from
+    // the first value to the last, and repeated removes that turn the rings.
+    for (int n : {1, 3, 4, 5, 8, 9, 13, 16}) {
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " remove " << i);
+            Kort v = gevuld(n);
+            std::vector<QString> m = model(n);
+            v.remove(i);
+            m.erase(m.begin() + i);
+            verwachtGelijk(v, m);
+            // and on from the turned rings: the same place again, then the front
+            while (!m.empty()) {
+                const size_t j = std::min(size_t(i), m.size() - 1);
+                v.remove(qsizetype(j));
+                m.erase(m.begin() + qsizetype(j));
+                verwachtGelijk(v, m);
+                v.append(QStringLiteral("x"));
+                m.push_back(QStringLiteral("x"));
+                verwachtGelijk(v, m);
+                v.remove(0);
+                m.erase(m.begin());
+                if (!m.empty()) {
+                    v.remove(qsizetype(m.size()) - 1);
+                    m.pop_back();
+                }
+                verwachtGelijk(v, m);
+            }
+        }
+    }
+}
+
+TEST(BlokVector, GrowsResizesAndClears)
+{
+    Kort v;
+    verwachtGelijk(v, {});
+    v.reserve(6);
+    EXPECT_EQ(v.capacity(), 8); // whole blocks
+    std::vector<QString> m;
+    for (int i = 0; i < 11; ++i) { // past the room reserved: blocks are added
+        v.emplace_back(w(i));
+        m.push_back(w(i));
+    }
+    verwachtGelijk(v, m);
+    EXPECT_EQ(v.back(), w(10));
+
+    v.resize(5); // down, into a block
+    m.resize(5);
+    verwachtGelijk(v, m);
+    v.remove(1);
+    m.erase(m.begin() + 1);
+    v.resize(9); // up again: new values empty
+    m.resize(9);
+    verwachtGelijk(v, m);
+    v[8] = QStringLiteral("z");
+    m[8] = QStringLiteral("z");
+    verwachtGelijk(v, m);
+
+    const qsizetype ruimte = v.capacity();
+    v.clear();
+    verwachtGelijk(v, {});
+    EXPECT_EQ(v.capacity(), ruimte); // the room stays
+    v.append(QStringLiteral("a"));
+    verwachtGelijk(v, {QStringLiteral("a")});
+    v.resize(0);
+    verwachtGelijk(v, {});
+}
+
+TEST(BlokVector, CopiesAreOfTheirOwnAndMovesTakeAll)
+{
+    Kort v = gevuld(10);
+    v.remove(2); // turned rings are copied in order
+    std::vector<QString> m = model(10);
+    m.erase(m.begin() + 2);
+    Kort kopie = v;
+    kopie[0] = QStringLiteral("k");
+    verwachtGelijk(v, m);
+    EXPECT_FALSE(kopie == v);
+    kopie[0] = v[0];
+    EXPECT_TRUE(kopie == v);
+
+    Kort verhuisd = std::move(kopie);
+    verwachtGelijk(verhuisd, m);
+    verhuisd = Kort{QStringLiteral("p"), QStringLiteral("q")};
+    verwachtGelijk(verhuisd, {QStringLiteral("p"), QStringLiteral("q")});
+    verhuisd = v;
+    verwachtGelijk(verhuisd, m);
+}
+
+TEST(BlokVector, StretchesOfARangeAndSideBySideBlocks)
+{
+    // Reserved at once, the blocks lie side by side: one stretch until a
+    // remove turns the rings.
+    BlokVector<int, 2> v;
+    v.reserve(12);
+    for (int i = 0; i < 12; ++i)
+        v.append(i);
+    int stukken = 0;
+    v.voorStukken(0, 12, [&](const int *, qsizetype m) {
+        ++stukken;
+        EXPECT_EQ(m, 12);
+    });
+    EXPECT_EQ(stukken, 1);
+
+    v.remove(0);
+    std::vector<int> gezien;
+    v.voorStukken(3, 9, [&](int *p, qsizetype m) { gezien.insert(gezien.end(), p, p + m); });
+    EXPECT_EQ(gezien, (std::vector<int>{4, 5, 6, 7, 8, 9}));
+    gezien.clear();
+    v.voorStukken(-2, 99, [&](int *p, qsizetype m) { gezien.insert(gezien.end(), p, p + m); });
+    EXPECT_EQ(gezien.size(), 11u);
+    v.voorStukken(5, 5, [](int *, qsizetype) { FAIL() << "an empty range has no stretches"; });
+}
+
+TEST(BlokVector, RandomOperationsMatchAPlainArray)
+{
+    std::mt19937 kans(20240601);
+    Kort v;
+    std::vector<QString> m;
+    for (int stap = 0; stap < 4000; ++stap) {
+        const int soort = int(kans() % 10);
+        if (soort < 4 || m.empty()) {
+            v.append(w(stap));
+            m.push_back(w(stap));
+        } else if (soort < 8) {
+            const size_t i = kans() % m.size();
+            v.remove(qsizetype(i));
+            m.erase(m.begin() + qsizetype(i));
+        } else if (soort == 8) {
+            const size_t n = kans() % (m.size() + 6);
+            v.resize(qsizetype(n));
+            m.resize(n);
+        } else {
+            const size_t i = kans() % m.size();
+            v[qsizetype(i)] = w(-stap);
+            m[i] = w(-stap);
+        }
+        if (stap % 50 == 0 || m.size() < 10)
+            verwachtGelijk(v, m);
+    }
+    verwachtGelijk(v, m);
+}
+
+TEST(BlokVector, LargeRoomComesFromTheSystemAndWorksTheSame)
+{
+    // More than the size from which room is taken straight from the system.
+    BlokVector<qint64, 12> v;
+    const qsizetype n = 700000;
+    v.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        v.append(i);
+    v.remove(5);
+    v.remove(n - 2);
+    EXPECT_EQ(v.size(), n - 2);
+    EXPECT_EQ(v[4], 4);
+    EXPECT_EQ(v[5], 6);
+    EXPECT_EQ(v[n - 3], n - 2);
+    qint64 som = 0;
+    v.voorStukken(0, v.size(), [&](const qint64 *p, qsizetype m) {
+        for (qsizetype i = 0; i < m; ++i)
+            som += p[i];
+    });
+    EXPECT_EQ(som, n * (n - 1) / 2 - 5 - (n - 1));
+}
+
+} // namespace
+} // namespace ab
