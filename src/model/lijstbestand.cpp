@@ -244,6 +244,21 @@ inline void haalVoor(const void *p)
 #endif
 }
 
+// Calls f(i, entry i, later) for the first n entries in order, a stretch at a
+// time (those side by side in memory); later is the entry vooruit places on
+// when it lies in the same stretch (to be fetched ahead), else null.
+template <typename F>
+inline void elkeRekening(const RekeningRij &rekeningen, qint32 n, qsizetype vooruit, F &&f)
+{
+    for (qint32 van = 0; van < n;) {
+        qsizetype m = n - van;
+        const Rekening *rek = rekeningen.stuk(van, m);
+        for (qint32 j = 0; j < qint32(m); ++j)
+            f(van + j, rek[j], j + vooruit < m ? rek + j + vooruit : nullptr);
+        van += qint32(m);
+    }
+}
+
 // How far ahead the walks over the entries fetch the bytes of their texts,
 // which lie elsewhere in memory.
 constexpr qsizetype vooruit = 16;
@@ -888,24 +903,14 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
         }
     }
     static const Tekst leeg;
-    // The entries a stretch at a time (those side by side in memory).
-    qint32 van = 0, tot = 0;
-    const Rekening *rek = nullptr;
-    for (qint32 i = 0; i < n; ++i) {
-        if (i == tot) {
-            qsizetype m = n - i;
-            rek = doc.rekeningen.stuk(i, m);
-            van = i;
-            tot = i + qint32(m);
-        }
-        if (i + vooruit < tot)
-            haalVoor(rek[i - van + vooruit].rekSubcategorie.constData());
-        const Rekening &r = rek[i - van];
+    elkeRekening(doc.rekeningen, n, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
+        if (later)
+            haalVoor(later->rekSubcategorie.constData());
         subVerzamelaar.voegToe(i, r.rekSubcategorie);
         controleerTekst(r.rekSubcategorie, "a subcategory");
         controleerTekst(r.rekOmschrijving, "an entry's description");
         if (!extra)
-            continue;
+            return;
         for (size_t j = 0; j < 3; ++j) {
             if (lijstVerzamelaar[j]) {
                 if (i + vooruit < lijst[j].m)
@@ -917,7 +922,7 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc)
             if (i < tekst[j].m)
                 controleerTekst((*tekst[j].t)[i], "a text of an extra column");
         }
-    }
+    });
     WaardeIndexen w;
     w.sub = subVerzamelaar.klaar();
     for (size_t j = 0; j < 3; ++j)
@@ -1056,19 +1061,9 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
     const bool zakelijk = doc.eigenschappen.zakelijk;
     const qsizetype vast = zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2;
     const Verwarring &verwarrer = verwarring();
-    // The entries a stretch at a time (those side by side in memory).
-    qint32 van = 0, tot = 0;
-    const Rekening *rek = nullptr;
-    for (qint32 i = 0; i < n; ++i) {
-        if (i == tot) {
-            qsizetype m = n - i;
-            rek = doc.rekeningen.stuk(i, m);
-            van = i;
-            tot = i + qint32(m);
-        }
-        if (i + vooruit < tot)
-            haalVoor(rek[i - van + vooruit].rekOmschrijving.constData());
-        const Rekening &r = rek[i - van];
+    elkeRekening(doc.rekeningen, n, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
+        if (later)
+            haalVoor(later->rekOmschrijving.constData());
         const QByteArrayView b = r.rekOmschrijving.ansi(); // empty for a text kept as a QString
         const bool bytes = r.rekOmschrijving.isAnsi() || r.rekOmschrijving.isEmpty();
         char *p = s.plek(vast + (bytes ? 2 + b.size() : 0));
@@ -1080,11 +1075,11 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
         qToLittleEndian<qint16>(w.sub.index(i), p + vast - 2);
         if (!bytes) {
             schrijfCode(s, r.rekOmschrijving, "an entry's description");
-            continue;
+            return;
         }
         qToLittleEndian<qint16>(qint16(b.size()), p + vast);
         verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + vast + 2), b.size());
-    }
+    });
 }
 
 // Overview choices, filter, sort item, save date, overview check boxes and direction.
