@@ -69,8 +69,9 @@ TEST(BlokRij, InsertAndEraseAnywhereAgreeWithAVector)
         }
         }
         ASSERT_EQ(rij.size(), qsizetype(model.size())) << "step " << stap;
-        if (stap % 7 == 0)
+        if (stap % 7 == 0) {
             ASSERT_EQ(inhoud(rij), model) << "step " << stap;
+        }
     }
     // The runs cover every element once, in order.
     std::vector<int> gelezen;
@@ -204,8 +205,9 @@ TEST(RijKaart, AgreesWithAPlainVectorThroughRemovalsAdditionsAndFolds)
             const qsizetype rij = qsizetype(kans() % unsigned(kaart.size()));
             ASSERT_EQ(kaart[rij], model[rij]) << "step " << stap << " row " << rij;
         }
-        if (stap % 97 == 0)
+        if (stap % 97 == 0) {
             ASSERT_EQ(kaart.naarVector(), model) << "step " << stap;
+        }
     }
     EXPECT_EQ(kaart.naarVector(), model);
     EXPECT_EQ(kaart.value(-1, -7), -7);
