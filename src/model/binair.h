@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace ab {
@@ -177,6 +178,12 @@ public:
             return p;
         }
         return plekLang(n);
+    }
+    // With an afvoer: how many bytes plek gives before the block goes out;
+    // without one there is no end to the room.
+    qsizetype ruimte() const
+    {
+        return afvoer ? snelEinde - pos : std::numeric_limits<qsizetype>::max();
     }
     // Hands the bytes still in the buffer to the afvoer (with houdtVast,
     // then the last call).

@@ -196,22 +196,26 @@ void controleerTekst(const QString &tekst, const char *wat)
                               .arg(maxTekstLengte));
 }
 
+// The scrambled Windows-1252 bytes of a text, one a character, at uit.
+void verwarTekst(const QString &tekst, quint8 *uit)
+{
+    const Tekentabellen &tabel = tekentabellen();
+    const auto *in = reinterpret_cast<const char16_t *>(tekst.constData());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = in[i];
+        const quint8 b = c < 0x80 ? quint8(c) : quint8(ansiByte(QChar(c)));
+        uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[b]);
+    }
+}
+
 // A text of the file: its Windows-1252 bytes scrambled, as a counted string.
 void schrijfCode(BinSchrijver &s, const QString &tekst, const char *wat)
 {
     controleerTekst(tekst, wat);
     const qsizetype n = tekst.size();
     s.schrijfInteger(qint16(n));
-    if (n == 0)
-        return;
-    const Tekentabellen &tabel = tekentabellen();
-    auto *uit = reinterpret_cast<quint8 *>(s.plek(n));
-    const auto *in = reinterpret_cast<const char16_t *>(tekst.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i];
-        const quint8 b = c < 0x80 ? quint8(c) : quint8(ansiByte(QChar(c)));
-        uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[b]);
-    }
+    if (n > 0)
+        verwarTekst(tekst, reinterpret_cast<quint8 *>(s.plek(n)));
 }
 
 inline void controleerTekst(const Tekst &tekst, const char *wat)
@@ -220,18 +224,17 @@ inline void controleerTekst(const Tekst &tekst, const char *wat)
         controleerTekst(tekst.tekst(), wat);
 }
 
-// The same for a text of the entries: its bytes scrambled as they are.
-void schrijfCode(BinSchrijver &s, const Tekst &tekst, const char *wat)
+// A text of the entries (its length checked before) as a counted scrambled
+// string at p, 2 + size() bytes; returns where the next bytes go.
+Q_ALWAYS_INLINE char *zetCode(char *p, const Verwarring &v, const Tekst &tekst)
 {
-    if (!tekst.isAnsi()) {
-        schrijfCode(s, tekst.tekst(), wat);
-        return;
-    }
-    const QByteArrayView bytes = tekst.ansi();
-    const qsizetype n = bytes.size();
-    controleerTekst(tekst, wat);
-    s.schrijfInteger(qint16(n));
-    verwar(verwarring(), reinterpret_cast<const quint8 *>(bytes.data()), reinterpret_cast<quint8 *>(s.plek(n)), n);
+    const qsizetype n = tekst.size();
+    qToLittleEndian<qint16>(qint16(n), p);
+    if (Q_LIKELY(tekst.isAnsi() || n == 0))
+        verwar(v, reinterpret_cast<const quint8 *>(tekst.ansi().data()), reinterpret_cast<quint8 *>(p + 2), n);
+    else
+        verwarTekst(tekst.eigen(), reinterpret_cast<quint8 *>(p + 2));
+    return p + 2 + n;
 }
 
 // Asks the processor to fetch the memory at p ahead of its use.
@@ -248,15 +251,20 @@ inline void haalVoor(const void *p)
 // time (those side by side in memory); later is the entry vooruit places on
 // when it lies in the same stretch (to be fetched ahead), else null.
 template <typename F>
-inline void elkeRekening(const RekeningRij &rekeningen, qint32 n, qsizetype vooruit, F &&f)
+inline void elkeRekening(const RekeningRij &rekeningen, qint32 van, qint32 tot, qsizetype vooruit, F &&f)
 {
-    for (qint32 van = 0; van < n;) {
-        qsizetype m = n - van;
+    while (van < tot) {
+        qsizetype m = tot - van;
         const Rekening *rek = rekeningen.stuk(van, m);
         for (qint32 j = 0; j < qint32(m); ++j)
             f(van + j, rek[j], j + vooruit < m ? rek + j + vooruit : nullptr);
         van += qint32(m);
     }
+}
+template <typename F>
+inline void elkeRekening(const RekeningRij &rekeningen, qint32 n, qsizetype vooruit, F &&f)
+{
+    elkeRekening(rekeningen, 0, n, vooruit, std::forward<F>(f));
 }
 
 // How far ahead the walks over the entries fetch the bytes of their texts,
@@ -315,18 +323,33 @@ inline bool gelijk(QByteArrayView a, QByteArrayView b)
 // case; equal ones in order of first use), and each entry's index into them.
 struct WaardeIndex {
     QStringList waarden;
-    std::vector<qint16> rang;          // [value, in order of first use] -> its place in waarden
-    std::unique_ptr<qint16[]> eerste;  // [entry] -> its value, in order of first use
+    std::unique_ptr<qint16[]> plaats; // [entry] -> the place of its value in waarden
 
-    qint16 index(qsizetype e) const { return rang[size_t(eerste[size_t(e)])]; }
+    qint16 index(qsizetype e) const { return plaats[size_t(e)]; }
 };
 
+// Numbers the values of one text field in order of first use, over the
+// entries handed to it in order: eerste[e] is the number of entry e's value.
+// Several of them may each take a stretch of the entries, and the first then
+// takes over what the others met (neemOver), stretch by stretch in order, so
+// that the numbers are those of one walk over all entries.
 class WaardeVerzamelaar {
 public:
-    WaardeVerzamelaar(qsizetype aantal, const char *wat)
-        : wat(wat), eerste(new qint16[size_t(std::max<qsizetype>(aantal, 1))]), tabel(256, -1)
+    WaardeVerzamelaar(qint16 *eerste, const char *wat) : wat(wat), eerste(eerste), tabel(256, -1) {}
+    WaardeVerzamelaar(const WaardeVerzamelaar &) = delete;
+    WaardeVerzamelaar &operator=(const WaardeVerzamelaar &) = delete;
+
+    qsizetype aantal() const { return volgorde.size(); }
+
+    // The values another one met, in its order of first use, numbered here:
+    // [its number] -> the number here.
+    std::vector<qint16> neemOver(const WaardeVerzamelaar &ander)
     {
-        GrotePaginasVoor(eerste.get(), aantal * qsizetype(sizeof(qint16)));
+        std::vector<qint16> nummer;
+        nummer.reserve(size_t(ander.volgorde.size()));
+        for (const Tekst &t : ander.volgorde)
+            nummer.push_back(zoek(t));
+        return nummer;
     }
 
     // The value of entry e (entries in order).
@@ -348,7 +371,8 @@ public:
         vak = {adres, n, id};
     }
 
-    WaardeIndex klaar()
+    // The values in the order stored; rang: [number] -> place among them.
+    QStringList klaar(std::vector<qint16> &rang) const
     {
         QStringList teksten;
         teksten.reserve(volgorde.size());
@@ -360,15 +384,14 @@ public:
         std::stable_sort(orde.begin(), orde.end(), [&](qint32 a, qint32 b) {
             return QString::compare(teksten[a], teksten[b], Qt::CaseInsensitive) < 0;
         });
-        WaardeIndex w;
-        w.rang.resize(orde.size());
-        w.waarden.reserve(qsizetype(orde.size()));
+        QStringList waarden;
+        rang.resize(orde.size());
+        waarden.reserve(qsizetype(orde.size()));
         for (size_t i = 0; i < orde.size(); ++i) {
-            w.rang[size_t(orde[i])] = qint16(i);
-            w.waarden.append(teksten[orde[i]]);
+            rang[size_t(orde[i])] = qint16(i);
+            waarden.append(teksten[orde[i]]);
         }
-        w.eerste = std::move(eerste);
-        return w;
+        return waarden;
     }
 
 private:
@@ -433,7 +456,7 @@ private:
         qint16 id = 0;
     };
     const char *wat;
-    std::unique_ptr<qint16[]> eerste;
+    qint16 *eerste;
     std::vector<Vak> vakken = std::vector<Vak>(4096);
     // The values in order of first use, with the spread of their bytes; the
     // slots hold their numbers (-1: free).
@@ -866,69 +889,189 @@ void controleerGrenzen(const LijstDocument &doc, const QByteArray &valuta)
     }
 }
 
-// The value lists of the entries and each entry's index into them; the
-// list of an extra column that does not exist stays empty.
+// The entries are measured and written in brokken of this many: how many
+// bytes a brok takes in each part of the file is known before any of it is
+// written, so that the threads can each write their share in place.
+constexpr qint32 brok = 32;
+
+// The value lists of the entries and each entry's index into them (the list
+// of an extra column that does not exist stays empty), and the bytes each
+// brok of entries takes among the entries and in each extra text column.
 struct WaardeIndexen {
     WaardeIndex sub;
     std::array<std::optional<WaardeIndex>, 3> extra;
+    std::vector<quint32> rekeningBrokken;
+    std::array<std::vector<quint32>, 3> tekstBrokken;
 };
 
-// One walk over the entries gathers the value lists and checks the length
-// of every text of an entry.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc)
+// The bytes of an entry's fixed fields: date, category, amount, the amount
+// excl. VAT (business lists) and the subcategory's index.
+qsizetype vasteBytes(const LijstDocument &doc) { return doc.eigenschappen.zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2; }
+
+// Where share k of t shares of n entries begins (on the start of a brok).
+qint32 deelBegin(qint32 n, int k, int t)
+{
+    return k >= t ? n : qint32(qint64(n) * k / t) / brok * brok;
+}
+
+// How many threads encode the entries: one for a short list.
+int schrijfDraden(qint32 n, int draden)
+{
+    if (draden > 0)
+        return draden;
+    return n >= 100000 ? int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 4)) : 1;
+}
+
+// One walk over the entries, in delen stretches side by side, gathers the
+// value lists, measures the brokken and checks the length of every text of
+// an entry; the numbers of the values are then as one walk in order gives them.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg, int delen)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
+    const qsizetype vast = vasteBytes(doc);
+    const size_t brokken = size_t((qint64(n) + brok - 1) / brok);
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
-    WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
-    // The arrays of the extra columns that exist, each read up to its own
-    // length (an array shorter than the entries holds empty values for the rest).
-    struct Kolom {
-        std::optional<TekstKolom::Loper<true>> t, vooruit;
-        qint32 m = 0;
+    // [entry] -> the number of its value, then its place in the stored list.
+    const auto nummers = [n] {
+        std::unique_ptr<qint16[]> p(new qint16[size_t(std::max<qint32>(n, 1))]);
+        GrotePaginasVoor(p.get(), qsizetype(n) * qsizetype(sizeof(qint16)));
+        return p;
     };
-    const auto kolom = [n](const TekstKolom &v) { return Kolom{v.loper(), v.loper(), qint32(std::min<qsizetype>(n, v.size()))}; };
-    std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
-    std::array<Kolom, 3> lijst, tekst;
+    WaardeIndexen w;
+    w.sub.plaats = nummers();
+    w.rekeningBrokken.assign(brokken, 0);
+    std::array<std::unique_ptr<qint16[]>, 3> lijstNummers;
     bool extra = false;
     for (size_t j = 0; j < 3; ++j) {
         if (bestaat(kExtraLijst1 + int(j))) {
-            lijstVerzamelaar[j].emplace(n, "the value list of an extra column");
-            lijst[j] = kolom(doc.rekExtraLijst[j]);
+            lijstNummers[j] = nummers();
             extra = true;
         }
         if (bestaat(kExtraTekst1 + int(j))) {
-            tekst[j] = kolom(doc.rekExtraTekst[j]);
+            w.tekstBrokken[j].assign(brokken, 0);
             extra = true;
         }
     }
+    struct Deel {
+        std::optional<WaardeVerzamelaar> sub;
+        std::array<std::optional<WaardeVerzamelaar>, 3> lijst;
+    };
+    std::vector<Deel> deel(static_cast<size_t>(delen));
+    for (Deel &d : deel) {
+        d.sub.emplace(w.sub.plaats.get(), "the subcategory list");
+        for (size_t j = 0; j < 3; ++j)
+            if (lijstNummers[j])
+                d.lijst[j].emplace(lijstNummers[j].get(), "the value list of an extra column");
+    }
     static const Tekst leeg;
-    elkeRekening(doc.rekeningen, n, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
-        if (later)
-            haalVoor(later->rekSubcategorie.constData());
-        subVerzamelaar.voegToe(i, r.rekSubcategorie);
-        controleerTekst(r.rekSubcategorie, "a subcategory");
-        controleerTekst(r.rekOmschrijving, "an entry's description");
-        if (!extra)
+    ploeg.doe([&](int t) {
+        if (t >= delen)
             return;
+        Deel &d = deel[size_t(t)];
+        // The arrays of the extra columns that exist, each read up to its own
+        // length (an array shorter than the entries holds empty values for the rest).
+        struct Kolom {
+            std::optional<TekstKolom::Loper<true>> t, vooruit;
+            qint32 m = 0;
+        };
+        const auto kolom = [n](const TekstKolom &v) { return Kolom{v.loper(), v.loper(), qint32(std::min<qsizetype>(n, v.size()))}; };
+        std::array<Kolom, 3> lijst, tekst;
         for (size_t j = 0; j < 3; ++j) {
-            if (lijstVerzamelaar[j]) {
-                if (i + vooruit < lijst[j].m)
-                    haalVoor((*lijst[j].vooruit)[i + vooruit].constData());
-                const Tekst &v = i < lijst[j].m ? (*lijst[j].t)[i] : leeg;
-                lijstVerzamelaar[j]->voegToe(i, v);
-                controleerTekst(v, "a value of an extra column");
+            if (d.lijst[j])
+                lijst[j] = kolom(doc.rekExtraLijst[j]);
+            if (!w.tekstBrokken[j].empty())
+                tekst[j] = kolom(doc.rekExtraTekst[j]);
+        }
+        elkeRekening(doc.rekeningen, deelBegin(n, t, delen), deelBegin(n, t + 1, delen), vooruit,
+                     [&](qint32 i, const Rekening &r, const Rekening *later) {
+            if (later)
+                haalVoor(later->rekSubcategorie.constData());
+            d.sub->voegToe(i, r.rekSubcategorie);
+            controleerTekst(r.rekSubcategorie, "a subcategory");
+            controleerTekst(r.rekOmschrijving, "an entry's description");
+            w.rekeningBrokken[size_t(i / brok)] += quint32(vast + 2 + r.rekOmschrijving.size());
+            if (!extra)
+                return;
+            for (size_t j = 0; j < 3; ++j) {
+                if (d.lijst[j]) {
+                    if (i + vooruit < lijst[j].m)
+                        haalVoor((*lijst[j].vooruit)[i + vooruit].constData());
+                    const Tekst &v = i < lijst[j].m ? (*lijst[j].t)[i] : leeg;
+                    d.lijst[j]->voegToe(i, v);
+                    controleerTekst(v, "a value of an extra column");
+                }
+                if (w.tekstBrokken[j].empty())
+                    continue;
+                qsizetype bytes = 2;
+                if (i < tekst[j].m) {
+                    const Tekst &v = (*tekst[j].t)[i];
+                    controleerTekst(v, "a text of an extra column");
+                    bytes += v.size();
+                }
+                w.tekstBrokken[j][size_t(i / brok)] += quint32(bytes);
             }
-            if (i < tekst[j].m)
-                controleerTekst((*tekst[j].t)[i], "a text of an extra column");
+        });
+    });
+
+    // The first stretch's numbering takes over those of the others in order;
+    // naar[list][stretch]: [number in the stretch] -> place in the stored list.
+    std::array<std::vector<std::vector<qint16>>, 4> naar;
+    qint16 *plaats[4] = {w.sub.plaats.get(), lijstNummers[0].get(), lijstNummers[1].get(), lijstNummers[2].get()};
+    for (size_t l = 0; l < 4; ++l) {
+        if (!plaats[l])
+            continue;
+        const auto verzamelaar = [&](Deel &d) -> WaardeVerzamelaar & { return l == 0 ? *d.sub : *d.lijst[l - 1]; };
+        WaardeVerzamelaar &eerste = verzamelaar(deel[0]);
+        naar[l].resize(size_t(delen));
+        naar[l][0].resize(size_t(eerste.aantal()));
+        for (size_t id = 0; id < naar[l][0].size(); ++id)
+            naar[l][0][id] = qint16(id);
+        for (size_t t = 1; t < size_t(delen); ++t)
+            naar[l][t] = eerste.neemOver(verzamelaar(deel[t]));
+        std::vector<qint16> rang;
+        QStringList waarden = eerste.klaar(rang);
+        for (std::vector<qint16> &v : naar[l])
+            for (qint16 &id : v)
+                id = rang[size_t(id)];
+        if (l == 0) {
+            w.sub.waarden = std::move(waarden);
+        } else {
+            w.extra[l - 1].emplace();
+            w.extra[l - 1]->waarden = std::move(waarden);
+        }
+    }
+    ploeg.doe([&](int t) {
+        if (t >= delen)
+            return;
+        const qint32 van = deelBegin(n, t, delen), tot = deelBegin(n, t + 1, delen);
+        for (size_t l = 0; l < 4; ++l) {
+            if (!plaats[l])
+                continue;
+            const qint16 *tabel = naar[l][size_t(t)].data();
+            qint16 *p = plaats[l];
+            for (qint32 e = van; e < tot; ++e)
+                p[e] = tabel[p[e]];
         }
     });
-    WaardeIndexen w;
-    w.sub = subVerzamelaar.klaar();
     for (size_t j = 0; j < 3; ++j)
-        if (lijstVerzamelaar[j])
-            w.extra[j] = lijstVerzamelaar[j]->klaar();
+        if (lijstNummers[j])
+            w.extra[j]->plaats = std::move(lijstNummers[j]);
     return w;
+}
+
+// The same on the threads of the ploeg. Where a limit of the format is
+// exceeded, the walk is made once more in one stretch, so that the error is
+// the one a walk in order meets first.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg)
+{
+    if (ploeg.aantal() > 1) {
+        try {
+            return verzamelWaarden(doc, ploeg, ploeg.aantal());
+        } catch (const BestandFout &) {
+        }
+    }
+    return verzamelWaarden(doc, ploeg, 1);
 }
 
 // Marker, version, password, balances, description, currency and kind.
@@ -1011,31 +1154,63 @@ void schrijfGetallen(BinSchrijver &s, qint32 n, Waarde waarde)
     }
 }
 
-// The texts of an extra text column, each as a counted scrambled string.
-void schrijfTekstKolom(BinSchrijver &s, const TekstKolom &v, qint32 n)
+// Items 0..n-1 of one part of the file (brokken: the bytes of each brok of
+// them), a group of brokken at a time: a group takes the room left in the
+// writer's block (or a block of its own when little is left), and the
+// threads of the ploeg each write a share of its brokken in place, side by
+// side. schrijf(van, tot, p) writes the items van..tot-1 from p on.
+template <typename Schrijf>
+void schrijfInGroepen(BinSchrijver &s, Ploeg &ploeg, qint32 n, const std::vector<quint32> &brokken, Schrijf &&schrijf)
+{
+    constexpr qsizetype groep = qsizetype(1) << 20;
+    const size_t t = size_t(ploeg.aantal());
+    std::vector<qsizetype> begin(t + 1);
+    for (size_t b = 0; b < brokken.size();) {
+        const qsizetype ruimte = s.ruimte();
+        const qsizetype max = ruimte >= groep / 4 ? std::min(ruimte, groep) : groep;
+        size_t e = b;
+        qsizetype som = brokken[e++];
+        while (e < brokken.size() && som + qsizetype(brokken[e]) <= max)
+            som += brokken[e++];
+        char *p = s.plek(som);
+        const size_t aantal = e - b;
+        qsizetype bij = 0;
+        for (size_t k = 0, c = b; k <= t; ++k) {
+            for (const size_t tot = b + aantal * k / t; c < tot; ++c)
+                bij += brokken[c];
+            begin[k] = bij;
+        }
+        ploeg.doe([&](int k) {
+            const size_t van = b + aantal * size_t(k) / t, tot = b + aantal * size_t(k + 1) / t;
+            if (van < tot)
+                schrijf(qint32(van) * brok, std::min<qint32>(n, qint32(tot) * brok), p + begin[size_t(k)]);
+        });
+        b = e;
+    }
+}
+
+// The texts of an extra text column, each as a counted scrambled string; an
+// array shorter than the entries gives empty texts for the rest.
+void schrijfTekstKolom(BinSchrijver &s, Ploeg &ploeg, const TekstKolom &v, qint32 n, const std::vector<quint32> &brokken)
 {
     const Verwarring &verwarrer = verwarring();
     const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-    v.voorStukken(0, m, [&](const Tekst *t, qsizetype aantal) {
-        for (qsizetype i = 0; i < aantal; ++i) {
-            if (i + vooruit < aantal)
-                haalVoor(t[i + vooruit].constData());
-            if (!t[i].isAnsi() && !t[i].isEmpty()) {
-                schrijfCode(s, t[i], "a text of an extra column");
-                continue;
-            }
-            const QByteArrayView b = t[i].ansi();
-            char *p = s.plek(2 + b.size());
-            qToLittleEndian<qint16>(qint16(b.size()), p);
-            verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + 2), b.size());
-        }
+    schrijfInGroepen(s, ploeg, n, brokken, [&](qint32 van, qint32 tot, char *p) {
+        if (van < std::min(tot, m))
+            v.voorStukken(van, std::min(tot, m), [&](const Tekst *t, qsizetype aantal) {
+                for (qsizetype i = 0; i < aantal; ++i) {
+                    if (i + vooruit < aantal)
+                        haalVoor(t[i + vooruit].constData());
+                    p = zetCode(p, verwarrer, t[i]);
+                }
+            });
+        for (qint32 i = std::max(van, m); i < tot; ++i, p += 2)
+            qToLittleEndian<qint16>(0, p);
     });
-    if (m < n)
-        schrijfGetallen<qint16>(s, n - m, [](qint32) { return qint16(0); });
 }
 
 // The extra columns column by column, then the fixed fields entry by entry.
-void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIndexen &w)
+void schrijfRekeningen(BinSchrijver &s, Ploeg &ploeg, const LijstDocument &doc, const WaardeIndexen &w)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
@@ -1054,31 +1229,25 @@ void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIn
             schrijfGetallen<qint16>(s, n, [&extra](qint32 i) { return extra->index(i); });
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraTekst1 + j])
-            schrijfTekstKolom(s, doc.rekExtraTekst[j], n);
+            schrijfTekstKolom(s, ploeg, doc.rekExtraTekst[j], n, w.tekstBrokken[j]);
 
     // An entry: date, category, amount, the amount excl. VAT (business
     // lists), the subcategory's index and the description.
     const bool zakelijk = doc.eigenschappen.zakelijk;
-    const qsizetype vast = zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2;
+    const qsizetype vast = vasteBytes(doc);
     const Verwarring &verwarrer = verwarring();
-    elkeRekening(doc.rekeningen, n, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
-        if (later)
-            haalVoor(later->rekOmschrijving.constData());
-        const QByteArrayView b = r.rekOmschrijving.ansi(); // empty for a text kept as a QString
-        const bool bytes = r.rekOmschrijving.isAnsi() || r.rekOmschrijving.isEmpty();
-        char *p = s.plek(vast + (bytes ? 2 + b.size() : 0));
-        qToLittleEndian<double>(r.rekDatum, p);
-        p[8] = char(r.rekCategorie);
-        qToLittleEndian<qint64>(r.rekBedrag, p + 9);
-        if (zakelijk)
-            qToLittleEndian<qint64>(r.rekBedragExcl, p + 17);
-        qToLittleEndian<qint16>(w.sub.index(i), p + vast - 2);
-        if (!bytes) {
-            schrijfCode(s, r.rekOmschrijving, "an entry's description");
-            return;
-        }
-        qToLittleEndian<qint16>(qint16(b.size()), p + vast);
-        verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + vast + 2), b.size());
+    schrijfInGroepen(s, ploeg, n, w.rekeningBrokken, [&](qint32 van, qint32 tot, char *p) {
+        elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
+            if (later)
+                haalVoor(later->rekOmschrijving.constData());
+            qToLittleEndian<double>(r.rekDatum, p);
+            p[8] = char(r.rekCategorie);
+            qToLittleEndian<qint64>(r.rekBedrag, p + 9);
+            if (zakelijk)
+                qToLittleEndian<qint64>(r.rekBedragExcl, p + 17);
+            qToLittleEndian<qint16>(w.sub.index(i), p + vast - 2);
+            p = zetCode(p + vast, verwarrer, r.rekOmschrijving);
+        });
     });
 }
 
@@ -1123,11 +1292,12 @@ void schrijfGegroepeerd(BinSchrijver &s, const LijstDocument &doc)
 } // namespace
 
 void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
-                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast)
+                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast, int draden)
 {
     const QByteArray valuta = codeerBytes(tekstNaarAnsi(doc.eigenschappen.valuta));
     controleerGrenzen(doc, valuta);
-    const WaardeIndexen w = verzamelWaarden(doc);
+    Ploeg ploeg(schrijfDraden(doc.aantalRekeningen(), draden));
+    const WaardeIndexen w = verzamelWaarden(doc, ploeg);
 
     BinSchrijver s(afvoer, qsizetype(1) << 20, houdtVast);
     schrijfKop(s, doc, valuta);
@@ -1145,7 +1315,7 @@ void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     for (const auto &extra : w.extra)
         if (extra)
             schrijfWaardeLijst(s, extra->waarden, "a value of an extra column");
-    schrijfRekeningen(s, doc, w);
+    schrijfRekeningen(s, ploeg, doc, w);
     schrijfOverzichtEnFilter(s, doc, opslagDatum);
     schrijfGegroepeerd(s, doc);
     s.schrijfBytes(lijstSlot, sizeof lijstSlot - 1);
