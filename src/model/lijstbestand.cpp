@@ -23,6 +23,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -362,13 +363,13 @@ public:
         const void *adres = v.constData();
         const qsizetype n = v.size();
         Vak &vak = vakken[(quintptr(adres) >> 3) & (vakken.size() - 1)];
-        if (vak.adres == adres && vak.lengte == n) {
+        if (vak.adres == adres && vak.lengte == quint32(n)) {
             eerste[size_t(e)] = vak.id;
             return;
         }
         const qint16 id = zoek(v);
         eerste[size_t(e)] = id;
-        vak = {adres, n, id};
+        vak = {adres, quint32(n), id};
     }
 
     // The values in the order stored; rang: [number] -> place among them.
@@ -450,14 +451,15 @@ private:
         tabel.swap(nieuwe);
     }
 
+    // Small enough to stay in the processor's nearest cache beside the rest.
     struct Vak {
         const void *adres = nullptr;
-        qsizetype lengte = 0;
+        quint32 lengte = 0;
         qint16 id = 0;
     };
     const char *wat;
     qint16 *eerste;
-    std::vector<Vak> vakken = std::vector<Vak>(4096);
+    std::array<Vak, 1024> vakken;
     // The values in order of first use, with the spread of their bytes; the
     // slots hold their numbers (-1: free).
     QVector<Tekst> volgorde;
@@ -889,6 +891,117 @@ void controleerGrenzen(const LijstDocument &doc, const QByteArray &valuta)
     }
 }
 
+// Threads that take the tasks of one job at a time as they come free, for the
+// writer's longest steps; the calling thread takes tasks too. A job ends when
+// its tasks are done, whether or not every thread got to it, so that a thread
+// the system has not run yet holds nothing up (on a busy machine the job is
+// done by those that run).
+class Werkploeg {
+public:
+    explicit Werkploeg(int aantal) : n(std::max(aantal, 1))
+    {
+        for (int t = 1; t < n; ++t)
+            draden.emplace_back([this] { werk(); });
+    }
+    Werkploeg(const Werkploeg &) = delete;
+    Werkploeg &operator=(const Werkploeg &) = delete;
+    ~Werkploeg()
+    {
+        stoppen.store(true, std::memory_order_release);
+        taak.store(((taak.load() >> generatieBit) + 1) << generatieBit, std::memory_order_release);
+        taak.notify_all();
+        for (std::thread &d : draden)
+            d.join();
+    }
+
+    int aantal() const { return n; }
+
+    // f(i) for every i in 0..taken-1, each on whichever thread takes it;
+    // returns when all are done. What a task throws is thrown again here:
+    // that of the first task in order that threw.
+    void doe(qsizetype taken, const std::function<void(qsizetype)> &f)
+    {
+        Q_ASSERT(taken <= qsizetype(veld));
+        if (n == 1 || taken <= 1) {
+            for (qsizetype i = 0; i < taken; ++i)
+                f(i);
+            return;
+        }
+        werkF = &f;
+        fout = nullptr;
+        foutTaak = taken;
+        gedaan.store(0, std::memory_order_relaxed);
+        const quint64 generatie = (taak.load(std::memory_order_relaxed) >> generatieBit) + 1;
+        taak.store((generatie << generatieBit) | (quint64(taken) << totaalBit), std::memory_order_release);
+        taak.notify_all();
+        while (neem()) {
+        }
+        for (int k = gedaan.load(std::memory_order_acquire); k != int(taken); k = gedaan.load(std::memory_order_acquire))
+            gedaan.wait(k, std::memory_order_acquire);
+        werkF = nullptr;
+        if (fout)
+            std::rethrow_exception(std::exchange(fout, nullptr));
+    }
+
+private:
+    // The job in one word, so that a task is taken with one exchange and a
+    // thread that comes late sees that nothing is left: its generation, its
+    // number of tasks and the next task to take.
+    static constexpr int totaalBit = 20, generatieBit = 40;
+    static constexpr quint64 veld = (quint64(1) << totaalBit) - 1;
+
+    // Takes and does the next task of the job, if any is left.
+    bool neem()
+    {
+        quint64 x = taak.load(std::memory_order_acquire);
+        for (;;) {
+            const quint64 totaal = (x >> totaalBit) & veld, i = x & veld;
+            if (i >= totaal)
+                return false;
+            if (taak.compare_exchange_weak(x, x + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
+                voerUit(qsizetype(i), qsizetype(totaal));
+                return true;
+            }
+        }
+    }
+
+    void voerUit(qsizetype i, qsizetype totaal)
+    {
+        try {
+            (*werkF)(i);
+        } catch (...) {
+            std::lock_guard<std::mutex> slot(m);
+            if (i < foutTaak) {
+                foutTaak = i;
+                fout = std::current_exception();
+            }
+        }
+        if (gedaan.fetch_add(1, std::memory_order_acq_rel) + 1 == int(totaal))
+            gedaan.notify_all();
+    }
+
+    void werk()
+    {
+        for (;;) {
+            const quint64 x = taak.load(std::memory_order_acquire);
+            if (stoppen.load(std::memory_order_acquire))
+                return;
+            if (!neem())
+                taak.wait(x, std::memory_order_acquire);
+        }
+    }
+
+    const int n;
+    std::vector<std::thread> draden;
+    std::atomic<quint64> taak{0};
+    std::atomic<int> gedaan{0}; // tasks of the job done
+    std::atomic<bool> stoppen{false};
+    const std::function<void(qsizetype)> *werkF = nullptr;
+    std::mutex m;
+    std::exception_ptr fout;
+    qsizetype foutTaak = 0;
+};
+
 // The entries are measured and written in brokken of this many: how many
 // bytes a brok takes in each part of the file is known before any of it is
 // written, so that the threads can each write their share in place.
@@ -925,7 +1038,7 @@ int schrijfDraden(qint32 n, int draden)
 // One walk over the entries, in delen stretches side by side, gathers the
 // value lists, measures the brokken and checks the length of every text of
 // an entry; the numbers of the values are then as one walk in order gives them.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg, int delen)
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, int delen)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
@@ -965,9 +1078,7 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg, int delen)
                 d.lijst[j].emplace(lijstNummers[j].get(), "the value list of an extra column");
     }
     static const Tekst leeg;
-    ploeg.doe([&](int t) {
-        if (t >= delen)
-            return;
+    ploeg.doe(delen, [&](qsizetype t) {
         Deel &d = deel[size_t(t)];
         // The arrays of the extra columns that exist, each read up to its own
         // length (an array shorter than the entries holds empty values for the rest).
@@ -983,7 +1094,7 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg, int delen)
             if (!w.tekstBrokken[j].empty())
                 tekst[j] = kolom(doc.rekExtraTekst[j]);
         }
-        elkeRekening(doc.rekeningen, deelBegin(n, t, delen), deelBegin(n, t + 1, delen), vooruit,
+        elkeRekening(doc.rekeningen, deelBegin(n, int(t), delen), deelBegin(n, int(t) + 1, delen), vooruit,
                      [&](qint32 i, const Rekening &r, const Rekening *later) {
             if (later)
                 haalVoor(later->rekSubcategorie.constData());
@@ -1041,10 +1152,8 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg, int delen)
             w.extra[l - 1]->waarden = std::move(waarden);
         }
     }
-    ploeg.doe([&](int t) {
-        if (t >= delen)
-            return;
-        const qint32 van = deelBegin(n, t, delen), tot = deelBegin(n, t + 1, delen);
+    ploeg.doe(delen, [&](qsizetype t) {
+        const qint32 van = deelBegin(n, int(t), delen), tot = deelBegin(n, int(t) + 1, delen);
         for (size_t l = 0; l < 4; ++l) {
             if (!plaats[l])
                 continue;
@@ -1060,14 +1169,15 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg, int delen)
     return w;
 }
 
-// The same on the threads of the ploeg. Where a limit of the format is
-// exceeded, the walk is made once more in one stretch, so that the error is
-// the one a walk in order meets first.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc, Ploeg &ploeg)
+// The same on the threads of the ploeg, in two stretches a thread (so that
+// one thread the system runs late holds up little). Where a limit of the
+// format is exceeded, the walk is made once more in one stretch, so that the
+// error is the one a walk in order meets first.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg)
 {
     if (ploeg.aantal() > 1) {
         try {
-            return verzamelWaarden(doc, ploeg, ploeg.aantal());
+            return verzamelWaarden(doc, ploeg, 2 * ploeg.aantal());
         } catch (const BestandFout &) {
         }
     }
@@ -1157,33 +1267,29 @@ void schrijfGetallen(BinSchrijver &s, qint32 n, Waarde waarde)
 // Items 0..n-1 of one part of the file (brokken: the bytes of each brok of
 // them), a group of brokken at a time: a group takes the room left in the
 // writer's block (or a block of its own when little is left), and the
-// threads of the ploeg each write a share of its brokken in place, side by
+// threads of the ploeg write it in place, a few brokken a task, side by
 // side. schrijf(van, tot, p) writes the items van..tot-1 from p on.
 template <typename Schrijf>
-void schrijfInGroepen(BinSchrijver &s, Ploeg &ploeg, qint32 n, const std::vector<quint32> &brokken, Schrijf &&schrijf)
+void schrijfInGroepen(BinSchrijver &s, Werkploeg &ploeg, qint32 n, const std::vector<quint32> &brokken, Schrijf &&schrijf)
 {
     constexpr qsizetype groep = qsizetype(1) << 20;
-    const size_t t = size_t(ploeg.aantal());
-    std::vector<qsizetype> begin(t + 1);
+    constexpr size_t perTaak = 16; // brokken: some tens of KB
+    std::vector<qsizetype> begin; // [task] -> where its bytes begin in the group
     for (size_t b = 0; b < brokken.size();) {
         const qsizetype ruimte = s.ruimte();
         const qsizetype max = ruimte >= groep / 4 ? std::min(ruimte, groep) : groep;
+        begin.clear();
         size_t e = b;
-        qsizetype som = brokken[e++];
-        while (e < brokken.size() && som + qsizetype(brokken[e]) <= max)
+        qsizetype som = 0;
+        do {
+            if ((e - b) % perTaak == 0)
+                begin.push_back(som);
             som += brokken[e++];
+        } while (e < brokken.size() && som + qsizetype(brokken[e]) <= max);
         char *p = s.plek(som);
-        const size_t aantal = e - b;
-        qsizetype bij = 0;
-        for (size_t k = 0, c = b; k <= t; ++k) {
-            for (const size_t tot = b + aantal * k / t; c < tot; ++c)
-                bij += brokken[c];
-            begin[k] = bij;
-        }
-        ploeg.doe([&](int k) {
-            const size_t van = b + aantal * size_t(k) / t, tot = b + aantal * size_t(k + 1) / t;
-            if (van < tot)
-                schrijf(qint32(van) * brok, std::min<qint32>(n, qint32(tot) * brok), p + begin[size_t(k)]);
+        ploeg.doe(qsizetype(begin.size()), [&](qsizetype k) {
+            const size_t van = b + size_t(k) * perTaak, tot = std::min(e, van + perTaak);
+            schrijf(qint32(van) * brok, std::min<qint32>(n, qint32(tot) * brok), p + begin[size_t(k)]);
         });
         b = e;
     }
@@ -1191,7 +1297,7 @@ void schrijfInGroepen(BinSchrijver &s, Ploeg &ploeg, qint32 n, const std::vector
 
 // The texts of an extra text column, each as a counted scrambled string; an
 // array shorter than the entries gives empty texts for the rest.
-void schrijfTekstKolom(BinSchrijver &s, Ploeg &ploeg, const TekstKolom &v, qint32 n, const std::vector<quint32> &brokken)
+void schrijfTekstKolom(BinSchrijver &s, Werkploeg &ploeg, const TekstKolom &v, qint32 n, const std::vector<quint32> &brokken)
 {
     const Verwarring &verwarrer = verwarring();
     const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
@@ -1210,7 +1316,7 @@ void schrijfTekstKolom(BinSchrijver &s, Ploeg &ploeg, const TekstKolom &v, qint3
 }
 
 // The extra columns column by column, then the fixed fields entry by entry.
-void schrijfRekeningen(BinSchrijver &s, Ploeg &ploeg, const LijstDocument &doc, const WaardeIndexen &w)
+void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &doc, const WaardeIndexen &w)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
@@ -1296,7 +1402,7 @@ void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
 {
     const QByteArray valuta = codeerBytes(tekstNaarAnsi(doc.eigenschappen.valuta));
     controleerGrenzen(doc, valuta);
-    Ploeg ploeg(schrijfDraden(doc.aantalRekeningen(), draden));
+    Werkploeg ploeg(schrijfDraden(doc.aantalRekeningen(), draden));
     const WaardeIndexen w = verzamelWaarden(doc, ploeg);
 
     BinSchrijver s(afvoer, qsizetype(1) << 20, houdtVast);
