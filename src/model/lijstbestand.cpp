@@ -1250,32 +1250,19 @@ void schrijfRegelmatig(BinSchrijver &s, const RegelmatigeBetaling &r)
         schrijfCode(s, t, "a payment template's text");
 }
 
-// The values of one column of numbers, a block at a time; an array shorter
-// than the entries gives 0 for the rest.
-template <typename T, typename Waarde>
-void schrijfGetallen(BinSchrijver &s, qint32 n, Waarde waarde)
-{
-    constexpr qint32 blok = 8192;
-    for (qint32 van = 0; van < n; van += blok) {
-        const qint32 tot = std::min(n, van + blok);
-        char *p = s.plek(qsizetype(tot - van) * qsizetype(sizeof(T)));
-        for (qint32 i = van; i < tot; ++i, p += sizeof(T))
-            qToLittleEndian<T>(waarde(i), p);
-    }
-}
-
-// Items 0..n-1 of one part of the file (brokken: the bytes of each brok of
+// Items 0..n-1 of one part of the file (brokken(b): the bytes of brok b of
 // them), a group of brokken at a time: a group takes the room left in the
 // writer's block (or a block of its own when little is left), and the
 // threads of the ploeg write it in place, a few brokken a task, side by
 // side. schrijf(van, tot, p) writes the items van..tot-1 from p on.
-template <typename Schrijf>
-void schrijfInGroepen(BinSchrijver &s, Werkploeg &ploeg, qint32 n, const std::vector<quint32> &brokken, Schrijf &&schrijf)
+template <typename Brokken, typename Schrijf>
+void schrijfInGroepen(BinSchrijver &s, Werkploeg &ploeg, qint32 n, Brokken &&brokken, Schrijf &&schrijf)
 {
+    const size_t aantalBrokken = size_t((qint64(n) + brok - 1) / brok);
     constexpr qsizetype groep = qsizetype(1) << 20;
     constexpr size_t perTaak = 16; // brokken: some tens of KB
     std::vector<qsizetype> begin; // [task] -> where its bytes begin in the group
-    for (size_t b = 0; b < brokken.size();) {
+    for (size_t b = 0; b < aantalBrokken;) {
         const qsizetype ruimte = s.ruimte();
         const qsizetype max = ruimte >= groep / 4 ? std::min(ruimte, groep) : groep;
         begin.clear();
@@ -1284,8 +1271,8 @@ void schrijfInGroepen(BinSchrijver &s, Werkploeg &ploeg, qint32 n, const std::ve
         do {
             if ((e - b) % perTaak == 0)
                 begin.push_back(som);
-            som += brokken[e++];
-        } while (e < brokken.size() && som + qsizetype(brokken[e]) <= max);
+            som += qsizetype(brokken(e++));
+        } while (e < aantalBrokken && som + qsizetype(brokken(e)) <= max);
         char *p = s.plek(som);
         ploeg.doe(qsizetype(begin.size()), [&](qsizetype k) {
             const size_t van = b + size_t(k) * perTaak, tot = std::min(e, van + perTaak);
@@ -1301,7 +1288,7 @@ void schrijfTekstKolom(BinSchrijver &s, Werkploeg &ploeg, const TekstKolom &v, q
 {
     const Verwarring &verwarrer = verwarring();
     const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-    schrijfInGroepen(s, ploeg, n, brokken, [&](qint32 van, qint32 tot, char *p) {
+    schrijfInGroepen(s, ploeg, n, [&brokken](size_t b) { return brokken[b]; }, [&](qint32 van, qint32 tot, char *p) {
         if (van < std::min(tot, m))
             v.voorStukken(van, std::min(tot, m), [&](const Tekst *t, qsizetype aantal) {
                 for (qsizetype i = 0; i < aantal; ++i) {
@@ -1323,16 +1310,31 @@ void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &d
     s.schrijfLong(n);
     if (n == 0)
         return;
+    // The brokken of a column of numbers of grootte bytes each.
+    const auto getallen = [n](qsizetype grootte) {
+        return [n, grootte](size_t b) { return quint32(std::min<qint64>(brok, n - qint64(b) * brok) * grootte); };
+    };
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraBedrag1 + j]) {
+            // An array shorter than the entries gives 0 for the rest.
             const BedragKolom &v = doc.rekExtraBedrag[j];
-            auto b = v.loper();
             const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-            schrijfGetallen<qint64>(s, n, [&b, m](qint32 i) { return i < m ? b[i] : Bedrag(0); });
+            schrijfInGroepen(s, ploeg, n, getallen(8), [&](qint32 van, qint32 tot, char *p) {
+                if (van < std::min(tot, m))
+                    v.voorStukken(van, std::min(tot, m), [&](const Bedrag *b, qsizetype aantal) {
+                        for (qsizetype i = 0; i < aantal; ++i, p += 8)
+                            qToLittleEndian<qint64>(b[i], p);
+                    });
+                for (qint32 i = std::max(van, m); i < tot; ++i, p += 8)
+                    qToLittleEndian<qint64>(0, p);
+            });
         }
     for (const auto &extra : w.extra)
         if (extra)
-            schrijfGetallen<qint16>(s, n, [&extra](qint32 i) { return extra->index(i); });
+            schrijfInGroepen(s, ploeg, n, getallen(2), [&](qint32 van, qint32 tot, char *p) {
+                for (qint32 i = van; i < tot; ++i, p += 2)
+                    qToLittleEndian<qint16>(extra->index(i), p);
+            });
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraTekst1 + j])
             schrijfTekstKolom(s, ploeg, doc.rekExtraTekst[j], n, w.tekstBrokken[j]);
@@ -1342,7 +1344,7 @@ void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &d
     const bool zakelijk = doc.eigenschappen.zakelijk;
     const qsizetype vast = vasteBytes(doc);
     const Verwarring &verwarrer = verwarring();
-    schrijfInGroepen(s, ploeg, n, w.rekeningBrokken, [&](qint32 van, qint32 tot, char *p) {
+    schrijfInGroepen(s, ploeg, n, [&w](size_t b) { return w.rekeningBrokken[b]; }, [&](qint32 van, qint32 tot, char *p) {
         elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
             if (later)
                 haalVoor(later->rekOmschrijving.constData());

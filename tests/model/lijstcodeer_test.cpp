@@ -38,6 +38,7 @@ LijstDocument gebouwdeLijst(qint32 n)
         doc.extraTekstPlek(1, i) = i % 5 ? QString() : QStringLiteral("note \u00e9 %1").arg(i);
         doc.extraTekstPlek(2, i) = QStringLiteral("%1").arg(i % 17);
     }
+    doc.rekExtraBedrag[0].resize(n - 5000);
     doc.rekExtraLijst[2].resize(n / 3);
     doc.rekExtraTekst[2].resize(n - 1000);
     return doc;
