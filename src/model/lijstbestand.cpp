@@ -1647,9 +1647,58 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     }
 }
 
-// Room for n values in v, its pages taken by the threads at once.
+// Gives the arrays of a long list their values (value-initialised) on a
+// thread of its own, one array after another, while the threads read the
+// values of the arrays before: the calling thread then does not write every
+// value twice on its own. klaar(k) waits until the k-th array has them.
+class Opbouw {
+public:
+    Opbouw() = default;
+    Opbouw(const Opbouw &) = delete;
+    Opbouw &operator=(const Opbouw &) = delete;
+    ~Opbouw()
+    {
+        if (draad.joinable())
+            draad.join();
+    }
+    void voegToe(std::function<void()> taak) { taken.push_back(std::move(taak)); }
+    void start()
+    {
+        draad = std::thread([this] {
+            for (size_t k = 0; k < taken.size(); ++k) {
+                try {
+                    taken[k]();
+                } catch (...) {
+                    fout = std::current_exception();
+                    gedaan.store(taken.size());
+                    gedaan.notify_all();
+                    return;
+                }
+                gedaan.store(k + 1);
+                gedaan.notify_all();
+            }
+        });
+    }
+    void klaar(size_t k)
+    {
+        for (size_t g; (g = gedaan.load()) <= k;)
+            gedaan.wait(g);
+        if (fout)
+            std::rethrow_exception(fout);
+    }
+
+private:
+    std::vector<std::function<void()>> taken;
+    std::thread draad;
+    std::atomic<size_t> gedaan{0};
+    std::exception_ptr fout;
+};
+
+// Room for n values in v, its pages taken by the threads at once; the values
+// themselves are made by opbouw (which then has one array more to make), or
+// here when there is none.
 template <typename V>
-void maakRuimte(V &v, qint64 n, Delers &delers)
+void maakRuimte(V &v, qint64 n, Delers &delers, Opbouw *opbouw = nullptr)
 {
     v.reserve(LijstDocument::ruimteVoor(n));
     if (delers.ploeg) {
@@ -1663,7 +1712,10 @@ void maakRuimte(V &v, qint64 n, Delers &delers)
             }
         });
     }
-    v.resize(n);
+    if (opbouw)
+        opbouw->voegToe([&v, n] { v.resize(n); });
+    else
+        v.resize(n);
 }
 
 // Values of fixed size (grootte bytes), n of them, value i read by
@@ -1738,16 +1790,24 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
 // room first (with some to spare for new entries) and each value is written
 // once. The values of fixed size are checked against the bytes left once
 // for a whole column.
-void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
+void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers, Opbouw *opbouw)
 {
     BinLezer &l = z.l;
     LijstDocument &d = z.d;
+    // The arrays' values: made meanwhile by opbouw, in the columns' order.
+    size_t volgende = 0;
+    const auto bereid = [&](auto &uit) {
+        if (opbouw)
+            opbouw->klaar(volgende++);
+        else
+            maakRuimte(uit, n, delers);
+    };
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
         if (code <= kExtraBedrag3) {
             BedragKolom &uit = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesVast(
                 l, n, 8, delers, "an amount", [&uit](const char *p, qint64 i, int) { uit[i] = qFromLittleEndian<qint64>(p); },
                 [&](qint64) { l.leesCurrency(); });
@@ -1758,7 +1818,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
             for (const auto &deler : delers.deler)
                 lijst.push_back(waardeTeksten(z.g.lijsten.extraLijst[j], *deler));
             TekstKolom &uit = d.rekExtraLijst[j];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesVast(
                 l, n, 2, delers, "an integer",
                 [&](const char *p, qint64 i, int t) {
@@ -1768,7 +1828,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
                 [&](qint64) { waardeBijIndex(lijst[0], l.leesInteger(), "extra list"); });
         } else {
             TekstKolom &uit = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesRecords(
                 l, n, 2, delers, "a text of an extra column",
                 [&](BinLezer &lezer, qint64 i, int t, int) {
@@ -1821,12 +1881,33 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // order of the pieces.
     for (int s = 0; s < delers.maxStukken(); ++s)
         delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
-    leesExtraKolommen(z, n, delers);
+    // With several threads, every array gets its room at once, and its values
+    // are made on a thread of its own while the arrays before it are read.
+    std::optional<Opbouw> opbouw;
+    if (delers.ploeg) {
+        opbouw.emplace();
+        for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
+            if (!d.kolommen.kolomBestaat[size_t(code)])
+                continue;
+            if (code <= kExtraBedrag3)
+                maakRuimte(d.rekExtraBedrag[size_t(code - kExtraBedrag1)], n, delers, &*opbouw);
+            else if (isExtraLijst(code))
+                maakRuimte(d.rekExtraLijst[size_t(code - kExtraLijst1)], n, delers, &*opbouw);
+            else
+                maakRuimte(d.rekExtraTekst[size_t(code - kExtraTekst1)], n, delers, &*opbouw);
+        }
+        maakRuimte(d.rekeningen, n, delers, &*opbouw);
+        opbouw->start();
+    }
+    leesExtraKolommen(z, n, delers, opbouw ? &*opbouw : nullptr);
     for (int t = 0; t < draden; ++t)
         delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
     PercentageVerzamelaar percentages(decimaalTeken);
     RekeningRij &uit = d.rekeningen;
-    maakRuimte(uit, n, delers);
+    if (opbouw)
+        opbouw->klaar(size_t(std::count(k.kolomBestaat.begin() + kExtraBedrag1, k.kolomBestaat.begin() + kExtraTekst3 + 1, true)));
+    else
+        maakRuimte(uit, n, delers);
     // An entry's fields before its description's bytes: where that many bytes
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).
