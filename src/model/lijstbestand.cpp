@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -1647,10 +1648,12 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     }
 }
 
-// Gives the arrays of a long list their values (value-initialised) on a
-// thread of its own, one array after another, while the threads read the
-// values of the arrays before: the calling thread then does not write every
-// value twice on its own. klaar(k) waits until the k-th array has them.
+// Gives the arrays of a long list their values (value-initialised) on
+// threads of their own while the threads read the values of the arrays
+// before: the calling thread then does not write every value twice on its
+// own. Each array is given a lane, and each lane is a thread that makes its
+// arrays one after another, in the order given; klaar(k) waits until the
+// k-th array has its values.
 class Opbouw {
 public:
     Opbouw() = default;
@@ -1658,47 +1661,59 @@ public:
     Opbouw &operator=(const Opbouw &) = delete;
     ~Opbouw()
     {
-        if (draad.joinable())
-            draad.join();
+        for (std::thread &d : draden)
+            d.join();
     }
-    void voegToe(std::function<void()> taak) { taken.push_back(std::move(taak)); }
+    void voegToe(std::function<void()> taak, int baan)
+    {
+        Taak &t = taken.emplace_back();
+        t.taak = std::move(taak);
+        t.baan = baan;
+    }
     void start()
     {
-        draad = std::thread([this] {
-            for (size_t k = 0; k < taken.size(); ++k) {
-                try {
-                    taken[k]();
-                } catch (...) {
-                    fout = std::current_exception();
-                    gedaan.store(taken.size());
-                    gedaan.notify_all();
-                    return;
+        int banen = 0;
+        for (const Taak &t : taken)
+            banen = std::max(banen, t.baan + 1);
+        for (int b = 0; b < banen; ++b)
+            draden.emplace_back([this, b] {
+                for (Taak &t : taken) {
+                    if (t.baan != b)
+                        continue;
+                    try {
+                        t.taak();
+                    } catch (...) {
+                        t.fout = std::current_exception();
+                    }
+                    t.klaar.store(true);
+                    t.klaar.notify_all();
                 }
-                gedaan.store(k + 1);
-                gedaan.notify_all();
-            }
-        });
+            });
     }
     void klaar(size_t k)
     {
-        for (size_t g; (g = gedaan.load()) <= k;)
-            gedaan.wait(g);
-        if (fout)
-            std::rethrow_exception(fout);
+        Taak &t = taken[k];
+        t.klaar.wait(false);
+        if (t.fout)
+            std::rethrow_exception(t.fout);
     }
 
 private:
-    std::vector<std::function<void()>> taken;
-    std::thread draad;
-    std::atomic<size_t> gedaan{0};
-    std::exception_ptr fout;
+    struct Taak {
+        std::function<void()> taak;
+        int baan = 0;
+        std::exception_ptr fout;
+        std::atomic<bool> klaar{false};
+    };
+    std::deque<Taak> taken; // never moved once added
+    std::vector<std::thread> draden;
 };
 
 // Room for n values in v, its pages taken by the threads at once; the values
 // themselves are made by opbouw (which then has one array more to make), or
 // here when there is none.
 template <typename V>
-void maakRuimte(V &v, qint64 n, Delers &delers, Opbouw *opbouw = nullptr)
+void maakRuimte(V &v, qint64 n, Delers &delers, Opbouw *opbouw = nullptr, int baan = 0)
 {
     v.reserve(LijstDocument::ruimteVoor(n));
     if (delers.ploeg) {
@@ -1713,7 +1728,7 @@ void maakRuimte(V &v, qint64 n, Delers &delers, Opbouw *opbouw = nullptr)
         });
     }
     if (opbouw)
-        opbouw->voegToe([&v, n] { v.resize(n); });
+        opbouw->voegToe([&v, n] { v.resize(n); }, baan);
     else
         v.resize(n);
 }
@@ -1882,7 +1897,8 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     for (int s = 0; s < delers.maxStukken(); ++s)
         delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
     // With several threads, every array gets its room at once, and its values
-    // are made on a thread of its own while the arrays before it are read.
+    // are made on a thread of their own while the arrays before it are read;
+    // the entries' on a second one, from the start.
     std::optional<Opbouw> opbouw;
     if (delers.ploeg) {
         opbouw.emplace();
@@ -1896,7 +1912,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             else
                 maakRuimte(d.rekExtraTekst[size_t(code - kExtraTekst1)], n, delers, &*opbouw);
         }
-        maakRuimte(d.rekeningen, n, delers, &*opbouw);
+        maakRuimte(d.rekeningen, n, delers, &*opbouw, 1); // the largest, from the start
         opbouw->start();
     }
     leesExtraKolommen(z, n, delers, opbouw ? &*opbouw : nullptr);
