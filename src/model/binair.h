@@ -43,8 +43,8 @@ inline constexpr int maxTekstLengte = 32767; // longest counted string
 // throws LeesFout.
 using BinBron = std::function<qsizetype(char *doel, qsizetype n)>;
 // A source that reads at any position: up to n bytes from byte plek into
-// doel, giving how many (fewer only at the end of the data). It may be
-// called from several threads at once. A failure to read throws LeesFout.
+// doel, giving how many (0: there are none there). It may be called from
+// several threads at once. A failure to read throws LeesFout.
 using BinPlekBron = std::function<qsizetype(char *doel, qsizetype n, qint64 plek)>;
 
 // Reads binary values with bounds checks: from bytes in memory, or from a
