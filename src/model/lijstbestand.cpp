@@ -13,12 +13,14 @@
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -1586,6 +1588,140 @@ const TekstDeler::Waarde &waardeBijIndex(const std::vector<TekstDeler::Waarde> &
     return lijst[size_t(index)];
 }
 
+// Whole records lie in the bytes at p (voorraad of them) from record i on:
+// how many (up to n) and where each begins (begin holds one more: where the
+// last ends). A record is vast bytes whose last two give the number of
+// bytes after them (0 or below: none).
+qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizetype vast, std::vector<qsizetype> &begin)
+{
+    begin.clear();
+    qsizetype q = 0;
+    qint64 k = i;
+    while (k < n && voorraad - q >= vast) {
+        const qsizetype grootte = vast + std::max<qsizetype>(qFromLittleEndian<qint16>(p + q + vast - 2), 0);
+        if (voorraad - q < grootte)
+            break;
+        begin.push_back(q);
+        q += grootte;
+        ++k;
+    }
+    begin.push_back(q);
+    return k - i;
+}
+
+// Where the records of one buffer of the read-ahead lie: from p on, lengte
+// bytes (from byte plek of the file), record eerste and the m records after
+// it whole, each beginning at p + begin[k] (see telRecords).
+struct RecordStuk {
+    const char *p = nullptr;
+    qint64 plek = 0;
+    qsizetype lengte = 0;
+    qint64 eerste = 0;
+    qint64 m = 0;
+    std::vector<qsizetype> begin;
+};
+
+// Three buffers of the file read ahead by the threads themselves, a part
+// each, from a reader that reads at any position (the copying out of the
+// system's cache then is shared out too). A buffer has room before its bytes
+// for the end of the one before: the start of a record that lies across the
+// two.
+class Vooruit {
+public:
+    // Room before a buffer's bytes: more than a record (29 bytes and a text
+    // of at most 32,767) takes.
+    static constexpr qsizetype voor = qsizetype(64) << 10;
+
+    Vooruit(const BinPlekBron &bron, qsizetype grootte) : bron(bron), grootte(grootte), brok(std::max<qsizetype>(grootte / 16, 64))
+    {
+        blokBytes = 3 * (voor + grootte);
+        blok = static_cast<char *>(NieuwGrootBlok(blokBytes));
+        if (!blok)
+            throw std::bad_alloc();
+    }
+    ~Vooruit() { GeefGrootBlokTerug(blok, blokBytes); }
+    Vooruit(const Vooruit &) = delete;
+    Vooruit &operator=(const Vooruit &) = delete;
+
+    // Buffer b (0, 1 or 2) is to hold the bytes from plek on, up to the
+    // buffer's size and the file's end (totaal); brokken() parts to read.
+    void vraag(int b, qint64 plek, qint64 totaal, qsizetype max = std::numeric_limits<qsizetype>::max())
+    {
+        Buf &x = buf[size_t(b)];
+        x.plek = plek;
+        x.gevraagd = qsizetype(std::clamp<qint64>(totaal - plek, 0, std::min(grootte, max)));
+        x.gekregen.assign(size_t((x.gevraagd + brok - 1) / brok), 0);
+    }
+    qsizetype brokken(int b) const { return qsizetype(buf[size_t(b)].gekregen.size()); }
+    // Reads part k of buffer b. A failure to read, or a file that ends
+    // early, leaves the part short: the reading in order meets it again
+    // where it matters and says what it is.
+    void leesBrok(int b, qsizetype k)
+    {
+        Buf &x = buf[size_t(b)];
+        const qsizetype van = k * brok;
+        const qsizetype wil = std::min(brok, x.gevraagd - van);
+        char *doel = data(b) + van;
+        qsizetype klaar = 0;
+        try {
+            while (klaar < wil) {
+                const qsizetype g = bron(doel + klaar, wil - klaar, x.plek + van + klaar);
+                if (g <= 0)
+                    break;
+                klaar += std::min(g, wil - klaar);
+            }
+        } catch (const BestandFout &) {
+        }
+        x.gekregen[size_t(k)] = klaar;
+    }
+    // The bytes of buffer b that came, from its start on without a gap.
+    qsizetype geldig(int b) const
+    {
+        const Buf &x = buf[size_t(b)];
+        qsizetype n = 0;
+        for (size_t k = 0; k < x.gekregen.size(); ++k) {
+            n += x.gekregen[k];
+            if (x.gekregen[k] < std::min(brok, x.gevraagd - qsizetype(k) * brok))
+                break;
+        }
+        return n;
+    }
+    bool vol(int b) const { return geldig(b) == buf[size_t(b)].gevraagd; }
+    qint64 plek(int b) const { return buf[size_t(b)].plek; }
+    qint64 eind(int b) const { return buf[size_t(b)].plek + buf[size_t(b)].gevraagd; }
+
+    // The records in buffer b from record eerste on (of n), after the rest
+    // bytes of the record that began in the buffer before (at most voor).
+    void zoek(RecordStuk &s, int b, const char *rest, qsizetype restBytes, qint64 eerste, qint64 n, qsizetype vast)
+    {
+        char *p = data(b) - restBytes;
+        if (restBytes > 0)
+            std::memcpy(p, rest, size_t(restBytes));
+        s.p = p;
+        s.plek = plek(b) - restBytes;
+        s.lengte = restBytes + geldig(b);
+        s.eerste = eerste;
+        // Room for as many starts as there can be (pages untouched until used).
+        s.begin.reserve(size_t(std::min<qint64>(n - eerste, s.lengte / std::max<qsizetype>(vast, 1)) + 1));
+        s.m = telRecords(p, s.lengte, eerste, n, vast, s.begin);
+    }
+
+private:
+    struct Buf {
+        qint64 plek = 0;
+        qsizetype gevraagd = 0;
+        std::vector<qsizetype> gekregen; // per part
+    };
+    char *data(int b) { return blok + qsizetype(b) * (voor + grootte) + voor; }
+
+    const BinPlekBron &bron;
+    const qsizetype grootte;
+    const qsizetype brok; // bytes of a part that one thread reads
+    qsizetype blokBytes = 0;
+    char *blok = nullptr;
+    std::array<Buf, 3> buf;
+};
+
 // What the entries are read with: a text sharer per thread (the first one
 // also for what is read in order) with the thread's own copies of the values
 // of the value lists, a collector of VAT percentages per piece of a stretch,
@@ -1596,6 +1732,9 @@ struct Delers {
     std::vector<std::unique_ptr<PercentageVerzamelaar>> percentages;
     std::vector<std::vector<TekstDeler::Waarde>> subs;
     qint64 minPerDeel = 1; // records a piece takes at least
+    // The read-ahead of the records, once it is used, and where its buffers' records lie.
+    std::unique_ptr<Vooruit> vooruit;
+    std::array<RecordStuk, 2> stukken;
     int aantal() const { return int(deler.size()); }
     // The most pieces a stretch is cut into: a few per thread, so that a
     // thread the system holds up keeps little of the work waiting.
@@ -1631,25 +1770,99 @@ struct Delers {
     }
 };
 
-// Whole records lie in the bytes at p (voorraad of them) from record i on:
-// how many (up to n) and where each begins (begin holds one more: where the
-// last ends). A record is vast bytes whose last two give the number of
-// bytes after them (0 or below: none).
-qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizetype vast, std::vector<qsizetype> &begin)
+// Records from record i on (see leesRecords), read ahead by the threads:
+// while they decode the records of one buffer, the calling thread finds
+// where those of the next begin, and the threads read the one after it from
+// the file. Goes on while the buffers are full and each holds enough whole
+// records to share out; returns the first record not read, with the reader
+// at its position, for leesRecords to read the rest (a file that ends early
+// or cannot be read further is then met in order, with the message of the
+// first fault in the file).
+template <typename LeesEen, typename NaRonde>
+qint64 leesRecordsVooruit(BinLezer &l, const BinPlekBron &bron, qint64 i, qint64 n, qsizetype vast, Delers &delers,
+                          LeesEen &leesEen, NaRonde &naRonde)
 {
-    begin.clear();
-    qsizetype q = 0;
-    qint64 k = i;
-    while (k < n && voorraad - q >= vast) {
-        const qsizetype grootte = vast + std::max<qsizetype>(qFromLittleEndian<qint16>(p + q + vast - 2), 0);
-        if (voorraad - q < grootte)
-            break;
-        begin.push_back(q);
-        q += grootte;
-        ++k;
+    const qint64 totaal = l.grootte();
+    const int delen = delers.aantal();
+    const qint64 drempel = delers.minPerDeel * delen;
+    if (!delers.vooruit)
+        delers.vooruit = std::make_unique<Vooruit>(bron, l.vensterGrootte());
+    Vooruit &v = *delers.vooruit;
+    // The first two buffers, read by all the threads; the first is short, so
+    // that little time goes to finding its records' starts before the threads
+    // start on them.
+    v.vraag(0, l.positie(), totaal, l.vensterGrootte() / 8);
+    v.vraag(1, v.eind(0), totaal);
+    {
+        const qsizetype eerste = v.brokken(0), alle = eerste + v.brokken(1);
+        std::atomic<qsizetype> volgende{0};
+        delers.ploeg->doe([&](int) {
+            for (qsizetype k; (k = volgende.fetch_add(1, std::memory_order_relaxed)) < alle;)
+                k < eerste ? v.leesBrok(0, k) : v.leesBrok(1, k - eerste);
+        });
     }
-    begin.push_back(q);
-    return k - i;
+    RecordStuk &nu = delers.stukken[0], &straks = delers.stukken[1];
+    v.zoek(nu, 0, nullptr, 0, i, n, vast);
+    int a = 0;              // the buffer of nu
+    qint64 plekNa = nu.plek; // where record i begins in the file
+    while (nu.m >= drempel) {
+        const int b = (a + 1) % 3, c = (a + 2) % 3;
+        const qsizetype bytes = nu.begin.back();
+        const qint64 m = nu.m;
+        // On to the next buffer only from a full one, and where records
+        // remain and the file goes on; the one after it is read meanwhile.
+        const bool verder = nu.eerste + m < n && v.vol(a) && v.eind(a) < totaal && nu.lengte - bytes <= Vooruit::voor;
+        const bool lees = verder && v.eind(b) < totaal;
+        if (lees)
+            v.vraag(c, v.eind(b), totaal);
+        const qsizetype brokken = lees ? v.brokken(c) : 0;
+        const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(delers.minPerDeel, 1), 1, delers.maxStukken()));
+        const qsizetype naRondeBytes = (totaal - (nu.plek + bytes)) / delen;
+        std::atomic<qsizetype> volgende{0};
+        std::atomic<int> eersteFout{stukken};
+        std::vector<std::exception_ptr> fouten(static_cast<size_t>(stukken));
+        delers.ploeg->doe([&](int t) {
+            if (t == 0 && verder)
+                v.zoek(straks, b, nu.p + bytes, nu.lengte - bytes, nu.eerste + m, n, vast);
+            for (qsizetype k; (k = volgende.fetch_add(1, std::memory_order_relaxed)) < stukken + brokken;) {
+                if (k >= stukken) {
+                    v.leesBrok(c, k - stukken);
+                    continue;
+                }
+                const int s = int(k);
+                if (s > eersteFout.load(std::memory_order_relaxed))
+                    continue;
+                try {
+                    const qint64 van = m * s / stukken, tot = m * (s + 1) / stukken;
+                    const qsizetype pa = nu.begin[size_t(van)], pb = nu.begin[size_t(tot)];
+                    BinLezer deel(QByteArray::fromRawData(nu.p + pa, pb - pa));
+                    TekstDeler &deler = *delers.deler[size_t(t)];
+                    deler.naDeze = naRondeBytes + (bytes - pb) / delen;
+                    for (qint64 j = van; j < tot; ++j)
+                        leesEen(deel, nu.eerste + j, t, s);
+                    deler.naDeze = 0;
+                } catch (...) {
+                    fouten[size_t(s)] = std::current_exception();
+                    int f = eersteFout.load();
+                    while (s < f && !eersteFout.compare_exchange_weak(f, s)) {
+                    }
+                }
+            }
+        });
+        for (const std::exception_ptr &f : fouten)
+            if (f)
+                std::rethrow_exception(f);
+        i = nu.eerste + m;
+        plekNa = nu.plek + bytes;
+        naRonde();
+        if (!verder)
+            break;
+        std::swap(nu, straks);
+        a = b;
+        plekNa = nu.plek;
+    }
+    l.zetPositie(plekNa);
+    return i;
 }
 
 // Records, n of them (see telRecords), record j read by leesEen(lezer, j,
@@ -1679,6 +1892,8 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     const int delen = delers.aantal();
     std::vector<qsizetype> begin;
     qint64 i = 0;
+    if (const BinPlekBron *bron = l.plekBron(); bron && n >= delers.minPerDeel * delen)
+        i = leesRecordsVooruit(l, *bron, i, n, vast, delers, leesEen, naRonde);
     while (i < n) {
         if (l.voorradig() < std::min(l.over(), l.vensterGrootte()))
             l.kijk(std::min(l.over(), l.vensterGrootte()), wat); // the buffer refilled
@@ -1711,9 +1926,72 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     }
 }
 
-// Room for n values in v, its pages taken by the threads at once.
+// Gives the arrays of a long list their values (value-initialised) on
+// threads of their own while the threads read the values of the arrays
+// before: the calling thread then does not write every value twice on its
+// own. Each array is given a lane, and each lane is a thread that makes its
+// arrays one after another, in the order given; klaar(k) waits until the
+// k-th array has its values.
+class Opbouw {
+public:
+    Opbouw() = default;
+    Opbouw(const Opbouw &) = delete;
+    Opbouw &operator=(const Opbouw &) = delete;
+    ~Opbouw()
+    {
+        for (std::thread &d : draden)
+            d.join();
+    }
+    void voegToe(std::function<void()> taak, int baan)
+    {
+        Taak &t = taken.emplace_back();
+        t.taak = std::move(taak);
+        t.baan = baan;
+    }
+    void start()
+    {
+        int banen = 0;
+        for (const Taak &t : taken)
+            banen = std::max(banen, t.baan + 1);
+        for (int b = 0; b < banen; ++b)
+            draden.emplace_back([this, b] {
+                for (Taak &t : taken) {
+                    if (t.baan != b)
+                        continue;
+                    try {
+                        t.taak();
+                    } catch (...) {
+                        t.fout = std::current_exception();
+                    }
+                    t.klaar.store(true);
+                    t.klaar.notify_all();
+                }
+            });
+    }
+    void klaar(size_t k)
+    {
+        Taak &t = taken[k];
+        t.klaar.wait(false);
+        if (t.fout)
+            std::rethrow_exception(t.fout);
+    }
+
+private:
+    struct Taak {
+        std::function<void()> taak;
+        int baan = 0;
+        std::exception_ptr fout;
+        std::atomic<bool> klaar{false};
+    };
+    std::deque<Taak> taken; // never moved once added
+    std::vector<std::thread> draden;
+};
+
+// Room for n values in v, its pages taken by the threads at once; the values
+// themselves are made by opbouw (which then has one array more to make), or
+// here when there is none.
 template <typename V>
-void maakRuimte(V &v, qint64 n, Delers &delers)
+void maakRuimte(V &v, qint64 n, Delers &delers, Opbouw *opbouw = nullptr, int baan = 0)
 {
     v.reserve(LijstDocument::ruimteVoor(n));
     if (delers.ploeg) {
@@ -1727,7 +2005,10 @@ void maakRuimte(V &v, qint64 n, Delers &delers)
             }
         });
     }
-    v.resize(n);
+    if (opbouw)
+        opbouw->voegToe([&v, n] { v.resize(n); }, baan);
+    else
+        v.resize(n);
 }
 
 // Values of fixed size (grootte bytes), n of them, value i read by
@@ -1742,6 +2023,41 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
 {
     const qint64 stuk = std::max<qint64>(1, std::min(l.vensterGrootte(), qsizetype(4) << 20) / grootte);
     const int delen = delers.aantal();
+    if (const BinPlekBron *bron = l.plekBron();
+        bron && delers.ploeg && n >= delers.minPerDeel * delen && l.over() >= grootte * n) {
+        // Each piece read from the file by its own thread, a little at a
+        // time into a buffer of the thread's own. A file that turns out
+        // shorter than it was is read again below, value by value.
+        struct Kort {};
+        const qint64 begin = l.positie();
+        const qint64 perKeer = std::max<qint64>(1, (qint64(64) << 10) / grootte);
+        std::vector<std::vector<char>> kladblok(static_cast<size_t>(delen));
+        bool kort = false;
+        try {
+            delers.verdeel(n, [&](qint64 van, qint64 tot, int t, int) {
+                std::vector<char> &klad = kladblok[size_t(t)];
+                klad.resize(size_t(perKeer * grootte));
+                for (qint64 j = van; j < tot; j += perKeer) {
+                    const qint64 m = std::min(perKeer, tot - j);
+                    const qsizetype bytes = qsizetype(m * grootte);
+                    for (qsizetype klaar = 0; klaar < bytes;) {
+                        const qsizetype g = (*bron)(klad.data() + klaar, bytes - klaar, begin + j * grootte + klaar);
+                        if (g <= 0)
+                            throw Kort{};
+                        klaar += g;
+                    }
+                    for (qint64 k = 0; k < m; ++k)
+                        leesEen(klad.data() + grootte * k, j + k, t);
+                }
+            });
+        } catch (const Kort &) {
+            kort = true;
+        }
+        if (!kort) {
+            l.zetPositie(qsizetype(begin + n * grootte));
+            return;
+        }
+    }
     for (qint64 i = 0; i < n; i += stuk) {
         const qint64 m = std::min(stuk, n - i);
         if (l.over() < grootte * m) {
@@ -1767,16 +2083,24 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
 // room first (with some to spare for new entries) and each value is written
 // once. The values of fixed size are checked against the bytes left once
 // for a whole column.
-void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
+void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers, Opbouw *opbouw)
 {
     BinLezer &l = z.l;
     LijstDocument &d = z.d;
+    // The arrays' values: made meanwhile by opbouw, in the columns' order.
+    size_t volgende = 0;
+    const auto bereid = [&](auto &uit) {
+        if (opbouw)
+            opbouw->klaar(volgende++);
+        else
+            maakRuimte(uit, n, delers);
+    };
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
         if (code <= kExtraBedrag3) {
             BedragKolom &uit = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesVast(
                 l, n, 8, delers, "an amount", [&uit](const char *p, qint64 i, int) { uit[i] = qFromLittleEndian<qint64>(p); },
                 [&](qint64) { l.leesCurrency(); });
@@ -1787,7 +2111,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
             for (const auto &deler : delers.deler)
                 lijst.push_back(waardeTeksten(z.g.lijsten.extraLijst[j], *deler));
             TekstKolom &uit = d.rekExtraLijst[j];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesVast(
                 l, n, 2, delers, "an integer",
                 [&](const char *p, qint64 i, int t) {
@@ -1797,7 +2121,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
                 [&](qint64) { waardeBijIndex(lijst[0], l.leesInteger(), "extra list"); });
         } else {
             TekstKolom &uit = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesRecords(
                 l, n, 2, delers, "a text of an extra column",
                 [&](BinLezer &lezer, qint64 i, int t, int) {
@@ -1850,12 +2174,34 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // order of the pieces.
     for (int s = 0; s < delers.maxStukken(); ++s)
         delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
-    leesExtraKolommen(z, n, delers);
+    // With several threads, every array gets its room at once, and its values
+    // are made on a thread of their own while the arrays before it are read;
+    // the entries' on a second one, from the start.
+    std::optional<Opbouw> opbouw;
+    if (delers.ploeg) {
+        opbouw.emplace();
+        for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
+            if (!d.kolommen.kolomBestaat[size_t(code)])
+                continue;
+            if (code <= kExtraBedrag3)
+                maakRuimte(d.rekExtraBedrag[size_t(code - kExtraBedrag1)], n, delers, &*opbouw);
+            else if (isExtraLijst(code))
+                maakRuimte(d.rekExtraLijst[size_t(code - kExtraLijst1)], n, delers, &*opbouw);
+            else
+                maakRuimte(d.rekExtraTekst[size_t(code - kExtraTekst1)], n, delers, &*opbouw);
+        }
+        maakRuimte(d.rekeningen, n, delers, &*opbouw, 1); // the largest, from the start
+        opbouw->start();
+    }
+    leesExtraKolommen(z, n, delers, opbouw ? &*opbouw : nullptr);
     for (int t = 0; t < draden; ++t)
         delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
     PercentageVerzamelaar percentages(decimaalTeken);
     RekeningRij &uit = d.rekeningen;
-    maakRuimte(uit, n, delers);
+    if (opbouw)
+        opbouw->klaar(size_t(std::count(k.kolomBestaat.begin() + kExtraBedrag1, k.kolomBestaat.begin() + kExtraTekst3 + 1, true)));
+    else
+        maakRuimte(uit, n, delers);
     // An entry's fields before its description's bytes: where that many bytes
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).
