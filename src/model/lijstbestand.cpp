@@ -2163,12 +2163,14 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     if (draden > 1)
         delers.ploeg = std::make_unique<Ploeg>(draden);
     // The first thread's texts go into large blocks on large pages, as when
-    // one thread reads; the other threads' into blocks of a megabyte or so
-    // and a smaller table, so that what each leaves partly used stays small.
+    // one thread reads; the other threads' into blocks of a few megabytes,
+    // also on large pages (a block of a megabyte from the heap takes a fault
+    // every small page), and a smaller table. What each builder leaves unused
+    // at the end of its last block goes back to the system when it ends.
     for (int t = 0; t < draden; ++t) {
         delers.deler.push_back(std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096)));
         if (t > 0)
-            delers.deler.back()->grens = qsizetype(1) << 20;
+            delers.deler.back()->grens = qsizetype(3) << 20;
     }
     // The VAT percentages of each piece of a stretch apart, taken over in the
     // order of the pieces.

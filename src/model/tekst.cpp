@@ -66,6 +66,9 @@ void zetAfstand(char *eerste, qsizetype afstand)
 
 // Blocks from this size on come straight from the system (see NieuwGrootBlok).
 constexpr qsizetype grootBlok = qsizetype(4) << 20;
+// The size of a large page, to which such a block is rounded up.
+constexpr qsizetype grotePagina = qsizetype(2) << 20;
+static_assert(maxBlok % grotePagina == 0);
 
 // A large block straight from the system: the bit in its count, and its size
 // kept after the head.
@@ -270,6 +273,11 @@ constexpr qint64 voorschot = qint64(1) << 48;
 
 TekstBouwer::~TekstBouwer()
 {
+    // The room after the last text of the block being filled gets no more
+    // text: a large block gives its whole pages there back, so that what a
+    // builder leaves unused of its large pages is not kept with the texts.
+    if (!blokken.empty() && (blokken.back().blok->ref.load(std::memory_order_relaxed) & grootVlag))
+        GeefRestTerug(vrij, eind - vrij);
     for (const OpenBlok &b : blokken) {
         const qint64 over = voorschot - b.gemaakt;
         geefVrijAls(b.blok, b.blok->ref.fetch_sub(over, std::memory_order_acq_rel), over);
@@ -283,9 +291,14 @@ void TekstBouwer::nieuwBlok(qsizetype n, qsizetype nogHooguit)
     // largest block.
     const qsizetype nodig = kopGrootte + afstandGrootte + n;
     const qsizetype voorAlles = kopGrootte + std::max(nogHooguit, n) * 3 / 2 + afstandGrootte;
-    const qsizetype grootte = std::max(nodig, std::clamp(voorAlles, minBlok, maxBlok));
+    qsizetype grootte = std::max(nodig, std::clamp(voorAlles, minBlok, maxBlok));
     blokken.reserve(blokken.size() + 1);
     const bool groot = grootte >= grootBlok;
+    // A large block fills all the large pages it is given: the last one is
+    // taken in full at its first touch, so room left unused there would be
+    // memory kept for nothing.
+    if (groot)
+        grootte = (grootte + grotePagina - 1) & ~(grotePagina - 1);
     Blok *blok = maakBlok(grootte, groot);
     blok->ref.fetch_add(voorschot - 1, std::memory_order_relaxed);
     blokken.push_back({blok, 0});

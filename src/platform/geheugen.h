@@ -16,6 +16,13 @@ void GrotePaginasVoor(void *begin, qsizetype bytes);
 // afterwards gives zeros. Blocks under a few megabytes are left alone.
 void GeefPaginasTerug(void *begin, qsizetype bytes);
 
+// Gives the whole pages inside the unused end of a block back to the system
+// (Linux), of any size: for the room after the last byte a block will ever
+// hold, so that the part of a large page that was touched but not filled
+// stops taking memory. Nothing may be written there afterwards (reading it
+// gives zeros).
+void GeefRestTerug(void *begin, qsizetype bytes);
+
 // Takes the pages inside a block that is about to be written in full from
 // the system now (Linux), so that several threads can each take their part
 // of a large block at once instead of one thread faulting them in as it
