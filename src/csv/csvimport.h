@@ -139,8 +139,9 @@ public:
 private:
     void zetBedragLabels();
     // The converters' work, each value put where plek(row) says.
-    template <class Plek>
-    bool leesBedragKolom(int kolom, Plek plek);
+    // (ook(r) for each row converted, on the thread that converted it.)
+    template <class Plek, class Ook>
+    bool leesBedragKolom(int kolom, Plek plek, Ook ook);
     template <class Plek, class Soort>
     bool leesApart(int plus, int min, Plek plek, Soort soort);
     template <class Plek>

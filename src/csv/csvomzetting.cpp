@@ -15,7 +15,6 @@
 #include <future>
 #include <memory>
 #include <new>
-#include <thread>
 
 namespace ab {
 
@@ -315,12 +314,11 @@ void enkeleQuotes(QByteArrayView v, QByteArray &uit)
 }
 
 // The pieces a long run of rows is taken in at once (each on a thread of its
-// own): one for every 65,536 rows, at most one for each processor the
-// machine has and never more than eight.
+// own): one for every 65,536 rows, at most four (more gain little on a
+// machine that runs other work as well, and cost memory traffic).
 int aantalStukken(qint64 rijen)
 {
-    static const int hooguit = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    return int(std::clamp<qint64>(rijen / (1 << 16), 1, hooguit));
+    return int(std::clamp<qint64>(rijen / (1 << 16), 1, 4));
 }
 
 // f(s) for each piece s (0..stukken - 1) at once, the first on this thread.
@@ -423,8 +421,21 @@ public:
     {
     }
 
-    // Looks at the column before the pieces are taken: how it is read, and
-    // for a column of mostly distinct texts where each hash first occurs.
+    // Looks at the column's first rows: how it is read. For a column of
+    // mostly distinct texts the hashes of the other rows can then be taken
+    // along with another pass over the rows (zetHash, any thread, each row
+    // once), else bereidVoor takes them.
+    void bekijk();
+    void zetHash(qint32 i)
+    {
+        if (soort_ == Soort::Veel && size_t(i) >= proef_.size()) {
+            QByteArray buf;
+            (*hash_)[size_t(i)] = hashVan(i, buf);
+        }
+    }
+    void hashesGezet() { hashesGezet_ = soort_ == Soort::Veel; }
+    // Looks at the column before the pieces are taken (after bekijk): for a
+    // column of mostly distinct texts where each hash first occurs.
     void bereidVoor(int stukken);
     // Data row i of piece s, whose rows begin at data row van.
     void maak(int s, qint32 van, qint32 i);
@@ -477,7 +488,7 @@ private:
     }
     // Weinig: data row i taken in order into hier, the table growing.
     void neemWeinig(qint32 i, Tekst &hier);
-    void bereidVeel(int stukken, std::vector<quint64> &proef);
+    void bereidVeel(int stukken);
 
     const CsvTabel &velden_;
     const int kolom_;
@@ -496,19 +507,43 @@ private:
     qint64 bezet_ = 0;
     std::vector<Tekst> voorbeeld_;
     QHash<QByteArray, Tekst> lang_;
-    // Veel: each row's hash (0: an empty field) and the data row where it
-    // first occurs; texts whose hash agrees with another's by their bytes.
+    // Veel: each row's hash (0: an empty field) and, for a row whose hash
+    // occurred before, 1 + the data row where it first occurs (0 for a first
+    // occurrence: only the few repeated rows are written); texts whose hash
+    // agrees with another's by their bytes.
     std::optional<Ruimte<quint64>> hash_;
+    std::vector<quint64> proef_; // the first rows' hashes
+    bool bekeken_ = false, hashesGezet_ = false;
     std::optional<Ruimte<qint32>> eerste_;
     QHash<QByteArray, qint32> anders_;
 };
 
 template <class Plek>
-void KolomTeksten<Plek>::bereidVoor(int stukken)
+void KolomTeksten<Plek>::bekijk()
 {
+    bekeken_ = true;
     if (nieuw_)
         nieuw_->clear();
     soort_ = Soort::Leeg;
+    if (m_ == 0 || kolom_ < 0)
+        return;
+    proef_.resize(size_t(std::min<qint32>(m_, 1 << 16)));
+    for (size_t i = 0; i < proef_.size(); ++i)
+        proef_[i] = hashVan(qint32(i), buf_);
+    if (weinigVerschillend(proef_)) {
+        soort_ = Soort::Weinig;
+        return;
+    }
+    soort_ = Soort::Veel;
+    hash_.emplace(size_t(m_), false);
+    std::memcpy(hash_->p, proef_.data(), proef_.size() * sizeof(quint64));
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::bereidVoor(int stukken)
+{
+    if (!bekeken_)
+        bekijk();
     if (m_ == 0)
         return;
     if (kolom_ < 0) {
@@ -517,17 +552,13 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
         return;
     }
     stukken_ = std::vector<Stuk>(size_t(std::max(stukken, 1)));
-    std::vector<quint64> proef(size_t(std::min<qint32>(m_, 1 << 16)));
-    for (size_t i = 0; i < proef.size(); ++i)
-        proef[i] = hashVan(qint32(i), buf_);
-    if (!weinigVerschillend(proef)) {
-        soort_ = Soort::Veel;
-        bereidVeel(int(stukken_.size()), proef);
+    if (soort_ == Soort::Veel) {
+        bereidVeel(int(stukken_.size()));
         return;
     }
-    soort_ = Soort::Weinig;
-    voorbeeld_.resize(proef.size());
-    for (qint32 i = 0; i < qint32(proef.size()); ++i)
+    voorbeeld_.resize(proef_.size());
+    proef_ = {};
+    for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
         neemWeinig(i, voorbeeld_[size_t(i)]);
     for (Stuk &s : stukken_)
         s.tel.assign(tabel_.size(), 0);
@@ -595,31 +626,30 @@ void KolomTeksten<Plek>::neemWeinig(qint32 i, Tekst &hier)
 }
 
 template <class Plek>
-void KolomTeksten<Plek>::bereidVeel(int stukken, std::vector<quint64> &proef)
+void KolomTeksten<Plek>::bereidVeel(int stukken)
 {
     const qint32 m = m_;
-    // Every row's hash, and how many fall in each group (chosen by the
-    // hash's top bits); each piece counts its own rows.
+    // Every row's hash (unless set before), and how many fall in each group
+    // (chosen by the hash's top bits); each piece counts its own rows.
     const int groepBits = std::clamp(int(std::bit_width(quint32(m))) - 12, 0, 16);
     const size_t groepen = size_t(1) << groepBits;
     const auto groepVan = [groepBits](quint64 h) { return groepBits ? size_t(h >> (64 - groepBits)) : size_t(0); };
     // Within a group a hash is told by these bits (its slot by their lowest).
     const auto kenmerkVan = [](quint64 h) { return quint32(h >> 16); };
     const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
-    hash_.emplace(size_t(m), false);
     Ruimte<quint64> &hash = *hash_;
     std::vector<std::vector<qint32>> plek(size_t(stukken), std::vector<qint32>(groepen, 0));
     samen(stukken, [&](int s) {
         QByteArray buf;
         std::vector<qint32> &telling = plek[size_t(s)];
         for (qint32 i = grens(s); i < grens(s + 1); ++i) {
-            const quint64 h = size_t(i) < proef.size() ? proef[size_t(i)] : hashVan(i, buf);
-            hash[size_t(i)] = h;
-            if (h)
+            if (!hashesGezet_ && size_t(i) >= proef_.size())
+                hash[size_t(i)] = hashVan(i, buf);
+            if (const quint64 h = hash[size_t(i)])
                 ++telling[groepVan(h)];
         }
     });
-    proef = {};
+    proef_ = {};
     // Where each group begins, and within it where each piece's rows go.
     std::vector<qint32> begin(groepen + 1, 0);
     qint32 samenGeteld = 0;
@@ -648,7 +678,7 @@ void KolomTeksten<Plek>::bereidVeel(int stukken, std::vector<quint64> &proef)
 
     // Within each group the first row of every hash, by a table small enough
     // for the cache.
-    eerste_.emplace(size_t(m), false);
+    eerste_.emplace(size_t(m), true);
     Ruimte<qint32> &eerste = *eerste_;
     samen(stukken, [&](int s) {
         std::vector<Rij> tabel;
@@ -665,11 +695,10 @@ void KolomTeksten<Plek>::bereidVeel(int stukken, std::vector<quint64> &proef)
                     Rij &vak = tabel[p];
                     if (vak.i < 0) {
                         vak = rij;
-                        eerste[size_t(rij.i)] = rij.i;
                         break;
                     }
                     if (vak.kenmerk == rij.kenmerk) {
-                        eerste[size_t(rij.i)] = vak.i;
+                        eerste[size_t(rij.i)] = vak.i + 1;
                         break;
                     }
                 }
@@ -732,7 +761,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
         return;
     }
     const QByteArrayView v = bytesVan(i, stuk.buf1);
-    if (const qint32 e = (*eerste_)[size_t(i)]; e != i) {
+    if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
         if (e >= van) {
             const Tekst &daar = rij(e);
             if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, stuk.buf2) == v) {
@@ -791,7 +820,7 @@ void KolomTeksten<Plek>::rondAf()
         for (const auto &[i, plek] : stukken_[s].wacht) {
             Tekst &hier = rij(i);
             const QByteArrayView v = bytesVan(i, buf_);
-            const qint32 e = (*eerste_)[size_t(i)];
+            const qint32 e = (*eerste_)[size_t(i)] - 1;
             const Tekst &daar = rij(e);
             QByteArray buf;
             if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf) == v) {
@@ -928,8 +957,8 @@ bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar deci
     return true;
 }
 
-template <class Plek>
-bool CsvImport::leesBedragKolom(int kolom, Plek uit)
+template <class Plek, class Ook>
+bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
 {
     if (kolom < 0) {
         csvFout = L_(TaalTekst::CsvBedragNietGekozen);
@@ -938,9 +967,11 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit)
     const qint32 n = csvAantalRijen();
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
     const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
-        for (qint32 r = van; r < tot; ++r)
+        for (qint32 r = van; r < tot; ++r) {
             if (!leesBedragVeld(r, kolom, uit(r), decimaal))
                 return r;
+            ook(r);
+        }
         return tot;
     });
     if (r < n) {
@@ -952,19 +983,19 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit)
 
 bool CsvImport::LeesBedragen(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()));
+    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), [](qint32) {});
 }
 
 bool CsvImport::LeesBedragenExcl(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()));
+    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), [](qint32) {});
 }
 
 bool CsvImport::LeesExtraBedragen(int kolom, int nummer)
 {
     if (nummer < 1 || nummer > 3)
         return true;
-    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()));
+    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()), [](qint32) {});
 }
 
 template <class Plek, class Soort>
@@ -1162,26 +1193,38 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
         csvRekeningen.resize(m);
     });
-    // (Every way out waits for these threads: their futures' ends do.)
+    // (Every way out waits for it: the future's end does.)
 
-    // The texts: how each column is read, looked at meanwhile on threads of
-    // their own (they ask nothing).
+    // The texts: how each column is read, from its first rows; the hashes
+    // of a column of mostly distinct texts are taken along with the amounts,
+    // whose rows are read then.
     using SubPlek = RekeningPlek<Tekst, &Rekening::rekSubcategorie>;
     using OmPlek = RekeningPlek<Tekst, &Rekening::rekOmschrijving>;
     csvSubcategorieNieuw.emplace();
     KolomTeksten<SubPlek> subs(csvVelden, c[2], csvEersteRij, m, SubPlek{&csvRekeningen, csvEersteRij},
                                &*csvSubcategorieNieuw);
     KolomTeksten<OmPlek> oms(csvVelden, c[3], csvEersteRij, m, OmPlek{&csvRekeningen, csvEersteRij}, nullptr);
-    const int stukken = aantalStukken(m);
-    auto subsKlaar = std::async(std::launch::async, [&] { subs.bereidVoor(stukken); });
-    auto omsKlaar = std::async(std::launch::async, [&] { oms.bereidVoor(stukken); });
+    subs.bekijk();
+    oms.bekijk();
+    const auto hashes = [&](qint32 r) {
+        subs.zetHash(r - csvEersteRij);
+        oms.zetHash(r - csvEersteRij);
+    };
 
     const bool ok = k.apart ? LeesBedragenApart(c[4], c[5]) && (!csvZakelijk || LeesBedragenExclApart(c[6], c[7]))
-                            : LeesCategorieen(c[1]) && LeesBedragen(c[4]) && (!csvZakelijk || LeesBedragenExcl(c[6]));
+                            : LeesCategorieen(c[1]) && leesBedragKolom(c[4], rijPlek(csvBedrag, n), hashes)
+            && (!csvZakelijk || LeesBedragenExcl(c[6]));
     if (!ok || (c[0] >= 0 && !vraagDatumPatroon(c[0])))
         return false;
-    subsKlaar.get();
-    omsKlaar.get();
+    if (!k.apart) {
+        subs.hashesGezet();
+        oms.hashesGezet();
+    }
+
+    // The rest of the texts' look, each step in pieces itself.
+    const int stukken = aantalStukken(m);
+    subs.bereidVoor(stukken);
+    oms.bereidVoor(stukken);
     rekeningen.get();
 
     const Datum nu = c[0] < 0 ? uitQDateTime(omg_->nu()) : 0;
