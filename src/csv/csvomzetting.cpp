@@ -1204,8 +1204,11 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     KolomTeksten<SubPlek> subs(csvVelden, c[2], csvEersteRij, m, SubPlek{&csvRekeningen, csvEersteRij},
                                &*csvSubcategorieNieuw);
     KolomTeksten<OmPlek> oms(csvVelden, c[3], csvEersteRij, m, OmPlek{&csvRekeningen, csvEersteRij}, nullptr);
-    subs.bekijk();
-    oms.bekijk();
+    {
+        auto omsBekeken = std::async(std::launch::async, [&] { oms.bekijk(); });
+        subs.bekijk();
+        omsBekeken.get();
+    }
     const auto hashes = [&](qint32 r) {
         subs.zetHash(r - csvEersteRij);
         oms.zetHash(r - csvEersteRij);
