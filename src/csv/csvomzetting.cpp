@@ -1224,10 +1224,14 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         oms.hashesGezet();
     }
 
-    // The rest of the texts' look, each step in pieces itself.
+    // The rest of the texts' look (the steps of a column of many texts in
+    // pieces themselves), the two columns side by side.
     const int stukken = aantalStukken(m);
-    subs.bereidVoor(stukken);
-    oms.bereidVoor(stukken);
+    {
+        auto omsKlaar = std::async(std::launch::async, [&] { oms.bereidVoor(stukken); });
+        subs.bereidVoor(stukken);
+        omsKlaar.get();
+    }
     rekeningen.get();
 
     const Datum nu = c[0] < 0 ? uitQDateTime(omg_->nu()) : 0;
