@@ -453,11 +453,12 @@ private:
         // Weinig: the texts handed out per slot of the table.
         std::vector<qint64> tel;
         // Veel: the texts made (held by the builder until it ends), the
-        // distinct texts in the order met, where the empty text stands among
-        // them, and the rows that wait with the number of texts then met.
+        // distinct texts in the order met (from delen_[begin] on, not handed
+        // out yet), where the empty text stands among them, and the rows that
+        // wait with the number of texts then met.
         std::unique_ptr<TekstBouwer> bouwer;
         qint64 gemaakt = 0;
-        std::vector<Tekst> nieuw;
+        qsizetype begin = 0, aantal = 0;
         qsizetype leegPlek = -1;
         std::vector<std::pair<qint32, qsizetype>> wacht;
     };
@@ -515,6 +516,10 @@ private:
     std::vector<quint64> proef_; // the first rows' hashes
     bool bekeken_ = false, hashesGezet_ = false;
     std::optional<Ruimte<qint32>> eerste_;
+    // Room for each piece's distinct texts (the most its rows can give), in
+    // one block with the large-page hint: fresh memory taken a small page at
+    // a time costs a fault each.
+    std::optional<Ruimte<TekstBouwer::Gemaakt>> delen_;
     QHash<QByteArray, qint32> anders_;
 };
 
@@ -705,11 +710,12 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
             }
         }
     });
+    if (nieuw_)
+        delen_.emplace(size_t(m) + size_t(stukken), false);
     for (int s = 0; s < stukken; ++s) {
         Stuk &stuk = stukken_[size_t(s)];
         stuk.bouwer = std::make_unique<TekstBouwer>();
-        if (nieuw_)
-            stuk.nieuw.reserve(size_t(grens(s + 1) - grens(s)));
+        stuk.begin = grens(s) + s;
     }
 }
 
@@ -755,28 +761,28 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
     if (h == 0) {
         hier = Tekst();
         if (nieuw_ && stuk.leegPlek < 0) {
-            stuk.leegPlek = qsizetype(stuk.nieuw.size());
-            stuk.nieuw.emplace_back();
+            stuk.leegPlek = stuk.aantal;
+            (*delen_)[size_t(stuk.begin + stuk.aantal++)] = TekstBouwer::Gemaakt();
         }
         return;
     }
     const QByteArrayView v = bytesVan(i, stuk.buf1);
     if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
         if (e >= van) {
+            // (An empty text there is one made at the end, too long for bytes.)
             const Tekst &daar = rij(e);
-            if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, stuk.buf2) == v) {
+            if (!daar.isEmpty() && (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, stuk.buf2) == v)) {
                 hier = daar;
                 return;
             }
         }
-        stuk.wacht.emplace_back(i, qsizetype(stuk.nieuw.size()));
+        stuk.wacht.emplace_back(i, stuk.aantal);
         return;
     }
     const qsizetype k = v.size();
     if (k > 65535) {
-        hier = Tekst(velden_.veld(eersteRij_ + i, kolom_));
-        if (nieuw_)
-            stuk.nieuw.push_back(hier);
+        // Too long for a text of bytes: made at the end.
+        stuk.wacht.emplace_back(i, stuk.aantal);
         return;
     }
     TekstBouwer &b = *stuk.bouwer;
@@ -784,7 +790,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
     const TekstBouwer::Gemaakt tekst = b.bewaar(k);
     hier = b.nogEens(tekst);
     if (nieuw_)
-        stuk.nieuw.push_back(b.nogEens(tekst));
+        (*delen_)[size_t(stuk.begin + stuk.aantal++)] = tekst;
 }
 
 template <class Plek>
@@ -808,7 +814,8 @@ void KolomTeksten<Plek>::rondAf()
 
     // The rows that waited, in order: each shares the text of the first row
     // of its hash when their bytes are equal, else the text of an earlier
-    // row with the same bytes whose hash agreed as well, else makes its own.
+    // row with the same bytes whose hash agreed as well, else makes its own
+    // (as does a first occurrence too long for a text of bytes).
     struct Erbij {
         qsizetype plek;
         Tekst tekst;
@@ -816,23 +823,24 @@ void KolomTeksten<Plek>::rondAf()
     std::vector<std::vector<Erbij>> erbij(stukken_.size());
     qsizetype aantal = 0;
     for (size_t s = 0; s < stukken_.size(); ++s) {
-        aantal += qsizetype(stukken_[s].nieuw.size());
+        aantal += stukken_[s].aantal;
         for (const auto &[i, plek] : stukken_[s].wacht) {
             Tekst &hier = rij(i);
             const QByteArrayView v = bytesVan(i, buf_);
-            const qint32 e = (*eerste_)[size_t(i)] - 1;
-            const Tekst &daar = rij(e);
-            QByteArray buf;
-            if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf) == v) {
-                hier = daar;
-                continue;
+            if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
+                const Tekst &daar = rij(e);
+                QByteArray buf;
+                if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf) == v) {
+                    hier = daar;
+                    continue;
+                }
+                const QByteArray sleutel = v.toByteArray();
+                if (const auto it = anders_.constFind(sleutel); it != anders_.cend()) {
+                    hier = rij(*it);
+                    continue;
+                }
+                anders_.insert(sleutel, i);
             }
-            const QByteArray sleutel = v.toByteArray();
-            if (const auto it = anders_.constFind(sleutel); it != anders_.cend()) {
-                hier = rij(*it);
-                continue;
-            }
-            anders_.insert(sleutel, i);
             const qsizetype k = v.size();
             if (k > 65535) {
                 hier = Tekst(velden_.veld(eersteRij_ + i, kolom_));
@@ -858,18 +866,18 @@ void KolomTeksten<Plek>::rondAf()
             for (qsizetype p = 0;; ++p) {
                 for (; j < erbij[s].size() && erbij[s][j].plek == p; ++j)
                     nieuw_->append(std::move(erbij[s][j].tekst));
-                if (p == qsizetype(stuk.nieuw.size()))
+                if (p == stuk.aantal)
                     break;
                 if (p == stuk.leegPlek) {
                     if (leeg)
                         continue;
                     leeg = true;
                 }
-                nieuw_->append(std::move(stuk.nieuw[size_t(p)]));
+                nieuw_->append(stuk.bouwer->nogEens((*delen_)[size_t(stuk.begin + p)]));
             }
-            stuk.nieuw = {};
         }
     }
+    delen_.reset();
     stukken_.clear();
 }
 
