@@ -1,7 +1,8 @@
 // List-file reader (current and old layouts) on arbitrary bytes; a list it
 // accepts is written and read again, and written once more to the same bytes,
 // and merged into another list with each of its extra columns made new. Read
-// through a small buffer, the bytes give the same list or the same message.
+// through a small buffer, from a source read in order or at any position,
+// the bytes give the same list or the same message.
 #include "model/binair.h"
 #include "model/invoegen.h"
 #include "model/lijstbestand.h"
@@ -48,7 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 return k;
             },
             bytes.size(), 64);
-        if (uitkomst(heel, huidig, taal) != uitkomst(stukken, huidig, taal))
+        // The same from a source that reads at any position.
+        ab::BinLezer opPlek(
+            ab::BinPlekBron([&bytes](char *doel, qsizetype n, qint64 plek) -> qsizetype {
+                if (plek >= bytes.size())
+                    return 0;
+                const qsizetype k = std::min(n, bytes.size() - qsizetype(plek));
+                std::memcpy(doel, bytes.constData() + plek, size_t(k));
+                return k;
+            }),
+            bytes.size(), 64);
+        const QString verwacht = uitkomst(heel, huidig, taal);
+        if (verwacht != uitkomst(stukken, huidig, taal) || verwacht != uitkomst(opPlek, huidig, taal))
             __builtin_trap();
     }
     for (bool vraagWachtwoord : {true, false}) {

@@ -11,6 +11,11 @@
 #include <limits>
 #include <memory>
 
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace ab {
 
 namespace {
@@ -41,6 +46,12 @@ BinLezer::BinLezer(BinBron bron, qint64 grootte, qsizetype venster)
 {
 }
 
+BinLezer::BinLezer(BinPlekBron bron, qint64 grootte, qsizetype venster)
+    : buf(std::max<qsizetype>(venster, 64), Qt::Uninitialized), plekbron(std::move(bron)), venster(buf.constData()),
+      totaal(qsizetype(std::max<qint64>(grootte, 0)))
+{
+}
+
 void BinLezer::tekort(qsizetype n, const char *wat) const
 {
     throw BestandFout(QStringLiteral("The file ends unexpectedly: %1 at byte %2 needs %3 bytes, %4 are left.")
@@ -52,7 +63,7 @@ void BinLezer::tekort(qsizetype n, const char *wat) const
 
 void BinLezer::vul(qsizetype n, const char *wat)
 {
-    if (n < 0 || n > over() || !bron)
+    if (n < 0 || n > over() || !gebufferd())
         tekort(n, wat);
     // What is buffered from the position on moves to the front, and the
     // source fills the rest of the buffer (a larger one when n needs it).
@@ -69,8 +80,14 @@ void BinLezer::vul(qsizetype n, const char *wat)
     basis = pos;
     eind = pos + rest;
     while (eind - pos < n) {
-        const qsizetype ruimte = std::min<qsizetype>(buf.size() - (eind - basis), totaal - eind);
-        const qsizetype gekregen = bron(buf.data() + (eind - basis), ruimte);
+        qsizetype ruimte = std::min<qsizetype>(buf.size() - (eind - basis), totaal - eind);
+        // A source that reads at any position gives what is asked for and a
+        // little more: the parts of the data that a caller reads itself are
+        // not copied here first.
+        if (plekbron)
+            ruimte = std::min(ruimte, std::max(n - (eind - pos), qsizetype(64) << 10));
+        char *doel = buf.data() + (eind - basis);
+        const qsizetype gekregen = plekbron ? plekbron(doel, ruimte, eind) : bron(doel, ruimte);
         if (gekregen <= 0) {
             totaal = eind; // the source ended early: so does the data
             tekort(n, wat);
@@ -83,6 +100,12 @@ void BinLezer::zetPositie(qsizetype p)
 {
     if (p < 0 || p > totaal || p < basis)
         throw BestandFout(QStringLiteral("Position %1 lies outside the file.").arg(p));
+    if (p > eind && plekbron) {
+        // Nothing in between is read: the next refill starts at p.
+        basis = eind = pos = p;
+        venster = buf.constData();
+        return;
+    }
     while (p > eind) {
         pos = eind;
         neem(std::min<qsizetype>(p - pos, buf.size()), "a block");
@@ -93,7 +116,7 @@ void BinLezer::zetPositie(qsizetype p)
 void BinLezer::vergeetGelezen()
 {
     constexpr qsizetype stap = qsizetype(4) << 20;
-    if (bron || pos - vergeten < stap || !buf.isDetached())
+    if (gebufferd() || pos - vergeten < stap || !buf.isDetached())
         return;
     // The first page stays: where the buffer's own bookkeeping may live.
     const qsizetype van = std::max<qsizetype>(vergeten, 4096);
@@ -119,7 +142,7 @@ QByteArray BinLezer::leesBytes(qsizetype n)
 
 QByteArray BinLezer::leesRest()
 {
-    if (!bron) {
+    if (!gebufferd()) {
         QByteArray b = pos == 0 ? buf : buf.mid(pos);
         pos = totaal;
         return b;
@@ -327,6 +350,22 @@ BinLezer BestandLezer(const QString &pad, bool *geopend)
         f.reset();
         return BinLezer(LeesHeelBestand(pad));
     }
+#if defined(Q_OS_UNIX)
+    // Read at any position, so that several threads can each read a part.
+    const int handle = f->handle();
+    if (handle >= 0)
+        return BinLezer(
+            [f, handle](char *doel, qsizetype n, qint64 plek) -> qsizetype {
+                for (;;) {
+                    const ssize_t gelezen = ::pread(handle, doel, size_t(n), off_t(plek));
+                    if (gelezen >= 0)
+                        return qsizetype(gelezen);
+                    if (errno != EINTR)
+                        throw LeesFout(qt_error_string(errno));
+                }
+            },
+            grootte);
+#endif
     return BinLezer(
         [f](char *doel, qsizetype n) -> qsizetype {
             const qint64 gelezen = f->read(doel, n);

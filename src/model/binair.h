@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace ab {
@@ -42,6 +43,10 @@ inline constexpr int maxTekstLengte = 32767; // longest counted string
 // into doel, giving how many (0: there are no more). A failure to read
 // throws LeesFout.
 using BinBron = std::function<qsizetype(char *doel, qsizetype n)>;
+// A source that reads at any position: up to n bytes from byte plek into
+// doel, giving how many (0: there are none there). It may be called from
+// several threads at once. A failure to read throws LeesFout.
+using BinPlekBron = std::function<qsizetype(char *doel, qsizetype n, qint64 plek)>;
 
 // Reads binary values with bounds checks: from bytes in memory, or from a
 // source of known size through a buffer of its own that is refilled as the
@@ -55,6 +60,10 @@ public:
     // (more when one read needs more). A source that ends early ends the
     // data there; bytes beyond grootte are not read.
     BinLezer(BinBron bron, qint64 grootte, qsizetype venster = qsizetype(4) << 20);
+    // The same from a source that reads at any position: a jump forward
+    // reads nothing, and a caller may read parts of the data itself
+    // (plekBron), on several threads at once.
+    BinLezer(BinPlekBron bron, qint64 grootte, qsizetype venster = qsizetype(4) << 20);
     BinLezer(BinLezer &&) = default;
     BinLezer &operator=(BinLezer &&) = default;
 
@@ -105,7 +114,10 @@ public:
     // refill (at most over()).
     qsizetype voorradig() const { return eind - pos; }
     // How many bytes the buffer holds at once (all of them for bytes in memory).
-    qsizetype vensterGrootte() const { return bron ? buf.size() : totaal; }
+    qsizetype vensterGrootte() const { return gebufferd() ? buf.size() : totaal; }
+    // The source that reads at any position, if the reader has one (null
+    // otherwise). Positions of the data are its positions.
+    const BinPlekBron *plekBron() const { return plekbron ? &plekbron : nullptr; }
     // The bytes from the position to the end as one block; the reader is at
     // its end afterwards.
     QByteArray leesRest();
@@ -121,8 +133,10 @@ private:
     // message of too few bytes left.
     void vul(qsizetype n, const char *wat);
     [[noreturn]] void tekort(qsizetype n, const char *wat) const;
+    bool gebufferd() const { return bron || plekbron; }
     QByteArray buf;         // the data, or the buffer the source fills
-    BinBron bron;           // none: buf holds all the data
+    BinBron bron;           // neither source: buf holds all the data
+    BinPlekBron plekbron;
     const char *venster;    // the byte at position basis
     qsizetype basis = 0;    // position of buf's first byte
     qsizetype eind = 0;     // position after the last byte buffered
@@ -177,6 +191,12 @@ public:
             return p;
         }
         return plekLang(n);
+    }
+    // With an afvoer: how many bytes plek gives before the block goes out;
+    // without one there is no end to the room.
+    qsizetype ruimte() const
+    {
+        return afvoer ? snelEinde - pos : std::numeric_limits<qsizetype>::max();
     }
     // Hands the bytes still in the buffer to the afvoer (with houdtVast,
     // then the last call).

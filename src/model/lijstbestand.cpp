@@ -13,16 +13,19 @@
 #include <QSet>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -196,22 +199,26 @@ void controleerTekst(const QString &tekst, const char *wat)
                               .arg(maxTekstLengte));
 }
 
+// The scrambled Windows-1252 bytes of a text, one a character, at uit.
+void verwarTekst(const QString &tekst, quint8 *uit)
+{
+    const Tekentabellen &tabel = tekentabellen();
+    const auto *in = reinterpret_cast<const char16_t *>(tekst.constData());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t c = in[i];
+        const quint8 b = c < 0x80 ? quint8(c) : quint8(ansiByte(QChar(c)));
+        uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[b]);
+    }
+}
+
 // A text of the file: its Windows-1252 bytes scrambled, as a counted string.
 void schrijfCode(BinSchrijver &s, const QString &tekst, const char *wat)
 {
     controleerTekst(tekst, wat);
     const qsizetype n = tekst.size();
     s.schrijfInteger(qint16(n));
-    if (n == 0)
-        return;
-    const Tekentabellen &tabel = tekentabellen();
-    auto *uit = reinterpret_cast<quint8 *>(s.plek(n));
-    const auto *in = reinterpret_cast<const char16_t *>(tekst.constData());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = in[i];
-        const quint8 b = c < 0x80 ? quint8(c) : quint8(ansiByte(QChar(c)));
-        uit[i] = quint8(tabel.stap[size_t(i & 255)] + tabel.omgekeerd[b]);
-    }
+    if (n > 0)
+        verwarTekst(tekst, reinterpret_cast<quint8 *>(s.plek(n)));
 }
 
 inline void controleerTekst(const Tekst &tekst, const char *wat)
@@ -220,18 +227,17 @@ inline void controleerTekst(const Tekst &tekst, const char *wat)
         controleerTekst(tekst.tekst(), wat);
 }
 
-// The same for a text of the entries: its bytes scrambled as they are.
-void schrijfCode(BinSchrijver &s, const Tekst &tekst, const char *wat)
+// A text of the entries (its length checked before) as a counted scrambled
+// string at p, 2 + size() bytes; returns where the next bytes go.
+Q_ALWAYS_INLINE char *zetCode(char *p, const Verwarring &v, const Tekst &tekst)
 {
-    if (!tekst.isAnsi()) {
-        schrijfCode(s, tekst.tekst(), wat);
-        return;
-    }
-    const QByteArrayView bytes = tekst.ansi();
-    const qsizetype n = bytes.size();
-    controleerTekst(tekst, wat);
-    s.schrijfInteger(qint16(n));
-    verwar(verwarring(), reinterpret_cast<const quint8 *>(bytes.data()), reinterpret_cast<quint8 *>(s.plek(n)), n);
+    const qsizetype n = tekst.size();
+    qToLittleEndian<qint16>(qint16(n), p);
+    if (Q_LIKELY(tekst.isAnsi() || n == 0))
+        verwar(v, reinterpret_cast<const quint8 *>(tekst.ansi().data()), reinterpret_cast<quint8 *>(p + 2), n);
+    else
+        verwarTekst(tekst.eigen(), reinterpret_cast<quint8 *>(p + 2));
+    return p + 2 + n;
 }
 
 // Asks the processor to fetch the memory at p ahead of its use.
@@ -248,15 +254,20 @@ inline void haalVoor(const void *p)
 // time (those side by side in memory); later is the entry vooruit places on
 // when it lies in the same stretch (to be fetched ahead), else null.
 template <typename F>
-inline void elkeRekening(const RekeningRij &rekeningen, qint32 n, qsizetype vooruit, F &&f)
+inline void elkeRekening(const RekeningRij &rekeningen, qint32 van, qint32 tot, qsizetype vooruit, F &&f)
 {
-    for (qint32 van = 0; van < n;) {
-        qsizetype m = n - van;
+    while (van < tot) {
+        qsizetype m = tot - van;
         const Rekening *rek = rekeningen.stuk(van, m);
         for (qint32 j = 0; j < qint32(m); ++j)
             f(van + j, rek[j], j + vooruit < m ? rek + j + vooruit : nullptr);
         van += qint32(m);
     }
+}
+template <typename F>
+inline void elkeRekening(const RekeningRij &rekeningen, qint32 n, qsizetype vooruit, F &&f)
+{
+    elkeRekening(rekeningen, 0, n, vooruit, std::forward<F>(f));
 }
 
 // How far ahead the walks over the entries fetch the bytes of their texts,
@@ -315,18 +326,33 @@ inline bool gelijk(QByteArrayView a, QByteArrayView b)
 // case; equal ones in order of first use), and each entry's index into them.
 struct WaardeIndex {
     QStringList waarden;
-    std::vector<qint16> rang;          // [value, in order of first use] -> its place in waarden
-    std::unique_ptr<qint16[]> eerste;  // [entry] -> its value, in order of first use
+    std::unique_ptr<qint16[]> plaats; // [entry] -> the place of its value in waarden
 
-    qint16 index(qsizetype e) const { return rang[size_t(eerste[size_t(e)])]; }
+    qint16 index(qsizetype e) const { return plaats[size_t(e)]; }
 };
 
+// Numbers the values of one text field in order of first use, over the
+// entries handed to it in order: eerste[e] is the number of entry e's value.
+// Several of them may each take a stretch of the entries, and the first then
+// takes over what the others met (neemOver), stretch by stretch in order, so
+// that the numbers are those of one walk over all entries.
 class WaardeVerzamelaar {
 public:
-    WaardeVerzamelaar(qsizetype aantal, const char *wat)
-        : wat(wat), eerste(new qint16[size_t(std::max<qsizetype>(aantal, 1))]), tabel(256, -1)
+    WaardeVerzamelaar(qint16 *eerste, const char *wat) : wat(wat), eerste(eerste), tabel(256, -1) {}
+    WaardeVerzamelaar(const WaardeVerzamelaar &) = delete;
+    WaardeVerzamelaar &operator=(const WaardeVerzamelaar &) = delete;
+
+    qsizetype aantal() const { return volgorde.size(); }
+
+    // The values another one met, in its order of first use, numbered here:
+    // [its number] -> the number here.
+    std::vector<qint16> neemOver(const WaardeVerzamelaar &ander)
     {
-        GrotePaginasVoor(eerste.get(), aantal * qsizetype(sizeof(qint16)));
+        std::vector<qint16> nummer;
+        nummer.reserve(size_t(ander.volgorde.size()));
+        for (const Tekst &t : ander.volgorde)
+            nummer.push_back(zoek(t));
+        return nummer;
     }
 
     // The value of entry e (entries in order).
@@ -339,16 +365,17 @@ public:
         const void *adres = v.constData();
         const qsizetype n = v.size();
         Vak &vak = vakken[(quintptr(adres) >> 3) & (vakken.size() - 1)];
-        if (vak.adres == adres && vak.lengte == n) {
+        if (vak.adres == adres && vak.lengte == quint32(n)) {
             eerste[size_t(e)] = vak.id;
             return;
         }
         const qint16 id = zoek(v);
         eerste[size_t(e)] = id;
-        vak = {adres, n, id};
+        vak = {adres, quint32(n), id};
     }
 
-    WaardeIndex klaar()
+    // The values in the order stored; rang: [number] -> place among them.
+    QStringList klaar(std::vector<qint16> &rang) const
     {
         QStringList teksten;
         teksten.reserve(volgorde.size());
@@ -360,15 +387,14 @@ public:
         std::stable_sort(orde.begin(), orde.end(), [&](qint32 a, qint32 b) {
             return QString::compare(teksten[a], teksten[b], Qt::CaseInsensitive) < 0;
         });
-        WaardeIndex w;
-        w.rang.resize(orde.size());
-        w.waarden.reserve(qsizetype(orde.size()));
+        QStringList waarden;
+        rang.resize(orde.size());
+        waarden.reserve(qsizetype(orde.size()));
         for (size_t i = 0; i < orde.size(); ++i) {
-            w.rang[size_t(orde[i])] = qint16(i);
-            w.waarden.append(teksten[orde[i]]);
+            rang[size_t(orde[i])] = qint16(i);
+            waarden.append(teksten[orde[i]]);
         }
-        w.eerste = std::move(eerste);
-        return w;
+        return waarden;
     }
 
 private:
@@ -427,14 +453,15 @@ private:
         tabel.swap(nieuwe);
     }
 
+    // Small enough to stay in the processor's nearest cache beside the rest.
     struct Vak {
         const void *adres = nullptr;
-        qsizetype lengte = 0;
+        quint32 lengte = 0;
         qint16 id = 0;
     };
     const char *wat;
-    std::unique_ptr<qint16[]> eerste;
-    std::vector<Vak> vakken = std::vector<Vak>(4096);
+    qint16 *eerste;
+    std::array<Vak, 1024> vakken;
     // The values in order of first use, with the spread of their bytes; the
     // slots hold their numbers (-1: free).
     QVector<Tekst> volgorde;
@@ -866,69 +893,297 @@ void controleerGrenzen(const LijstDocument &doc, const QByteArray &valuta)
     }
 }
 
-// The value lists of the entries and each entry's index into them; the
-// list of an extra column that does not exist stays empty.
+// Threads that take the tasks of one job at a time as they come free, for the
+// writer's longest steps; the calling thread takes tasks too. A job ends when
+// its tasks are done, whether or not every thread got to it, so that a thread
+// the system has not run yet holds nothing up (on a busy machine the job is
+// done by those that run).
+class Werkploeg {
+public:
+    explicit Werkploeg(int aantal) : n(std::max(aantal, 1))
+    {
+        for (int t = 1; t < n; ++t)
+            draden.emplace_back([this] { werk(); });
+    }
+    Werkploeg(const Werkploeg &) = delete;
+    Werkploeg &operator=(const Werkploeg &) = delete;
+    ~Werkploeg()
+    {
+        stoppen.store(true, std::memory_order_release);
+        taak.store(((taak.load() >> generatieBit) + 1) << generatieBit, std::memory_order_release);
+        taak.notify_all();
+        for (std::thread &d : draden)
+            d.join();
+    }
+
+    int aantal() const { return n; }
+
+    // f(i) for every i in 0..taken-1, each on whichever thread takes it;
+    // returns when all are done. What a task throws is thrown again here:
+    // that of the first task in order that threw.
+    void doe(qsizetype taken, const std::function<void(qsizetype)> &f)
+    {
+        Q_ASSERT(taken <= qsizetype(veld));
+        if (n == 1 || taken <= 1) {
+            for (qsizetype i = 0; i < taken; ++i)
+                f(i);
+            return;
+        }
+        werkF = &f;
+        fout = nullptr;
+        foutTaak = taken;
+        gedaan.store(0, std::memory_order_relaxed);
+        const quint64 generatie = (taak.load(std::memory_order_relaxed) >> generatieBit) + 1;
+        taak.store((generatie << generatieBit) | (quint64(taken) << totaalBit), std::memory_order_release);
+        taak.notify_all();
+        while (neem()) {
+        }
+        for (int k = gedaan.load(std::memory_order_acquire); k != int(taken); k = gedaan.load(std::memory_order_acquire))
+            gedaan.wait(k, std::memory_order_acquire);
+        werkF = nullptr;
+        if (fout)
+            std::rethrow_exception(std::exchange(fout, nullptr));
+    }
+
+private:
+    // The job in one word, so that a task is taken with one exchange and a
+    // thread that comes late sees that nothing is left: its generation, its
+    // number of tasks and the next task to take.
+    static constexpr int totaalBit = 20, generatieBit = 40;
+    static constexpr quint64 veld = (quint64(1) << totaalBit) - 1;
+
+    // Takes and does the next task of the job, if any is left.
+    bool neem()
+    {
+        quint64 x = taak.load(std::memory_order_acquire);
+        for (;;) {
+            const quint64 totaal = (x >> totaalBit) & veld, i = x & veld;
+            if (i >= totaal)
+                return false;
+            if (taak.compare_exchange_weak(x, x + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
+                voerUit(qsizetype(i), qsizetype(totaal));
+                return true;
+            }
+        }
+    }
+
+    void voerUit(qsizetype i, qsizetype totaal)
+    {
+        try {
+            (*werkF)(i);
+        } catch (...) {
+            std::lock_guard<std::mutex> slot(m);
+            if (i < foutTaak) {
+                foutTaak = i;
+                fout = std::current_exception();
+            }
+        }
+        if (gedaan.fetch_add(1, std::memory_order_acq_rel) + 1 == int(totaal))
+            gedaan.notify_all();
+    }
+
+    void werk()
+    {
+        for (;;) {
+            const quint64 x = taak.load(std::memory_order_acquire);
+            if (stoppen.load(std::memory_order_acquire))
+                return;
+            if (!neem())
+                taak.wait(x, std::memory_order_acquire);
+        }
+    }
+
+    const int n;
+    std::vector<std::thread> draden;
+    std::atomic<quint64> taak{0};
+    std::atomic<int> gedaan{0}; // tasks of the job done
+    std::atomic<bool> stoppen{false};
+    const std::function<void(qsizetype)> *werkF = nullptr;
+    std::mutex m;
+    std::exception_ptr fout;
+    qsizetype foutTaak = 0;
+};
+
+// The entries are measured and written in brokken of this many: how many
+// bytes a brok takes in each part of the file is known before any of it is
+// written, so that the threads can each write their share in place.
+constexpr qint32 brok = 32;
+
+// The value lists of the entries and each entry's index into them (the list
+// of an extra column that does not exist stays empty), and the bytes each
+// brok of entries takes among the entries and in each extra text column.
 struct WaardeIndexen {
     WaardeIndex sub;
     std::array<std::optional<WaardeIndex>, 3> extra;
+    std::vector<quint32> rekeningBrokken;
+    std::array<std::vector<quint32>, 3> tekstBrokken;
 };
 
-// One walk over the entries gathers the value lists and checks the length
-// of every text of an entry.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc)
+// The bytes of an entry's fixed fields: date, category, amount, the amount
+// excl. VAT (business lists) and the subcategory's index.
+qsizetype vasteBytes(const LijstDocument &doc) { return doc.eigenschappen.zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2; }
+
+// Where share k of t shares of n entries begins (on the start of a brok).
+qint32 deelBegin(qint32 n, int k, int t)
+{
+    return k >= t ? n : qint32(qint64(n) * k / t) / brok * brok;
+}
+
+// How many threads encode the entries: one for a short list.
+int schrijfDraden(qint32 n, int draden)
+{
+    if (draden > 0)
+        return draden;
+    return n >= 100000 ? int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 4)) : 1;
+}
+
+// One walk over the entries, in delen stretches side by side, gathers the
+// value lists, measures the brokken and checks the length of every text of
+// an entry; the numbers of the values are then as one walk in order gives them.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, int delen)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
+    const qsizetype vast = vasteBytes(doc);
+    const size_t brokken = size_t((qint64(n) + brok - 1) / brok);
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
-    WaardeVerzamelaar subVerzamelaar(n, "the subcategory list");
-    // The arrays of the extra columns that exist, each read up to its own
-    // length (an array shorter than the entries holds empty values for the rest).
-    struct Kolom {
-        std::optional<TekstKolom::Loper<true>> t, vooruit;
-        qint32 m = 0;
+    // [entry] -> the number of its value, then its place in the stored list.
+    const auto nummers = [n] {
+        std::unique_ptr<qint16[]> p(new qint16[size_t(std::max<qint32>(n, 1))]);
+        GrotePaginasVoor(p.get(), qsizetype(n) * qsizetype(sizeof(qint16)));
+        return p;
     };
-    const auto kolom = [n](const TekstKolom &v) { return Kolom{v.loper(), v.loper(), qint32(std::min<qsizetype>(n, v.size()))}; };
-    std::array<std::optional<WaardeVerzamelaar>, 3> lijstVerzamelaar;
-    std::array<Kolom, 3> lijst, tekst;
+    WaardeIndexen w;
+    w.sub.plaats = nummers();
+    w.rekeningBrokken.assign(brokken, 0);
+    std::array<std::unique_ptr<qint16[]>, 3> lijstNummers;
     bool extra = false;
     for (size_t j = 0; j < 3; ++j) {
         if (bestaat(kExtraLijst1 + int(j))) {
-            lijstVerzamelaar[j].emplace(n, "the value list of an extra column");
-            lijst[j] = kolom(doc.rekExtraLijst[j]);
+            lijstNummers[j] = nummers();
             extra = true;
         }
         if (bestaat(kExtraTekst1 + int(j))) {
-            tekst[j] = kolom(doc.rekExtraTekst[j]);
+            w.tekstBrokken[j].assign(brokken, 0);
             extra = true;
         }
     }
+    struct Deel {
+        std::optional<WaardeVerzamelaar> sub;
+        std::array<std::optional<WaardeVerzamelaar>, 3> lijst;
+    };
+    std::vector<Deel> deel(static_cast<size_t>(delen));
+    for (Deel &d : deel) {
+        d.sub.emplace(w.sub.plaats.get(), "the subcategory list");
+        for (size_t j = 0; j < 3; ++j)
+            if (lijstNummers[j])
+                d.lijst[j].emplace(lijstNummers[j].get(), "the value list of an extra column");
+    }
     static const Tekst leeg;
-    elkeRekening(doc.rekeningen, n, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
-        if (later)
-            haalVoor(later->rekSubcategorie.constData());
-        subVerzamelaar.voegToe(i, r.rekSubcategorie);
-        controleerTekst(r.rekSubcategorie, "a subcategory");
-        controleerTekst(r.rekOmschrijving, "an entry's description");
-        if (!extra)
-            return;
+    ploeg.doe(delen, [&](qsizetype t) {
+        Deel &d = deel[size_t(t)];
+        // The arrays of the extra columns that exist, each read up to its own
+        // length (an array shorter than the entries holds empty values for the rest).
+        struct Kolom {
+            std::optional<TekstKolom::Loper<true>> t, vooruit;
+            qint32 m = 0;
+        };
+        const auto kolom = [n](const TekstKolom &v) { return Kolom{v.loper(), v.loper(), qint32(std::min<qsizetype>(n, v.size()))}; };
+        std::array<Kolom, 3> lijst, tekst;
         for (size_t j = 0; j < 3; ++j) {
-            if (lijstVerzamelaar[j]) {
-                if (i + vooruit < lijst[j].m)
-                    haalVoor((*lijst[j].vooruit)[i + vooruit].constData());
-                const Tekst &v = i < lijst[j].m ? (*lijst[j].t)[i] : leeg;
-                lijstVerzamelaar[j]->voegToe(i, v);
-                controleerTekst(v, "a value of an extra column");
+            if (d.lijst[j])
+                lijst[j] = kolom(doc.rekExtraLijst[j]);
+            if (!w.tekstBrokken[j].empty())
+                tekst[j] = kolom(doc.rekExtraTekst[j]);
+        }
+        elkeRekening(doc.rekeningen, deelBegin(n, int(t), delen), deelBegin(n, int(t) + 1, delen), vooruit,
+                     [&](qint32 i, const Rekening &r, const Rekening *later) {
+            if (later)
+                haalVoor(later->rekSubcategorie.constData());
+            d.sub->voegToe(i, r.rekSubcategorie);
+            controleerTekst(r.rekSubcategorie, "a subcategory");
+            controleerTekst(r.rekOmschrijving, "an entry's description");
+            w.rekeningBrokken[size_t(i / brok)] += quint32(vast + 2 + r.rekOmschrijving.size());
+            if (!extra)
+                return;
+            for (size_t j = 0; j < 3; ++j) {
+                if (d.lijst[j]) {
+                    if (i + vooruit < lijst[j].m)
+                        haalVoor((*lijst[j].vooruit)[i + vooruit].constData());
+                    const Tekst &v = i < lijst[j].m ? (*lijst[j].t)[i] : leeg;
+                    d.lijst[j]->voegToe(i, v);
+                    controleerTekst(v, "a value of an extra column");
+                }
+                if (w.tekstBrokken[j].empty())
+                    continue;
+                qsizetype bytes = 2;
+                if (i < tekst[j].m) {
+                    const Tekst &v = (*tekst[j].t)[i];
+                    controleerTekst(v, "a text of an extra column");
+                    bytes += v.size();
+                }
+                w.tekstBrokken[j][size_t(i / brok)] += quint32(bytes);
             }
-            if (i < tekst[j].m)
-                controleerTekst((*tekst[j].t)[i], "a text of an extra column");
+        });
+    });
+
+    // The first stretch's numbering takes over those of the others in order;
+    // naar[list][stretch]: [number in the stretch] -> place in the stored list.
+    std::array<std::vector<std::vector<qint16>>, 4> naar;
+    qint16 *plaats[4] = {w.sub.plaats.get(), lijstNummers[0].get(), lijstNummers[1].get(), lijstNummers[2].get()};
+    for (size_t l = 0; l < 4; ++l) {
+        if (!plaats[l])
+            continue;
+        const auto verzamelaar = [&](Deel &d) -> WaardeVerzamelaar & { return l == 0 ? *d.sub : *d.lijst[l - 1]; };
+        WaardeVerzamelaar &eerste = verzamelaar(deel[0]);
+        naar[l].resize(size_t(delen));
+        naar[l][0].resize(size_t(eerste.aantal()));
+        for (size_t id = 0; id < naar[l][0].size(); ++id)
+            naar[l][0][id] = qint16(id);
+        for (size_t t = 1; t < size_t(delen); ++t)
+            naar[l][t] = eerste.neemOver(verzamelaar(deel[t]));
+        std::vector<qint16> rang;
+        QStringList waarden = eerste.klaar(rang);
+        for (std::vector<qint16> &v : naar[l])
+            for (qint16 &id : v)
+                id = rang[size_t(id)];
+        if (l == 0) {
+            w.sub.waarden = std::move(waarden);
+        } else {
+            w.extra[l - 1].emplace();
+            w.extra[l - 1]->waarden = std::move(waarden);
+        }
+    }
+    ploeg.doe(delen, [&](qsizetype t) {
+        const qint32 van = deelBegin(n, int(t), delen), tot = deelBegin(n, int(t) + 1, delen);
+        for (size_t l = 0; l < 4; ++l) {
+            if (!plaats[l])
+                continue;
+            const qint16 *tabel = naar[l][size_t(t)].data();
+            qint16 *p = plaats[l];
+            for (qint32 e = van; e < tot; ++e)
+                p[e] = tabel[p[e]];
         }
     });
-    WaardeIndexen w;
-    w.sub = subVerzamelaar.klaar();
     for (size_t j = 0; j < 3; ++j)
-        if (lijstVerzamelaar[j])
-            w.extra[j] = lijstVerzamelaar[j]->klaar();
+        if (lijstNummers[j])
+            w.extra[j]->plaats = std::move(lijstNummers[j]);
     return w;
+}
+
+// The same on the threads of the ploeg, in two stretches a thread (so that
+// one thread the system runs late holds up little). Where a limit of the
+// format is exceeded, the walk is made once more in one stretch, so that the
+// error is the one a walk in order meets first.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg)
+{
+    if (ploeg.aantal() > 1) {
+        try {
+            return verzamelWaarden(doc, ploeg, 2 * ploeg.aantal());
+        } catch (const BestandFout &) {
+        }
+    }
+    return verzamelWaarden(doc, ploeg, 1);
 }
 
 // Marker, version, password, balances, description, currency and kind.
@@ -997,88 +1252,112 @@ void schrijfRegelmatig(BinSchrijver &s, const RegelmatigeBetaling &r)
         schrijfCode(s, t, "a payment template's text");
 }
 
-// The values of one column of numbers, a block at a time; an array shorter
-// than the entries gives 0 for the rest.
-template <typename T, typename Waarde>
-void schrijfGetallen(BinSchrijver &s, qint32 n, Waarde waarde)
+// Items 0..n-1 of one part of the file (brokken(b): the bytes of brok b of
+// them), a group of brokken at a time: a group takes the room left in the
+// writer's block (or a block of its own when little is left), and the
+// threads of the ploeg write it in place, a few brokken a task, side by
+// side. schrijf(van, tot, p) writes the items van..tot-1 from p on.
+template <typename Brokken, typename Schrijf>
+void schrijfInGroepen(BinSchrijver &s, Werkploeg &ploeg, qint32 n, Brokken &&brokken, Schrijf &&schrijf)
 {
-    constexpr qint32 blok = 8192;
-    for (qint32 van = 0; van < n; van += blok) {
-        const qint32 tot = std::min(n, van + blok);
-        char *p = s.plek(qsizetype(tot - van) * qsizetype(sizeof(T)));
-        for (qint32 i = van; i < tot; ++i, p += sizeof(T))
-            qToLittleEndian<T>(waarde(i), p);
+    const size_t aantalBrokken = size_t((qint64(n) + brok - 1) / brok);
+    constexpr qsizetype groep = qsizetype(1) << 20;
+    constexpr size_t perTaak = 16; // brokken: some tens of KB
+    std::vector<qsizetype> begin; // [task] -> where its bytes begin in the group
+    for (size_t b = 0; b < aantalBrokken;) {
+        const qsizetype ruimte = s.ruimte();
+        const qsizetype max = ruimte >= groep / 4 ? std::min(ruimte, groep) : groep;
+        begin.clear();
+        size_t e = b;
+        qsizetype som = 0;
+        do {
+            if ((e - b) % perTaak == 0)
+                begin.push_back(som);
+            som += qsizetype(brokken(e++));
+        } while (e < aantalBrokken && som + qsizetype(brokken(e)) <= max);
+        char *p = s.plek(som);
+        ploeg.doe(qsizetype(begin.size()), [&](qsizetype k) {
+            const size_t van = b + size_t(k) * perTaak, tot = std::min(e, van + perTaak);
+            schrijf(qint32(van) * brok, std::min<qint32>(n, qint32(tot) * brok), p + begin[size_t(k)]);
+        });
+        b = e;
     }
 }
 
-// The texts of an extra text column, each as a counted scrambled string.
-void schrijfTekstKolom(BinSchrijver &s, const TekstKolom &v, qint32 n)
+// The texts of an extra text column, each as a counted scrambled string; an
+// array shorter than the entries gives empty texts for the rest.
+void schrijfTekstKolom(BinSchrijver &s, Werkploeg &ploeg, const TekstKolom &v, qint32 n, const std::vector<quint32> &brokken)
 {
     const Verwarring &verwarrer = verwarring();
     const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-    v.voorStukken(0, m, [&](const Tekst *t, qsizetype aantal) {
-        for (qsizetype i = 0; i < aantal; ++i) {
-            if (i + vooruit < aantal)
-                haalVoor(t[i + vooruit].constData());
-            if (!t[i].isAnsi() && !t[i].isEmpty()) {
-                schrijfCode(s, t[i], "a text of an extra column");
-                continue;
-            }
-            const QByteArrayView b = t[i].ansi();
-            char *p = s.plek(2 + b.size());
-            qToLittleEndian<qint16>(qint16(b.size()), p);
-            verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + 2), b.size());
-        }
+    schrijfInGroepen(s, ploeg, n, [&brokken](size_t b) { return brokken[b]; }, [&](qint32 van, qint32 tot, char *p) {
+        if (van < std::min(tot, m))
+            v.voorStukken(van, std::min(tot, m), [&](const Tekst *t, qsizetype aantal) {
+                for (qsizetype i = 0; i < aantal; ++i) {
+                    if (i + vooruit < aantal)
+                        haalVoor(t[i + vooruit].constData());
+                    p = zetCode(p, verwarrer, t[i]);
+                }
+            });
+        for (qint32 i = std::max(van, m); i < tot; ++i, p += 2)
+            qToLittleEndian<qint16>(0, p);
     });
-    if (m < n)
-        schrijfGetallen<qint16>(s, n - m, [](qint32) { return qint16(0); });
 }
 
 // The extra columns column by column, then the fixed fields entry by entry.
-void schrijfRekeningen(BinSchrijver &s, const LijstDocument &doc, const WaardeIndexen &w)
+void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &doc, const WaardeIndexen &w)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
     s.schrijfLong(n);
     if (n == 0)
         return;
+    // The brokken of a column of numbers of grootte bytes each.
+    const auto getallen = [n](qsizetype grootte) {
+        return [n, grootte](size_t b) { return quint32(std::min<qint64>(brok, n - qint64(b) * brok) * grootte); };
+    };
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraBedrag1 + j]) {
+            // An array shorter than the entries gives 0 for the rest.
             const BedragKolom &v = doc.rekExtraBedrag[j];
-            auto b = v.loper();
             const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-            schrijfGetallen<qint64>(s, n, [&b, m](qint32 i) { return i < m ? b[i] : Bedrag(0); });
+            schrijfInGroepen(s, ploeg, n, getallen(8), [&](qint32 van, qint32 tot, char *p) {
+                if (van < std::min(tot, m))
+                    v.voorStukken(van, std::min(tot, m), [&](const Bedrag *b, qsizetype aantal) {
+                        for (qsizetype i = 0; i < aantal; ++i, p += 8)
+                            qToLittleEndian<qint64>(b[i], p);
+                    });
+                for (qint32 i = std::max(van, m); i < tot; ++i, p += 8)
+                    qToLittleEndian<qint64>(0, p);
+            });
         }
     for (const auto &extra : w.extra)
         if (extra)
-            schrijfGetallen<qint16>(s, n, [&extra](qint32 i) { return extra->index(i); });
+            schrijfInGroepen(s, ploeg, n, getallen(2), [&](qint32 van, qint32 tot, char *p) {
+                for (qint32 i = van; i < tot; ++i, p += 2)
+                    qToLittleEndian<qint16>(extra->index(i), p);
+            });
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraTekst1 + j])
-            schrijfTekstKolom(s, doc.rekExtraTekst[j], n);
+            schrijfTekstKolom(s, ploeg, doc.rekExtraTekst[j], n, w.tekstBrokken[j]);
 
     // An entry: date, category, amount, the amount excl. VAT (business
     // lists), the subcategory's index and the description.
     const bool zakelijk = doc.eigenschappen.zakelijk;
-    const qsizetype vast = zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2;
+    const qsizetype vast = vasteBytes(doc);
     const Verwarring &verwarrer = verwarring();
-    elkeRekening(doc.rekeningen, n, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
-        if (later)
-            haalVoor(later->rekOmschrijving.constData());
-        const QByteArrayView b = r.rekOmschrijving.ansi(); // empty for a text kept as a QString
-        const bool bytes = r.rekOmschrijving.isAnsi() || r.rekOmschrijving.isEmpty();
-        char *p = s.plek(vast + (bytes ? 2 + b.size() : 0));
-        qToLittleEndian<double>(r.rekDatum, p);
-        p[8] = char(r.rekCategorie);
-        qToLittleEndian<qint64>(r.rekBedrag, p + 9);
-        if (zakelijk)
-            qToLittleEndian<qint64>(r.rekBedragExcl, p + 17);
-        qToLittleEndian<qint16>(w.sub.index(i), p + vast - 2);
-        if (!bytes) {
-            schrijfCode(s, r.rekOmschrijving, "an entry's description");
-            return;
-        }
-        qToLittleEndian<qint16>(qint16(b.size()), p + vast);
-        verwar(verwarrer, reinterpret_cast<const quint8 *>(b.data()), reinterpret_cast<quint8 *>(p + vast + 2), b.size());
+    schrijfInGroepen(s, ploeg, n, [&w](size_t b) { return w.rekeningBrokken[b]; }, [&](qint32 van, qint32 tot, char *p) {
+        elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
+            if (later)
+                haalVoor(later->rekOmschrijving.constData());
+            qToLittleEndian<double>(r.rekDatum, p);
+            p[8] = char(r.rekCategorie);
+            qToLittleEndian<qint64>(r.rekBedrag, p + 9);
+            if (zakelijk)
+                qToLittleEndian<qint64>(r.rekBedragExcl, p + 17);
+            qToLittleEndian<qint16>(w.sub.index(i), p + vast - 2);
+            p = zetCode(p + vast, verwarrer, r.rekOmschrijving);
+        });
     });
 }
 
@@ -1123,11 +1402,12 @@ void schrijfGegroepeerd(BinSchrijver &s, const LijstDocument &doc)
 } // namespace
 
 void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
-                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast)
+                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast, int draden)
 {
     const QByteArray valuta = codeerBytes(tekstNaarAnsi(doc.eigenschappen.valuta));
     controleerGrenzen(doc, valuta);
-    const WaardeIndexen w = verzamelWaarden(doc);
+    Werkploeg ploeg(schrijfDraden(doc.aantalRekeningen(), draden));
+    const WaardeIndexen w = verzamelWaarden(doc, ploeg);
 
     BinSchrijver s(afvoer, qsizetype(1) << 20, houdtVast);
     schrijfKop(s, doc, valuta);
@@ -1145,7 +1425,7 @@ void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     for (const auto &extra : w.extra)
         if (extra)
             schrijfWaardeLijst(s, extra->waarden, "a value of an extra column");
-    schrijfRekeningen(s, doc, w);
+    schrijfRekeningen(s, ploeg, doc, w);
     schrijfOverzichtEnFilter(s, doc, opslagDatum);
     schrijfGegroepeerd(s, doc);
     s.schrijfBytes(lijstSlot, sizeof lijstSlot - 1);
@@ -1308,6 +1588,140 @@ const TekstDeler::Waarde &waardeBijIndex(const std::vector<TekstDeler::Waarde> &
     return lijst[size_t(index)];
 }
 
+// Whole records lie in the bytes at p (voorraad of them) from record i on:
+// how many (up to n) and where each begins (begin holds one more: where the
+// last ends). A record is vast bytes whose last two give the number of
+// bytes after them (0 or below: none).
+qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizetype vast, std::vector<qsizetype> &begin)
+{
+    begin.clear();
+    qsizetype q = 0;
+    qint64 k = i;
+    while (k < n && voorraad - q >= vast) {
+        const qsizetype grootte = vast + std::max<qsizetype>(qFromLittleEndian<qint16>(p + q + vast - 2), 0);
+        if (voorraad - q < grootte)
+            break;
+        begin.push_back(q);
+        q += grootte;
+        ++k;
+    }
+    begin.push_back(q);
+    return k - i;
+}
+
+// Where the records of one buffer of the read-ahead lie: from p on, lengte
+// bytes (from byte plek of the file), record eerste and the m records after
+// it whole, each beginning at p + begin[k] (see telRecords).
+struct RecordStuk {
+    const char *p = nullptr;
+    qint64 plek = 0;
+    qsizetype lengte = 0;
+    qint64 eerste = 0;
+    qint64 m = 0;
+    std::vector<qsizetype> begin;
+};
+
+// Three buffers of the file read ahead by the threads themselves, a part
+// each, from a reader that reads at any position (the copying out of the
+// system's cache then is shared out too). A buffer has room before its bytes
+// for the end of the one before: the start of a record that lies across the
+// two.
+class Vooruit {
+public:
+    // Room before a buffer's bytes: more than a record (29 bytes and a text
+    // of at most 32,767) takes.
+    static constexpr qsizetype voor = qsizetype(64) << 10;
+
+    Vooruit(const BinPlekBron &bron, qsizetype grootte) : bron(bron), grootte(grootte), brok(std::max<qsizetype>(grootte / 16, 64))
+    {
+        blokBytes = 3 * (voor + grootte);
+        blok = static_cast<char *>(NieuwGrootBlok(blokBytes));
+        if (!blok)
+            throw std::bad_alloc();
+    }
+    ~Vooruit() { GeefGrootBlokTerug(blok, blokBytes); }
+    Vooruit(const Vooruit &) = delete;
+    Vooruit &operator=(const Vooruit &) = delete;
+
+    // Buffer b (0, 1 or 2) is to hold the bytes from plek on, up to the
+    // buffer's size and the file's end (totaal); brokken() parts to read.
+    void vraag(int b, qint64 plek, qint64 totaal, qsizetype max = std::numeric_limits<qsizetype>::max())
+    {
+        Buf &x = buf[size_t(b)];
+        x.plek = plek;
+        x.gevraagd = qsizetype(std::clamp<qint64>(totaal - plek, 0, std::min(grootte, max)));
+        x.gekregen.assign(size_t((x.gevraagd + brok - 1) / brok), 0);
+    }
+    qsizetype brokken(int b) const { return qsizetype(buf[size_t(b)].gekregen.size()); }
+    // Reads part k of buffer b. A failure to read, or a file that ends
+    // early, leaves the part short: the reading in order meets it again
+    // where it matters and says what it is.
+    void leesBrok(int b, qsizetype k)
+    {
+        Buf &x = buf[size_t(b)];
+        const qsizetype van = k * brok;
+        const qsizetype wil = std::min(brok, x.gevraagd - van);
+        char *doel = data(b) + van;
+        qsizetype klaar = 0;
+        try {
+            while (klaar < wil) {
+                const qsizetype g = bron(doel + klaar, wil - klaar, x.plek + van + klaar);
+                if (g <= 0)
+                    break;
+                klaar += std::min(g, wil - klaar);
+            }
+        } catch (const BestandFout &) {
+        }
+        x.gekregen[size_t(k)] = klaar;
+    }
+    // The bytes of buffer b that came, from its start on without a gap.
+    qsizetype geldig(int b) const
+    {
+        const Buf &x = buf[size_t(b)];
+        qsizetype n = 0;
+        for (size_t k = 0; k < x.gekregen.size(); ++k) {
+            n += x.gekregen[k];
+            if (x.gekregen[k] < std::min(brok, x.gevraagd - qsizetype(k) * brok))
+                break;
+        }
+        return n;
+    }
+    bool vol(int b) const { return geldig(b) == buf[size_t(b)].gevraagd; }
+    qint64 plek(int b) const { return buf[size_t(b)].plek; }
+    qint64 eind(int b) const { return buf[size_t(b)].plek + buf[size_t(b)].gevraagd; }
+
+    // The records in buffer b from record eerste on (of n), after the rest
+    // bytes of the record that began in the buffer before (at most voor).
+    void zoek(RecordStuk &s, int b, const char *rest, qsizetype restBytes, qint64 eerste, qint64 n, qsizetype vast)
+    {
+        char *p = data(b) - restBytes;
+        if (restBytes > 0)
+            std::memcpy(p, rest, size_t(restBytes));
+        s.p = p;
+        s.plek = plek(b) - restBytes;
+        s.lengte = restBytes + geldig(b);
+        s.eerste = eerste;
+        // Room for as many starts as there can be (pages untouched until used).
+        s.begin.reserve(size_t(std::min<qint64>(n - eerste, s.lengte / std::max<qsizetype>(vast, 1)) + 1));
+        s.m = telRecords(p, s.lengte, eerste, n, vast, s.begin);
+    }
+
+private:
+    struct Buf {
+        qint64 plek = 0;
+        qsizetype gevraagd = 0;
+        std::vector<qsizetype> gekregen; // per part
+    };
+    char *data(int b) { return blok + qsizetype(b) * (voor + grootte) + voor; }
+
+    const BinPlekBron &bron;
+    const qsizetype grootte;
+    const qsizetype brok; // bytes of a part that one thread reads
+    qsizetype blokBytes = 0;
+    char *blok = nullptr;
+    std::array<Buf, 3> buf;
+};
+
 // What the entries are read with: a text sharer per thread (the first one
 // also for what is read in order) with the thread's own copies of the values
 // of the value lists, a collector of VAT percentages per piece of a stretch,
@@ -1318,6 +1732,9 @@ struct Delers {
     std::vector<std::unique_ptr<PercentageVerzamelaar>> percentages;
     std::vector<std::vector<TekstDeler::Waarde>> subs;
     qint64 minPerDeel = 1; // records a piece takes at least
+    // The read-ahead of the records, once it is used, and where its buffers' records lie.
+    std::unique_ptr<Vooruit> vooruit;
+    std::array<RecordStuk, 2> stukken;
     int aantal() const { return int(deler.size()); }
     // The most pieces a stretch is cut into: a few per thread, so that a
     // thread the system holds up keeps little of the work waiting.
@@ -1353,25 +1770,99 @@ struct Delers {
     }
 };
 
-// Whole records lie in the bytes at p (voorraad of them) from record i on:
-// how many (up to n) and where each begins (begin holds one more: where the
-// last ends). A record is vast bytes whose last two give the number of
-// bytes after them (0 or below: none).
-qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizetype vast, std::vector<qsizetype> &begin)
+// Records from record i on (see leesRecords), read ahead by the threads:
+// while they decode the records of one buffer, the calling thread finds
+// where those of the next begin, and the threads read the one after it from
+// the file. Goes on while the buffers are full and each holds enough whole
+// records to share out; returns the first record not read, with the reader
+// at its position, for leesRecords to read the rest (a file that ends early
+// or cannot be read further is then met in order, with the message of the
+// first fault in the file).
+template <typename LeesEen, typename NaRonde>
+qint64 leesRecordsVooruit(BinLezer &l, const BinPlekBron &bron, qint64 i, qint64 n, qsizetype vast, Delers &delers,
+                          LeesEen &leesEen, NaRonde &naRonde)
 {
-    begin.clear();
-    qsizetype q = 0;
-    qint64 k = i;
-    while (k < n && voorraad - q >= vast) {
-        const qsizetype grootte = vast + std::max<qsizetype>(qFromLittleEndian<qint16>(p + q + vast - 2), 0);
-        if (voorraad - q < grootte)
-            break;
-        begin.push_back(q);
-        q += grootte;
-        ++k;
+    const qint64 totaal = l.grootte();
+    const int delen = delers.aantal();
+    const qint64 drempel = delers.minPerDeel * delen;
+    if (!delers.vooruit)
+        delers.vooruit = std::make_unique<Vooruit>(bron, l.vensterGrootte());
+    Vooruit &v = *delers.vooruit;
+    // The first two buffers, read by all the threads; the first is short, so
+    // that little time goes to finding its records' starts before the threads
+    // start on them.
+    v.vraag(0, l.positie(), totaal, l.vensterGrootte() / 8);
+    v.vraag(1, v.eind(0), totaal);
+    {
+        const qsizetype eerste = v.brokken(0), alle = eerste + v.brokken(1);
+        std::atomic<qsizetype> volgende{0};
+        delers.ploeg->doe([&](int) {
+            for (qsizetype k; (k = volgende.fetch_add(1, std::memory_order_relaxed)) < alle;)
+                k < eerste ? v.leesBrok(0, k) : v.leesBrok(1, k - eerste);
+        });
     }
-    begin.push_back(q);
-    return k - i;
+    RecordStuk &nu = delers.stukken[0], &straks = delers.stukken[1];
+    v.zoek(nu, 0, nullptr, 0, i, n, vast);
+    int a = 0;              // the buffer of nu
+    qint64 plekNa = nu.plek; // where record i begins in the file
+    while (nu.m >= drempel) {
+        const int b = (a + 1) % 3, c = (a + 2) % 3;
+        const qsizetype bytes = nu.begin.back();
+        const qint64 m = nu.m;
+        // On to the next buffer only from a full one, and where records
+        // remain and the file goes on; the one after it is read meanwhile.
+        const bool verder = nu.eerste + m < n && v.vol(a) && v.eind(a) < totaal && nu.lengte - bytes <= Vooruit::voor;
+        const bool lees = verder && v.eind(b) < totaal;
+        if (lees)
+            v.vraag(c, v.eind(b), totaal);
+        const qsizetype brokken = lees ? v.brokken(c) : 0;
+        const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(delers.minPerDeel, 1), 1, delers.maxStukken()));
+        const qsizetype naRondeBytes = (totaal - (nu.plek + bytes)) / delen;
+        std::atomic<qsizetype> volgende{0};
+        std::atomic<int> eersteFout{stukken};
+        std::vector<std::exception_ptr> fouten(static_cast<size_t>(stukken));
+        delers.ploeg->doe([&](int t) {
+            if (t == 0 && verder)
+                v.zoek(straks, b, nu.p + bytes, nu.lengte - bytes, nu.eerste + m, n, vast);
+            for (qsizetype k; (k = volgende.fetch_add(1, std::memory_order_relaxed)) < stukken + brokken;) {
+                if (k >= stukken) {
+                    v.leesBrok(c, k - stukken);
+                    continue;
+                }
+                const int s = int(k);
+                if (s > eersteFout.load(std::memory_order_relaxed))
+                    continue;
+                try {
+                    const qint64 van = m * s / stukken, tot = m * (s + 1) / stukken;
+                    const qsizetype pa = nu.begin[size_t(van)], pb = nu.begin[size_t(tot)];
+                    BinLezer deel(QByteArray::fromRawData(nu.p + pa, pb - pa));
+                    TekstDeler &deler = *delers.deler[size_t(t)];
+                    deler.naDeze = naRondeBytes + (bytes - pb) / delen;
+                    for (qint64 j = van; j < tot; ++j)
+                        leesEen(deel, nu.eerste + j, t, s);
+                    deler.naDeze = 0;
+                } catch (...) {
+                    fouten[size_t(s)] = std::current_exception();
+                    int f = eersteFout.load();
+                    while (s < f && !eersteFout.compare_exchange_weak(f, s)) {
+                    }
+                }
+            }
+        });
+        for (const std::exception_ptr &f : fouten)
+            if (f)
+                std::rethrow_exception(f);
+        i = nu.eerste + m;
+        plekNa = nu.plek + bytes;
+        naRonde();
+        if (!verder)
+            break;
+        std::swap(nu, straks);
+        a = b;
+        plekNa = nu.plek;
+    }
+    l.zetPositie(plekNa);
+    return i;
 }
 
 // Records, n of them (see telRecords), record j read by leesEen(lezer, j,
@@ -1401,6 +1892,8 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     const int delen = delers.aantal();
     std::vector<qsizetype> begin;
     qint64 i = 0;
+    if (const BinPlekBron *bron = l.plekBron(); bron && n >= delers.minPerDeel * delen)
+        i = leesRecordsVooruit(l, *bron, i, n, vast, delers, leesEen, naRonde);
     while (i < n) {
         if (l.voorradig() < std::min(l.over(), l.vensterGrootte()))
             l.kijk(std::min(l.over(), l.vensterGrootte()), wat); // the buffer refilled
@@ -1433,9 +1926,72 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     }
 }
 
-// Room for n values in v, its pages taken by the threads at once.
+// Gives the arrays of a long list their values (value-initialised) on
+// threads of their own while the threads read the values of the arrays
+// before: the calling thread then does not write every value twice on its
+// own. Each array is given a lane, and each lane is a thread that makes its
+// arrays one after another, in the order given; klaar(k) waits until the
+// k-th array has its values.
+class Opbouw {
+public:
+    Opbouw() = default;
+    Opbouw(const Opbouw &) = delete;
+    Opbouw &operator=(const Opbouw &) = delete;
+    ~Opbouw()
+    {
+        for (std::thread &d : draden)
+            d.join();
+    }
+    void voegToe(std::function<void()> taak, int baan)
+    {
+        Taak &t = taken.emplace_back();
+        t.taak = std::move(taak);
+        t.baan = baan;
+    }
+    void start()
+    {
+        int banen = 0;
+        for (const Taak &t : taken)
+            banen = std::max(banen, t.baan + 1);
+        for (int b = 0; b < banen; ++b)
+            draden.emplace_back([this, b] {
+                for (Taak &t : taken) {
+                    if (t.baan != b)
+                        continue;
+                    try {
+                        t.taak();
+                    } catch (...) {
+                        t.fout = std::current_exception();
+                    }
+                    t.klaar.store(true);
+                    t.klaar.notify_all();
+                }
+            });
+    }
+    void klaar(size_t k)
+    {
+        Taak &t = taken[k];
+        t.klaar.wait(false);
+        if (t.fout)
+            std::rethrow_exception(t.fout);
+    }
+
+private:
+    struct Taak {
+        std::function<void()> taak;
+        int baan = 0;
+        std::exception_ptr fout;
+        std::atomic<bool> klaar{false};
+    };
+    std::deque<Taak> taken; // never moved once added
+    std::vector<std::thread> draden;
+};
+
+// Room for n values in v, its pages taken by the threads at once; the values
+// themselves are made by opbouw (which then has one array more to make), or
+// here when there is none.
 template <typename V>
-void maakRuimte(V &v, qint64 n, Delers &delers)
+void maakRuimte(V &v, qint64 n, Delers &delers, Opbouw *opbouw = nullptr, int baan = 0)
 {
     v.reserve(LijstDocument::ruimteVoor(n));
     if (delers.ploeg) {
@@ -1449,7 +2005,10 @@ void maakRuimte(V &v, qint64 n, Delers &delers)
             }
         });
     }
-    v.resize(n);
+    if (opbouw)
+        opbouw->voegToe([&v, n] { v.resize(n); }, baan);
+    else
+        v.resize(n);
 }
 
 // Values of fixed size (grootte bytes), n of them, value i read by
@@ -1464,6 +2023,41 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
 {
     const qint64 stuk = std::max<qint64>(1, std::min(l.vensterGrootte(), qsizetype(4) << 20) / grootte);
     const int delen = delers.aantal();
+    if (const BinPlekBron *bron = l.plekBron();
+        bron && delers.ploeg && n >= delers.minPerDeel * delen && l.over() >= grootte * n) {
+        // Each piece read from the file by its own thread, a little at a
+        // time into a buffer of the thread's own. A file that turns out
+        // shorter than it was is read again below, value by value.
+        struct Kort {};
+        const qint64 begin = l.positie();
+        const qint64 perKeer = std::max<qint64>(1, (qint64(64) << 10) / grootte);
+        std::vector<std::vector<char>> kladblok(static_cast<size_t>(delen));
+        bool kort = false;
+        try {
+            delers.verdeel(n, [&](qint64 van, qint64 tot, int t, int) {
+                std::vector<char> &klad = kladblok[size_t(t)];
+                klad.resize(size_t(perKeer * grootte));
+                for (qint64 j = van; j < tot; j += perKeer) {
+                    const qint64 m = std::min(perKeer, tot - j);
+                    const qsizetype bytes = qsizetype(m * grootte);
+                    for (qsizetype klaar = 0; klaar < bytes;) {
+                        const qsizetype g = (*bron)(klad.data() + klaar, bytes - klaar, begin + j * grootte + klaar);
+                        if (g <= 0)
+                            throw Kort{};
+                        klaar += g;
+                    }
+                    for (qint64 k = 0; k < m; ++k)
+                        leesEen(klad.data() + grootte * k, j + k, t);
+                }
+            });
+        } catch (const Kort &) {
+            kort = true;
+        }
+        if (!kort) {
+            l.zetPositie(qsizetype(begin + n * grootte));
+            return;
+        }
+    }
     for (qint64 i = 0; i < n; i += stuk) {
         const qint64 m = std::min(stuk, n - i);
         if (l.over() < grootte * m) {
@@ -1489,16 +2083,24 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
 // room first (with some to spare for new entries) and each value is written
 // once. The values of fixed size are checked against the bytes left once
 // for a whole column.
-void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
+void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers, Opbouw *opbouw)
 {
     BinLezer &l = z.l;
     LijstDocument &d = z.d;
+    // The arrays' values: made meanwhile by opbouw, in the columns' order.
+    size_t volgende = 0;
+    const auto bereid = [&](auto &uit) {
+        if (opbouw)
+            opbouw->klaar(volgende++);
+        else
+            maakRuimte(uit, n, delers);
+    };
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
         if (!d.kolommen.kolomBestaat[size_t(code)])
             continue;
         if (code <= kExtraBedrag3) {
             BedragKolom &uit = d.rekExtraBedrag[size_t(code - kExtraBedrag1)];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesVast(
                 l, n, 8, delers, "an amount", [&uit](const char *p, qint64 i, int) { uit[i] = qFromLittleEndian<qint64>(p); },
                 [&](qint64) { l.leesCurrency(); });
@@ -1509,7 +2111,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
             for (const auto &deler : delers.deler)
                 lijst.push_back(waardeTeksten(z.g.lijsten.extraLijst[j], *deler));
             TekstKolom &uit = d.rekExtraLijst[j];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesVast(
                 l, n, 2, delers, "an integer",
                 [&](const char *p, qint64 i, int t) {
@@ -1519,7 +2121,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers)
                 [&](qint64) { waardeBijIndex(lijst[0], l.leesInteger(), "extra list"); });
         } else {
             TekstKolom &uit = d.rekExtraTekst[size_t(code - kExtraTekst1)];
-            maakRuimte(uit, n, delers);
+            bereid(uit);
             leesRecords(
                 l, n, 2, delers, "a text of an extra column",
                 [&](BinLezer &lezer, qint64 i, int t, int) {
@@ -1572,12 +2174,34 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // order of the pieces.
     for (int s = 0; s < delers.maxStukken(); ++s)
         delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
-    leesExtraKolommen(z, n, delers);
+    // With several threads, every array gets its room at once, and its values
+    // are made on a thread of their own while the arrays before it are read;
+    // the entries' on a second one, from the start.
+    std::optional<Opbouw> opbouw;
+    if (delers.ploeg) {
+        opbouw.emplace();
+        for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
+            if (!d.kolommen.kolomBestaat[size_t(code)])
+                continue;
+            if (code <= kExtraBedrag3)
+                maakRuimte(d.rekExtraBedrag[size_t(code - kExtraBedrag1)], n, delers, &*opbouw);
+            else if (isExtraLijst(code))
+                maakRuimte(d.rekExtraLijst[size_t(code - kExtraLijst1)], n, delers, &*opbouw);
+            else
+                maakRuimte(d.rekExtraTekst[size_t(code - kExtraTekst1)], n, delers, &*opbouw);
+        }
+        maakRuimte(d.rekeningen, n, delers, &*opbouw, 1); // the largest, from the start
+        opbouw->start();
+    }
+    leesExtraKolommen(z, n, delers, opbouw ? &*opbouw : nullptr);
     for (int t = 0; t < draden; ++t)
         delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
     PercentageVerzamelaar percentages(decimaalTeken);
     RekeningRij &uit = d.rekeningen;
-    maakRuimte(uit, n, delers);
+    if (opbouw)
+        opbouw->klaar(size_t(std::count(k.kolomBestaat.begin() + kExtraBedrag1, k.kolomBestaat.begin() + kExtraTekst3 + 1, true)));
+    else
+        maakRuimte(uit, n, delers);
     // An entry's fields before its description's bytes: where that many bytes
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).

@@ -29,6 +29,26 @@ BinLezer doorVenster(const QByteArray &bytes, qsizetype venster, qsizetype perKe
         grootte < 0 ? bytes.size() : grootte, venster);
 }
 
+// A reader through a buffer of venster bytes from a source that reads at any
+// position (as a file is read, parts of it by several threads): at most
+// perKeer bytes a call, claiming grootte bytes (-1: as many as there are); a
+// read of any byte from kapot on fails (-1: none does).
+BinLezer opPlek(const QByteArray &bytes, qsizetype venster, qsizetype perKeer = qsizetype(1) << 30, qint64 grootte = -1,
+                qint64 kapot = -1)
+{
+    return BinLezer(
+        BinPlekBron([bytes, perKeer, kapot](char *doel, qsizetype n, qint64 plek) -> qsizetype {
+            if (kapot >= 0 && plek + n > kapot)
+                throw LeesFout(QStringLiteral("device gone"));
+            if (plek >= bytes.size())
+                return 0;
+            const qsizetype k = std::min({n, perKeer, bytes.size() - qsizetype(plek)});
+            std::memcpy(doel, bytes.constData() + plek, size_t(k));
+            return k;
+        }),
+        grootte < 0 ? bytes.size() : grootte, venster);
+}
+
 // What a read gave: the list, or the message it was refused with.
 struct Uitkomst {
     GelezenLijst g;
@@ -239,5 +259,51 @@ TEST(LijstLezer, ValuesStraddlingTheBufferAreReadWhole)
     EXPECT_EQ(a, c);
 }
 
+TEST(LijstLezer, ReadAheadByTheThreadsGivesWhatReadingInOrderGives)
+{
+    // Records across the buffers' edges everywhere, buffers too small for
+    // some records, a source that gives a few bytes a call.
+    const QByteArray bytes = LijstNaarBytes(langeLijst(500), taal, opslagDatum, 0);
+    const Uitkomst heel = leesHeel(bytes, 1);
+    ASSERT_EQ(heel.g.soort, GelezenLijst::Soort::Lijst);
+    struct Geval { int draden; qsizetype venster, perKeer; };
+    for (const Geval g : {Geval{2, 1000, 1 << 30}, Geval{3, 300, 7}, Geval{8, 4096, 1 << 30}, Geval{3, 64, 1 << 30},
+                          Geval{4, qsizetype(1) << 20, 1000}}) {
+        SCOPED_TRACE(testing::Message() << g.draden << " " << g.venster << " " << g.perKeer);
+        BinLezer l = opPlek(bytes, g.venster, g.perKeer);
+        verwachtZelfdeUitkomst(leesDoor(l, g.draden), heel);
+    }
+}
+
+TEST(LijstLezer, ReadAheadMeetsDamageShortFilesAndFailuresInOrder)
+{
+    const QByteArray goed = LijstNaarBytes(langeLijst(120), taal, opslagDatum, 0);
+    const qsizetype eersteTekst = goed.indexOf(codeerBytes(QByteArray("\xe9 1", 3)));
+    ASSERT_GT(eersteTekst, 0);
+    for (qsizetype pos = std::max<qsizetype>(eersteTekst - 1600, 0); pos < goed.size(); pos += 211) {
+        // A changed byte: the list, or the message of the first fault.
+        for (const char waarde : {char(0xFF), char(0x02)}) {
+            QByteArray b = goed;
+            b[pos] = waarde;
+            SCOPED_TRACE(testing::Message() << pos << " " << int(waarde));
+            BinLezer l = opPlek(b, 500);
+            verwachtZelfdeUitkomst(leesDoor(l, 3), leesHeel(b, 1));
+        }
+        SCOPED_TRACE(testing::Message() << "ends at " << pos);
+        // A file that ends there, or that claims to go on (it shrank
+        // meanwhile): the message of a short file, or the list read whole.
+        const QByteArray kort = goed.left(pos);
+        const Uitkomst heel = leesHeel(kort, 1);
+        BinLezer l = opPlek(kort, 500);
+        verwachtZelfdeUitkomst(leesDoor(l, 3), heel);
+        BinLezer m = opPlek(kort, 500, 1 << 30, goed.size());
+        EXPECT_FALSE(leesDoor(m, 3).fout.isEmpty());
+        // A read that fails there: the failure, not damage.
+        BinLezer f = opPlek(goed, 500, 1 << 30, -1, pos);
+        EXPECT_THROW(LeesLijst(f, LijstDocument{}, taal, false, u'.', 3), LeesFout);
+    }
+}
+
 } // namespace
 } // namespace ab
+

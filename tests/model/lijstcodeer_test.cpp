@@ -1,0 +1,123 @@
+// Encoding a list on several threads gives the bytes of one walk in order,
+// whatever the number of threads and wherever the texts lie in memory; a
+// limit exceeded gives the error a walk in order meets first.
+#include "lijsthulp.h"
+
+namespace ab {
+namespace {
+
+using namespace lijsthulp;
+
+// A business list of n entries built in memory (every text a block of its
+// own) with extra columns of each kind: subcategories first used all over
+// the list (so every stretch meets values that earlier ones met and new
+// ones), texts of every length up to 70, some the code page cannot hold,
+// and extra arrays shorter than the entries.
+LijstDocument gebouwdeLijst(qint32 n)
+{
+    LijstDocument doc = volleLijst();
+    KolomModel &k = doc.kolommen;
+    for (int code : {kExtraTekst1, kExtraTekst3, kExtraLijst2}) {
+        k.kolomBestaat[size_t(code)] = true;
+        k.kolomPositie[size_t(code)] = k.aantalKolommen;
+        k.aantalKolommen = qint16(k.aantalKolommen + 1);
+    }
+    doc.rekeningen.clear();
+    for (qint32 i = 0; i < n; ++i) {
+        const QString sub = i % 11 == 0 ? QStringLiteral("late %1").arg(i / 4000) : QStringLiteral("sub %1").arg((i * 7919) % 3000);
+        QString omschrijving = QStringLiteral("%1 x").arg(i).repeated(1 + i % 9).left(i % 71);
+        if (i % 997 == 5)
+            omschrijving += QStringLiteral("\u4E2D");
+        doc.rekeningen.append(rekening(45000 + i % 5000, quint8(i % 2), sub, omschrijving, 100 * i, i % 3 ? 90 * i : 0));
+    }
+    for (qint32 i = 0; i < n; ++i) {
+        doc.extraBedragPlek(0, i) = i;
+        doc.extraLijstPlek(0, i) = QStringLiteral("v%1").arg((i * 31) % 700);
+        doc.extraLijstPlek(1, i) = i % 2 ? "Car" : "car";
+        doc.extraTekstPlek(0, i) = QStringLiteral("t%1").arg(i).repeated(i % 13);
+        doc.extraTekstPlek(1, i) = i % 5 ? QString() : QStringLiteral("note \u00e9 %1").arg(i);
+        doc.extraTekstPlek(2, i) = QStringLiteral("%1").arg(i % 17);
+    }
+    doc.rekExtraBedrag[0].resize(n - 5000);
+    doc.rekExtraLijst[2].resize(n / 3);
+    doc.rekExtraTekst[2].resize(n - 1000);
+    return doc;
+}
+
+// The bytes of SchrijfLijst on draden threads, gathered from its blocks.
+QByteArray geschreven(const LijstDocument &doc, int draden, WaardeLijsten *lijsten = nullptr)
+{
+    QByteArray uit;
+    SchrijfLijst(doc, taal, opslagDatum, 12, lijsten, [&uit](const char *b, qsizetype n) { uit.append(b, n); }, true,
+                 draden);
+    return uit;
+}
+
+QString fout(const LijstDocument &doc, int draden)
+{
+    try {
+        geschreven(doc, draden);
+    } catch (const BestandFout &f) {
+        return f.omschrijving();
+    }
+    return {};
+}
+
+TEST(LijstCodeer, OverThreadsAndFromItsFileAListEncodesToTheSameBytes)
+{
+    // Megabytes of entries, so that they span several blocks of the writer.
+    const LijstDocument doc = gebouwdeLijst(70000);
+    WaardeLijsten lijsten;
+    const QByteArray enkel = geschreven(doc, 1, &lijsten);
+    EXPECT_EQ(enkel, LijstNaarBytes(doc, taal, opslagDatum, 12));
+    EXPECT_EQ(lijsten.subcategorieen.size(), 3000 + 18);
+    EXPECT_EQ(lijsten.extraLijst[0].size(), 700);
+    for (int draden : {2, 3, 7}) {
+        WaardeLijsten l;
+        EXPECT_EQ(geschreven(doc, draden, &l), enkel) << draden;
+        EXPECT_EQ(l.subcategorieen, lijsten.subcategorieen) << draden;
+        EXPECT_EQ(l.extraLijst, lijsten.extraLijst) << draden;
+    }
+    // The same list opened from its file (its texts in the reader's blocks).
+    const GelezenLijst g = lees(enkel);
+    ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
+    for (int draden : {1, 4})
+        EXPECT_EQ(geschreven(g.doc, draden), enkel) << draden;
+}
+
+TEST(LijstCodeer, ALimitExceededOverThreadsIsTheErrorMetFirstInOrder)
+{
+    struct Geval {
+        const char *naam;
+        void (*maak)(LijstDocument &);
+        const char *verwacht;
+    };
+    const Geval gevallen[] = {
+        // No stretch has too many values of its own, all together do; a text
+        // too long lies further on.
+        {"values, then a long text", [](LijstDocument &d) {
+             for (qint32 i = 0; i < d.aantalRekeningen(); ++i)
+                 d.rekeningen[i].rekSubcategorie = QStringLiteral("s%1").arg(i);
+             d.extraTekstPlek(0, d.aantalRekeningen() - 1) = QString(40000, u'x');
+         }, "subcategory list"},
+        {"a long text, then values", [](LijstDocument &d) {
+             for (qint32 i = 0; i < d.aantalRekeningen(); ++i)
+                 d.extraLijstPlek(0, i) = QStringLiteral("v%1").arg(i);
+             d.rekeningen[40].rekOmschrijving = QString(32768, u'x');
+         }, "description"},
+        {"too many values, in no stretch on its own", [](LijstDocument &d) {
+             for (qint32 i = 0; i < maxWaarden + 1; ++i)
+                 d.rekeningen[d.aantalRekeningen() - 1 - i].rekSubcategorie = QStringLiteral("s%1").arg(i);
+         }, "subcategory list"},
+    };
+    for (const Geval &g : gevallen) {
+        LijstDocument d = gebouwdeLijst(40000);
+        g.maak(d);
+        const QString inOrde = fout(d, 1);
+        EXPECT_TRUE(inOrde.contains(QLatin1String(g.verwacht))) << g.naam << ": " << inOrde.toStdString();
+        EXPECT_EQ(fout(d, 4), inOrde) << g.naam;
+    }
+}
+
+} // namespace
+} // namespace ab
