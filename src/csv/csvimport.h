@@ -72,13 +72,11 @@ public:
     // The mapping confirmed: every mapped column converted, then the new
     // list built or the rows appended; a fault ends the import through
     // StopCSV with the open list unchanged. Clears the import in every case.
-    // The subcategory and description columns are converted on threads of
-    // their own meanwhile; the questions are asked on the calling thread, in
-    // the order of the columns.
+    // The rows are converted in a few pieces at once; the questions are asked
+    // on the calling thread, in the order of the columns.
     void VerwerkCSVKolommen(const CsvKoppeling &koppeling, CsvVragen &vragen);
 
-    // The converters: each fills its row array for the data rows (within
-    // VerwerkCSVKolommen, the fields of csvRekeningen instead) and returns
+    // The converters: each fills its row array for the data rows and returns
     // false with csvFout set at the first row it cannot convert. A negative
     // column is not mapped.
     bool LeesDatums(int kolom);
@@ -112,8 +110,8 @@ public:
     CsvTabel csvVelden;   // rows, columns, separator and the field texts
 
     // The converted rows, one element per line of the file (the data rows
-    // from csvEersteRij on are filled), when the converters are called one by
-    // one; the driver converts into csvRekeningen instead.
+    // from csvEersteRij on are filled). The driver takes the date and text
+    // columns straight into csvRekeningen, the other columns through these.
     QVector<Datum> csvDatums;
     QVector<quint8> csvSoort;  // 0 income, 1 expenses
     QVector<Tekst> csvSubcategorie, csvOmschrijving;
@@ -121,8 +119,8 @@ public:
     std::array<QVector<Bedrag>, 3> csvExtraBedrag;
     std::array<QVector<Tekst>, 3> csvExtraLijst, csvExtraTekst;
     // The entries the data rows become (the first one that of csvEersteRij),
-    // filled by the driver's converters: date, kind, subcategory, description,
-    // amount and amount excl. VAT.
+    // filled by the driver: date, kind, subcategory, description, amount and
+    // amount excl. VAT.
     decltype(LijstDocument::rekeningen) csvRekeningen;
     // The distinct subcategories and extra-list values in the order met,
     // found while the column is read.
@@ -141,18 +139,22 @@ public:
 private:
     void zetBedragLabels();
     // The converters' work, each value put where plek(row) says.
-    template <class Plek>
-    bool leesBedragKolom(int kolom, Plek plek);
+    // (ook(r) for each row converted, on the thread that converted it.)
+    template <class Plek, class Ook>
+    bool leesBedragKolom(int kolom, Plek plek, Ook ook);
     template <class Plek, class Soort>
     bool leesApart(int plus, int min, Plek plek, Soort soort);
     template <class Plek>
     void leesTekstKolom(int kolom, Plek plek, QList<Tekst> *nieuw);
-    template <class Plek, class BytesVan>
-    void tekstenUitTabel(int kolom, qint32 m, Plek plek, QList<Tekst> *nieuw, BytesVan bytesVan);
     template <class Plek>
     bool leesCategorieen(int kolom, Plek soort);
     template <class Plek>
     bool leesDatums(int kolom, Plek datum);
+    bool vraagDatumPatroon(int kolom);
+    CsvLetters datumLetters() const;
+    bool leesDatumVeld(qint32 r, int kolom, QStringView p, CsvLetters letters, Datum &datum) const;
+    void zetDatumFout(qint32 r, int kolom);
+    bool zetOmInRekeningen(const CsvKoppeling &k);
     bool leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const;
     void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);
     qint64 zetTitelsEnApart(const CsvKoppeling &k);
@@ -166,7 +168,6 @@ private:
     CsvTekstBron L_;
     Berichten &berichten_;
     CsvScheiding scheiding_;
-    bool naarRekeningen_ = false; // the converters fill csvRekeningen
 };
 
 // The whole file at pad; BestandFout with the system's description when it

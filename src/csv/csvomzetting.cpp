@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -157,6 +158,45 @@ bool leesDatumVan(V tekst, QStringView patroon, CsvLetters letters, Datum &datum
 
 } // namespace
 
+namespace {
+
+// The dates of short fields read before, by their bytes: a bank's file holds
+// a few hundred distinct dates among a million rows. Each piece of rows keeps
+// its own; a date is read by its pattern only when its bytes are new here.
+class DatumGeheugen {
+public:
+    bool lees(QByteArrayView v, QStringView patroon, CsvLetters letters, Datum &datum)
+    {
+        const qsizetype n = v.size();
+        if (n > 16)
+            return leesDatumVan(v, patroon, letters, datum);
+        quint64 a = 0, b = 0;
+        std::memcpy(&a, v.data(), size_t(std::min<qsizetype>(n, 8)));
+        if (n > 8)
+            std::memcpy(&b, v.data() + 8, size_t(n - 8));
+        const size_t plek = size_t(((a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(n)) >> 56);
+        Vak &vak = vakken_[plek];
+        if (vak.n == n && vak.a == a && vak.b == b) {
+            datum = vak.datum;
+            return true;
+        }
+        if (!leesDatumVan(v, patroon, letters, datum))
+            return false;
+        vak = {a, b, n, datum};
+        return true;
+    }
+
+private:
+    struct Vak {
+        quint64 a = 0, b = 0;
+        qsizetype n = -1;
+        Datum datum = 0;
+    };
+    std::array<Vak, 256> vakken_{};
+};
+
+} // namespace
+
 bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum &datum)
 {
     return leesDatumVan(tekst, patroon, letters, datum);
@@ -274,7 +314,8 @@ void enkeleQuotes(QByteArrayView v, QByteArray &uit)
 }
 
 // The pieces a long run of rows is taken in at once (each on a thread of its
-// own): one for every 65,536 rows, at most four.
+// own): one for every 65,536 rows, at most four (more gain little on a
+// machine that runs other work as well, and cost memory traffic).
 int aantalStukken(qint64 rijen)
 {
     return int(std::clamp<qint64>(rijen / (1 << 16), 1, 4));
@@ -319,9 +360,6 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
 
 } // namespace
 
-// The entries' field as where a converter puts its values (the entries are
-// those the data rows become, the first that of csvEersteRij).
-#define AB_REKENING_PLEK(T, veld) RekeningPlek<T, &Rekening::veld>{&csvRekeningen, csvEersteRij}
 
 namespace {
 
@@ -349,17 +387,213 @@ bool weinigVerschillend(const std::vector<quint64> &hash)
 
 } // namespace
 
-// The texts of a column of few distinct texts: the rows in order, each looked
-// up by its hash in one table of the texts made, which grows with them. A
-// text handed out again from its slot is counted by the builder, without
-// touching the block that holds it.
-template <class Plek, class BytesVan>
-void CsvImport::tekstenUitTabel(int kolom, qint32 m, Plek uit, QList<Tekst> *nieuw, BytesVan bytesVan)
-{
+namespace {
+
+// The texts of a column, made from the table's bytes into shared blocks (one
+// byte a character, no string of their own) and shared: equal texts are one
+// text. The rows can be taken in a few pieces at once (each piece's rows in
+// order, on a thread of its own), with the result the rows taken one by one
+// would give: the same texts, shared alike, and nieuw (when given) holding
+// each distinct text where it first occurs, in order (an empty text included).
+//
+// A column whose first 65,536 rows repeat a few texts (names, kinds of
+// payment) finds them in one table that stays small: the first rows are taken
+// in order before the pieces, which then only look texts up in the table
+// (each piece counting what it hands out, so that no block is touched); a
+// text the table does not hold yet waits for the end, where the rows that
+// waited are taken in order.
+//
+// A column can also hold a million distinct texts, so that one table of them
+// all would be far larger than the processor's cache and every lookup a miss.
+// Its rows are therefore first spread by their hash over groups of a few
+// thousand, each of which finds the first row of every hash in a small table.
+// A piece then makes every first occurrence of a hash into a text of its own
+// builder and shares it with the later rows of the piece whose bytes are
+// equal; a row whose first occurrence lies in an earlier piece (or whose
+// bytes differ from it: the rare texts whose hashes agree) waits for the end,
+// where the rows that waited are taken in order.
+template <class Plek>
+class KolomTeksten {
+public:
+    // uit(r): the text of file row r; data row i is file row eersteRij + i.
+    KolomTeksten(const CsvTabel &tabel, int kolom, qint32 eersteRij, qint32 m, Plek uit, QList<Tekst> *nieuw)
+        : velden_(tabel), kolom_(kolom), eersteRij_(eersteRij), m_(std::max<qint32>(m, 0)), uit_(uit), nieuw_(nieuw)
+    {
+    }
+
+    // Looks at the column's first rows: how it is read. For a column of
+    // mostly distinct texts the hashes of the other rows can then be taken
+    // along with another pass over the rows (zetHash, any thread, each row
+    // once), else bereidVoor takes them.
+    void bekijk();
+    void zetHash(qint32 i)
+    {
+        if (soort_ == Soort::Veel && size_t(i) >= proef_.size()) {
+            QByteArray buf;
+            (*hash_)[size_t(i)] = hashVan(i, buf);
+        }
+    }
+    void hashesGezet() { hashesGezet_ = soort_ == Soort::Veel; }
+    // Looks at the column before the pieces are taken (after bekijk): for a
+    // column of mostly distinct texts where each hash first occurs.
+    void bereidVoor(int stukken);
+    // Data row i of piece s, whose rows begin at data row van.
+    void maak(int s, qint32 van, qint32 i);
+    // After every piece: the rows that waited, in order, and nieuw.
+    void rondAf();
+
+private:
+    enum class Soort { Leeg, Weinig, Veel };
     using Vak = TekstBouwer::Gemaakt; // empty: a free slot; merk: the hash's bits 16..47
-    std::vector<Vak> tabel(1024);
-    qint64 bezet = 0;
-    const auto merkVan = [](quint64 h) { return quint32(h >> 16); };
+    static quint32 merkVan(quint64 h) { return quint32(h >> 16); }
+
+    // What each piece keeps for itself (apart from the others' in memory).
+    struct alignas(64) Stuk {
+        QByteArray buf1, buf2;
+        // Weinig: the texts handed out per slot of the table.
+        std::vector<qint64> tel;
+        // Veel: the texts made (held by the builder until it ends), the
+        // distinct texts in the order met (from delen_[begin] on, not handed
+        // out yet), where the empty text stands among them, and the rows that
+        // wait with the number of texts then met.
+        std::unique_ptr<TekstBouwer> bouwer;
+        qint64 gemaakt = 0;
+        qsizetype begin = 0, aantal = 0;
+        qsizetype leegPlek = -1;
+        std::vector<std::pair<qint32, qsizetype>> wacht;
+    };
+
+    // The text's bytes of data row i: the field's own, or with its doubled
+    // quotes made single in buf.
+    QByteArrayView bytesVan(qint32 i, QByteArray &buf) const
+    {
+        bool enkel = true;
+        const QByteArrayView v = velden_.veldRuw(eersteRij_ + i, kolom_, enkel);
+        if (enkel)
+            return v;
+        enkeleQuotes(v, buf);
+        return buf;
+    }
+    quint64 hashVan(qint32 i, QByteArray &buf) const
+    {
+        const QByteArrayView v = bytesVan(i, buf);
+        return v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
+    }
+    Tekst &rij(qint32 i) const { return uit_(eersteRij_ + i); }
+    // Bytes made so far: the next block grows with them.
+    static char *plekVoor(TekstBouwer &b, qint64 &gemaakt, qsizetype k)
+    {
+        char *p = b.plek(k, std::max<qint64>({k, gemaakt, 1 << 16}));
+        gemaakt += k;
+        return p;
+    }
+    // Weinig: data row i taken in order into hier, the table growing.
+    void neemWeinig(qint32 i, Tekst &hier);
+    void bereidVeel(int stukken);
+
+    const CsvTabel &velden_;
+    const int kolom_;
+    const qint32 eersteRij_, m_;
+    Plek uit_;
+    QList<Tekst> *nieuw_;
+    Soort soort_ = Soort::Leeg;
+    std::vector<Stuk> stukken_;
+    TekstBouwer bouwer_;
+    qint64 gemaakt_ = 0;
+    bool leegGezien_ = false;
+    QByteArray buf_;
+    // Weinig: the table of the texts made, the first rows' texts until their
+    // pieces take them, the texts too long for bytes by their bytes.
+    std::vector<Vak> tabel_{std::vector<Vak>(1024)};
+    qint64 bezet_ = 0;
+    std::vector<Tekst> voorbeeld_;
+    QHash<QByteArray, Tekst> lang_;
+    // Veel: each row's hash (0: an empty field) and, for a row whose hash
+    // occurred before, 1 + the data row where it first occurs (0 for a first
+    // occurrence: only the few repeated rows are written); texts whose hash
+    // agrees with another's by their bytes.
+    std::optional<Ruimte<quint64>> hash_;
+    std::vector<quint64> proef_; // the first rows' hashes
+    bool bekeken_ = false, hashesGezet_ = false;
+    std::optional<Ruimte<qint32>> eerste_;
+    // Room for each piece's distinct texts (the most its rows can give), in
+    // one block with the large-page hint: fresh memory taken a small page at
+    // a time costs a fault each.
+    std::optional<Ruimte<TekstBouwer::Gemaakt>> delen_;
+    QHash<QByteArray, qint32> anders_;
+};
+
+template <class Plek>
+void KolomTeksten<Plek>::bekijk()
+{
+    bekeken_ = true;
+    if (nieuw_)
+        nieuw_->clear();
+    soort_ = Soort::Leeg;
+    if (m_ == 0 || kolom_ < 0)
+        return;
+    proef_.resize(size_t(std::min<qint32>(m_, 1 << 16)));
+    for (size_t i = 0; i < proef_.size(); ++i)
+        proef_[i] = hashVan(qint32(i), buf_);
+    if (weinigVerschillend(proef_)) {
+        soort_ = Soort::Weinig;
+        return;
+    }
+    soort_ = Soort::Veel;
+    hash_.emplace(size_t(m_), false);
+    std::memcpy(hash_->p, proef_.data(), proef_.size() * sizeof(quint64));
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::bereidVoor(int stukken)
+{
+    if (!bekeken_)
+        bekijk();
+    if (m_ == 0)
+        return;
+    if (kolom_ < 0) {
+        if (nieuw_)
+            nieuw_->append(Tekst());
+        return;
+    }
+    stukken_ = std::vector<Stuk>(size_t(std::max(stukken, 1)));
+    if (soort_ == Soort::Veel) {
+        bereidVeel(int(stukken_.size()));
+        return;
+    }
+    voorbeeld_.resize(proef_.size());
+    proef_ = {};
+    for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
+        neemWeinig(i, voorbeeld_[size_t(i)]);
+    for (Stuk &s : stukken_)
+        s.tel.assign(tabel_.size(), 0);
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::neemWeinig(qint32 i, Tekst &hier)
+{
+    const QByteArrayView v = bytesVan(i, buf_);
+    if (v.isEmpty()) {
+        hier = Tekst();
+        if (nieuw_ && !leegGezien_)
+            nieuw_->append(Tekst());
+        leegGezien_ = true;
+        return;
+    }
+    const qsizetype k = v.size();
+    if (k > 65535) {
+        // Too long for a text of bytes: a text of its own.
+        const QByteArray sleutel = v.toByteArray();
+        if (const auto it = lang_.constFind(sleutel); it != lang_.cend()) {
+            hier = *it;
+            return;
+        }
+        hier = Tekst(velden_.veld(eersteRij_ + i, kolom_));
+        lang_.insert(sleutel, hier);
+        if (nieuw_)
+            nieuw_->append(hier);
+        return;
+    }
     const auto zoekVrij = [](std::vector<Vak> &t, quint32 merk) -> Vak & {
         const size_t masker = t.size() - 1;
         size_t p = size_t(merk) & masker;
@@ -367,151 +601,60 @@ void CsvImport::tekstenUitTabel(int kolom, qint32 m, Plek uit, QList<Tekst> *nie
             p = (p + 1) & masker;
         return t[p];
     };
-    QHash<QByteArray, qint32> lang; // texts too long for bytes -> data row of their first occurrence
-    QByteArray buf;
-    TekstBouwer bouwer;
-    qint64 gemaakt = 0; // bytes made so far: the next block grows with them
-    bool leegGezien = false;
-    for (qint32 i = 0; i < m; ++i) {
-        Tekst &hier = uit(csvEersteRij + i);
-        const QByteArrayView v = bytesVan(i, buf);
-        if (v.isEmpty()) {
-            hier = Tekst();
-            if (nieuw && !leegGezien)
-                nieuw->append(Tekst());
-            leegGezien = true;
-            continue;
+    const quint32 merk = merkVan(spreiding(v.data(), k));
+    const size_t masker = tabel_.size() - 1;
+    for (size_t p = size_t(merk) & masker;; p = (p + 1) & masker) {
+        const Vak &vak = tabel_[p];
+        const QByteArrayView oud = vak.ansi();
+        if (oud.isEmpty())
+            break;
+        if (vak.merk == merk && oud == v) {
+            hier = bouwer_.nogEens(vak);
+            return;
         }
-        const qsizetype k = v.size();
-        if (k > 65535) {
-            const QByteArray sleutel = v.toByteArray();
-            if (const auto it = lang.constFind(sleutel); it != lang.cend()) {
-                hier = uit(csvEersteRij + *it);
-            } else {
-                lang.insert(sleutel, i);
-                hier = Tekst(csvVelden.veld(csvEersteRij + i, kolom));
-                if (nieuw)
-                    nieuw->append(hier);
-            }
-            continue;
-        }
-        const quint32 merk = merkVan(spreiding(v.data(), k));
-        const size_t masker = tabel.size() - 1;
-        bool gevonden = false;
-        for (size_t p = size_t(merk) & masker;; p = (p + 1) & masker) {
-            const Vak &vak = tabel[p];
-            const QByteArrayView oud = vak.ansi();
-            if (oud.isEmpty())
-                break;
-            if (vak.merk == merk && oud == v) {
-                hier = bouwer.nogEens(vak);
-                gevonden = true;
-                break;
-            }
-        }
-        if (gevonden)
-            continue;
-        std::memcpy(bouwer.plek(k, std::max<qint64>({k, gemaakt, 1 << 16})), v.data(), size_t(k));
-        gemaakt += k;
-        if (2 * (bezet + 1) > qint64(tabel.size())) {
-            std::vector<Vak> groter(tabel.size() * 2);
-            for (const Vak &vak : tabel)
-                if (!vak.ansi().isEmpty())
-                    zoekVrij(groter, vak.merk) = vak;
-            tabel.swap(groter);
-        }
-        Vak &vak = zoekVrij(tabel, merk);
-        vak = bouwer.bewaar(k);
-        vak.merk = merk;
-        ++bezet;
-        hier = bouwer.nogEens(vak);
-        if (nieuw)
-            nieuw->append(bouwer.nogEens(vak));
     }
+    std::memcpy(plekVoor(bouwer_, gemaakt_, k), v.data(), size_t(k));
+    if (2 * (bezet_ + 1) > qint64(tabel_.size())) {
+        std::vector<Vak> groter(tabel_.size() * 2);
+        for (const Vak &vak : tabel_)
+            if (!vak.ansi().isEmpty())
+                zoekVrij(groter, vak.merk) = vak;
+        tabel_.swap(groter);
+    }
+    Vak &vak = zoekVrij(tabel_, merk);
+    vak = bouwer_.bewaar(k);
+    vak.merk = merk;
+    ++bezet_;
+    hier = bouwer_.nogEens(vak);
+    if (nieuw_)
+        nieuw_->append(bouwer_.nogEens(vak));
 }
 
-// The texts of a column, made from the table's bytes into shared blocks (one
-// byte a character, no string of their own) and shared: equal texts are one
-// text. A column can hold a million distinct texts, so that one table of them
-// all would be far larger than the processor's cache and every lookup a miss.
-// The rows are therefore first spread by their hash over groups of a few
-// thousand, each of which finds the first row of every hash in a small table;
-// then the rows are passed in order, each first occurrence made into a text
-// and every later one sharing it once its bytes are found equal (the rare
-// texts whose hashes agree are sorted out by their bytes then).
-// nieuw, when given, gets each text where it first occurs, in order (an
-// empty text included).
 template <class Plek>
-void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
+void KolomTeksten<Plek>::bereidVeel(int stukken)
 {
-    const qint32 n = csvAantalRijen();
-    if (nieuw)
-        nieuw->clear();
-    const qint32 m = n - csvEersteRij;
-    if (m <= 0)
-        return;
-    if (kolom < 0) {
-        for (qint32 r = csvEersteRij; r < n; ++r)
-            uit(r) = Tekst();
-        if (nieuw)
-            nieuw->append(Tekst());
-        return;
-    }
-    if (nieuw) {
-        nieuw->reserve(m);
-        GrotePaginasVoorRuimte(*nieuw);
-    }
-
-    // The text's bytes of data row i: the field's own, or with its doubled
-    // quotes made single in buf.
-    const auto bytesVan = [&](qint32 i, QByteArray &buf) -> QByteArrayView {
-        bool enkel = true;
-        const QByteArrayView v = csvVelden.veldRuw(csvEersteRij + i, kolom, enkel);
-        if (enkel)
-            return v;
-        enkeleQuotes(v, buf);
-        return buf;
-    };
-    QByteArray buf1, buf2;
-
-    const auto hashVan = [&](qint32 i, QByteArray &buf) {
-        const QByteArrayView v = bytesVan(i, buf);
-        return v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
-    };
-    // A column whose first rows repeat a few texts (names, kinds of payment)
-    // finds them in one table that stays small; one of mostly distinct texts
-    // takes the groups below. Both give the same texts.
-    std::vector<quint64> proef(size_t(std::min<qint32>(m, 1 << 16)));
-    for (size_t i = 0; i < proef.size(); ++i)
-        proef[i] = hashVan(qint32(i), buf1);
-    if (weinigVerschillend(proef)) {
-        proef = {};
-        tekstenUitTabel(kolom, m, uit, nieuw, bytesVan);
-        return;
-    }
-
-    // Every row's hash (0: an empty field), and how many fall in each group
-    // (chosen by the hash's top bits); a long column in a few pieces at once,
-    // each counting its own rows.
+    const qint32 m = m_;
+    // Every row's hash (unless set before), and how many fall in each group
+    // (chosen by the hash's top bits); each piece counts its own rows.
     const int groepBits = std::clamp(int(std::bit_width(quint32(m))) - 12, 0, 16);
     const size_t groepen = size_t(1) << groepBits;
     const auto groepVan = [groepBits](quint64 h) { return groepBits ? size_t(h >> (64 - groepBits)) : size_t(0); };
     // Within a group a hash is told by these bits (its slot by their lowest).
     const auto kenmerkVan = [](quint64 h) { return quint32(h >> 16); };
-    const int stukken = aantalStukken(m);
     const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
-    Ruimte<quint64> hash(size_t(m), false);
+    Ruimte<quint64> &hash = *hash_;
     std::vector<std::vector<qint32>> plek(size_t(stukken), std::vector<qint32>(groepen, 0));
     samen(stukken, [&](int s) {
         QByteArray buf;
         std::vector<qint32> &telling = plek[size_t(s)];
         for (qint32 i = grens(s); i < grens(s + 1); ++i) {
-            const quint64 h = size_t(i) < proef.size() ? proef[size_t(i)] : hashVan(i, buf);
-            hash[size_t(i)] = h;
-            if (h)
+            if (!hashesGezet_ && size_t(i) >= proef_.size())
+                hash[size_t(i)] = hashVan(i, buf);
+            if (const quint64 h = hash[size_t(i)])
                 ++telling[groepVan(h)];
         }
     });
+    proef_ = {};
     // Where each group begins, and within it where each piece's rows go.
     std::vector<qint32> begin(groepen + 1, 0);
     qint32 samenGeteld = 0;
@@ -539,8 +682,9 @@ void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
     });
 
     // Within each group the first row of every hash, by a table small enough
-    // for the cache; eerste[i]: the data row where row i's hash first occurs.
-    Ruimte<qint32> eerste(size_t(m), false);
+    // for the cache.
+    eerste_.emplace(size_t(m), true);
+    Ruimte<qint32> &eerste = *eerste_;
     samen(stukken, [&](int s) {
         std::vector<Rij> tabel;
         for (size_t g = groepen * size_t(s) / size_t(stukken); g < groepen * size_t(s + 1) / size_t(stukken); ++g) {
@@ -556,82 +700,214 @@ void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
                     Rij &vak = tabel[p];
                     if (vak.i < 0) {
                         vak = rij;
-                        eerste[size_t(rij.i)] = rij.i;
                         break;
                     }
                     if (vak.kenmerk == rij.kenmerk) {
-                        eerste[size_t(rij.i)] = vak.i;
+                        eerste[size_t(rij.i)] = vak.i + 1;
                         break;
                     }
                 }
             }
         }
     });
-
-    // The rows in order: a first occurrence made a text (held by the builder
-    // until it ends, which counts the copies it hands out itself), every
-    // other row sharing the text of its first. A text whose hash agrees with
-    // another's is looked up by its bytes among the others like it.
-    TekstBouwer bouwer;
-    qint64 gemaakt = 0; // bytes made so far: the next block grows with them
-    bool leegGezien = false;
-    QHash<QByteArray, qint32> anders; // bytes -> data row of their first occurrence
-    for (qint32 i = 0; i < m; ++i) {
-        Tekst &hier = uit(csvEersteRij + i);
-        if (hash[size_t(i)] == 0) {
-            hier = Tekst();
-            if (nieuw && !leegGezien)
-                nieuw->append(Tekst());
-            leegGezien = true;
-            continue;
-        }
-        const QByteArrayView v = bytesVan(i, buf1);
-        if (const qint32 e = eerste[size_t(i)]; e != i) {
-            const Tekst &daar = uit(csvEersteRij + e);
-            if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf2) == v) {
-                hier = daar;
-                continue;
-            }
-            const QByteArray sleutel = v.toByteArray();
-            if (const auto it = anders.constFind(sleutel); it != anders.cend()) {
-                hier = uit(csvEersteRij + *it);
-                continue;
-            }
-            anders.insert(sleutel, i);
-        }
-        const qsizetype k = v.size();
-        if (k > 65535) {
-            // Too long for a text of bytes: a text of its own.
-            hier = Tekst(csvVelden.veld(csvEersteRij + i, kolom));
-            if (nieuw)
-                nieuw->append(hier);
-            continue;
-        }
-        std::memcpy(bouwer.plek(k, std::max<qint64>({k, gemaakt, 1 << 16})), v.data(), size_t(k));
-        gemaakt += k;
-        const TekstBouwer::Gemaakt tekst = bouwer.bewaar(k);
-        hier = bouwer.nogEens(tekst);
-        if (nieuw)
-            nieuw->append(bouwer.nogEens(tekst));
+    if (nieuw_)
+        delen_.emplace(size_t(m) + size_t(stukken), false);
+    for (int s = 0; s < stukken; ++s) {
+        Stuk &stuk = stukken_[size_t(s)];
+        stuk.bouwer = std::make_unique<TekstBouwer>();
+        stuk.begin = grens(s) + s;
     }
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
+{
+    Tekst &hier = rij(i);
+    if (soort_ == Soort::Leeg) {
+        hier = Tekst();
+        return;
+    }
+    Stuk &stuk = stukken_[size_t(s)];
+    if (soort_ == Soort::Weinig) {
+        if (size_t(i) < voorbeeld_.size()) {
+            hier = std::move(voorbeeld_[size_t(i)]);
+            return;
+        }
+        const QByteArrayView v = bytesVan(i, stuk.buf1);
+        if (v.isEmpty() ? leegGezien_ : v.size() <= 65535) {
+            if (v.isEmpty()) {
+                hier = Tekst();
+                return;
+            }
+            const quint32 merk = merkVan(spreiding(v.data(), v.size()));
+            const size_t masker = tabel_.size() - 1;
+            for (size_t p = size_t(merk) & masker;; p = (p + 1) & masker) {
+                const Vak &vak = tabel_[p];
+                const QByteArrayView oud = vak.ansi();
+                if (oud.isEmpty())
+                    break;
+                if (vak.merk == merk && oud == v) {
+                    hier = TekstBouwer::nogEensOngeteld(vak);
+                    ++stuk.tel[p];
+                    return;
+                }
+            }
+        }
+        stuk.wacht.emplace_back(i, 0); // a text not met in the first rows
+        return;
+    }
+
+    const quint64 h = (*hash_)[size_t(i)];
+    if (h == 0) {
+        hier = Tekst();
+        if (nieuw_ && stuk.leegPlek < 0) {
+            stuk.leegPlek = stuk.aantal;
+            (*delen_)[size_t(stuk.begin + stuk.aantal++)] = TekstBouwer::Gemaakt();
+        }
+        return;
+    }
+    const QByteArrayView v = bytesVan(i, stuk.buf1);
+    if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
+        if (e >= van) {
+            // (An empty text there is one made at the end, too long for bytes.)
+            const Tekst &daar = rij(e);
+            if (!daar.isEmpty() && (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, stuk.buf2) == v)) {
+                hier = daar;
+                return;
+            }
+        }
+        stuk.wacht.emplace_back(i, stuk.aantal);
+        return;
+    }
+    const qsizetype k = v.size();
+    if (k > 65535) {
+        // Too long for a text of bytes: made at the end.
+        stuk.wacht.emplace_back(i, stuk.aantal);
+        return;
+    }
+    TekstBouwer &b = *stuk.bouwer;
+    std::memcpy(plekVoor(b, stuk.gemaakt, k), v.data(), size_t(k));
+    const TekstBouwer::Gemaakt tekst = b.bewaar(k);
+    hier = b.nogEens(tekst);
+    if (nieuw_)
+        (*delen_)[size_t(stuk.begin + stuk.aantal++)] = tekst;
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::rondAf()
+{
+    if (soort_ == Soort::Leeg)
+        return;
+    if (soort_ == Soort::Weinig) {
+        // The counts first: the table may grow (and its slots move) below.
+        for (Stuk &s : stukken_)
+            for (size_t p = 0; p < s.tel.size(); ++p)
+                if (s.tel[p])
+                    bouwer_.telErbij(tabel_[p], s.tel[p]);
+        voorbeeld_ = {};
+        for (Stuk &s : stukken_)
+            for (const auto &[i, plek] : s.wacht)
+                neemWeinig(i, rij(i));
+        stukken_.clear();
+        return;
+    }
+
+    // The rows that waited, in order: each shares the text of the first row
+    // of its hash when their bytes are equal, else the text of an earlier
+    // row with the same bytes whose hash agreed as well, else makes its own
+    // (as does a first occurrence too long for a text of bytes).
+    struct Erbij {
+        qsizetype plek;
+        Tekst tekst;
+    };
+    std::vector<std::vector<Erbij>> erbij(stukken_.size());
+    qsizetype aantal = 0;
+    for (size_t s = 0; s < stukken_.size(); ++s) {
+        aantal += stukken_[s].aantal;
+        for (const auto &[i, plek] : stukken_[s].wacht) {
+            Tekst &hier = rij(i);
+            const QByteArrayView v = bytesVan(i, buf_);
+            if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
+                const Tekst &daar = rij(e);
+                QByteArray buf;
+                if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf) == v) {
+                    hier = daar;
+                    continue;
+                }
+                const QByteArray sleutel = v.toByteArray();
+                if (const auto it = anders_.constFind(sleutel); it != anders_.cend()) {
+                    hier = rij(*it);
+                    continue;
+                }
+                anders_.insert(sleutel, i);
+            }
+            const qsizetype k = v.size();
+            if (k > 65535) {
+                hier = Tekst(velden_.veld(eersteRij_ + i, kolom_));
+            } else {
+                std::memcpy(plekVoor(bouwer_, gemaakt_, k), v.data(), size_t(k));
+                hier = bouwer_.maak(k);
+            }
+            erbij[s].push_back({plek, hier});
+            ++aantal;
+        }
+    }
+    hash_.reset();
+    eerste_.reset();
+    if (nieuw_) {
+        // The pieces' distinct texts in order, each row that made a text of
+        // its own above at its place among them, the empty text once.
+        nieuw_->reserve(aantal);
+        GrotePaginasVoorRuimte(*nieuw_);
+        bool leeg = false;
+        for (size_t s = 0; s < stukken_.size(); ++s) {
+            Stuk &stuk = stukken_[s];
+            size_t j = 0;
+            for (qsizetype p = 0;; ++p) {
+                for (; j < erbij[s].size() && erbij[s][j].plek == p; ++j)
+                    nieuw_->append(std::move(erbij[s][j].tekst));
+                if (p == stuk.aantal)
+                    break;
+                if (p == stuk.leegPlek) {
+                    if (leeg)
+                        continue;
+                    leeg = true;
+                }
+                nieuw_->append(stuk.bouwer->nogEens((*delen_)[size_t(stuk.begin + p)]));
+            }
+        }
+    }
+    delen_.reset();
+    stukken_.clear();
+}
+
+} // namespace
+
+template <class Plek>
+void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
+{
+    const qint32 m = csvAantalRijen() - csvEersteRij;
+    KolomTeksten<Plek> teksten(csvVelden, kolom, csvEersteRij, m, uit, nieuw);
+    const int stukken = aantalStukken(m);
+    teksten.bereidVoor(stukken);
+    samen(stukken, [&](int s) {
+        const qint32 van = qint32(qint64(m) * s / stukken), tot = qint32(qint64(m) * (s + 1) / stukken);
+        for (qint32 i = van; i < tot; ++i)
+            teksten.maak(s, van, i);
+    });
+    teksten.rondAf();
 }
 
 bool CsvImport::LeesSubcategorieen(int kolom)
 {
     csvSubcategorieNieuw.emplace();
-    if (naarRekeningen_)
-        leesTekstKolom(kolom, AB_REKENING_PLEK(Tekst, rekSubcategorie), &*csvSubcategorieNieuw);
-    else
-        leesTekstKolom(kolom, rijPlek(csvSubcategorie, csvAantalRijen()), &*csvSubcategorieNieuw);
+    leesTekstKolom(kolom, rijPlek(csvSubcategorie, csvAantalRijen()), &*csvSubcategorieNieuw);
     return true;
 }
 
 bool CsvImport::LeesOmschrijvingen(int kolom)
 {
-    if (naarRekeningen_)
-        leesTekstKolom(kolom, AB_REKENING_PLEK(Tekst, rekOmschrijving), nullptr);
-    else
-        leesTekstKolom(kolom, rijPlek(csvOmschrijving, csvAantalRijen()), nullptr);
+    leesTekstKolom(kolom, rijPlek(csvOmschrijving, csvAantalRijen()), nullptr);
     return true;
 }
 
@@ -689,8 +965,8 @@ bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar deci
     return true;
 }
 
-template <class Plek>
-bool CsvImport::leesBedragKolom(int kolom, Plek uit)
+template <class Plek, class Ook>
+bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
 {
     if (kolom < 0) {
         csvFout = L_(TaalTekst::CsvBedragNietGekozen);
@@ -699,9 +975,11 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit)
     const qint32 n = csvAantalRijen();
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
     const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
-        for (qint32 r = van; r < tot; ++r)
+        for (qint32 r = van; r < tot; ++r) {
             if (!leesBedragVeld(r, kolom, uit(r), decimaal))
                 return r;
+            ook(r);
+        }
         return tot;
     });
     if (r < n) {
@@ -713,23 +991,19 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit)
 
 bool CsvImport::LeesBedragen(int kolom)
 {
-    if (naarRekeningen_)
-        return leesBedragKolom(kolom, AB_REKENING_PLEK(Bedrag, rekBedrag));
-    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()));
+    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), [](qint32) {});
 }
 
 bool CsvImport::LeesBedragenExcl(int kolom)
 {
-    if (naarRekeningen_)
-        return leesBedragKolom(kolom, AB_REKENING_PLEK(Bedrag, rekBedragExcl));
-    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()));
+    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), [](qint32) {});
 }
 
 bool CsvImport::LeesExtraBedragen(int kolom, int nummer)
 {
     if (nummer < 1 || nummer > 3)
         return true;
-    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()));
+    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()), [](qint32) {});
 }
 
 template <class Plek, class Soort>
@@ -763,8 +1037,6 @@ bool CsvImport::leesApart(int plus, int min, Plek uit, Soort soort)
 
 bool CsvImport::LeesBedragenApart(int plus, int min)
 {
-    if (naarRekeningen_)
-        return leesApart(plus, min, AB_REKENING_PLEK(Bedrag, rekBedrag), AB_REKENING_PLEK(quint8, rekCategorie));
     const qint32 n = csvAantalRijen();
     rijLengte(csvSoort, n);
     return leesApart(plus, min, rijPlek(csvBedrag, n), RijPlek<quint8>{csvSoort.data()});
@@ -772,8 +1044,6 @@ bool CsvImport::LeesBedragenApart(int plus, int min)
 
 bool CsvImport::LeesBedragenExclApart(int plus, int min)
 {
-    if (naarRekeningen_)
-        return leesApart(plus, min, AB_REKENING_PLEK(Bedrag, rekBedragExcl), AB_REKENING_PLEK(quint8, rekCategorie));
     const qint32 n = csvAantalRijen();
     rijLengte(csvSoort, n);
     return leesApart(plus, min, rijPlek(csvBedragExcl, n), RijPlek<quint8>{csvSoort.data()});
@@ -781,8 +1051,6 @@ bool CsvImport::LeesBedragenExclApart(int plus, int min)
 
 bool CsvImport::LeesCategorieen(int kolom)
 {
-    if (naarRekeningen_)
-        return leesCategorieen(kolom, AB_REKENING_PLEK(quint8, rekCategorie));
     return leesCategorieen(kolom, rijPlek(csvSoort, csvAantalRijen()));
 }
 
@@ -838,25 +1106,17 @@ bool CsvImport::ControleerDatumFormaat()
 
 bool CsvImport::LeesDatums(int kolom)
 {
-    if (naarRekeningen_)
-        return leesDatums(kolom, AB_REKENING_PLEK(Datum, rekDatum));
     return leesDatums(kolom, rijPlek(csvDatums, csvAantalRijen()));
 }
 
-template <class Plek>
-bool CsvImport::leesDatums(int kolom, Plek datum)
+// The pattern of date column kolom asked until it is valid (the examples
+// from its first rows); false with csvFout set when the user cancelled.
+bool CsvImport::vraagDatumPatroon(int kolom)
 {
-    const qint32 n = csvAantalRijen();
-    if (kolom < 0) {
-        const Datum nu = omg_ ? uitQDateTime(omg_->nu()) : 0;
-        for (qint32 r = csvEersteRij; r < n; ++r)
-            datum(r) = nu;
-        return true;
-    }
     if (!omg_ || !vragen)
         return false;
+    const qint32 n = csvAantalRijen();
     QString &patroon = omg_->csvDatumFormaat;
-    const CsvLetters letters = csvLetters(L_(TaalTekst::WoordDag), L_(TaalTekst::WoordMaand), L_(TaalTekst::WoordJaar));
     for (;;) {
         QString voorbeelden = L_(TaalTekst::CsvVoorbeelden);
         for (qint32 r = csvEersteRij; r < csvEersteRij + 3 && r < n; ++r)
@@ -869,31 +1129,167 @@ bool CsvImport::leesDatums(int kolom, Plek datum)
             return false;
         }
         if (ControleerDatumFormaat())
-            break;
+            return true;
     }
-    const QStringView p = patroon;
+}
+
+CsvLetters CsvImport::datumLetters() const
+{
+    return csvLetters(L_(TaalTekst::WoordDag), L_(TaalTekst::WoordMaand), L_(TaalTekst::WoordJaar));
+}
+
+// One date field by the valid pattern p: from the field's own bytes where
+// they read as Latin-1, else from its text.
+bool CsvImport::leesDatumVeld(qint32 r, int kolom, QStringView p, CsvLetters letters, Datum &datum) const
+{
+    bool enkel = true;
+    const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
+    return enkel && latijn(v) ? leesDatumVan(v, p, letters, datum)
+                              : LeesDatum(csvVelden.veld(r, kolom), p, letters, datum);
+}
+
+void CsvImport::zetDatumFout(qint32 r, int kolom)
+{
+    csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + omg_->csvDatumFormaat + u':' + u'\n' + csvVelden.veld(r, kolom);
+}
+
+template <class Plek>
+bool CsvImport::leesDatums(int kolom, Plek datum)
+{
+    const qint32 n = csvAantalRijen();
+    if (kolom < 0) {
+        const Datum nu = omg_ ? uitQDateTime(omg_->nu()) : 0;
+        for (qint32 r = csvEersteRij; r < n; ++r)
+            datum(r) = nu;
+        return true;
+    }
+    if (!vraagDatumPatroon(kolom))
+        return false;
+    const QStringView p = omg_->csvDatumFormaat;
+    const CsvLetters letters = datumLetters();
     const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
-        for (qint32 r = van; r < tot; ++r) {
-            // The field's own bytes where they read as Latin-1, else its text.
-            bool enkel = true;
-            const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
-            const bool ok = enkel && latijn(v) ? leesDatumVan(v, p, letters, datum(r))
-                                               : LeesDatum(csvVelden.veld(r, kolom), p, letters, datum(r));
-            if (!ok)
+        for (qint32 r = van; r < tot; ++r)
+            if (!leesDatumVeld(r, kolom, p, letters, datum(r)))
                 return r;
-        }
         return tot;
     });
     if (r < n) {
-        csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + patroon + u':' + u'\n' + csvVelden.veld(r, kolom);
+        zetDatumFout(r, kolom);
         return false;
     }
     return true;
 }
 
-#undef AB_REKENING_PLEK
-
 // ---------------------------------------------------------------- driver
+
+// The date, category, subcategory, description and amount columns converted
+// into the entries the data rows become (csvRekeningen); false with csvFout
+// set at the first fault. The amounts (with separate columns also the kinds)
+// and the categories go into their row arrays first, the questions asked in
+// their order; then, once the date pattern is known, the rows are taken in a
+// few pieces at once, each piece writing every field of its entries in one
+// go while they are in the cache. Meanwhile the entries are made empty on a
+// thread of their own.
+bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
+{
+    const auto &c = k.kolom;
+    const qint32 n = csvAantalRijen();
+    const qint32 m = std::max(n - csvEersteRij, 0);
+    csvRekeningen = {};
+    // A new list takes the entries as they are, with room to grow.
+    auto rekeningen = std::async(std::launch::async, [this, m] {
+        csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
+        csvRekeningen.resize(m);
+    });
+    // (Every way out waits for it: the future's end does.)
+
+    // The texts: how each column is read, from its first rows; the hashes
+    // of a column of mostly distinct texts are taken along with the amounts,
+    // whose rows are read then.
+    using SubPlek = RekeningPlek<Tekst, &Rekening::rekSubcategorie>;
+    using OmPlek = RekeningPlek<Tekst, &Rekening::rekOmschrijving>;
+    csvSubcategorieNieuw.emplace();
+    KolomTeksten<SubPlek> subs(csvVelden, c[2], csvEersteRij, m, SubPlek{&csvRekeningen, csvEersteRij},
+                               &*csvSubcategorieNieuw);
+    KolomTeksten<OmPlek> oms(csvVelden, c[3], csvEersteRij, m, OmPlek{&csvRekeningen, csvEersteRij}, nullptr);
+    {
+        auto omsBekeken = std::async(std::launch::async, [&] { oms.bekijk(); });
+        subs.bekijk();
+        omsBekeken.get();
+    }
+    const auto hashes = [&](qint32 r) {
+        subs.zetHash(r - csvEersteRij);
+        oms.zetHash(r - csvEersteRij);
+    };
+
+    const bool ok = k.apart ? LeesBedragenApart(c[4], c[5]) && (!csvZakelijk || LeesBedragenExclApart(c[6], c[7]))
+                            : LeesCategorieen(c[1]) && leesBedragKolom(c[4], rijPlek(csvBedrag, n), hashes)
+            && (!csvZakelijk || LeesBedragenExcl(c[6]));
+    if (!ok || (c[0] >= 0 && !vraagDatumPatroon(c[0])))
+        return false;
+    if (!k.apart) {
+        subs.hashesGezet();
+        oms.hashesGezet();
+    }
+
+    // The rest of the texts' look (the steps of a column of many texts in
+    // pieces themselves), the two columns side by side.
+    const int stukken = aantalStukken(m);
+    {
+        auto omsKlaar = std::async(std::launch::async, [&] { oms.bereidVoor(stukken); });
+        subs.bereidVoor(stukken);
+        omsKlaar.get();
+    }
+    rekeningen.get();
+
+    const Datum nu = c[0] < 0 ? uitQDateTime(omg_->nu()) : 0;
+    const QStringView patroon = omg_->csvDatumFormaat;
+    const CsvLetters letters = datumLetters();
+    const quint8 *soort = csvSoort.constData();
+    const Bedrag *bedrag = csvBedrag.constData();
+    const Bedrag *excl = csvZakelijk ? csvBedragExcl.constData() : nullptr;
+    // A date from the field's own bytes where they read as Latin-1, else from its text.
+    const auto leesDatum = [&](DatumGeheugen &datums, qint32 r, int kolom, Datum &datum) {
+        bool enkel = true;
+        const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
+        return enkel && latijn(v) ? datums.lees(v, patroon, letters, datum)
+                                  : LeesDatum(csvVelden.veld(r, kolom), patroon, letters, datum);
+    };
+    const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
+    std::vector<qint32> fout(static_cast<size_t>(stukken)); // per piece its first row whose date did not fit (its end: none)
+    samen(stukken, [&](int s) {
+        const qint32 van = grens(s), tot = grens(s + 1);
+        qint32 eerste = tot;
+        auto x = csvRekeningen.loper();
+        DatumGeheugen datums;
+        for (qint32 i = van; i < tot; ++i) {
+            const qint32 r = csvEersteRij + i;
+            Rekening &e = x[i];
+            if (c[0] < 0)
+                e.rekDatum = nu;
+            else if (!leesDatum(datums, r, c[0], e.rekDatum) && eerste == tot)
+                eerste = i;
+            e.rekCategorie = soort[r];
+            e.rekBedrag = bedrag[r];
+            if (excl)
+                e.rekBedragExcl = excl[r];
+            subs.maak(s, van, i);
+            oms.maak(s, van, i);
+        }
+        fout[size_t(s)] = eerste;
+    });
+    {
+        auto omsKlaar = std::async(std::launch::async, [&] { oms.rondAf(); });
+        subs.rondAf();
+        omsKlaar.get();
+    }
+    for (int s = 0; s < stukken; ++s)
+        if (fout[size_t(s)] < grens(s + 1)) {
+            zetDatumFout(csvEersteRij + fout[size_t(s)], c[0]);
+            return false;
+        }
+    return true;
+}
 
 void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
 {
@@ -908,29 +1304,9 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
     for (int i = 0; i < 9; ++i)
         csvExtraGebruikt[size_t(i)] = k.kolom[size_t(8 + i)] >= 0;
     csvEersteRij = k.titels ? 1 : 0;
-    // The converters fill the entries the rows become; a new list takes them
-    // as they are, with room to grow.
-    const qint32 m = std::max(csvAantalRijen() - csvEersteRij, 0);
-    csvRekeningen = {};
-    csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
-    csvRekeningen.resize(m);
-    naarRekeningen_ = true;
-    struct Terug {
-        bool &naar;
-        ~Terug() { naar = false; }
-    } terug{naarRekeningen_};
 
     const auto &c = k.kolom;
-    // The subcategories and descriptions ask nothing and cannot fail: each is
-    // read on a thread of its own (into its own fields of the entries) while
-    // this one converts the other columns and asks the questions in order.
-    auto subcategorieen = std::async(std::launch::async, [this, &c] { LeesSubcategorieen(c[2]); });
-    auto omschrijvingen = std::async(std::launch::async, [this, &c] { LeesOmschrijvingen(c[3]); });
-    bool ok = k.apart ? LeesBedragenApart(c[4], c[5]) && (!csvZakelijk || LeesBedragenExclApart(c[6], c[7]))
-                      : LeesCategorieen(c[1]) && LeesBedragen(c[4]) && (!csvZakelijk || LeesBedragenExcl(c[6]));
-    ok = ok && LeesDatums(c[0]);
-    subcategorieen.get();
-    omschrijvingen.get();
+    bool ok = zetOmInRekeningen(k);
     for (int i = 0; ok && i < 9; ++i) {
         if (!csvExtraGebruikt[size_t(i)])
             continue;
@@ -941,7 +1317,6 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
             ok = LeesExtraTeksten(kolom, nummer, i < 6 ? 3 : 0);
     }
     vragen = nullptr;
-    naarRekeningen_ = false;
     if (!ok) {
         StopCSV();
         return;

@@ -167,6 +167,20 @@ public:
         }
         return t;
     }
+    // The same without counting it here, so that several threads can hand
+    // out the texts of one builder at once: each counts what it handed out,
+    // and telErbij adds those counts before the builder ends.
+    static Tekst nogEensOngeteld(const Gemaakt &g) noexcept
+    {
+        Tekst t;
+        t.w = g.w;
+        return t;
+    }
+    void telErbij(const Gemaakt &g, qint64 aantal) noexcept
+    {
+        if (g.w)
+            blokken[g.blok].gemaakt += aantal;
+    }
 
 private:
     static constexpr qsizetype afstand = 3; // the bytes before a text that lead to its block

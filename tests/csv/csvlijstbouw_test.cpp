@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include <tuple>
 
 using namespace ab;
@@ -347,6 +349,69 @@ TEST(CsvLijstBouw, ALongFileGivesEveryRowsTextsAndTheFirstFault)
         EXPECT_TRUE(p.berichten.getoond[0].prompt.endsWith(QLatin1String(verwacht)))
             << qPrintable(p.berichten.getoond[0].prompt);
     }
+}
+
+// Texts first met late in a long file (past the rows a column is judged by,
+// in a later piece than the first): a column of few texts and one of many
+// give each row its text, one text for equal ones, and the choice list in the
+// order the texts first occur, the empty text once where it first occurs. A
+// date that does not fit in two pieces: the first row's is told.
+TEST(CsvLijstBouw, TextsFirstMetLateInALongFile)
+{
+    constexpr int rijen = 140000;
+    const auto weinig = [](int i) -> QByteArray {
+        if (i == 100000 || i == 139999)
+            return "";
+        if (i >= 90000 && i % 1000 == 0)
+            return i >= 120000 ? "\"Late \"\"d\"\"\"" : "Late c";
+        return i % 2 ? "Shop a" : "Shop b";
+    };
+    const auto veel = [](int i) -> QByteArray {
+        if (i == 100 || i == 110000)
+            return "";
+        return "acct" + QByteArray::number(i < 70000 ? i : (i * 7) % 90000);
+    };
+    const auto tekst = [](const QByteArray &veld) {
+        QByteArray b = veld;
+        if (b.startsWith('"'))
+            b = b.mid(1, b.size() - 2).replace("\"\"", "\"");
+        return QString::fromLatin1(b);
+    };
+    const auto bestand = [&](int fout1, int fout2) {
+        QByteArray b;
+        for (int i = 0; i < rijen; ++i) {
+            b += i == fout1 ? "30-02-2024;" : i == fout2 ? "31-02-2024;" : "01-02-2024;";
+            b += weinig(i) + ';' + veel(i) + ";1\n";
+        }
+        return b;
+    };
+    const QByteArray goed = bestand(-1, -1);
+    for (const int kolom : {1, 2}) {
+        Proef p;
+        p.importeer(goed, koppeling({{0, 0}, {2, kolom}, {3, 3 - kolom}, {4, 3}}), false);
+        const LijstDocument &d = p.lijst;
+        ASSERT_EQ(d.aantalRekeningen(), rijen);
+        QHash<QString, const void *> plek;
+        QStringList verwacht;
+        for (int e = 0; e < rijen; ++e) {
+            const QString sub = tekst(kolom == 1 ? weinig(e) : veel(e));
+            const Tekst &t = d.rekeningen[e].rekSubcategorie;
+            ASSERT_EQ(t, sub) << e;
+            ASSERT_EQ(d.rekeningen[e].rekOmschrijving, tekst(kolom == 1 ? veel(e) : weinig(e))) << e;
+            if (!plek.contains(sub)) {
+                plek.insert(sub, t.constData());
+                verwacht << sub;
+            }
+            ASSERT_EQ(t.constData(), plek.value(sub)) << e;
+        }
+        EXPECT_EQ(p.getoond1().keuzeLijst[0], verwacht);
+    }
+    Proef p;
+    p.importeer(bestand(130000, 60000), koppeling({{0, 0}, {2, 1}, {3, 2}, {4, 3}}), false);
+    EXPECT_EQ(p.lijst.aantalRekeningen(), 0);
+    ASSERT_EQ(p.berichten.getoond.size(), 1u);
+    EXPECT_TRUE(p.berichten.getoond[0].prompt.endsWith(QLatin1String("31-02-2024")))
+        << qPrintable(p.berichten.getoond[0].prompt);
 }
 
 // A column of few recurring texts (found another way than one of many) takes
