@@ -161,7 +161,7 @@ void grootten(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK(BM_Nieuw)->Apply(grootten)->Iterations(5);
-BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(20);
+BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(200);
 BENCHMARK(BM_WisKaart)->Apply(aandelen);
 BENCHMARK(BM_WisGridRij)->Apply(aandelen);
 BENCHMARK(BM_WisInLijst)->Apply(grootten)->Iterations(200);

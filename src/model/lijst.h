@@ -37,11 +37,13 @@ Q_DECLARE_TYPEINFO(ab::Rekening, Q_RELOCATABLE_TYPE);
 namespace ab {
 
 // The arrays of a list's entries and of its extra columns. Removing an entry
-// from a long list moves at most half a block and one value a block after it
-// (see BlokVector); a block of entries is 192 KB, one of values 128 KB.
+// from a long list moves at most half a block and one value a block on its
+// shorter side (see BlokVector); a block of entries is 192 KB, one of values
+// 32 KB: the part of a block that moves is mostly out of the cache on a long
+// list, so the blocks are kept short enough that it stays small.
 using RekeningRij = BlokVector<Rekening, 12>;
-using BedragKolom = BlokVector<Bedrag, 14>;
-using TekstKolom = BlokVector<Tekst, 14>;
+using BedragKolom = BlokVector<Bedrag, 12>;
+using TekstKolom = BlokVector<Tekst, 12>;
 
 // A list password, decided by its tag, never by its text.
 struct Wachtwoord {

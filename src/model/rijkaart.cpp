@@ -23,7 +23,7 @@ void RijKaart::maak(qsizetype rijen)
     schuif_.wis();
     rijen = std::max<qsizetype>(rijen, 0);
     rijen_.resize(std::min(rijen_.size(), rijen));
-    rijen_.voorStukken(0, rijen_.size(), [](qsizetype, qint32 *p, qsizetype n) { std::fill(p, p + n, 0); });
+    rijen_.voorStukken(0, rijen_.size(), [](qint32 *p, qsizetype n) { std::fill(p, p + n, 0); });
     rijen_.resize(rijen);
 }
 
@@ -48,7 +48,7 @@ void RijKaart::vouw() const
     if (schuif_.leeg())
         return;
     const NummerSchuif::Vouwer nieuw = schuif_.vouwer();
-    rijen_.voorStukken(0, rijen_.size(), [&nieuw](qsizetype, qint32 *p, qsizetype n) {
+    rijen_.voorStukken(0, rijen_.size(), [&nieuw](qint32 *p, qsizetype n) {
         for (qsizetype i = 0; i < n; ++i)
             p[i] = nieuw(p[i]);
     });

@@ -4,15 +4,16 @@
 // Built for a long list on which the user removes and adds entries one at a
 // time: a row leaves the map, or one goes in at the top, in time that grows
 // with the square root of the map rather than with the map (the rows are kept
-// in blocks, platform/blokrij.h), and the entries after a removed one are
+// in blocks, platform/blokvector.h), and the entries after a removed one are
 // renumbered when read rather than all at once (platform/nummerschuif.h).
 // The pending renumbering is folded into the stored numbers now and then,
 // and before every pass over the whole map (voorRijen, voorStukken), so that
 // such a pass reads plain numbers.
-#include "platform/blokrij.h"
+#include "platform/blokvector.h"
 #include "platform/nummerschuif.h"
 
 #include <QVector>
+#include <algorithm>
 #include <initializer_list>
 
 namespace ab {
@@ -39,14 +40,18 @@ public:
     // A map of rijen rows, all 0.
     void maak(qsizetype rijen);
     // rijen rows: new ones 0 at the end, or those from rijen on removed.
-    void resize(qsizetype rijen) { rijen_.resize(rijen); }
+    void resize(qsizetype rijen) { rijen_.resize(std::max<qsizetype>(rijen, 0)); }
     // A row for entry e at the end.
     void append(qint32 e) { rijen_.push_back(schuif_.bewaar(e)); }
     // A row for entry e at row 1; the rows from 1 on move down one place and
     // element 0 stays. An empty map gets element 0 first.
     void voegVooraanIn(qint32 e);
     // Row rij leaves the map; later rows move up one place.
-    void verwijderRij(qsizetype rij) { rijen_.erase(rij); }
+    void verwijderRij(qsizetype rij)
+    {
+        if (rij >= 0 && rij < size())
+            rijen_.remove(rij);
+    }
     // Entry e left the list: every row of a later entry now names the entry
     // before it (a row of e itself keeps e).
     void verwijderRekening(qint32 e);
@@ -72,16 +77,21 @@ public:
     void voorStukken(qsizetype van, qsizetype tot, F &&f) const
     {
         vouw();
-        rijen_.voorStukken(van, tot, f);
+        van = std::max<qsizetype>(van, 0);
+        rijen_.voorStukken(van, tot, [&f, &van](const qint32 *p, qsizetype n) {
+            f(van, p, n);
+            van += n;
+        });
     }
     // Rows van .. van + aantal - 1 (cut to the map) get waarde(0 .. aantal - 1).
     template <typename F>
     void vul(qsizetype van, qsizetype aantal, F &&waarde)
     {
         vouw();
-        rijen_.voorStukken(van, van + aantal, [&](qsizetype eerste, qint32 *p, qsizetype n) {
+        qsizetype k = std::max<qsizetype>(-van, 0); // rows before 0 are left out
+        rijen_.voorStukken(van, van + aantal, [&](qint32 *p, qsizetype n) {
             for (qsizetype i = 0; i < n; ++i)
-                p[i] = waarde(eerste + i - van);
+                p[i] = waarde(k++);
         });
     }
 
@@ -92,7 +102,7 @@ private:
     // The stored numbers and the renumbering still to apply to them. Folding
     // changes how the numbers are kept, never what a reader sees, so it may
     // happen on a read.
-    mutable BlokRij<qint32, 12> rijen_;
+    mutable BlokVector<qint32, 12, true> rijen_;
     mutable NummerSchuif schuif_;
 };
 

@@ -123,7 +123,7 @@ void GridOpslag::verwijderRij(int rij)
     if (rij < 1 || rij >= rijen())
         return;
     laatTekstenLos(rijen_[rij]);
-    rijen_.erase(rij);
+    rijen_.remove(rij);
 }
 
 void GridOpslag::laatTekstenLos(Rij &r)
@@ -147,7 +147,7 @@ void GridOpslag::schuifRekeningenNa(qint32 rekening)
 void GridOpslag::vouw()
 {
     const NummerSchuif::Vouwer nieuw = schuif_.vouwer();
-    rijen_.voorStukken(0, rijen_.size(), [&nieuw](qsizetype, Rij *p, qsizetype n) {
+    rijen_.voorStukken(0, rijen_.size(), [&nieuw](Rij *p, qsizetype n) {
         for (Rij *r = p; r != p + n; ++r)
             r->rekening = nieuw(r->rekening);
     });

@@ -7,7 +7,7 @@
 // A row comes and goes anywhere in time that grows with the square root of
 // the row count (the rows are kept in blocks), and the entry numbers of the
 // rows drop after a removed entry when they are read, not all at once.
-#include "platform/blokrij.h"
+#include "platform/blokvector.h"
 #include "platform/grid.h"
 #include "platform/nummerschuif.h"
 
@@ -83,7 +83,7 @@ private:
     void laatTekstenLos(Rij &r);
     void vouw();
 
-    BlokRij<Rij, 11> rijen_;
+    BlokVector<Rij, 11, true> rijen_;
     NummerSchuif schuif_; // entries removed since the rows' numbers were last corrected
     std::vector<QHash<int, QString>> teksten_; // texts written into rows, per row that has any
     std::vector<qint32> vrij_;                 // places in teksten_ no row uses

@@ -1,11 +1,9 @@
 #include "model/rijkaart.h"
-#include "platform/blokrij.h"
 #include "platform/nummerschuif.h"
 
 #include <gtest/gtest.h>
 
 #include <QVector>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -20,90 +18,7 @@ void verwijderRekening(QVector<qint32> &model, qint32 e)
         k -= qint32(k > e);
 }
 
-template <typename T, int M>
-std::vector<T> inhoud(const BlokRij<T, M> &r)
-{
-    std::vector<T> uit;
-    for (qsizetype i = 0; i < r.size(); ++i)
-        uit.push_back(r[i]);
-    return uit;
-}
-
 } // namespace
-
-// Blocks of four elements, so that a few dozen elements make many rings that
-// start anywhere: every way through insert and erase is taken.
-TEST(BlokRij, InsertAndEraseAnywhereAgreeWithAVector)
-{
-    std::mt19937 kans(1234);
-    BlokRij<int, 2> rij;
-    std::vector<int> model;
-    int volgende = 0;
-    for (int stap = 0; stap < 20000; ++stap) {
-        const int n = int(model.size());
-        switch (kans() % 6) {
-        case 0:
-        case 1: {
-            const int i = int(kans() % unsigned(n + 1));
-            rij.insert(i, volgende);
-            model.insert(model.begin() + i, volgende++);
-            break;
-        }
-        case 2:
-        case 3:
-            if (n > 0) {
-                const int i = int(kans() % unsigned(n));
-                rij.erase(i);
-                model.erase(model.begin() + i);
-            }
-            break;
-        case 4:
-            rij.push_back(volgende);
-            model.push_back(volgende++);
-            break;
-        default: {
-            const int m = n > 40 ? int(kans() % unsigned(n)) : n + int(kans() % 9);
-            rij.resize(m);
-            model.resize(size_t(m));
-            break;
-        }
-        }
-        ASSERT_EQ(rij.size(), qsizetype(model.size())) << "step " << stap;
-        if (stap % 7 == 0) {
-            ASSERT_EQ(inhoud(rij), model) << "step " << stap;
-        }
-    }
-    // The runs cover every element once, in order.
-    std::vector<int> gelezen;
-    rij.voorStukken(3, rij.size() - 2, [&](qsizetype eerste, const int *p, qsizetype n) {
-        EXPECT_EQ(eerste, qsizetype(3 + gelezen.size()));
-        gelezen.insert(gelezen.end(), p, p + n);
-    });
-    ASSERT_GE(model.size(), 5u);
-    EXPECT_EQ(gelezen, std::vector<int>(model.begin() + 3, model.end() - 2));
-}
-
-TEST(BlokRij, MoveOnlyElementsAndManyInsertedAtOnce)
-{
-    BlokRij<std::unique_ptr<int>, 2> rij;
-    std::vector<int> model; // -1: an empty element
-    for (int i = 0; i < 1000; ++i) {
-        rij.push_back(std::make_unique<int>(i));
-        model.push_back(i);
-    }
-    rij.erase(5);
-    model.erase(model.begin() + 5);
-    rij.insert(2, std::make_unique<int>(-5));
-    model.insert(model.begin() + 2, -5);
-    rij.insertLeeg(1, 3); // a few: one at a time
-    model.insert(model.begin() + 1, 3, -1);
-    rij.insertLeeg(700, 800); // many: built anew
-    model.insert(model.begin() + 700, 800, -1);
-    std::vector<int> waarden;
-    for (qsizetype i = 0; i < rij.size(); ++i)
-        waarden.push_back(rij[i] ? *rij[i] : -1);
-    EXPECT_EQ(waarden, model);
-}
 
 // Removals pending in any order read as the same numbers as correcting every
 // number at once, for every stored number, including those equal to a removed

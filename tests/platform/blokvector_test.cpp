@@ -13,10 +13,13 @@ namespace {
 // values; QString (counted, relocatable) so that a value lost or destroyed
 // twice shows under the sanitizers.
 using Kort = BlokVector<QString, 2>;
+// The same with every block followed by room of its own.
+using KortVerspreid = BlokVector<QString, 2, true>;
 
 QString w(int i) { return QString::number(i); }
 
-void verwachtGelijk(const Kort &v, const std::vector<QString> &model)
+template <typename V>
+void verwachtGelijk(const V &v, const std::vector<QString> &model)
 {
     ASSERT_EQ(v.size(), qsizetype(model.size()));
     EXPECT_EQ(v.isEmpty(), model.empty());
@@ -112,7 +115,7 @@ TEST(BlokVector, GrowsResizesAndClears)
     const qsizetype ruimte = v.capacity();
     v.clear();
     verwachtGelijk(v, {});
-    EXPECT_EQ(v.capacity(), ruimte); // the room stays
+    EXPECT_GE(v.capacity(), ruimte); // the room stays (with the room in front)
     v.append(QStringLiteral("a"));
     verwachtGelijk(v, {QStringLiteral("a")});
     v.resize(0);
@@ -165,24 +168,133 @@ TEST(BlokVector, StretchesOfARangeAndSideBySideBlocks)
     v.voorStukken(5, 5, [](int *, qsizetype) { FAIL() << "an empty range has no stretches"; });
 }
 
-TEST(BlokVector, RandomOperationsMatchAPlainArray)
+// Insertions and removals on either side of the middle, at the ends and on
+// block edges, each against a plain array: a value near the front moves the
+// values before it into the room the first block keeps in front.
+TEST(BlokVector, InsertsAndRemovesOnTheShorterSide)
+{
+    struct Stap {
+        char soort; // 'i' insert before, 'r' remove, 'a' append
+        int plaats; // from the front; negative: from the end (-1 the last, or the end for 'i')
+    };
+    const std::vector<std::pair<const char *, std::vector<Stap>>> gevallen = {
+        {"at the front, into room before the first block", {{'i', 0}, {'i', 0}, {'i', 0}, {'i', 0}, {'i', 0}}},
+        {"row 1 of a map, as a due payment", {{'i', 1}, {'i', 1}, {'i', 1}, {'i', 1}, {'i', 1}, {'i', 1}}},
+        {"at the end, into a new block", {{'i', -1}, {'i', -1}, {'i', -1}, {'i', -1}, {'i', -1}}},
+        {"front half across blocks", {{'i', 3}, {'i', 4}, {'i', 5}, {'r', 2}, {'r', 4}, {'r', 5}}},
+        {"back half across blocks", {{'i', -3}, {'i', -4}, {'r', -2}, {'r', -5}, {'i', -8}}},
+        {"on every block edge", {{'i', 4}, {'i', 8}, {'r', 4}, {'r', 8}, {'r', 3}, {'i', 3}, {'i', 7}}},
+        {"the front empties a block, then fills it again",
+         {{'r', 0}, {'r', 0}, {'r', 0}, {'r', 0}, {'r', 0}, {'r', 0}, {'i', 0}, {'i', 0}, {'i', 2}, {'r', 1}}},
+        {"front and back by turns", {{'r', 0}, {'i', 0}, {'r', -1}, {'a', 0}, {'r', 1}, {'i', 1}, {'r', 0}, {'r', 0}}},
+        {"everything, alternating ends",
+         {{'r', 0},  {'r', -1}, {'r', 0},  {'r', -1}, {'r', 0},  {'r', -1}, {'r', 0}, {'r', -1}, {'r', 0},
+          {'r', -1}, {'r', 0},  {'r', -1}, {'r', 0},  {'i', 0},  {'a', 0},  {'i', 1}}},
+    };
+    for (int n : {0, 1, 4, 5, 13, 16}) {
+        for (const auto &[naam, stappen] : gevallen) {
+            SCOPED_TRACE(testing::Message() << naam << ", " << n << " values");
+            Kort v = gevuld(n);
+            std::vector<QString> m = model(n);
+            int volgende = 100;
+            for (const Stap &stap : stappen) {
+                const int grootte = int(m.size());
+                if (stap.soort == 'r') {
+                    const int i = stap.plaats < 0 ? grootte + stap.plaats : stap.plaats;
+                    if (i < 0 || i >= grootte)
+                        continue;
+                    v.remove(i);
+                    m.erase(m.begin() + i);
+                } else {
+                    const int i = stap.soort == 'a' ? grootte
+                                  : stap.plaats < 0 ? grootte + 1 + stap.plaats
+                                                    : std::min(stap.plaats, grootte);
+                    const QString nieuw = w(volgende++);
+                    if (stap.soort == 'a')
+                        v.append(nieuw);
+                    else
+                        v.insert(std::max(i, 0), nieuw);
+                    m.insert(m.begin() + std::max(i, 0), nieuw);
+                }
+                verwachtGelijk(v, m);
+            }
+        }
+    }
+}
+
+// Room taken in front stays room: values removed at the front and put back
+// many times take no more blocks, and the array is then one stretch again
+// once emptied.
+TEST(BlokVector, FrontRoomIsReused)
+{
+    Kort v = gevuld(10);
+    std::vector<QString> m = model(10);
+    v.insert(0, QStringLiteral("a"));
+    m.insert(m.begin(), QStringLiteral("a"));
+    for (int k = 0; k < 50; ++k) {
+        v.remove(0);
+        v.remove(0);
+        v.insert(0, w(k));
+        v.insert(0, w(-k));
+        m.erase(m.begin(), m.begin() + 2);
+        m.insert(m.begin(), {w(-k), w(k)});
+        verwachtGelijk(v, m);
+    }
+    EXPECT_LE(v.capacity(), 4 * Kort::blokGrootte); // the four blocks taken before the loop
+    v.clear();
+    for (int i = 0; i < 12; ++i)
+        v.append(w(i));
+    verwachtGelijk(v, model(12));
+}
+
+TEST(BlokVector, ManyEmptyValuesInsertedAtOnce)
+{
+    Kort v = gevuld(1000);
+    std::vector<QString> m = model(1000);
+    v.remove(5);
+    m.erase(m.begin() + 5);
+    v.insertLeeg(1, 3); // a few: one at a time
+    m.insert(m.begin() + 1, 3, QString());
+    verwachtGelijk(v, m);
+    v.insertLeeg(700, 800); // many: built anew
+    m.insert(m.begin() + 700, 800, QString());
+    verwachtGelijk(v, m);
+    v.insertLeeg(v.size(), 0);
+    verwachtGelijk(v, m);
+}
+
+// Every operation mixed, against a plain array, with a fixed seed.
+template <typename V>
+void willekeurigeBewerkingen()
 {
     std::mt19937 kans(20240601);
-    Kort v;
+    V v;
     std::vector<QString> m;
-    for (int stap = 0; stap < 4000; ++stap) {
-        const int soort = int(kans() % 10);
-        if (soort < 4 || m.empty()) {
+    for (int stap = 0; stap < 20000; ++stap) {
+        const int soort = int(kans() % 14);
+        if (soort < 3 || m.empty()) {
             v.append(w(stap));
             m.push_back(w(stap));
-        } else if (soort < 8) {
+        } else if (soort < 6) {
+            const size_t i = kans() % (m.size() + 1);
+            v.insert(qsizetype(i), w(stap));
+            m.insert(m.begin() + qsizetype(i), w(stap));
+        } else if (soort == 6) {
+            v.insert(qsizetype(std::min<size_t>(1, m.size())), w(stap));
+            m.insert(m.begin() + qsizetype(std::min<size_t>(1, m.size())), w(stap));
+        } else if (soort < 10) {
             const size_t i = kans() % m.size();
             v.remove(qsizetype(i));
             m.erase(m.begin() + qsizetype(i));
-        } else if (soort == 8) {
-            const size_t n = kans() % (m.size() + 6);
+        } else if (soort == 10) {
+            const size_t n = m.size() > 40 ? kans() % m.size() : kans() % (m.size() + 9);
             v.resize(qsizetype(n));
             m.resize(n);
+        } else if (soort == 11) {
+            const size_t i = kans() % (m.size() + 1);
+            const size_t aantal = kans() % 12;
+            v.insertLeeg(qsizetype(i), qsizetype(aantal));
+            m.insert(m.begin() + qsizetype(i), aantal, QString());
         } else {
             const size_t i = kans() % m.size();
             v[qsizetype(i)] = w(-stap);
@@ -192,6 +304,25 @@ TEST(BlokVector, RandomOperationsMatchAPlainArray)
             verwachtGelijk(v, m);
     }
     verwachtGelijk(v, m);
+}
+
+TEST(BlokVector, RandomOperationsMatchAPlainArray)
+{
+    willekeurigeBewerkingen<Kort>();
+}
+
+TEST(BlokVector, SpreadBlocksWorkTheSame)
+{
+    willekeurigeBewerkingen<KortVerspreid>();
+    // Each block is a stretch of its own.
+    KortVerspreid v;
+    v.reserve(12);
+    for (int i = 0; i < 12; ++i)
+        v.append(w(i));
+    std::vector<qsizetype> stukken;
+    v.voorStukken(0, v.size(), [&](const QString *, qsizetype m) { stukken.push_back(m); });
+    EXPECT_EQ(stukken, (std::vector<qsizetype>{4, 4, 4}));
+    verwachtGelijk(v, model(12));
 }
 
 TEST(BlokVector, LargeRoomComesFromTheSystemAndWorksTheSame)
