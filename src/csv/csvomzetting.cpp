@@ -480,6 +480,19 @@ private:
         return v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
     }
     Tekst &rij(qint32 i) const { return uit_(eersteRij_ + i); }
+    // Weinig: the slot of the table holding text v with hash bits merk, or -1.
+    qsizetype vakVan(QByteArrayView v, quint32 merk) const
+    {
+        const size_t masker = tabel_.size() - 1;
+        for (size_t p = size_t(merk) & masker;; p = (p + 1) & masker) {
+            const Vak &vak = tabel_[p];
+            const QByteArrayView oud = vak.ansi();
+            if (oud.isEmpty())
+                return -1;
+            if (vak.merk == merk && oud == v)
+                return qsizetype(p);
+        }
+    }
     // Bytes made so far: the next block grows with them.
     static char *plekVoor(TekstBouwer &b, qint64 &gemaakt, qsizetype k)
     {
@@ -602,16 +615,9 @@ void KolomTeksten<Plek>::neemWeinig(qint32 i, Tekst &hier)
         return t[p];
     };
     const quint32 merk = merkVan(spreiding(v.data(), k));
-    const size_t masker = tabel_.size() - 1;
-    for (size_t p = size_t(merk) & masker;; p = (p + 1) & masker) {
-        const Vak &vak = tabel_[p];
-        const QByteArrayView oud = vak.ansi();
-        if (oud.isEmpty())
-            break;
-        if (vak.merk == merk && oud == v) {
-            hier = bouwer_.nogEens(vak);
-            return;
-        }
+    if (const qsizetype p = vakVan(v, merk); p >= 0) {
+        hier = bouwer_.nogEens(tabel_[size_t(p)]);
+        return;
     }
     std::memcpy(plekVoor(bouwer_, gemaakt_, k), v.data(), size_t(k));
     if (2 * (bezet_ + 1) > qint64(tabel_.size())) {
@@ -739,18 +745,10 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
                 hier = Tekst();
                 return;
             }
-            const quint32 merk = merkVan(spreiding(v.data(), v.size()));
-            const size_t masker = tabel_.size() - 1;
-            for (size_t p = size_t(merk) & masker;; p = (p + 1) & masker) {
-                const Vak &vak = tabel_[p];
-                const QByteArrayView oud = vak.ansi();
-                if (oud.isEmpty())
-                    break;
-                if (vak.merk == merk && oud == v) {
-                    hier = TekstBouwer::nogEensOngeteld(vak);
-                    ++stuk.tel[p];
-                    return;
-                }
+            if (const qsizetype p = vakVan(v, merkVan(spreiding(v.data(), v.size()))); p >= 0) {
+                hier = TekstBouwer::nogEensOngeteld(tabel_[size_t(p)]);
+                ++stuk.tel[size_t(p)];
+                return;
             }
         }
         stuk.wacht.emplace_back(i, 0); // a text not met in the first rows
