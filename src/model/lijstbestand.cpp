@@ -1722,6 +1722,33 @@ private:
     std::array<Buf, 3> buf;
 };
 
+// The faults of pieces done side by side: each piece's own, and the first
+// piece that has one, so that the pieces after it can be left and the fault
+// raised once all are done is that of the first.
+class StukFouten {
+public:
+    explicit StukFouten(int stukken) : eerste_(stukken), fouten_(static_cast<size_t>(stukken)) {}
+    bool voorbij(int s) const { return s > eerste_.load(std::memory_order_relaxed); }
+    // Inside the catch block of piece s.
+    void noteer(int s)
+    {
+        fouten_[size_t(s)] = std::current_exception();
+        int f = eerste_.load();
+        while (s < f && !eerste_.compare_exchange_weak(f, s)) {
+        }
+    }
+    void gooiEerste() const
+    {
+        for (const std::exception_ptr &f : fouten_)
+            if (f)
+                std::rethrow_exception(f);
+    }
+
+private:
+    std::atomic<int> eerste_;
+    std::vector<std::exception_ptr> fouten_;
+};
+
 // What the entries are read with: a text sharer per thread (the first one
 // also for what is read in order) with the thread's own copies of the values
 // of the value lists, a collector of VAT percentages per piece of a stretch,
@@ -1748,25 +1775,20 @@ struct Delers {
     void verdeel(qint64 m, DoeStuk doeStuk)
     {
         const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(minPerDeel, 1), 1, maxStukken()));
-        std::atomic<int> volgende{0}, eersteFout{stukken};
-        std::vector<std::exception_ptr> fouten(static_cast<size_t>(stukken));
+        std::atomic<int> volgende{0};
+        StukFouten fouten(stukken);
         ploeg->doe([&](int t) {
             for (int s; (s = volgende.fetch_add(1, std::memory_order_relaxed)) < stukken;) {
-                if (s > eersteFout.load(std::memory_order_relaxed))
+                if (fouten.voorbij(s))
                     continue;
                 try {
                     doeStuk(m * s / stukken, m * (s + 1) / stukken, t, s);
                 } catch (...) {
-                    fouten[size_t(s)] = std::current_exception();
-                    int f = eersteFout.load();
-                    while (s < f && !eersteFout.compare_exchange_weak(f, s)) {
-                    }
+                    fouten.noteer(s);
                 }
             }
         });
-        for (const std::exception_ptr &f : fouten)
-            if (f)
-                std::rethrow_exception(f);
+        fouten.gooiEerste();
     }
 };
 
@@ -1819,8 +1841,7 @@ qint64 leesRecordsVooruit(BinLezer &l, const BinPlekBron &bron, qint64 i, qint64
         const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(delers.minPerDeel, 1), 1, delers.maxStukken()));
         const qsizetype naRondeBytes = (totaal - (nu.plek + bytes)) / delen;
         std::atomic<qsizetype> volgende{0};
-        std::atomic<int> eersteFout{stukken};
-        std::vector<std::exception_ptr> fouten(static_cast<size_t>(stukken));
+        StukFouten fouten(stukken);
         delers.ploeg->doe([&](int t) {
             if (t == 0 && verder)
                 v.zoek(straks, b, nu.p + bytes, nu.lengte - bytes, nu.eerste + m, n, vast);
@@ -1830,7 +1851,7 @@ qint64 leesRecordsVooruit(BinLezer &l, const BinPlekBron &bron, qint64 i, qint64
                     continue;
                 }
                 const int s = int(k);
-                if (s > eersteFout.load(std::memory_order_relaxed))
+                if (fouten.voorbij(s))
                     continue;
                 try {
                     const qint64 van = m * s / stukken, tot = m * (s + 1) / stukken;
@@ -1842,16 +1863,11 @@ qint64 leesRecordsVooruit(BinLezer &l, const BinPlekBron &bron, qint64 i, qint64
                         leesEen(deel, nu.eerste + j, t, s);
                     deler.naDeze = 0;
                 } catch (...) {
-                    fouten[size_t(s)] = std::current_exception();
-                    int f = eersteFout.load();
-                    while (s < f && !eersteFout.compare_exchange_weak(f, s)) {
-                    }
+                    fouten.noteer(s);
                 }
             }
         });
-        for (const std::exception_ptr &f : fouten)
-            if (f)
-                std::rethrow_exception(f);
+        fouten.gooiEerste();
         i = nu.eerste + m;
         plekNa = nu.plek + bytes;
         naRonde();
