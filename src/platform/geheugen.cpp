@@ -25,22 +25,6 @@ void GrotePaginasVoor(void *begin, qsizetype bytes)
 #endif
 }
 
-void GeefPaginasTerug(void *begin, qsizetype bytes)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_DONTNEED)
-    constexpr quintptr pagina = 4096;
-    if (!begin || bytes < qsizetype(1) << 21)
-        return;
-    const quintptr van = (quintptr(begin) + pagina - 1) & ~(pagina - 1);
-    const quintptr tot = (quintptr(begin) + quintptr(bytes)) & ~(pagina - 1);
-    if (tot > van)
-        madvise(reinterpret_cast<void *>(van), tot - van, MADV_DONTNEED);
-#else
-    Q_UNUSED(begin);
-    Q_UNUSED(bytes);
-#endif
-}
-
 void GeefRestTerug(void *begin, qsizetype bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_DONTNEED)
@@ -55,6 +39,12 @@ void GeefRestTerug(void *begin, qsizetype bytes)
     Q_UNUSED(begin);
     Q_UNUSED(bytes);
 #endif
+}
+
+void GeefPaginasTerug(void *begin, qsizetype bytes)
+{
+    if (bytes >= qsizetype(1) << 21)
+        GeefRestTerug(begin, bytes);
 }
 
 void HaalPaginasBinnen(void *begin, qsizetype bytes)
