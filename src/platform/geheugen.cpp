@@ -8,17 +8,29 @@
 
 namespace ab {
 
+namespace {
+
+#if defined(Q_OS_LINUX)
+// Gives the system advice on the whole pages of the given size inside a block.
+void AdviesVoorHelePaginas(void *begin, qsizetype bytes, quintptr pagina, int advies)
+{
+    if (!begin || bytes <= 0)
+        return;
+    const quintptr van = (quintptr(begin) + pagina - 1) & ~(pagina - 1);
+    const quintptr tot = (quintptr(begin) + quintptr(bytes)) & ~(pagina - 1);
+    if (tot > van)
+        madvise(reinterpret_cast<void *>(van), tot - van, advies); // a refusal changes nothing
+}
+#endif
+
+} // namespace
+
 void GrotePaginasVoor(void *begin, qsizetype bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
     constexpr quintptr grootte = quintptr(2) << 20; // a large page on the common machines
-    if (!begin || bytes < qsizetype(2 * grootte))
-        return;
-    // Only whole large pages inside the block.
-    const quintptr van = (quintptr(begin) + grootte - 1) & ~(grootte - 1);
-    const quintptr tot = (quintptr(begin) + quintptr(bytes)) & ~(grootte - 1);
-    if (tot > van)
-        madvise(reinterpret_cast<void *>(van), tot - van, MADV_HUGEPAGE); // a refusal changes nothing
+    if (bytes >= qsizetype(2 * grootte))
+        AdviesVoorHelePaginas(begin, bytes, grootte, MADV_HUGEPAGE); // only whole large pages inside the block
 #else
     Q_UNUSED(begin);
     Q_UNUSED(bytes);
@@ -28,13 +40,7 @@ void GrotePaginasVoor(void *begin, qsizetype bytes)
 void GeefRestTerug(void *begin, qsizetype bytes)
 {
 #if defined(Q_OS_LINUX) && defined(MADV_DONTNEED)
-    constexpr quintptr pagina = 4096;
-    if (!begin || bytes <= 0)
-        return;
-    const quintptr van = (quintptr(begin) + pagina - 1) & ~(pagina - 1);
-    const quintptr tot = (quintptr(begin) + quintptr(bytes)) & ~(pagina - 1);
-    if (tot > van)
-        madvise(reinterpret_cast<void *>(van), tot - van, MADV_DONTNEED);
+    AdviesVoorHelePaginas(begin, bytes, 4096, MADV_DONTNEED);
 #else
     Q_UNUSED(begin);
     Q_UNUSED(bytes);
@@ -53,13 +59,7 @@ void HaalPaginasBinnen(void *begin, qsizetype bytes)
 #if !defined(MADV_POPULATE_WRITE)
     constexpr int MADV_POPULATE_WRITE = 23;
 #endif
-    constexpr quintptr pagina = 4096;
-    if (!begin || bytes <= 0)
-        return;
-    const quintptr van = (quintptr(begin) + pagina - 1) & ~(pagina - 1);
-    const quintptr tot = (quintptr(begin) + quintptr(bytes)) & ~(pagina - 1);
-    if (tot > van)
-        madvise(reinterpret_cast<void *>(van), tot - van, MADV_POPULATE_WRITE); // an older system refuses: no change
+    AdviesVoorHelePaginas(begin, bytes, 4096, MADV_POPULATE_WRITE); // an older system refuses: no change
 #else
     Q_UNUSED(begin);
     Q_UNUSED(bytes);
