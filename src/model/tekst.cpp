@@ -274,10 +274,15 @@ constexpr qint64 voorschot = qint64(1) << 48;
 TekstBouwer::~TekstBouwer()
 {
     // The room after the last text of the block being filled gets no more
-    // text: a large block gives its whole pages there back, so that what a
-    // builder leaves unused of its large pages is not kept with the texts.
-    if (!blokken.empty() && (blokken.back().blok->ref.load(std::memory_order_relaxed) & grootVlag))
-        GeefRestTerug(vrij, eind - vrij);
+    // text: a large block gives the large pages there that it has not begun
+    // back, so that what a builder leaves unused is not kept with the texts.
+    // Only whole large pages: giving back part of one would split it into
+    // small pages, and the texts on it would cost far more to reach.
+    if (!blokken.empty() && (blokken.back().blok->ref.load(std::memory_order_relaxed) & grootVlag)) {
+        const quintptr van = (quintptr(vrij) + quintptr(grotePagina) - 1) & ~quintptr(grotePagina - 1);
+        if (van < quintptr(eind))
+            GeefRestTerug(reinterpret_cast<char *>(van), eind - reinterpret_cast<char *>(van));
+    }
     for (const OpenBlok &b : blokken) {
         const qint64 over = voorschot - b.gemaakt;
         geefVrijAls(b.blok, b.blok->ref.fetch_sub(over, std::memory_order_acq_rel), over);
