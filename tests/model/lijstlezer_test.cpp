@@ -195,20 +195,26 @@ TEST(LijstLezer, DamageFoundByAThreadIsTheFirstAsReadInOrder)
     }
 }
 
-TEST(LijstLezer, AFailureToReadIsNotTakenForDamage)
+// A reader of the bytes whose source fails once more than grens bytes were given.
+BinLezer lezerDieFaalt(const QByteArray &bytes, qsizetype grens, qsizetype venster)
 {
-    const QByteArray bytes = LijstNaarBytes(langeLijst(50), taal, opslagDatum, 0);
     auto gegeven = std::make_shared<qsizetype>(0);
-    BinLezer l(
-        [&bytes, gegeven](char *doel, qsizetype n) -> qsizetype {
-            if (*gegeven > 1000)
+    return BinLezer(
+        [&bytes, gegeven, grens](char *doel, qsizetype n) -> qsizetype {
+            if (*gegeven > grens)
                 throw LeesFout(QStringLiteral("device gone"));
             const qsizetype k = std::min(n, bytes.size() - *gegeven);
             std::memcpy(doel, bytes.constData() + *gegeven, size_t(k));
             *gegeven += k;
             return k;
         },
-        bytes.size(), 256);
+        bytes.size(), venster);
+}
+
+TEST(LijstLezer, AFailureToReadIsNotTakenForDamage)
+{
+    const QByteArray bytes = LijstNaarBytes(langeLijst(50), taal, opslagDatum, 0);
+    BinLezer l = lezerDieFaalt(bytes, 1000, 256);
     try {
         LeesLijst(l, LijstDocument{}, taal, false, u'.');
         ADD_FAILURE() << "read on";
@@ -216,17 +222,7 @@ TEST(LijstLezer, AFailureToReadIsNotTakenForDamage)
         EXPECT_EQ(f.omschrijving(), QStringLiteral("device gone"));
     }
     // The same when the entries are shared out over threads.
-    *gegeven = 0;
-    BinLezer m(
-        [&bytes, gegeven](char *doel, qsizetype n) -> qsizetype {
-            if (*gegeven > 3000)
-                throw LeesFout(QStringLiteral("device gone"));
-            const qsizetype k = std::min(n, bytes.size() - *gegeven);
-            std::memcpy(doel, bytes.constData() + *gegeven, size_t(k));
-            *gegeven += k;
-            return k;
-        },
-        bytes.size(), 1000);
+    BinLezer m = lezerDieFaalt(bytes, 3000, 1000);
     EXPECT_THROW(LeesLijst(m, LijstDocument{}, taal, false, u'.', 3), LeesFout);
 }
 
