@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -35,12 +36,6 @@ struct Getoond : GetoondeLijst {
         selecteer();
     }
 
-    void heropen(int n, BenchTeksten teksten)
-    {
-        toon(geopendeGroteLijst(n, teksten));
-        selecteer();
-    }
-
     void selecteer()
     {
         w.SelecteerEnCentreer(grid.Rows() / 3);
@@ -48,17 +43,19 @@ struct Getoond : GetoondeLijst {
     }
 };
 
-// The first new entry after an open (the list's arrays as the open left them).
+// The first new entry after an open (the list's arrays as the open left
+// them). One New a run, each after an open of its own, and the median of
+// many runs: the New alone is timed (pausing the timer around an open costs
+// several microseconds on this machine, as much as the New itself), and a
+// run now and then that the machine holds up for tens of microseconds does
+// not move the median as it moves an average.
 void BM_Nieuw(benchmark::State &state)
 {
-    const int n = int(state.range(0));
-    const BenchTeksten teksten = tekstenVan(state.range(1));
-    Getoond g(n, teksten);
+    Getoond g(int(state.range(0)), tekstenVan(state.range(1)));
     for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(g.w.NieuweRekening(false, 45000));
-        state.PauseTiming();
-        g.heropen(n, teksten);
-        state.ResumeTiming();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
 }
 
@@ -151,16 +148,22 @@ void BM_Bewerk(benchmark::State &state)
     meetBewerken(state, g);
 }
 
-void grootten(benchmark::internal::Benchmark *b)
+void grootteArgs(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"entries", "realistic"});
     for (int teksten : {0, 1})
         for (int n : {klein, groot})
             b->Args({n, teksten});
-    b->Unit(benchmark::kMicrosecond)->UseRealTime();
+    b->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK(BM_Nieuw)->Apply(grootten)->Iterations(5);
+void grootten(benchmark::internal::Benchmark *b)
+{
+    grootteArgs(b);
+    b->UseRealTime();
+}
+
+BENCHMARK(BM_Nieuw)->Apply(grootteArgs)->UseManualTime()->Iterations(1)->Repetitions(30)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(200);
 BENCHMARK(BM_WisKaart)->Apply(aandelen);
 BENCHMARK(BM_WisGridRij)->Apply(aandelen);

@@ -26,13 +26,6 @@ GetoondeLijst::GetoondeLijst(LijstDocument lijst, int sorteerItem)
     w.ToonLijst(true);
 }
 
-void GetoondeLijst::toon(LijstDocument lijst)
-{
-    doc = std::move(lijst);
-    grid.setRijBron(MaakRijBron(doc, rijOpmaak));
-    w.ToonLijst(true);
-}
-
 const QByteArray &gedeeldeLijstBytes(int n, BenchTeksten teksten)
 {
     static std::map<std::pair<int, BenchTeksten>, QByteArray> bytes;

@@ -35,8 +35,6 @@ struct GetoondeLijst {
     // lijst ordered by sort item and shown (a list of its own, as the program
     // holds it).
     explicit GetoondeLijst(LijstDocument lijst, int sorteerItem = 0);
-    // Another list shown in its place, as an open does.
-    void toon(LijstDocument lijst);
 };
 
 // The measured loops of two interactions with a shown list: selecting
