@@ -59,8 +59,10 @@ void LijstWeergave::ToonLijst(bool verseLijst)
     }
 
     // A list just shown is where the user's next entry goes.
-    if (verseLijst)
+    if (verseLijst) {
         doc_.maakRuimteKlaar();
+        Lijst_.MaakRijRuimteKlaar();
+    }
 
     // Totals panel and entry pane.
     vlak_.ToonCijfertjes();

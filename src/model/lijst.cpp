@@ -1,5 +1,7 @@
 #include "model/lijst.h"
 
+#include <type_traits>
+
 namespace ab {
 
 namespace {
@@ -60,6 +62,23 @@ void LijstDocument::verwijderRekening(qint32 e)
 {
     if (e < 0 || e >= aantalRekeningen())
         return;
+    // The entry's texts are let go after the arrays have moved. Letting a
+    // text go reads the memory in front of its bytes, which on a long list
+    // is mostly out of the cache: asked for now, it has come by then.
+    const Rekening weg = std::move(rekeningen[e]);
+    weg.rekSubcategorie.haalVooruit();
+    weg.rekOmschrijving.haalVooruit();
+    std::array<Tekst, 6> wegTeksten; // the extra list and text values
+    auto volgende = wegTeksten.begin();
+    elkeExtraKolom(*this, [&](int, auto &v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TekstKolom>) {
+            if (e < v.size()) {
+                *volgende = std::move(v[e]);
+                volgende->haalVooruit();
+            }
+            ++volgende;
+        }
+    });
     rekeningen.remove(e);
     elkeExtraKolom(*this, [&](int, auto &v) {
         if (e < v.size())

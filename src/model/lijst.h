@@ -42,8 +42,8 @@ namespace ab {
 // 32 KB: the part of a block that moves is mostly out of the cache on a long
 // list, so the blocks are kept short enough that it stays small.
 using RekeningRij = BlokVector<Rekening, 12>;
-using BedragKolom = BlokVector<Bedrag, 12>;
-using TekstKolom = BlokVector<Tekst, 12>;
+using BedragKolom = BlokVector<Bedrag, 12, true>;
+using TekstKolom = BlokVector<Tekst, 12, true>;
 
 // A list password, decided by its tag, never by its text.
 struct Wachtwoord {

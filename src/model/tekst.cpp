@@ -200,6 +200,14 @@ const QString &Tekst::eigen() const noexcept
     return reinterpret_cast<const EigenTekst *>(w & adresMasker)->s;
 }
 
+void Tekst::haalVooruit() const noexcept
+{
+#if defined(__GNUC__) || defined(__clang__)
+    if (w)
+        __builtin_prefetch(reinterpret_cast<const char *>(w & adresMasker) - (lengte() ? afstandGrootte : 0));
+#endif
+}
+
 void Tekst::houd() const noexcept
 {
     if (!w)

@@ -63,6 +63,10 @@ public:
     QByteArrayView ansi() const noexcept { return ansiVan(w); }
     // The QString of a text that is not kept as bytes (isAnsi false, not empty).
     const QString &eigen() const noexcept;
+    // Asks the processor to fetch the memory that letting the text go reads
+    // (what leads to its block and the block's count), without waiting for
+    // it: a text let go a little later then finds it at hand. Only a hint.
+    void haalVooruit() const noexcept;
 
     // A text referred to without holding it: valid while the text is held
     // elsewhere (as a table of the texts already in a list refers to them).

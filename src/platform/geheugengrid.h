@@ -56,6 +56,7 @@ public:
     void VerwijderRij(int rij) override;
     void VerwijderRekeningRij(int rij, qint32 rekening) override;
     void Vernieuw() override {}
+    void MaakRijRuimteKlaar() override { opslag_.maakRuimteKlaar(); }
 
 private:
     void houdBinnen();

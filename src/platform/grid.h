@@ -103,6 +103,10 @@ public:
     virtual void VerwijderRekeningRij(int rij, qint32 rekening) = 0;
     // The produced texts may have changed (formats, entries): show them anew.
     virtual void Vernieuw() = 0;
+    // Writes the memory of the next row once where the grid has room for
+    // it (nothing changes), so that the first row added after a list is
+    // shown does not wait for memory never touched before.
+    virtual void MaakRijRuimteKlaar() = 0;
 };
 
 } // namespace ab

@@ -144,6 +144,14 @@ void GridOpslag::schuifRekeningenNa(qint32 rekening)
         vouw();
 }
 
+void GridOpslag::maakRuimteKlaar()
+{
+    if (rijen_.size() >= rijen_.capacity())
+        return;
+    rijen_.emplace_back();
+    rijen_.resize(rijen_.size() - 1);
+}
+
 void GridOpslag::vouw()
 {
     const NummerSchuif::Vouwer nieuw = schuif_.vouwer();

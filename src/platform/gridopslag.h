@@ -65,6 +65,9 @@ public:
     void verwijderRij(int rij);
     // Rows bound to an entry after rekening are bound to the one before it.
     void schuifRekeningenNa(qint32 rekening);
+    // Writes the place of the next row once, where there is room (see
+    // Grid::MaakRijRuimteKlaar).
+    void maakRuimteKlaar();
 
     bool bestaat(int rij, int kolom) const { return rij >= 0 && rij < rijen() && kolom >= 0 && kolom < kolommen_; }
 

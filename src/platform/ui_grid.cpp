@@ -379,6 +379,8 @@ void UiGrid::VerwijderRekeningRij(int rij, qint32 rekening)
 
 void UiGrid::Vernieuw() { model_->vernieuw(); }
 
+void UiGrid::MaakRijRuimteKlaar() { model_->maakRuimteKlaar(); }
+
 void UiGrid::houdBinnen()
 {
     sel_.houdBinnen(Rows(), Cols());

@@ -38,6 +38,8 @@ public:
     void voegRijenIn(int rij, int aantal);
     void verwijderRij(int rij);
     void schuifRekeningenNa(qint32 rekening) { opslag_.schuifRekeningenNa(rekening); }
+    // The row count stays: nothing for the view to hear of.
+    void maakRuimteKlaar() { opslag_.maakRuimteKlaar(); }
     void vernieuw();
     void zetKleuren(const QColor &cel, const QColor &tekst);
 
@@ -112,6 +114,7 @@ public:
     void VerwijderRij(int rij) override;
     void VerwijderRekeningRij(int rij, qint32 rekening) override;
     void Vernieuw() override;
+    void MaakRijRuimteKlaar() override;
 
     void zetKleuren(const GridKleuren &kleuren);
     GridModel *gridModel() const { return model_; }

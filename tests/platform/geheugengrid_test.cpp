@@ -96,6 +96,38 @@ TEST_F(GridProef, InsertedAndRemovedRowsMoveTheOthers)
     EXPECT_EQ(grid.Rows(), 6);
 }
 
+// Readying the next row's memory changes nothing a reader sees: not the
+// rows, their entries (with a renumbering pending) or texts, and a row added
+// afterwards is as empty as ever, also where a bound row stood before.
+TEST_F(GridProef, ReadyingTheNextRowChangesNothing)
+{
+    grid.setCols(2);
+    grid.setRows(4);
+    grid.MaakRijRuimteKlaar(); // four rows: room for more in the first block
+    for (int rij = 1; rij < 4; ++rij)
+        grid.ZetRijRekening(rij, 10 * rij);
+    grid.setTextMatrix(3, 1, "t");
+    grid.VerwijderRekeningRij(1, 10); // the later entries are renumbered on reading
+    grid.setRows(4);                  // a row again where the first one went
+    grid.ZetRijRekening(3, 40);
+    grid.setRows(3);                  // ... and dropped: its place stays behind
+    grid.MaakRijRuimteKlaar();
+    grid.MaakRijRuimteKlaar();
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.RijRekening(1), 19);
+    EXPECT_EQ(grid.RijRekening(2), 29);
+    EXPECT_EQ(grid.TextMatrix(2, 1), "t");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "3:29:0");
+    grid.setRows(4);
+    EXPECT_EQ(grid.RijRekening(3), -1);
+    EXPECT_EQ(grid.TextMatrix(3, 0), "");
+
+    GeheugenGrid leeg; // only the heading row
+    leeg.MaakRijRuimteKlaar();
+    EXPECT_EQ(leeg.Rows(), 1);
+    EXPECT_EQ(leeg.RijRekening(1), -1);
+}
+
 // A grid of several thousand rows against a plain list of rows: rows bound,
 // written, inserted (one or many) and removed anywhere, entries removed with
 // their row or alone. Every row keeps its texts and the row it was bound in,
