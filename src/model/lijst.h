@@ -40,7 +40,13 @@ namespace ab {
 // from a long list moves at most half a block and one value a block on its
 // shorter side (see BlokVector); a block of entries is 192 KB, one of values
 // 32 KB: the part of a block that moves is mostly out of the cache on a long
-// list, so the blocks are kept short enough that it stays small.
+// list, so the blocks are kept short enough that it stays small. The values'
+// blocks are each followed by a cache line of their own (Verspreid): blocks
+// of 32 KB side by side put the one value a removal touches in each of them
+// into the same few cache sets, where each missed the cache. The entries
+// stay one plain array while no ring is turned (the open, the save and the
+// sort read them as such); the values are read stretch by stretch, a block
+// at a time, or one by one a few instructions dearer.
 using RekeningRij = BlokVector<Rekening, 12>;
 using BedragKolom = BlokVector<Bedrag, 12, true>;
 using TekstKolom = BlokVector<Tekst, 12, true>;
