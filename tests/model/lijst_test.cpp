@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace ab;
 
 namespace {
@@ -113,4 +115,58 @@ TEST(LijstDocument, ReadyingTheRoomChangesNothingAndNeverCopies)
     EXPECT_EQ(doc.rekExtraTekst[0].size(), 3);
     EXPECT_EQ(teksten.size(), 3);
     EXPECT_EQ(doc.voegRekeningToe(rekening(Datum(200))), 3);
+}
+
+// Deleting from a list of several blocks, anywhere: every array closes up
+// as a plain list would, the deleted entry's texts are let go (a copy held
+// elsewhere still reads them), and a text column shorter than the entries
+// stays as short.
+TEST(LijstDocument, DeletingFromALongListClosesEveryArrayUp)
+{
+    LijstDocument doc;
+    doc.zetKolomBestaat(kExtraBedrag1, true);
+    doc.zetKolomBestaat(kExtraLijst1, true);
+    doc.zetKolomBestaat(kExtraTekst2, true);
+    const QString gedeeld = QStringLiteral("gedeeld");
+    struct Verwacht {
+        Datum datum;
+        QString omschrijving, lijst, tekst;
+        Bedrag bedrag;
+    };
+    std::vector<Verwacht> model;
+    const qint32 n = 10000; // three blocks of every array
+    for (qint32 i = 0; i < n; ++i) {
+        Rekening r = rekening(Datum(i));
+        r.rekSubcategorie = gedeeld;
+        r.rekOmschrijving = QStringLiteral("o%1").arg(i);
+        const qint32 e = doc.voegRekeningToe(std::move(r));
+        doc.extraBedragPlek(0, e) = i;
+        doc.extraLijstPlek(0, e) = i % 2 ? gedeeld : QString();
+        model.push_back({Datum(i), QStringLiteral("o%1").arg(i), i % 2 ? gedeeld : QString(), QString(), i});
+    }
+    doc.extraTekstPlek(1, 4999) = QStringLiteral("t"); // the column ends at entry 4999
+    doc.rekExtraTekst[1].resize(5000);
+    model[4999].tekst = QStringLiteral("t");
+
+    // After the first three the text column's last value ("t") is entry
+    // 4996: deleted, then the entry just past the column's end.
+    for (const qint32 e : {n / 3, 1, 0, n - 5, 4996, 4996, 4000, 6000}) {
+        const Tekst omschrijving = doc.rekeningen[e].rekOmschrijving; // held elsewhere
+        const QString verwacht = model[size_t(e)].omschrijving;
+        const qsizetype tekstLengte = doc.rekExtraTekst[1].size();
+        doc.verwijderRekening(e);
+        model.erase(model.begin() + e);
+        EXPECT_EQ(QString(omschrijving), verwacht);
+        EXPECT_EQ(doc.rekExtraTekst[1].size(), e < tekstLengte ? tekstLengte - 1 : tekstLengte);
+    }
+    ASSERT_EQ(doc.aantalRekeningen(), qint32(model.size()));
+    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
+        const Verwacht &v = model[size_t(e)];
+        ASSERT_EQ(doc.rekeningen[e].rekDatum, v.datum) << e;
+        ASSERT_EQ(QString(doc.rekeningen[e].rekSubcategorie), gedeeld);
+        ASSERT_EQ(QString(doc.rekeningen[e].rekOmschrijving), v.omschrijving) << e;
+        ASSERT_EQ(doc.extraBedrag(0, e), v.bedrag) << e;
+        ASSERT_EQ(QString(doc.extraLijst(0, e)), v.lijst) << e;
+        ASSERT_EQ(QString(doc.extraTekst(1, e)), v.tekst) << e;
+    }
 }
