@@ -31,7 +31,12 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <pthread.h>
+#endif
 
 namespace ab {
 
@@ -794,6 +799,54 @@ private:
     std::vector<qint64> nieuw; // the keys of teksten, in the same order
 };
 
+// A thread of the reader's, with a stack of a few megabytes instead of the
+// system's default (often 8 MB): the reader's threads need little, and the
+// system keeps the stacks of threads that ended for the next ones only up to
+// a few tens of megabytes in all, so that a reader's dozen threads with the
+// default stacks would take fresh stacks, and give them back, at every open.
+class LeesDraad {
+public:
+    explicit LeesDraad(std::function<void()> taak)
+    {
+#if defined(Q_OS_UNIX)
+        auto eigen = std::make_unique<std::function<void()>>(std::move(taak));
+        pthread_attr_t a;
+        pthread_attr_init(&a);
+        pthread_attr_setstacksize(&a, size_t(2) << 20);
+        const int fout = pthread_create(&id, &a, &LeesDraad::begin, eigen.get());
+        pthread_attr_destroy(&a);
+        if (fout != 0)
+            throw std::system_error(fout, std::generic_category());
+        eigen.release(); // the thread's now
+#else
+        draad = std::thread(std::move(taak));
+#endif
+    }
+    LeesDraad(const LeesDraad &) = delete;
+    LeesDraad &operator=(const LeesDraad &) = delete;
+    ~LeesDraad()
+    {
+#if defined(Q_OS_UNIX)
+        pthread_join(id, nullptr);
+#else
+        draad.join();
+#endif
+    }
+
+private:
+#if defined(Q_OS_UNIX)
+    static void *begin(void *p)
+    {
+        const std::unique_ptr<std::function<void()>> taak(static_cast<std::function<void()> *>(p));
+        (*taak)();
+        return nullptr;
+    }
+    pthread_t id;
+#else
+    std::thread draad;
+#endif
+};
+
 // A few threads that each take a share of the same work, for the reader's
 // longest steps; the calling thread takes the first share. The threads wait
 // between tasks, so a task costs no thread start. A reader's tasks follow
@@ -803,10 +856,18 @@ private:
 // a thread through the system.
 class Ploeg {
 public:
-    explicit Ploeg(int aantal) : n(std::max(aantal, 1)), fouten(size_t(n))
+    // Where the system makes fewer threads than asked for, those it made
+    // share the work.
+    explicit Ploeg(int aantal) : fouten(size_t(std::max(aantal, 1)))
     {
-        for (int t = 1; t < n; ++t)
-            draden.emplace_back([this, t] { wacht(t); });
+        draden.reserve(size_t(std::max(aantal - 1, 0)));
+        try {
+            for (int t = 1; t < aantal; ++t) {
+                draden.push_back(std::make_unique<LeesDraad>([this, t] { wacht(t); }));
+                n = t + 1;
+            }
+        } catch (...) {
+        }
     }
     Ploeg(const Ploeg &) = delete;
     Ploeg &operator=(const Ploeg &) = delete;
@@ -818,8 +879,7 @@ public:
             ronde.fetch_add(1, std::memory_order_release);
         }
         begin.notify_all();
-        for (std::thread &d : draden)
-            d.join();
+        draden.clear(); // each joined
     }
 
     int aantal() const { return n; }
@@ -906,9 +966,9 @@ private:
         }
     }
 
-    const int n;
+    int n = 1;
     std::vector<std::exception_ptr> fouten;
-    std::vector<std::thread> draden;
+    std::vector<std::unique_ptr<LeesDraad>> draden;
     std::mutex m;
     std::condition_variable begin, klaar;
     const std::function<void(int)> *taak = nullptr;
@@ -2050,8 +2110,7 @@ public:
     Opbouw &operator=(const Opbouw &) = delete;
     ~Opbouw()
     {
-        for (std::thread &d : draden)
-            d.join();
+        draden.clear(); // each joined
     }
     void voegToe(std::function<void()> taak, int baan)
     {
@@ -2065,7 +2124,7 @@ public:
         for (const Taak &t : taken)
             banen = std::max(banen, t.baan + 1);
         for (int b = 0; b < banen; ++b)
-            draden.emplace_back([this, b] {
+            draden.push_back(std::make_unique<LeesDraad>([this, b] {
                 for (Taak &t : taken) {
                     if (t.baan != b)
                         continue;
@@ -2077,7 +2136,7 @@ public:
                     t.klaar.store(true);
                     t.klaar.notify_all();
                 }
-            });
+            }));
     }
     void klaar(size_t k)
     {
@@ -2095,7 +2154,7 @@ private:
         std::atomic<bool> klaar{false};
     };
     std::deque<Taak> taken; // never moved once added
-    std::vector<std::thread> draden;
+    std::vector<std::unique_ptr<LeesDraad>> draden;
 };
 
 // Room for n values in v; the values themselves are made by opbouw (which
