@@ -2346,8 +2346,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     }
     // With several threads, every array gets its room at once, and its values
     // are made on a thread of their own while the arrays before it are read;
-    // the entries' on a second one, from the start. Those two start first,
-    // while the reading threads are made.
+    // the entries' on a second one, from the start.
     std::optional<Opbouw> opbouw;
     std::vector<std::pair<char *, qsizetype>> ruimte;
     if (draden > 1) {
@@ -2363,7 +2362,6 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
                 maakRuimte(d.rekExtraTekst[size_t(code - kExtraTekst1)], n, &*opbouw, 0, &ruimte);
         }
         maakRuimte(d.rekeningen, n, &*opbouw, 1, &ruimte); // the largest, from the start
-        opbouw->start();
         delers.ploeg = std::make_unique<Ploeg>(draden);
     }
     // The first thread's texts go into large blocks on large pages, as when
@@ -2380,10 +2378,13 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // order of the pieces.
     for (int s = 0; s < delers.maxStukken(); ++s)
         delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
-    // The arrays' pages, taken by the reading threads together (those that
-    // the values' threads have not reached yet).
-    if (delers.ploeg)
+    // The arrays' pages, taken by the reading threads together before the
+    // values are made (one thread taking them as it writes would take a
+    // fault at every small page where there are no large ones).
+    if (delers.ploeg) {
         haalBinnen(delers, ruimte);
+        opbouw->start();
+    }
     leesExtraKolommen(z, n, delers, opbouw ? &*opbouw : nullptr);
     for (int t = 0; t < draden; ++t)
         delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
