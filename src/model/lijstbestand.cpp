@@ -2176,8 +2176,10 @@ void maakRuimte(V &v, qint64 n, Opbouw *opbouw = nullptr, int baan = 0,
 
 // Takes the pages of the given stretches of memory from the system, the
 // threads together in one round: each takes a large page's worth at a time
-// (never two threads within one large page, which the system fills whole).
-void haalBinnen(Delers &delers, const std::vector<std::pair<char *, qsizetype>> &stukken)
+// (never two threads within one large page, which the system fills whole),
+// after eerst(thread).
+template <typename Eerst>
+void haalBinnen(Delers &delers, const std::vector<std::pair<char *, qsizetype>> &stukken, Eerst eerst)
 {
     constexpr quintptr pagina = quintptr(2) << 20;
     std::vector<std::pair<char *, qsizetype>> delen;
@@ -2189,7 +2191,8 @@ void haalBinnen(Delers &delers, const std::vector<std::pair<char *, qsizetype>> 
         }
     }
     std::atomic<size_t> volgende{0};
-    delers.ploeg->doe([&](int) {
+    delers.ploeg->doe([&](int t) {
+        eerst(t);
         for (size_t k; (k = volgende.fetch_add(1, std::memory_order_relaxed)) < delen.size();)
             HaalPaginasBinnen(delen[k].first, delen[k].second);
     });
@@ -2369,11 +2372,13 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // also on large pages (a block of a megabyte from the heap takes a fault
     // every small page), and a smaller table. What each builder leaves unused
     // at the end of its last block goes back to the system when it ends.
-    for (int t = 0; t < draden; ++t) {
-        delers.deler.push_back(std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096)));
+    // With threads, each makes its own (its table's pages too).
+    const auto maakDeler = [&](int t) {
+        delers.deler[size_t(t)] = std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096));
         if (t > 0)
-            delers.deler.back()->grens = qsizetype(3) << 20;
-    }
+            delers.deler[size_t(t)]->grens = qsizetype(3) << 20;
+    };
+    delers.deler.resize(size_t(draden));
     // The VAT percentages of each piece of a stretch apart, taken over in the
     // order of the pieces.
     for (int s = 0; s < delers.maxStukken(); ++s)
@@ -2382,8 +2387,15 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // values are made (one thread taking them as it writes would take a
     // fault at every small page where there are no large ones).
     if (delers.ploeg) {
-        haalBinnen(delers, ruimte);
+        const int gemaakt = delers.ploeg->aantal(); // the system may have made fewer threads
+        haalBinnen(delers, ruimte, [&](int t) {
+            for (int k = t; k < draden; k += gemaakt)
+                maakDeler(k);
+        });
         opbouw->start();
+    } else {
+        for (int t = 0; t < draden; ++t)
+            maakDeler(t);
     }
     leesExtraKolommen(z, n, delers, opbouw ? &*opbouw : nullptr);
     for (int t = 0; t < draden; ++t)
