@@ -2450,6 +2450,18 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             percentages.neemOver(*p);
     });
     z.g.percentages = percentages.teksten;
+    // What the reading leaves (each thread's text sharer, whose end gives
+    // back the room its blocks did not fill, and the read-ahead's buffers)
+    // ended by the threads together rather than one after another here.
+    if (delers.ploeg) {
+        const int gemaakt = delers.ploeg->aantal();
+        delers.ploeg->doe([&](int t) {
+            if (t == gemaakt - 1)
+                delers.vooruit.reset();
+            for (int k = t; k < draden; k += gemaakt)
+                delers.deler[size_t(k)].reset();
+        });
+    }
 }
 
 // Overview choices, filter, sort item, save date, overview check boxes and direction.
