@@ -64,6 +64,11 @@ public:
     // The QString of a text that is not kept as bytes (isAnsi false, not empty).
     const QString &eigen() const noexcept;
 
+    // Lets go of the n texts at teksten (each left empty) at once: one change
+    // of a block's count for each run of texts from the same block, where
+    // letting go of them one by one changes it for each text.
+    static void laatAllesLos(Tekst *teksten, qsizetype n) noexcept;
+
     // A text referred to without holding it: valid while the text is held
     // elsewhere (as a table of the texts already in a list refers to them).
     class Verwijzing {
