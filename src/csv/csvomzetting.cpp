@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <new>
+#include <span>
 #include <system_error>
 
 namespace ab {
@@ -270,10 +271,11 @@ quint64 spreiding(const char *b, qsizetype n)
 }
 
 // Room for n values of a plain type, not filled (nul: reading as zeros). A
-// block of a megabyte or more comes straight from the system on large pages
-// (NieuwGrootBlok), which reads as zeros already: a fresh small page costs a
-// fault of several microseconds at its first touch, far more than writing
-// it, and a million rows' array takes a few faults instead of thousands.
+// block of a quarter megabyte or more comes straight from the system on large
+// pages (NieuwGrootBlok), which reads as zeros already: a fresh small page
+// costs a fault of several microseconds at its first touch, far more than
+// writing it, and a million rows' array takes a few faults instead of
+// thousands (one large page, cleared at once, costs less than 64 small ones).
 template <class T>
 struct Ruimte {
     explicit Ruimte(size_t n, bool nul) : bytes(qsizetype(std::max<size_t>(n, 1) * sizeof(T)))
@@ -293,7 +295,7 @@ struct Ruimte {
     Ruimte(const Ruimte &) = delete;
     Ruimte &operator=(const Ruimte &) = delete;
     T &operator[](size_t i) { return p[i]; }
-    bool groot() const { return bytes >= qsizetype(1) << 20; }
+    bool groot() const { return bytes >= qsizetype(1) << 18; }
     qsizetype bytes;
     T *p;
 };
@@ -411,14 +413,14 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
 
 namespace {
 
-// Whether the hashes (0: empty) hold few distinct values.
-bool weinigVerschillend(const std::vector<quint64> &hash)
+// Whether the n hashes (0: empty) hold few distinct values.
+bool weinigVerschillend(const quint64 *hash, size_t n)
 {
-    const size_t vakken = std::bit_ceil(hash.size() * 2);
+    const size_t vakken = std::bit_ceil(n * 2);
     Ruimte<quint64> tabel(vakken, true);
     const size_t masker = vakken - 1;
     size_t verschillend = 0;
-    for (const quint64 h : hash) {
+    for (const quint64 h : std::span(hash, n)) {
         if (!h)
             continue;
         for (size_t p = size_t(h) & masker;; p = (p + 1) & masker) {
@@ -431,7 +433,7 @@ bool weinigVerschillend(const std::vector<quint64> &hash)
             }
         }
     }
-    return verschillend * 16 <= hash.size();
+    return verschillend * 16 <= n;
 }
 
 } // namespace
@@ -477,7 +479,7 @@ public:
     void bekijk();
     void zetHash(qint32 i)
     {
-        if (soort_ == Soort::Veel && size_t(i) >= proef_.size()) {
+        if (soort_ == Soort::Veel && size_t(i) >= proefAantal_) {
             QByteArray buf;
             (*hash_)[size_t(i)] = hashVan(i, buf);
         }
@@ -579,7 +581,8 @@ private:
     // occurrence: only the few repeated rows are written); texts whose hash
     // agrees with another's by their bytes.
     std::optional<Ruimte<quint64>> hash_;
-    std::vector<quint64> proef_; // the first rows' hashes
+    std::optional<Ruimte<quint64>> proef_; // the first rows' hashes
+    size_t proefAantal_ = 0;
     qint64 proefBytes_ = 0;      // and their bytes together
     bool bekeken_ = false, hashesGezet_ = false;
     std::optional<Ruimte<qint32>> eerste_;
@@ -599,20 +602,21 @@ void KolomTeksten<Plek>::bekijk()
     soort_ = Soort::Leeg;
     if (m_ == 0 || kolom_ < 0)
         return;
-    proef_.resize(size_t(std::min<qint32>(m_, 1 << 16)));
+    proefAantal_ = size_t(std::min<qint32>(m_, 1 << 16));
+    proef_.emplace(proefAantal_, false);
     proefBytes_ = 0;
-    for (size_t i = 0; i < proef_.size(); ++i) {
+    for (size_t i = 0; i < proefAantal_; ++i) {
         const QByteArrayView v = bytesVan(qint32(i), buf_);
         proefBytes_ += v.size();
-        proef_[i] = v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
+        (*proef_)[i] = v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
     }
-    if (weinigVerschillend(proef_)) {
+    if (weinigVerschillend(proef_->p, proefAantal_)) {
         soort_ = Soort::Weinig;
         return;
     }
     soort_ = Soort::Veel;
     hash_.emplace(size_t(m_), false);
-    std::memcpy(hash_->p, proef_.data(), proef_.size() * sizeof(quint64));
+    std::memcpy(hash_->p, proef_->p, proefAantal_ * sizeof(quint64));
 }
 
 template <class Plek>
@@ -632,8 +636,8 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
         bereidVeel(int(stukken_.size()));
         return;
     }
-    voorbeeld_.resize(proef_.size());
-    proef_ = {};
+    voorbeeld_.resize(proefAantal_);
+    proef_.reset();
     for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
         neemWeinig(i, voorbeeld_[size_t(i)]);
     for (Stuk &s : stukken_)
@@ -707,19 +711,19 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
     const auto kenmerkVan = [](quint64 h) { return quint32(h >> 16); };
     const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
     Ruimte<quint64> &hash = *hash_;
-    const qsizetype proefRijen = proef_.size();
+    const qsizetype proefRijen = qsizetype(proefAantal_);
     std::vector<std::vector<qint32>> plek(size_t(stukken), std::vector<qint32>(groepen, 0));
     samen(stukken, [&](int s) {
         QByteArray buf;
         std::vector<qint32> &telling = plek[size_t(s)];
         for (qint32 i = grens(s); i < grens(s + 1); ++i) {
-            if (!hashesGezet_ && size_t(i) >= proef_.size())
+            if (!hashesGezet_ && size_t(i) >= proefAantal_)
                 hash[size_t(i)] = hashVan(i, buf);
             if (const quint64 h = hash[size_t(i)])
                 ++telling[groepVan(h)];
         }
     });
-    proef_ = {};
+    proef_.reset();
     // Where each group begins, and within it where each piece's rows go.
     std::vector<qint32> begin(groepen + 1, 0);
     qint32 samenGeteld = 0;
@@ -1272,7 +1276,14 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     // below, each once.
     auto rekeningen = std::async(std::launch::async, [this, m] {
         csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
-        csvRekeningen.voorRuimte(m, [](char *p, qsizetype bytes) { HaalPaginasBinnen(p, bytes); });
+        // A large page at a time: taking pages holds the memory map, and
+        // another thread that takes room from the system (as the conversion
+        // does meanwhile) waits for that to end.
+        csvRekeningen.voorRuimte(m, [](char *p, qsizetype bytes) {
+            constexpr qsizetype stap = qsizetype(2) << 20;
+            for (qsizetype k = 0; k < bytes; k += stap)
+                HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
+        });
     });
     // (Every way out waits for it: the future's end does.)
 
