@@ -276,10 +276,14 @@ quint64 spreiding(const char *b, qsizetype n)
 // costs a fault of several microseconds at its first touch, far more than
 // writing it, and a million rows' array takes a few faults instead of
 // thousands (one large page, cleared at once, costs less than 64 small ones).
+// Such a block spans at least the few megabytes that take the large-page
+// hint; the pages past its values are never touched and take no memory.
 template <class T>
 struct Ruimte {
     explicit Ruimte(size_t n, bool nul) : bytes(qsizetype(std::max<size_t>(n, 1) * sizeof(T)))
     {
+        if (groot())
+            bytes = std::max(bytes, qsizetype(4) << 20);
         void *q = groot() ? NieuwGrootBlok(bytes) : nul ? std::calloc(size_t(bytes), 1) : std::malloc(size_t(bytes));
         if (!q)
             throw std::bad_alloc();

@@ -81,11 +81,7 @@ void *NieuwGrootBlok(qsizetype bytes)
         munmap(p, blok - begin);
     if (const quintptr eind = begin + n + grootte; eind > blok + n)
         munmap(reinterpret_cast<void *>(blok + n), eind - (blok + n));
-    // The hint on every large page of the block, however few: the block is
-    // a mapping of its own, made of whole large pages.
-#if defined(MADV_HUGEPAGE)
-    madvise(reinterpret_cast<void *>(blok), n, MADV_HUGEPAGE); // a refusal changes nothing
-#endif
+    GrotePaginasVoor(reinterpret_cast<void *>(blok), qsizetype(n));
     return reinterpret_cast<void *>(blok);
 #else
     return std::calloc(n, 1); // elsewhere: the heap, without the hint
