@@ -513,7 +513,6 @@ private:
         // wait with the number of texts then met.
         std::unique_ptr<TekstBouwer> bouwer;
         qint64 gemaakt = 0;
-        qint64 verwacht = 0; // the bytes its texts are expected to take
         qsizetype begin = 0, aantal = 0;
         qsizetype leegPlek = -1;
         std::vector<std::pair<qint32, qsizetype>> wacht;
@@ -549,13 +548,10 @@ private:
                 return qsizetype(p);
         }
     }
-    // Bytes made so far: the next block grows with them; the first is as
-    // large as the bytes expected (a block of megabytes comes from the
-    // system on large pages, where blocks that grow from small ones take a
-    // fault for every small page).
-    static char *plekVoor(TekstBouwer &b, qint64 &gemaakt, qsizetype k, qint64 verwacht = 0)
+    // Bytes made so far: the next block grows with them.
+    static char *plekVoor(TekstBouwer &b, qint64 &gemaakt, qsizetype k)
     {
-        char *p = b.plek(k, std::max<qint64>({k, gemaakt, verwacht, 1 << 16}));
+        char *p = b.plek(k, std::max<qint64>({k, gemaakt, 1 << 16}));
         gemaakt += k;
         return p;
     }
@@ -587,7 +583,6 @@ private:
     std::optional<Ruimte<quint64>> hash_;
     std::optional<Ruimte<quint64>> proef_; // the first rows' hashes
     size_t proefAantal_ = 0;
-    qint64 proefBytes_ = 0;      // and their bytes together
     bool bekeken_ = false, hashesGezet_ = false;
     std::optional<Ruimte<qint32>> eerste_;
     // Room for each piece's distinct texts (the most its rows can give), in
@@ -608,11 +603,8 @@ void KolomTeksten<Plek>::bekijk()
         return;
     proefAantal_ = size_t(std::min<qint32>(m_, 1 << 16));
     proef_.emplace(proefAantal_, false);
-    proefBytes_ = 0;
     for (size_t i = 0; i < proefAantal_; ++i) {
-        const QByteArrayView v = bytesVan(qint32(i), buf_);
-        proefBytes_ += v.size();
-        (*proef_)[i] = v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
+        (*proef_)[i] = hashVan(qint32(i), buf_);
     }
     if (weinigVerschillend(proef_->p, proefAantal_)) {
         soort_ = Soort::Weinig;
@@ -715,7 +707,6 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
     const auto kenmerkVan = [](quint64 h) { return quint32(h >> 16); };
     const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
     Ruimte<quint64> &hash = *hash_;
-    const qsizetype proefRijen = qsizetype(proefAantal_);
     std::vector<std::vector<qint32>> plek(size_t(stukken), std::vector<qint32>(groepen, 0));
     samen(stukken, [&](int s) {
         QByteArray buf;
@@ -789,9 +780,6 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
         Stuk &stuk = stukken_[size_t(s)];
         stuk.bouwer = std::make_unique<TekstBouwer>();
         stuk.begin = grens(s) + s;
-        // Mostly distinct texts: about as many bytes as the first rows had
-        // for as many rows.
-        stuk.verwacht = qint64(grens(s + 1) - grens(s)) * proefBytes_ / std::max<qint64>(proefRijen, 1);
     }
 }
 
@@ -854,7 +842,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
         return;
     }
     TekstBouwer &b = *stuk.bouwer;
-    std::memcpy(plekVoor(b, stuk.gemaakt, k, stuk.verwacht), v.data(), size_t(k));
+    std::memcpy(plekVoor(b, stuk.gemaakt, k), v.data(), size_t(k));
     const TekstBouwer::Gemaakt tekst = b.bewaar(k);
     hier = b.nogEens(tekst);
     if (nieuw_)
