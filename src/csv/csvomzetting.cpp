@@ -603,9 +603,8 @@ void KolomTeksten<Plek>::bekijk()
         return;
     proefAantal_ = size_t(std::min<qint32>(m_, 1 << 16));
     proef_.emplace(proefAantal_, false);
-    for (size_t i = 0; i < proefAantal_; ++i) {
+    for (size_t i = 0; i < proefAantal_; ++i)
         (*proef_)[i] = hashVan(qint32(i), buf_);
-    }
     if (weinigVerschillend(proef_->p, proefAantal_)) {
         soort_ = Soort::Weinig;
         return;
