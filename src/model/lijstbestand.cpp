@@ -1700,7 +1700,7 @@ void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     // The entries' part goes out in the ring's blocks, the rest through the
     // writer's own (smaller) block; the ring outlives the writer's last call.
     BlokRing ring;
-    BinSchrijver s(afvoer, qsizetype(1) << 17, houdtVast);
+    BinSchrijver s(afvoer, qsizetype(1) << 16, houdtVast);
     schrijfKop(s, doc, valuta);
     schrijfNamen(s, doc, taal);
     schrijfKolommen(s, doc, taal);
