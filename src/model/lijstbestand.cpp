@@ -1398,10 +1398,10 @@ void schrijfRegelmatig(BinSchrijver &s, const RegelmatigeBetaling &r)
 }
 
 // The blocks in which the threads write the entries' part of the file while
-// the calling thread hands them to the afvoer in order: a few in turn, so
-// that a thread the system puts aside in the middle of its share of a block
-// holds nobody up until the others are that many blocks further. It lives
-// until the writer has made its last call to the afvoer (made before it).
+// the blocks done go to the afvoer in order: a few in turn, so that a thread
+// the system puts aside in the middle of its share of a block holds nobody
+// up until the others are that many blocks further. It lives until the
+// writer has made its last call to the afvoer (it is declared before it).
 class BlokRing {
 public:
     static constexpr int aantal = 4;
@@ -1438,12 +1438,12 @@ struct Reeks {
 
 // The runs one after another. They are laid out in blocks of the ring (a
 // brok never split over two), and every block in tasks of a few brokken,
-// some tens of KB; the threads of the ploeg take the tasks in order as they
-// come free, each writing its brokken in place, while the calling thread
-// takes tasks too and hands each block to the afvoer as soon as its tasks
-// are done. No step waits for all the threads: only the blocks of the ring
-// still to be handed over bound how far the others run ahead of one that
-// the system has put aside.
+// some tens of KB; the threads of the ploeg and the calling thread take the
+// tasks in order as they come free, each writing its brokken in place, and
+// the blocks go to the afvoer in order as soon as their tasks are done. No
+// step waits for all the threads: only the blocks of the ring still to be
+// handed over bound how far the others run ahead of one that the system has
+// put aside.
 void schrijfReeksen(BinSchrijver &s, BlokRing &ring, Werkploeg &ploeg, const std::vector<Reeks> &reeksen)
 {
     // Some tens of KB a task; more for a list so long that the tasks would
