@@ -142,13 +142,21 @@ double procesCpu()
     return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
 }
 
+// The minor page faults of the process so far.
+double procesFouten()
+{
+    struct rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_minflt);
+}
+
 // The encoding alone: the bytes made and handed to an afvoer that drops them.
 void BM_Codeer(benchmark::State &state)
 {
     Proef &p = proef(state.range(0));
     const LijstDocument &doc = lijstVoor(p, state.range(1));
     qint64 bytes = 0;
-    const double cpuVoor = procesCpu();
+    const double cpuVoor = procesCpu(), foutenVoor = procesFouten();
     for (auto _ : state) {
         bytes = 0;
         SchrijfLijst(doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
@@ -156,8 +164,9 @@ void BM_Codeer(benchmark::State &state)
             bytes += n;
         });
     }
-    state.counters["all_threads_cpu_ns_per_entry"] =
-        (procesCpu() - cpuVoor) * 1e9 / double(std::max<benchmark::IterationCount>(1, state.iterations())) / aantalRekeningen;
+    const double keer = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["all_threads_cpu_ns_per_entry"] = (procesCpu() - cpuVoor) * 1e9 / keer / aantalRekeningen;
+    state.counters["page_faults"] = (procesFouten() - foutenVoor) / keer;
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 

@@ -1149,7 +1149,7 @@ static_assert(loopStuk % brok == 0);
 // one table a stretch.
 struct WaardeIndex {
     QStringList waarden;
-    std::unique_ptr<qint16[]> nummer; // [entry] -> its value's number in its thread's walk
+    qint16 *nummer = nullptr; // [entry] -> its value's number in its thread's walk (in the Werkruimte)
     std::vector<std::vector<qint16>> perDraad; // [thread][number] -> place in waarden
     std::vector<const qint16 *> plaats; // [stretch] -> the table of the thread that took it
 
@@ -1178,13 +1178,58 @@ int schrijfDraden(qint32 n, int draden)
     return n >= 100000 ? int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 4)) : 1;
 }
 
+// The blocks of the ring in which the threads write the entries' part of
+// the file (see BlokRing).
+constexpr int ringBlokken = 4;
+constexpr qsizetype ringBlokGrootte = qsizetype(1) << 19;
+
+// The encoder's larger working memory, which a save fills afresh: for each
+// value list (the subcategories, then each extra list column) the numbers
+// the walk gives the entries' values, and the ring's blocks. For a long list
+// one block straight from the system on large pages, so that it takes a few
+// page faults instead of a few thousand; for a short one, from the heap.
+class Werkruimte {
+public:
+    explicit Werkruimte(qint32 n)
+        : perLijst((qsizetype(std::max<qint32>(n, 1)) * qsizetype(sizeof(qint16)) + 63) & ~qsizetype(63)),
+          totaal(4 * perLijst + ringBlokken * ringBlokGrootte), groot(n >= 100000)
+    {
+        if (groot) {
+            blok = static_cast<char *>(NieuwGrootBlok(totaal));
+            if (!blok)
+                throw std::bad_alloc();
+        } else {
+            heap.reset(new char[size_t(totaal)]);
+            blok = heap.get();
+        }
+    }
+    Werkruimte(const Werkruimte &) = delete;
+    Werkruimte &operator=(const Werkruimte &) = delete;
+    ~Werkruimte()
+    {
+        if (groot)
+            GeefGrootBlokTerug(blok, totaal);
+    }
+
+    // [entry] -> number, for list l (0: the subcategories, 1..3: the extra list columns).
+    qint16 *nummers(size_t l) { return reinterpret_cast<qint16 *>(blok + qsizetype(l) * perLijst); }
+    // Block i of the ring.
+    char *ringBlok(int i) { return blok + 4 * perLijst + qsizetype(i) * ringBlokGrootte; }
+
+private:
+    const qsizetype perLijst, totaal;
+    const bool groot;
+    char *blok = nullptr;
+    std::unique_ptr<char[]> heap;
+};
+
 // One walk over the entries, a stretch a task (on the threads of the ploeg,
 // or all on the calling thread in order: opEen), gathers the value lists,
 // measures the brokken and checks the length of every text of an entry. Each
 // thread numbers the values it meets in its own order; the values are then
 // numbered in order of their first use over all entries, as one walk in
 // order numbers them.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, bool opEen)
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, Werkruimte &ruimte, bool opEen)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
@@ -1193,20 +1238,14 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, bool o
     const qsizetype stukken = (qsizetype(n) + loopStuk - 1) / loopStuk;
     const int draden = opEen ? 1 : ploeg.aantal();
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
-    // [entry] -> the number of its value in the walk of its thread.
-    const auto nummers = [n] {
-        std::unique_ptr<qint16[]> p(new qint16[size_t(std::max<qint32>(n, 1))]);
-        GrotePaginasVoor(p.get(), qsizetype(n) * qsizetype(sizeof(qint16)));
-        return p;
-    };
     WaardeIndexen w;
-    w.sub.nummer = nummers();
+    w.sub.nummer = ruimte.nummers(0);
     w.rekeningBrokken.assign(brokken, 0);
     bool extra = false;
     for (size_t j = 0; j < 3; ++j) {
         if (bestaat(kExtraLijst1 + int(j))) {
             w.extra[j].emplace();
-            w.extra[j]->nummer = nummers();
+            w.extra[j]->nummer = ruimte.nummers(1 + j);
             extra = true;
         }
         if (bestaat(kExtraTekst1 + int(j))) {
@@ -1220,10 +1259,10 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, bool o
     };
     std::vector<Deel> deel(static_cast<size_t>(draden));
     for (Deel &d : deel) {
-        d.sub.emplace(w.sub.nummer.get(), "the subcategory list");
+        d.sub.emplace(w.sub.nummer, "the subcategory list");
         for (size_t j = 0; j < 3; ++j)
             if (w.extra[j])
-                d.lijst[j].emplace(w.extra[j]->nummer.get(), "the value list of an extra column");
+                d.lijst[j].emplace(w.extra[j]->nummer, "the value list of an extra column");
     }
     std::vector<quint8> draadVan(size_t(stukken), 0); // [stretch] -> the thread that took it
     static const Tekst leeg;
@@ -1320,15 +1359,15 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, bool o
 // The same on the threads of the ploeg. Where a limit of the format is
 // exceeded, the walk is made once more in order on the calling thread, so
 // that the error is the one a walk in order meets first.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg)
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, Werkruimte &ruimte)
 {
     if (ploeg.aantal() > 1) {
         try {
-            return verzamelWaarden(doc, ploeg, false);
+            return verzamelWaarden(doc, ploeg, ruimte, false);
         } catch (const BestandFout &) {
         }
     }
-    return verzamelWaarden(doc, ploeg, true);
+    return verzamelWaarden(doc, ploeg, ruimte, true);
 }
 
 // Marker, version, password, balances, description, currency and kind.
@@ -1404,26 +1443,33 @@ void schrijfRegelmatig(BinSchrijver &s, const RegelmatigeBetaling &r)
 // writer has made its last call to the afvoer (it is declared before it).
 class BlokRing {
 public:
-    static constexpr int aantal = 4;
-    static constexpr qsizetype grootte = qsizetype(1) << 19;
+    static constexpr int aantal = ringBlokken;
+    static constexpr qsizetype grootte = ringBlokGrootte;
 
-    // Slot i, with room for at least n bytes (only while no block in it is in use).
+    explicit BlokRing(Werkruimte &ruimte) : ruimte(ruimte) {}
+
+    // Slot i, with room for at least n bytes (only while no block in it is
+    // in use): the working memory's, or for a block larger than usual (a
+    // brok of very long texts) one of its own.
     char *blok(int i, qsizetype n)
     {
-        Slot &s = plekken[size_t(i)];
-        if (s.ruimte < n) {
-            s.bytes.reset(new char[size_t(std::max(n, grootte))]);
-            s.ruimte = std::max(n, grootte);
+        if (n <= grootte)
+            return ruimte.ringBlok(i);
+        Groot &g = groot[size_t(i)];
+        if (g.ruimte < n) {
+            g.bytes.reset(new char[size_t(n)]);
+            g.ruimte = n;
         }
-        return s.bytes.get();
+        return g.bytes.get();
     }
 
 private:
-    struct Slot {
+    struct Groot {
         std::unique_ptr<char[]> bytes;
         qsizetype ruimte = 0;
     };
-    std::array<Slot, aantal> plekken;
+    Werkruimte &ruimte;
+    std::array<Groot, aantal> groot;
 };
 
 // One run of items of the entries' part of the file (a column, or the
@@ -1695,11 +1741,12 @@ void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     const QByteArray valuta = codeerBytes(tekstNaarAnsi(doc.eigenschappen.valuta));
     controleerGrenzen(doc, valuta);
     Werkploeg ploeg(schrijfDraden(doc.aantalRekeningen(), draden));
-    const WaardeIndexen w = verzamelWaarden(doc, ploeg);
-
     // The entries' part goes out in the ring's blocks, the rest through the
     // writer's own (smaller) block; the ring outlives the writer's last call.
-    BlokRing ring;
+    Werkruimte ruimte(doc.aantalRekeningen());
+    BlokRing ring(ruimte);
+    const WaardeIndexen w = verzamelWaarden(doc, ploeg, ruimte);
+
     BinSchrijver s(afvoer, qsizetype(1) << 16, houdtVast);
     schrijfKop(s, doc, valuta);
     schrijfNamen(s, doc, taal);
