@@ -17,7 +17,8 @@
 // open also reports per entry the memory the opened list keeps (resident
 // memory and heap bytes in use afterwards, over those before) and the peak
 // growth of resident memory while opening (file bytes, list and everything
-// the reader holds on the way). The ratios are printed at the end.
+// the reader holds on the way), and the processor time of all its threads.
+// The ratios are printed at the end.
 #include "platform/geheugen.h"
 #include "support/proeflijst.h"
 #include "support/verhouding.h"
@@ -103,6 +104,14 @@ long statusKiB(const char *veld)
         if (regel.rfind(veld, 0) == 0)
             return std::stol(regel.substr(std::string(veld).size()));
     return 0;
+}
+
+// The processor time of the whole process so far (all threads), in seconds.
+double processorTijd()
+{
+    struct rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
 }
 
 // Bytes handed out by malloc and not yet freed.
@@ -256,7 +265,7 @@ void BM_Openen(benchmark::State &state)
     const GrotePaginas paginas(state.range(1) != 0);
     Verse verse(state);
     verse.grootte = p.grootte;
-    double piek = 0, blijft = 0, heap = 0;
+    double piek = 0, blijft = 0, heap = 0, processor = 0;
     for (auto _ : state) {
         state.PauseTiming();
         p.doc = LijstDocument{}; // the list before: nothing
@@ -264,10 +273,12 @@ void BM_Openen(benchmark::State &state)
         std::ofstream("/proc/self/clear_refs") << "5"; // peak resident size from here
         const long voor = statusKiB("VmRSS:");
         const double heapVoor = heapInGebruik();
+        processor -= processorTijd();
         state.ResumeTiming();
         if (!OpenLijst(p.omg, p.lijstPad, false).geladen())
             state.SkipWithError("open failed");
         state.PauseTiming();
+        processor += processorTijd();
         verse.eind();
         piek = double(statusKiB("VmHWM:") - voor) * 1024.0 / aantalRekeningen;
         blijft = double(statusKiB("VmRSS:") - voor) * 1024.0 / aantalRekeningen;
@@ -277,6 +288,8 @@ void BM_Openen(benchmark::State &state)
     state.counters["peak_B_per_entry"] = piek;
     state.counters["kept_B_per_entry"] = blijft;
     state.counters["kept_heap_B_per_entry"] = heap;
+    // The processor time of every thread of the open, not only the calling one's.
+    state.counters["cpu_all_threads_ms"] = processor * 1e3 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 

@@ -18,6 +18,7 @@
 #include <emmintrin.h>
 #endif
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -30,7 +31,12 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <pthread.h>
+#endif
 
 namespace ab {
 
@@ -545,6 +551,36 @@ QString leesCode(BinLezer &l, const char *wat)
     return leesCodeLengte(l, n, wat);
 }
 
+// Whether the n bytes at a and at b are the same, a word at a time and
+// without a call (the texts compared are mostly short); reads no byte
+// outside either run.
+inline bool zelfdeBytes(const char *a, const char *b, qsizetype n)
+{
+    const auto woord = [](const char *p) {
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    if (n >= 8) {
+        quint64 verschil = woord(a + n - 8) ^ woord(b + n - 8);
+        for (qsizetype i = 0; i + 8 < n && verschil == 0; i += 8)
+            verschil = woord(a + i) ^ woord(b + i);
+        return verschil == 0;
+    }
+    if (n >= 4) {
+        quint32 a1, a2, b1, b2;
+        std::memcpy(&a1, a, 4);
+        std::memcpy(&a2, a + n - 4, 4);
+        std::memcpy(&b1, b, 4);
+        std::memcpy(&b2, b + n - 4, 4);
+        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+    }
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // The texts of the entries, read into the list's own blocks of bytes so that
 // equal texts mostly share their bytes: a text is unscrambled into place and
 // its bytes spread over a table in the same pass; a text found there is
@@ -587,7 +623,7 @@ public:
         const quint32 merk = quint32(h >> 32);
         if (vak.merk == merk) {
             const QByteArrayView oud = vak.ansi();
-            if (oud.size() == n && std::memcmp(oud.data(), plek, size_t(n)) == 0)
+            if (oud.size() == n && zelfdeBytes(oud.data(), plek, n))
                 return bouwer.nogEens(vak);
         }
         vak = bouwer.bewaar(n);
@@ -807,15 +843,75 @@ private:
     std::vector<qint64> nieuw; // the keys of teksten, in the same order
 };
 
+// A thread of the reader's, with a stack of a few megabytes instead of the
+// system's default (often 8 MB): the reader's threads need little, and the
+// system keeps the stacks of threads that ended for the next ones only up to
+// a few tens of megabytes in all, so that a reader's dozen threads with the
+// default stacks would take fresh stacks, and give them back, at every open.
+class LeesDraad {
+public:
+    explicit LeesDraad(std::function<void()> taak)
+    {
+#if defined(Q_OS_UNIX)
+        auto eigen = std::make_unique<std::function<void()>>(std::move(taak));
+        pthread_attr_t a;
+        pthread_attr_init(&a);
+        pthread_attr_setstacksize(&a, size_t(2) << 20);
+        const int fout = pthread_create(&id, &a, &LeesDraad::begin, eigen.get());
+        pthread_attr_destroy(&a);
+        if (fout != 0)
+            throw std::system_error(fout, std::generic_category());
+        eigen.release(); // the thread's now
+#else
+        draad = std::thread(std::move(taak));
+#endif
+    }
+    LeesDraad(const LeesDraad &) = delete;
+    LeesDraad &operator=(const LeesDraad &) = delete;
+    ~LeesDraad()
+    {
+#if defined(Q_OS_UNIX)
+        pthread_join(id, nullptr);
+#else
+        draad.join();
+#endif
+    }
+
+private:
+#if defined(Q_OS_UNIX)
+    static void *begin(void *p)
+    {
+        const std::unique_ptr<std::function<void()>> taak(static_cast<std::function<void()> *>(p));
+        (*taak)();
+        return nullptr;
+    }
+    pthread_t id;
+#else
+    std::thread draad;
+#endif
+};
+
 // A few threads that each take a share of the same work, for the reader's
 // longest steps; the calling thread takes the first share. The threads wait
-// between tasks, so a task costs no thread start.
+// between tasks, so a task costs no thread start. A reader's tasks follow
+// each other closely, so a thread that comes free first watches for the next
+// task (or, on the calling thread, for the others to finish) for a short
+// while before it sleeps: a task then mostly starts and ends without waking
+// a thread through the system.
 class Ploeg {
 public:
-    explicit Ploeg(int aantal) : n(std::max(aantal, 1)), fouten(size_t(n))
+    // Where the system makes fewer threads than asked for, those it made
+    // share the work.
+    explicit Ploeg(int aantal) : fouten(size_t(std::max(aantal, 1)))
     {
-        for (int t = 1; t < n; ++t)
-            draden.emplace_back([this, t] { wacht(t); });
+        draden.reserve(size_t(std::max(aantal - 1, 0)));
+        try {
+            for (int t = 1; t < aantal; ++t) {
+                draden.push_back(std::make_unique<LeesDraad>([this, t] { wacht(t); }));
+                n = t + 1;
+            }
+        } catch (...) {
+        }
     }
     Ploeg(const Ploeg &) = delete;
     Ploeg &operator=(const Ploeg &) = delete;
@@ -824,11 +920,10 @@ public:
         {
             std::lock_guard<std::mutex> slot(m);
             stoppen = true;
-            ++ronde;
+            ronde.fetch_add(1, std::memory_order_release);
         }
         begin.notify_all();
-        for (std::thread &d : draden)
-            d.join();
+        draden.clear(); // each joined
     }
 
     int aantal() const { return n; }
@@ -841,16 +936,17 @@ public:
         {
             std::lock_guard<std::mutex> slot(m);
             taak = &werk;
-            bezig = n - 1;
-            ++ronde;
+            bezig.store(n - 1, std::memory_order_relaxed);
+            ronde.fetch_add(1, std::memory_order_release);
         }
-        begin.notify_all();
+        begin.notify_all(); // no call to the system when every thread is watching
         voerUit(0);
-        {
+        const auto allenKlaar = [this] { return bezig.load(std::memory_order_acquire) == 0; };
+        if (!kijkEven(allenKlaar)) {
             std::unique_lock<std::mutex> slot(m);
-            klaar.wait(slot, [this] { return bezig == 0; });
-            taak = nullptr;
+            klaar.wait(slot, allenKlaar);
         }
+        taak = nullptr;
         for (std::exception_ptr &f : fouten)
             if (f) {
                 const std::exception_ptr eerste = f;
@@ -861,6 +957,29 @@ public:
     }
 
 private:
+    // Whether isKlaar() comes to hold within a short while (a few tens of
+    // microseconds, about what waking a sleeping thread takes).
+    template <typename Klaar>
+    static bool kijkEven(const Klaar &isKlaar)
+    {
+        const auto tot = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+        do {
+            for (int i = 0; i < 32; ++i) {
+                if (isKlaar())
+                    return true;
+                pauze();
+            }
+        } while (std::chrono::steady_clock::now() < tot);
+        return isKlaar();
+    }
+
+    static void pauze()
+    {
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+    }
+
     void voerUit(int t)
     {
         try {
@@ -874,29 +993,32 @@ private:
     {
         quint64 gezien = 0;
         for (;;) {
-            {
+            const auto nieuw = [&] { return ronde.load(std::memory_order_acquire) != gezien; };
+            if (!kijkEven(nieuw)) {
                 std::unique_lock<std::mutex> slot(m);
-                begin.wait(slot, [&] { return ronde != gezien; });
-                gezien = ronde;
-                if (stoppen)
-                    return;
+                begin.wait(slot, nieuw);
             }
+            gezien = ronde.load(std::memory_order_acquire);
+            if (stoppen)
+                return;
             voerUit(t);
-            std::lock_guard<std::mutex> slot(m);
-            if (--bezig == 0)
+            if (bezig.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                // The calling thread either has not looked yet or sleeps.
+                { const std::lock_guard<std::mutex> slot(m); }
                 klaar.notify_one();
+            }
         }
     }
 
-    const int n;
+    int n = 1;
     std::vector<std::exception_ptr> fouten;
-    std::vector<std::thread> draden;
+    std::vector<std::unique_ptr<LeesDraad>> draden;
     std::mutex m;
     std::condition_variable begin, klaar;
     const std::function<void(int)> *taak = nullptr;
-    quint64 ronde = 0;
-    int bezig = 0;
-    bool stoppen = false;
+    std::atomic<quint64> ronde{0};
+    std::atomic<int> bezig{0};
+    bool stoppen = false; // set before the last round, seen after it
 };
 
 } // namespace
@@ -1926,37 +2048,61 @@ const TekstDeler::Waarde &waardeBijIndex(const std::vector<TekstDeler::Waarde> &
     return lijst[size_t(index)];
 }
 
+// Where whole records begin: the start of every stap-th one and, last, where
+// the last one ends. Only the starts where a piece of records may begin are
+// kept, so that finding them writes little (a list read by many threads is
+// cut at every 64th record at most).
+struct RecordBegin {
+    qint64 stap = 1;
+    std::vector<qsizetype> begin;
+    // Where record r (a multiple of stap, or the number of records) begins.
+    qsizetype operator()(qint64 r) const { return begin[size_t((r + stap - 1) / stap)]; }
+    qsizetype eind() const { return begin.back(); }
+    // Where piece s of stukken ends, of m records cut at the kept starts.
+    qint64 grens(qint64 m, qint64 s, qint64 stukken) const
+    {
+        const qint64 groepen = (m + stap - 1) / stap;
+        return std::min(m, stap * (groepen * s / stukken));
+    }
+};
+
 // Whole records lie in the bytes at p (voorraad of them) from record i on:
-// how many (up to n) and where each begins (begin holds one more: where the
-// last ends). A record is vast bytes whose last two give the number of
-// bytes after them (0 or below: none).
-qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizetype vast, std::vector<qsizetype> &begin)
+// how many (up to n) and where they begin (see RecordBegin). A record is
+// vast bytes whose last two give the number of bytes after them (0 or
+// below: none).
+qint64 telRecords(const char *p, qsizetype voorraad, qint64 i, qint64 n, qsizetype vast, RecordBegin &begin)
 {
-    begin.clear();
+    begin.begin.clear();
+    // Room for as many kept starts as there can be.
+    begin.begin.reserve(size_t(std::min<qint64>(n - i, voorraad / std::max<qsizetype>(vast, 1)) / begin.stap + 2));
     qsizetype q = 0;
     qint64 k = i;
+    qint64 totStart = 1; // records until the next kept start
     while (k < n && voorraad - q >= vast) {
         const qsizetype grootte = vast + std::max<qsizetype>(qFromLittleEndian<qint16>(p + q + vast - 2), 0);
         if (voorraad - q < grootte)
             break;
-        begin.push_back(q);
+        if (--totStart == 0) {
+            begin.begin.push_back(q);
+            totStart = begin.stap;
+        }
         q += grootte;
         ++k;
     }
-    begin.push_back(q);
+    begin.begin.push_back(q);
     return k - i;
 }
 
 // Where the records of one buffer of the read-ahead lie: from p on, lengte
 // bytes (from byte plek of the file), record eerste and the m records after
-// it whole, each beginning at p + begin[k] (see telRecords).
+// it whole (see RecordBegin).
 struct RecordStuk {
     const char *p = nullptr;
     qint64 plek = 0;
     qsizetype lengte = 0;
     qint64 eerste = 0;
     qint64 m = 0;
-    std::vector<qsizetype> begin;
+    RecordBegin begin;
 };
 
 // Three buffers of the file read ahead by the threads themselves, a part
@@ -2039,8 +2185,6 @@ public:
         s.plek = plek(b) - restBytes;
         s.lengte = restBytes + geldig(b);
         s.eerste = eerste;
-        // Room for as many starts as there can be (pages untouched until used).
-        s.begin.reserve(size_t(std::min<qint64>(n - eerste, s.lengte / std::max<qsizetype>(vast, 1)) + 1));
         s.m = telRecords(p, s.lengte, eerste, n, vast, s.begin);
     }
 
@@ -2101,16 +2245,22 @@ struct Delers {
     std::unique_ptr<Vooruit> vooruit;
     std::array<RecordStuk, 2> stukken;
     int aantal() const { return int(deler.size()); }
-    // The most pieces a stretch is cut into: a few per thread, so that a
-    // thread the system holds up keeps little of the work waiting.
-    int maxStukken() const { return 4 * aantal(); }
+    // The most pieces a stretch is cut into: many per thread, so that the
+    // threads finish a stretch at nearly the same moment (each waits for the
+    // last piece), and a thread the system holds up keeps little of the work
+    // waiting.
+    int maxStukken() const { return 16 * aantal(); }
+    // How many records lie between the starts kept for cutting them into
+    // pieces: a piece takes at least four times as many.
+    qint64 stap() const { return std::max<qint64>(1, minPerDeel / 4); }
 
     // m things cut into pieces that the threads take one after another:
     // doeStuk(first, end, thread, piece) for each. What a piece throws is
     // thrown again once all are done: that of the first piece that threw
-    // (the pieces after it are left).
+    // (the pieces after it are left). Records are cut only where begin kept
+    // a start.
     template <typename DoeStuk>
-    void verdeel(qint64 m, DoeStuk doeStuk)
+    void verdeel(qint64 m, DoeStuk doeStuk, const RecordBegin *begin = nullptr)
     {
         const int stukken = int(std::clamp<qint64>(m / std::max<qint64>(minPerDeel, 1), 1, maxStukken()));
         std::atomic<int> volgende{0};
@@ -2120,7 +2270,10 @@ struct Delers {
                 if (fouten.voorbij(s))
                     continue;
                 try {
-                    doeStuk(m * s / stukken, m * (s + 1) / stukken, t, s);
+                    if (begin)
+                        doeStuk(begin->grens(m, s, stukken), begin->grens(m, s + 1, stukken), t, s);
+                    else
+                        doeStuk(m * s / stukken, m * (s + 1) / stukken, t, s);
                 } catch (...) {
                     fouten.noteer(s);
                 }
@@ -2162,12 +2315,13 @@ qint64 leesRecordsVooruit(BinLezer &l, const BinPlekBron &bron, qint64 i, qint64
         });
     }
     RecordStuk &nu = delers.stukken[0], &straks = delers.stukken[1];
+    nu.begin.stap = straks.begin.stap = delers.stap();
     v.zoek(nu, 0, nullptr, 0, i, n, vast);
     int a = 0;              // the buffer of nu
     qint64 plekNa = nu.plek; // where record i begins in the file
     while (nu.m >= drempel) {
         const int b = (a + 1) % 3, c = (a + 2) % 3;
-        const qsizetype bytes = nu.begin.back();
+        const qsizetype bytes = nu.begin.eind();
         const qint64 m = nu.m;
         // On to the next buffer only from a full one, and where records
         // remain and the file goes on; the one after it is read meanwhile.
@@ -2192,8 +2346,8 @@ qint64 leesRecordsVooruit(BinLezer &l, const BinPlekBron &bron, qint64 i, qint64
                 if (fouten.voorbij(s))
                     continue;
                 try {
-                    const qint64 van = m * s / stukken, tot = m * (s + 1) / stukken;
-                    const qsizetype pa = nu.begin[size_t(van)], pb = nu.begin[size_t(tot)];
+                    const qint64 van = nu.begin.grens(m, s, stukken), tot = nu.begin.grens(m, s + 1, stukken);
+                    const qsizetype pa = nu.begin(van), pb = nu.begin(tot);
                     BinLezer deel(QByteArray::fromRawData(nu.p + pa, pb - pa));
                     TekstDeler &deler = *delers.deler[size_t(t)];
                     deler.naDeze = naRondeBytes + (bytes - pb) / delen;
@@ -2244,7 +2398,8 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
     // A stretch at a time: bytes in memory are given back between stretches.
     constexpr qsizetype stuk = qsizetype(4) << 20;
     const int delen = delers.aantal();
-    std::vector<qsizetype> begin;
+    RecordBegin begin;
+    begin.stap = delers.stap();
     qint64 i = 0;
     if (const BinPlekBron *bron = l.plekBron(); bron && n >= delers.minPerDeel * delen)
         i = leesRecordsVooruit(l, *bron, i, n, vast, delers, leesEen, naRonde);
@@ -2262,17 +2417,17 @@ void leesRecords(BinLezer &l, qint64 n, qsizetype vast, Delers &delers, const ch
             naRonde();
             continue;
         }
-        const qsizetype bytes = begin.back();
+        const qsizetype bytes = begin.eind();
         const qsizetype naRondeBytes = (l.over() - bytes) / delen;
         delers.verdeel(m, [&](qint64 van, qint64 tot, int t, int stuk) {
-            const qsizetype a = begin[size_t(van)], b = begin[size_t(tot)];
+            const qsizetype a = begin(van), b = begin(tot);
             BinLezer deel(QByteArray::fromRawData(p + a, b - a));
             TekstDeler &deler = *delers.deler[size_t(t)];
             deler.naDeze = naRondeBytes + (bytes - b) / delen;
             for (qint64 j = van; j < tot; ++j)
                 leesEen(deel, i + j, t, stuk);
             deler.naDeze = 0;
-        });
+        }, &begin);
         l.neem(bytes, wat);
         i += m;
         naRonde();
@@ -2293,8 +2448,7 @@ public:
     Opbouw &operator=(const Opbouw &) = delete;
     ~Opbouw()
     {
-        for (std::thread &d : draden)
-            d.join();
+        draden.clear(); // each joined
     }
     void voegToe(std::function<void()> taak, int baan)
     {
@@ -2308,7 +2462,7 @@ public:
         for (const Taak &t : taken)
             banen = std::max(banen, t.baan + 1);
         for (int b = 0; b < banen; ++b)
-            draden.emplace_back([this, b] {
+            draden.push_back(std::make_unique<LeesDraad>([this, b] {
                 for (Taak &t : taken) {
                     if (t.baan != b)
                         continue;
@@ -2320,7 +2474,7 @@ public:
                     t.klaar.store(true);
                     t.klaar.notify_all();
                 }
-            });
+            }));
     }
     void klaar(size_t k)
     {
@@ -2338,31 +2492,48 @@ private:
         std::atomic<bool> klaar{false};
     };
     std::deque<Taak> taken; // never moved once added
-    std::vector<std::thread> draden;
+    std::vector<std::unique_ptr<LeesDraad>> draden;
 };
 
-// Room for n values in v, its pages taken by the threads at once; the values
-// themselves are made by opbouw (which then has one array more to make), or
-// here when there is none.
+// Room for n values in v; the values themselves are made by opbouw (which
+// then has one array more to make), or here when there is none. With
+// opbouw, the stretches of memory the values will fill are added to
+// stukken, for haalBinnen to take their pages first.
 template <typename V>
-void maakRuimte(V &v, qint64 n, Delers &delers, Opbouw *opbouw = nullptr, int baan = 0)
+void maakRuimte(V &v, qint64 n, Opbouw *opbouw = nullptr, int baan = 0,
+                std::vector<std::pair<char *, qsizetype>> *stukken = nullptr)
 {
     v.reserve(LijstDocument::ruimteVoor(n));
-    if (delers.ploeg) {
-        std::vector<std::pair<char *, qsizetype>> stukken;
-        v.voorRuimte(qsizetype(n), [&stukken](char *p, qsizetype bytes) { stukken.emplace_back(p, bytes); });
-        const int delen = delers.aantal();
-        delers.ploeg->doe([&](int t) {
-            for (const auto &[data, bytes] : stukken) {
-                const qsizetype van = bytes * t / delen, tot = bytes * (t + 1) / delen;
-                HaalPaginasBinnen(data + van, tot - van);
-            }
-        });
-    }
+    if (stukken)
+        v.voorRuimte(qsizetype(n), [stukken](char *p, qsizetype bytes) { stukken->emplace_back(p, bytes); });
     if (opbouw)
         opbouw->voegToe([&v, n] { v.resize(n); }, baan);
     else
         v.resize(n);
+}
+
+// Takes the pages of the given stretches of memory from the system, the
+// threads together in one round: each takes a large page's worth at a time
+// (never two threads within one large page, which the system fills whole),
+// after eerst(thread).
+template <typename Eerst>
+void haalBinnen(Delers &delers, const std::vector<std::pair<char *, qsizetype>> &stukken, Eerst eerst)
+{
+    constexpr quintptr pagina = quintptr(2) << 20;
+    std::vector<std::pair<char *, qsizetype>> delen;
+    for (const auto &[data, bytes] : stukken) {
+        for (char *p = data, *eind = data + bytes; p < eind;) {
+            char *tot = std::min(eind, reinterpret_cast<char *>((quintptr(p) + pagina) & ~(pagina - 1)));
+            delen.emplace_back(p, tot - p);
+            p = tot;
+        }
+    }
+    std::atomic<size_t> volgende{0};
+    delers.ploeg->doe([&](int t) {
+        eerst(t);
+        for (size_t k; (k = volgende.fetch_add(1, std::memory_order_relaxed)) < delen.size();)
+            HaalPaginasBinnen(delen[k].first, delen[k].second);
+    });
 }
 
 // Values of fixed size (grootte bytes), n of them, value i read by
@@ -2447,7 +2618,7 @@ void leesExtraKolommen(Lezing &z, qint64 n, Delers &delers, Opbouw *opbouw)
         if (opbouw)
             opbouw->klaar(volgende++);
         else
-            maakRuimte(uit, n, delers);
+            maakRuimte(uit, n);
     };
     for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
         if (!d.kolommen.kolomBestaat[size_t(code)])
@@ -2514,40 +2685,55 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
         draden = int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 8));
         delers.minPerDeel = 256;
     }
-    if (draden > 1)
-        delers.ploeg = std::make_unique<Ploeg>(draden);
-    // The first thread's texts go into large blocks on large pages, as when
-    // one thread reads; the other threads' into blocks of a few megabytes,
-    // also on large pages (a block of a megabyte from the heap takes a fault
-    // every small page), and a smaller table. What each builder leaves unused
-    // at the end of its last block goes back to the system when it ends.
-    for (int t = 0; t < draden; ++t) {
-        delers.deler.push_back(std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096)));
-        if (t > 0)
-            delers.deler.back()->grens = qsizetype(3) << 20;
-    }
-    // The VAT percentages of each piece of a stretch apart, taken over in the
-    // order of the pieces.
-    for (int s = 0; s < delers.maxStukken(); ++s)
-        delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
     // With several threads, every array gets its room at once, and its values
     // are made on a thread of their own while the arrays before it are read;
     // the entries' on a second one, from the start.
     std::optional<Opbouw> opbouw;
-    if (delers.ploeg) {
+    std::vector<std::pair<char *, qsizetype>> ruimte;
+    if (draden > 1) {
         opbouw.emplace();
         for (int code = kExtraBedrag1; code <= kExtraTekst3; ++code) {
             if (!d.kolommen.kolomBestaat[size_t(code)])
                 continue;
             if (code <= kExtraBedrag3)
-                maakRuimte(d.rekExtraBedrag[size_t(code - kExtraBedrag1)], n, delers, &*opbouw);
+                maakRuimte(d.rekExtraBedrag[size_t(code - kExtraBedrag1)], n, &*opbouw, 0, &ruimte);
             else if (isExtraLijst(code))
-                maakRuimte(d.rekExtraLijst[size_t(code - kExtraLijst1)], n, delers, &*opbouw);
+                maakRuimte(d.rekExtraLijst[size_t(code - kExtraLijst1)], n, &*opbouw, 0, &ruimte);
             else
-                maakRuimte(d.rekExtraTekst[size_t(code - kExtraTekst1)], n, delers, &*opbouw);
+                maakRuimte(d.rekExtraTekst[size_t(code - kExtraTekst1)], n, &*opbouw, 0, &ruimte);
         }
-        maakRuimte(d.rekeningen, n, delers, &*opbouw, 1); // the largest, from the start
+        maakRuimte(d.rekeningen, n, &*opbouw, 1, &ruimte); // the largest, from the start
+        delers.ploeg = std::make_unique<Ploeg>(draden);
+    }
+    // The first thread's texts go into large blocks on large pages, as when
+    // one thread reads; the other threads' into blocks of a few megabytes,
+    // also on large pages (a block of a megabyte from the heap takes a fault
+    // every small page), and a smaller table. What each builder leaves unused
+    // at the end of its last block goes back to the system when it ends.
+    // With threads, each makes its own (its table's pages too).
+    const auto maakDeler = [&](int t) {
+        delers.deler[size_t(t)] = std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096));
+        if (t > 0)
+            delers.deler[size_t(t)]->grens = qsizetype(3) << 20;
+    };
+    delers.deler.resize(size_t(draden));
+    // The VAT percentages of each piece of a stretch apart, taken over in the
+    // order of the pieces.
+    for (int s = 0; s < delers.maxStukken(); ++s)
+        delers.percentages.push_back(std::make_unique<PercentageVerzamelaar>(decimaalTeken));
+    // The arrays' pages, taken by the reading threads together before the
+    // values are made (one thread taking them as it writes would take a
+    // fault at every small page where there are no large ones).
+    if (delers.ploeg) {
+        const int gemaakt = delers.ploeg->aantal(); // the system may have made fewer threads
+        haalBinnen(delers, ruimte, [&](int t) {
+            for (int k = t; k < draden; k += gemaakt)
+                maakDeler(k);
+        });
         opbouw->start();
+    } else {
+        for (int t = 0; t < draden; ++t)
+            maakDeler(t);
     }
     leesExtraKolommen(z, n, delers, opbouw ? &*opbouw : nullptr);
     for (int t = 0; t < draden; ++t)
@@ -2557,7 +2743,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     if (opbouw)
         opbouw->klaar(size_t(std::count(k.kolomBestaat.begin() + kExtraBedrag1, k.kolomBestaat.begin() + kExtraTekst3 + 1, true)));
     else
-        maakRuimte(uit, n, delers);
+        maakRuimte(uit, n);
     // An entry's fields before its description's bytes: where that many bytes
     // are left, they are checked once and read in place (the values are checked
     // in the same order as field by field).
@@ -2602,6 +2788,18 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             percentages.neemOver(*p);
     });
     z.g.percentages = percentages.teksten;
+    // What the reading leaves (each thread's text sharer, whose end gives
+    // back the room its blocks did not fill, and the read-ahead's buffers)
+    // ended by the threads together rather than one after another here.
+    if (delers.ploeg) {
+        const int gemaakt = delers.ploeg->aantal();
+        delers.ploeg->doe([&](int t) {
+            if (t == gemaakt - 1)
+                delers.vooruit.reset();
+            for (int k = t; k < draden; k += gemaakt)
+                delers.deler[size_t(k)].reset();
+        });
+    }
 }
 
 // Overview choices, filter, sort item, save date, overview check boxes and direction.

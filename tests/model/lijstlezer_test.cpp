@@ -300,6 +300,43 @@ TEST(LijstLezer, ReadAheadMeetsDamageShortFilesAndFailuresInOrder)
     }
 }
 
+TEST(LijstLezer, ALongListReadByItsOwnThreadsGivesWhatReadingInOrderGives)
+{
+    // Long enough that the reader chooses its threads itself and cuts the
+    // records into pieces only at some of their starts: the list, or the
+    // message of the first fault, is that of reading in order, through the
+    // read-ahead (large buffers) and through the reader's own buffer.
+    LijstDocument doc = langeLijst(0);
+    const qint32 n = 100003;
+    for (qint32 i = 0; i < n; ++i)
+        doc.rekeningen.append(rekening(45000 + i % 900, quint8(i % 2), i % 3 ? "Rent" : "Car",
+                                       QStringLiteral("p%1").arg(i).repeated(i % 5), 1000 * i, i % 9 ? 1000 * i : 0));
+    for (qint32 i = 0; i < n; ++i) {
+        doc.extraBedragPlek(0, i) = i;
+        doc.extraTekstPlek(0, i) = QStringLiteral("t%1").arg(i % 7).repeated(i % 3);
+    }
+    const QByteArray goed = LijstNaarBytes(doc, taal, opslagDatum, 0);
+    const qsizetype eersteTekst = goed.indexOf(codeerBytes(QByteArray("t1")));
+    ASSERT_GT(eersteTekst, 0);
+    QList<qsizetype> plekken{-1}; // -1: undamaged
+    for (int k = 0; k < 4; ++k)
+        plekken.append(eersteTekst + (goed.size() - eersteTekst) * (2 * k + 1) / 8);
+    for (const qsizetype pos : plekken) {
+        for (const char waarde : {char(0xFF), char(0x02)}) {
+            QByteArray b = goed;
+            if (pos >= 0)
+                b[pos] = waarde;
+            SCOPED_TRACE(testing::Message() << pos << " " << int(waarde));
+            const Uitkomst inVolgorde = leesHeel(b, 1);
+            for (const qsizetype venster : {qsizetype(1) << 20, qsizetype(64) << 10}) {
+                BinLezer l = opPlek(b, venster);
+                verwachtZelfdeUitkomst(leesDoor(l), inVolgorde);
+            }
+            if (pos < 0)
+                break;
+        }
+    }
+}
+
 } // namespace
 } // namespace ab
-
