@@ -143,14 +143,6 @@ void BM_Opslaan(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
-// The processor time of all the process's threads so far, in seconds.
-double procesCpu()
-{
-    struct rusage r;
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
-}
-
 // The minor page faults of the process so far.
 double procesFouten()
 {
@@ -165,7 +157,7 @@ void BM_Codeer(benchmark::State &state)
     Proef &p = proef(state.range(0));
     const LijstDocument &doc = lijstVoor(p, state.range(1));
     qint64 bytes = 0;
-    const double cpuVoor = procesCpu(), foutenVoor = procesFouten();
+    const double cpuVoor = processorTijd(), foutenVoor = procesFouten();
     for (auto _ : state) {
         bytes = 0;
         SchrijfLijst(doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
@@ -174,7 +166,7 @@ void BM_Codeer(benchmark::State &state)
         });
     }
     const double keer = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["all_threads_cpu_ns_per_entry"] = (procesCpu() - cpuVoor) * 1e9 / keer / aantalRekeningen;
+    state.counters["all_threads_cpu_ns_per_entry"] = (processorTijd() - cpuVoor) * 1e9 / keer / aantalRekeningen;
     state.counters["page_faults"] = (procesFouten() - foutenVoor) / keer;
     state.SetBytesProcessed(state.iterations() * bytes);
 }
@@ -185,7 +177,7 @@ void BM_CodeerDraden(benchmark::State &state)
     Proef &p = proef(state.range(0));
     const LijstDocument &doc = lijstVoor(p, state.range(1));
     qint64 bytes = 0;
-    const double cpuVoor = procesCpu();
+    const double cpuVoor = processorTijd();
     for (auto _ : state) {
         bytes = 0;
         SchrijfLijst(doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
@@ -194,7 +186,7 @@ void BM_CodeerDraden(benchmark::State &state)
         }, false, int(state.range(2)));
     }
     state.counters["all_threads_cpu_ns_per_entry"] =
-        (procesCpu() - cpuVoor) * 1e9 / double(std::max<benchmark::IterationCount>(1, state.iterations())) / aantalRekeningen;
+        (processorTijd() - cpuVoor) * 1e9 / double(std::max<benchmark::IterationCount>(1, state.iterations())) / aantalRekeningen;
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
