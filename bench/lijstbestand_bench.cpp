@@ -143,12 +143,21 @@ void BM_Opslaan(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * p.grootte);
 }
 
+// The minor page faults of the process so far.
+double procesFouten()
+{
+    struct rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_minflt);
+}
+
 // The encoding alone: the bytes made and handed to an afvoer that drops them.
 void BM_Codeer(benchmark::State &state)
 {
     Proef &p = proef(state.range(0));
     const LijstDocument &doc = lijstVoor(p, state.range(1));
     qint64 bytes = 0;
+    const double cpuVoor = processorTijd(), foutenVoor = procesFouten();
     for (auto _ : state) {
         bytes = 0;
         SchrijfLijst(doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
@@ -156,6 +165,28 @@ void BM_Codeer(benchmark::State &state)
             bytes += n;
         });
     }
+    const double keer = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["all_threads_cpu_ns_per_entry"] = (processorTijd() - cpuVoor) * 1e9 / keer / aantalRekeningen;
+    state.counters["page_faults"] = (procesFouten() - foutenVoor) / keer;
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+// The same on a given number of threads (1: the single-threaded encoder).
+void BM_CodeerDraden(benchmark::State &state)
+{
+    Proef &p = proef(state.range(0));
+    const LijstDocument &doc = lijstVoor(p, state.range(1));
+    qint64 bytes = 0;
+    const double cpuVoor = processorTijd();
+    for (auto _ : state) {
+        bytes = 0;
+        SchrijfLijst(doc, p.taal, 45000, 0, nullptr, [&bytes](const char *b, qsizetype n) {
+            benchmark::DoNotOptimize(b);
+            bytes += n;
+        }, false, int(state.range(2)));
+    }
+    state.counters["all_threads_cpu_ns_per_entry"] =
+        (processorTijd() - cpuVoor) * 1e9 / double(std::max<benchmark::IterationCount>(1, state.iterations())) / aantalRekeningen;
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
@@ -316,6 +347,7 @@ BENCHMARK(BM_OpslaanBasis)->Apply(perSoort);
 BENCHMARK(BM_OpslaanBasisVeilig)->Apply(perSoort);
 BENCHMARK(BM_Opslaan)->Apply(perSoortEnLijst);
 BENCHMARK(BM_Codeer)->Apply(perSoortEnLijst);
+BENCHMARK(BM_CodeerDraden)->ArgNames({"realistic", "opened", "threads"})->ArgsProduct({{0, 1}, {0, 1}, {1, 4}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenenBasis)->Apply(perSoortEnHint);
 BENCHMARK(BM_Openen)->Apply(perSoortEnHint);
 

@@ -110,8 +110,9 @@ public:
     CsvTabel csvVelden;   // rows, columns, separator and the field texts
 
     // The converted rows, one element per line of the file (the data rows
-    // from csvEersteRij on are filled). The driver takes the date and text
-    // columns straight into csvRekeningen, the other columns through these.
+    // from csvEersteRij on are filled). The driver takes the fixed fields
+    // into csvRekeningen (kinds and amounts through arrays of its own), the
+    // extra columns through these.
     QVector<Datum> csvDatums;
     QVector<quint8> csvSoort;  // 0 income, 1 expenses
     QVector<Tekst> csvSubcategorie, csvOmschrijving;

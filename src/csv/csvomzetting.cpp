@@ -12,9 +12,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <future>
 #include <memory>
 #include <new>
+#include <span>
+#include <system_error>
 
 namespace ab {
 
@@ -163,6 +166,9 @@ namespace {
 // The dates of short fields read before, by their bytes: a bank's file holds
 // a few hundred distinct dates among a million rows. Each piece of rows keeps
 // its own; a date is read by its pattern only when its bytes are new here.
+// A date is looked for in a few slots from the one its bytes choose, so that
+// the few hundred dates all stay (a slot chosen by the bytes alone would have
+// two dates of one slot push each other out, each read anew most times).
 class DatumGeheugen {
 public:
     bool lees(QByteArrayView v, QStringView patroon, CsvLetters letters, Datum &datum)
@@ -174,25 +180,35 @@ public:
         std::memcpy(&a, v.data(), size_t(std::min<qsizetype>(n, 8)));
         if (n > 8)
             std::memcpy(&b, v.data() + 8, size_t(n - 8));
-        const size_t plek = size_t(((a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(n)) >> 56);
-        Vak &vak = vakken_[plek];
-        if (vak.n == n && vak.a == a && vak.b == b) {
-            datum = vak.datum;
-            return true;
+        const size_t plek = size_t(((a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(n)) >> 54);
+        Vak *vrij = nullptr;
+        for (size_t k = 0; k < zoekLengte; ++k) {
+            Vak &vak = vakken_[(plek + k) & (aantalVakken - 1)];
+            if (vak.n == n && vak.a == a && vak.b == b) {
+                datum = vak.datum;
+                return true;
+            }
+            if (vak.n < 0) {
+                vrij = &vak; // (a date is never kept past a free slot)
+                break;
+            }
         }
         if (!leesDatumVan(v, patroon, letters, datum))
             return false;
-        vak = {a, b, n, datum};
+        // Every slot taken (more dates than the table holds): the first one
+        // gives way.
+        *(vrij ? vrij : &vakken_[plek]) = {a, b, qint32(n), datum};
         return true;
     }
 
 private:
+    static constexpr size_t aantalVakken = 1024, zoekLengte = 4;
     struct Vak {
         quint64 a = 0, b = 0;
-        qsizetype n = -1;
+        qint32 n = -1;
         Datum datum = 0;
     };
-    std::array<Vak, 256> vakken_{};
+    std::array<Vak, aantalVakken> vakken_{};
 };
 
 } // namespace
@@ -254,22 +270,37 @@ quint64 spreiding(const char *b, qsizetype n)
     return h | 1;
 }
 
-// Room for n values of a plain type, not filled, with the large-page hint; a
-// large block comes straight from the system, whose pages are touched only as
-// they are used.
+// Room for n values of a plain type, not filled (nul: reading as zeros). A
+// block of a quarter megabyte or more comes straight from the system on large
+// pages (NieuwGrootBlok), which reads as zeros already: a fresh small page
+// costs a fault of several microseconds at its first touch, far more than
+// writing it, and a million rows' array takes a few faults instead of
+// thousands (one large page, cleared at once, costs less than 64 small ones).
+// Such a block spans at least the few megabytes that take the large-page
+// hint; the pages past its values are never touched and take no memory.
 template <class T>
 struct Ruimte {
-    explicit Ruimte(size_t n, bool nul)
-        : p(static_cast<T *>(nul ? std::calloc(n ? n : 1, sizeof(T)) : std::malloc((n ? n : 1) * sizeof(T))))
+    explicit Ruimte(size_t n, bool nul) : bytes(qsizetype(std::max<size_t>(n, 1) * sizeof(T)))
     {
-        if (!p)
+        if (groot())
+            bytes = std::max(bytes, qsizetype(4) << 20);
+        void *q = groot() ? NieuwGrootBlok(bytes) : nul ? std::calloc(size_t(bytes), 1) : std::malloc(size_t(bytes));
+        if (!q)
             throw std::bad_alloc();
-        GrotePaginasVoor(p, qsizetype(n * sizeof(T)));
+        p = static_cast<T *>(q);
     }
-    ~Ruimte() { std::free(p); }
+    ~Ruimte()
+    {
+        if (groot())
+            GeefGrootBlokTerug(p, bytes);
+        else
+            std::free(p);
+    }
     Ruimte(const Ruimte &) = delete;
     Ruimte &operator=(const Ruimte &) = delete;
     T &operator[](size_t i) { return p[i]; }
+    bool groot() const { return bytes >= qsizetype(1) << 18; }
+    qsizetype bytes;
     T *p;
 };
 
@@ -321,16 +352,39 @@ int aantalStukken(qint64 rijen)
     return int(std::clamp<qint64>(rijen / (1 << 16), 1, 4));
 }
 
-// f(s) for each piece s (0..stukken - 1) at once, the first on this thread.
+// f(s) for each piece s (0..stukken - 1) at once, the first on this thread,
+// as are those for which no thread can be started. Every piece runs, whatever
+// another one throws; the first exception met is thrown on after them all.
 template <class F>
 void samen(int stukken, F f)
 {
     std::vector<std::future<void>> anderen;
-    for (int s = 1; s < stukken; ++s)
-        anderen.push_back(std::async(std::launch::async, f, s));
-    f(0);
+    anderen.reserve(size_t(std::max(stukken, 1)));
+    int hier = stukken; // the pieces from here on run on this thread
+    for (int s = 1; s < stukken; ++s) {
+        try {
+            anderen.push_back(std::async(std::launch::async, f, s));
+        } catch (const std::system_error &) {
+            hier = s;
+            break;
+        }
+    }
+    std::exception_ptr fout;
+    const auto neem = [&fout](auto &&doe) {
+        try {
+            doe();
+        } catch (...) {
+            if (!fout)
+                fout = std::current_exception();
+        }
+    };
+    neem([&] { f(0); });
+    for (int s = hier; s < stukken; ++s)
+        neem([&] { f(s); });
     for (std::future<void> &a : anderen)
-        a.get();
+        neem([&] { a.get(); });
+    if (fout)
+        std::rethrow_exception(fout);
 }
 
 // The rows van..tot - 1 converted by f(a, b), which converts rows a..b - 1
@@ -363,13 +417,14 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
 
 namespace {
 
-// Whether the hashes (0: empty) hold few distinct values.
-bool weinigVerschillend(const std::vector<quint64> &hash)
+// Whether the n hashes (0: empty) hold few distinct values.
+bool weinigVerschillend(const quint64 *hash, size_t n)
 {
-    std::vector<quint64> tabel(std::bit_ceil(hash.size() * 2), 0);
-    const size_t masker = tabel.size() - 1;
+    const size_t vakken = std::bit_ceil(n * 2);
+    Ruimte<quint64> tabel(vakken, true);
+    const size_t masker = vakken - 1;
     size_t verschillend = 0;
-    for (const quint64 h : hash) {
+    for (const quint64 h : std::span(hash, n)) {
         if (!h)
             continue;
         for (size_t p = size_t(h) & masker;; p = (p + 1) & masker) {
@@ -382,7 +437,7 @@ bool weinigVerschillend(const std::vector<quint64> &hash)
             }
         }
     }
-    return verschillend * 16 <= hash.size();
+    return verschillend * 16 <= n;
 }
 
 } // namespace
@@ -428,7 +483,7 @@ public:
     void bekijk();
     void zetHash(qint32 i)
     {
-        if (soort_ == Soort::Veel && size_t(i) >= proef_.size()) {
+        if (soort_ == Soort::Veel && size_t(i) >= proefAantal_) {
             QByteArray buf;
             (*hash_)[size_t(i)] = hashVan(i, buf);
         }
@@ -526,7 +581,8 @@ private:
     // occurrence: only the few repeated rows are written); texts whose hash
     // agrees with another's by their bytes.
     std::optional<Ruimte<quint64>> hash_;
-    std::vector<quint64> proef_; // the first rows' hashes
+    std::optional<Ruimte<quint64>> proef_; // the first rows' hashes
+    size_t proefAantal_ = 0;
     bool bekeken_ = false, hashesGezet_ = false;
     std::optional<Ruimte<qint32>> eerste_;
     // Room for each piece's distinct texts (the most its rows can give), in
@@ -545,16 +601,17 @@ void KolomTeksten<Plek>::bekijk()
     soort_ = Soort::Leeg;
     if (m_ == 0 || kolom_ < 0)
         return;
-    proef_.resize(size_t(std::min<qint32>(m_, 1 << 16)));
-    for (size_t i = 0; i < proef_.size(); ++i)
-        proef_[i] = hashVan(qint32(i), buf_);
-    if (weinigVerschillend(proef_)) {
+    proefAantal_ = size_t(std::min<qint32>(m_, 1 << 16));
+    proef_.emplace(proefAantal_, false);
+    for (size_t i = 0; i < proefAantal_; ++i)
+        (*proef_)[i] = hashVan(qint32(i), buf_);
+    if (weinigVerschillend(proef_->p, proefAantal_)) {
         soort_ = Soort::Weinig;
         return;
     }
     soort_ = Soort::Veel;
     hash_.emplace(size_t(m_), false);
-    std::memcpy(hash_->p, proef_.data(), proef_.size() * sizeof(quint64));
+    std::memcpy(hash_->p, proef_->p, proefAantal_ * sizeof(quint64));
 }
 
 template <class Plek>
@@ -574,8 +631,8 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
         bereidVeel(int(stukken_.size()));
         return;
     }
-    voorbeeld_.resize(proef_.size());
-    proef_ = {};
+    voorbeeld_.resize(proefAantal_);
+    proef_.reset();
     for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
         neemWeinig(i, voorbeeld_[size_t(i)]);
     for (Stuk &s : stukken_)
@@ -654,13 +711,13 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
         QByteArray buf;
         std::vector<qint32> &telling = plek[size_t(s)];
         for (qint32 i = grens(s); i < grens(s + 1); ++i) {
-            if (!hashesGezet_ && size_t(i) >= proef_.size())
+            if (!hashesGezet_ && size_t(i) >= proefAantal_)
                 hash[size_t(i)] = hashVan(i, buf);
             if (const quint64 h = hash[size_t(i)])
                 ++telling[groepVan(h)];
         }
     });
-    proef_ = {};
+    proef_.reset();
     // Where each group begins, and within it where each piece's rows go.
     std::vector<qint32> begin(groepen + 1, 0);
     qint32 samenGeteld = 0;
@@ -819,9 +876,7 @@ void KolomTeksten<Plek>::rondAf()
         Tekst tekst;
     };
     std::vector<std::vector<Erbij>> erbij(stukken_.size());
-    qsizetype aantal = 0;
     for (size_t s = 0; s < stukken_.size(); ++s) {
-        aantal += stukken_[s].aantal;
         for (const auto &[i, plek] : stukken_[s].wacht) {
             Tekst &hier = rij(i);
             const QByteArrayView v = bytesVan(i, buf_);
@@ -847,33 +902,45 @@ void KolomTeksten<Plek>::rondAf()
                 hier = bouwer_.maak(k);
             }
             erbij[s].push_back({plek, hier});
-            ++aantal;
         }
     }
     hash_.reset();
     eerste_.reset();
     if (nieuw_) {
         // The pieces' distinct texts in order, each row that made a text of
-        // its own above at its place among them, the empty text once.
-        nieuw_->reserve(aantal);
-        GrotePaginasVoorRuimte(*nieuw_);
+        // its own above at its place among them, the empty text once (where
+        // the first piece that met it has it): each piece writes its share
+        // of the list, all at once.
+        const int stukken = int(stukken_.size());
+        std::vector<qsizetype> begin(size_t(stukken) + 1, nieuw_->size());
+        std::vector<bool> zonderLeeg(size_t(stukken), false);
         bool leeg = false;
-        for (size_t s = 0; s < stukken_.size(); ++s) {
-            Stuk &stuk = stukken_[s];
+        for (int s = 0; s < stukken; ++s) {
+            const Stuk &stuk = stukken_[size_t(s)];
+            zonderLeeg[size_t(s)] = leeg && stuk.leegPlek >= 0;
+            leeg = leeg || stuk.leegPlek >= 0;
+            begin[size_t(s) + 1] = begin[size_t(s)] + stuk.aantal + qsizetype(erbij[size_t(s)].size())
+                - (zonderLeeg[size_t(s)] ? 1 : 0);
+        }
+        nieuw_->reserve(begin[size_t(stukken)]);
+        GrotePaginasVoorRuimte(*nieuw_);
+        nieuw_->resize(begin[size_t(stukken)]);
+        Tekst *const lijst = nieuw_->data();
+        samen(stukken, [&](int s) {
+            Stuk &stuk = stukken_[size_t(s)];
+            std::vector<Erbij> &hier = erbij[size_t(s)];
+            Tekst *uit = lijst + begin[size_t(s)];
             size_t j = 0;
             for (qsizetype p = 0;; ++p) {
-                for (; j < erbij[s].size() && erbij[s][j].plek == p; ++j)
-                    nieuw_->append(std::move(erbij[s][j].tekst));
+                for (; j < hier.size() && hier[j].plek == p; ++j)
+                    *uit++ = std::move(hier[j].tekst);
                 if (p == stuk.aantal)
                     break;
-                if (p == stuk.leegPlek) {
-                    if (leeg)
-                        continue;
-                    leeg = true;
-                }
-                nieuw_->append(stuk.bouwer->nogEens((*delen_)[size_t(stuk.begin + p)]));
+                if (p == stuk.leegPlek && zonderLeeg[size_t(s)])
+                    continue;
+                *uit++ = stuk.bouwer->nogEens((*delen_)[size_t(stuk.begin + p)]);
             }
-        }
+        });
     }
     delen_.reset();
     stukken_.clear();
@@ -1194,10 +1261,20 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     const qint32 n = csvAantalRijen();
     const qint32 m = std::max(n - csvEersteRij, 0);
     csvRekeningen = {};
-    // A new list takes the entries as they are, with room to grow.
+    // The entries' room, taken on a thread of its own meanwhile with its
+    // pages from the system (a new list takes the entries as they are, with
+    // room to grow). The entries are made where they stand by the pieces
+    // below, each once.
     auto rekeningen = std::async(std::launch::async, [this, m] {
         csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
-        csvRekeningen.resize(m);
+        // A large page at a time: taking pages holds the memory map, and
+        // another thread that takes room from the system (as the conversion
+        // does meanwhile) waits for that to end.
+        csvRekeningen.voorRuimte(m, [](char *p, qsizetype bytes) {
+            constexpr qsizetype stap = qsizetype(2) << 20;
+            for (qsizetype k = 0; k < bytes; k += stap)
+                HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
+        });
     });
     // (Every way out waits for it: the future's end does.)
 
@@ -1220,9 +1297,21 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         oms.zetHash(r - csvEersteRij);
     };
 
-    const bool ok = k.apart ? LeesBedragenApart(c[4], c[5]) && (!csvZakelijk || LeesBedragenExclApart(c[6], c[7]))
-                            : LeesCategorieen(c[1]) && leesBedragKolom(c[4], rijPlek(csvBedrag, n), hashes)
-            && (!csvZakelijk || LeesBedragenExcl(c[6]));
+    // The kinds and amounts of the rows, in arrays of the driver's own (taken
+    // from the system, see Ruimte).
+    Ruimte<quint8> soorten(size_t(n), false);
+    Ruimte<Bedrag> bedragen(size_t(n), false);
+    std::optional<Ruimte<Bedrag>> exclBedragen;
+    if (csvZakelijk)
+        exclBedragen.emplace(size_t(n), false);
+    const RijPlek<quint8> soortPlek{soorten.p};
+    const RijPlek<Bedrag> bedragPlek{bedragen.p};
+    const RijPlek<Bedrag> exclPlek{exclBedragen ? exclBedragen->p : nullptr};
+    const auto niets = [](qint32) {};
+    const bool ok = k.apart
+        ? leesApart(c[4], c[5], bedragPlek, soortPlek) && (!csvZakelijk || leesApart(c[6], c[7], exclPlek, soortPlek))
+        : leesCategorieen(c[1], soortPlek) && leesBedragKolom(c[4], bedragPlek, hashes)
+            && (!csvZakelijk || leesBedragKolom(c[6], exclPlek, niets));
     if (!ok || (c[0] >= 0 && !vraagDatumPatroon(c[0])))
         return false;
     if (!k.apart) {
@@ -1239,13 +1328,14 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         omsKlaar.get();
     }
     rekeningen.get();
+    csvRekeningen.groeiOngevuld(m);
 
     const Datum nu = c[0] < 0 ? uitQDateTime(omg_->nu()) : 0;
     const QStringView patroon = omg_->csvDatumFormaat;
     const CsvLetters letters = datumLetters();
-    const quint8 *soort = csvSoort.constData();
-    const Bedrag *bedrag = csvBedrag.constData();
-    const Bedrag *excl = csvZakelijk ? csvBedragExcl.constData() : nullptr;
+    const quint8 *soort = soorten.p;
+    const Bedrag *bedrag = bedragen.p;
+    const Bedrag *excl = exclBedragen ? exclBedragen->p : nullptr;
     // A date from the field's own bytes where they read as Latin-1, else from its text.
     const auto leesDatum = [&](DatumGeheugen &datums, qint32 r, int kolom, Datum &datum) {
         bool enkel = true;
@@ -1260,19 +1350,24 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         qint32 eerste = tot;
         auto x = csvRekeningen.loper();
         DatumGeheugen datums;
-        for (qint32 i = van; i < tot; ++i) {
-            const qint32 r = csvEersteRij + i;
-            Rekening &e = x[i];
-            if (c[0] < 0)
-                e.rekDatum = nu;
-            else if (!leesDatum(datums, r, c[0], e.rekDatum) && eerste == tot)
-                eerste = i;
-            e.rekCategorie = soort[r];
-            e.rekBedrag = bedrag[r];
-            if (excl)
-                e.rekBedragExcl = excl[r];
-            subs.maak(s, van, i);
-            oms.maak(s, van, i);
+        qint32 i = van;
+        try {
+            for (; i < tot; ++i) {
+                const qint32 r = csvEersteRij + i;
+                Rekening &e = *new (&x[i]) Rekening{0, soort[r], {}, {}, bedrag[r], excl ? excl[r] : 0};
+                if (c[0] < 0)
+                    e.rekDatum = nu;
+                else if (!leesDatum(datums, r, c[0], e.rekDatum) && eerste == tot)
+                    eerste = i;
+                subs.maak(s, van, i);
+                oms.maak(s, van, i);
+            }
+        } catch (...) {
+            // The piece's other entries made empty, so that the array holds
+            // only entries that were made.
+            for (qint32 j = i + 1; j < tot; ++j)
+                new (&x[j]) Rekening;
+            throw;
         }
         fout[size_t(s)] = eerste;
     });

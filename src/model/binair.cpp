@@ -242,6 +242,15 @@ void BinSchrijver::sluit()
     }
 }
 
+void BinSchrijver::geefBlokAf(const char *b, qsizetype n)
+{
+    Q_ASSERT(afvoer);
+    if (pos > 0)
+        geefAf();
+    if (n > 0)
+        afvoer(b, n);
+}
+
 void BinSchrijver::schrijfBytes(const char *b, qsizetype n)
 {
     if (n > 0)

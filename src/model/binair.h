@@ -201,6 +201,11 @@ public:
     // Hands the bytes still in the buffer to the afvoer (with houdtVast,
     // then the last call).
     void sluit();
+    // With an afvoer: hands the bytes still in the buffer to it, then the n
+    // bytes at b, a block filled elsewhere (with houdtVast the afvoer may go
+    // on using it as it would one of the writer's own blocks).
+    void geefBlokAf(const char *b, qsizetype n);
+    bool houdtBlokkenVast() const { return houdtVast; }
 
     // Without an afvoer: the bytes written so far.
     const QByteArray &data() const { return buf; }

@@ -256,6 +256,16 @@ inline void haalVoor(const void *p)
 #endif
 }
 
+// The same for the bytes of a text, its first and its last (which may lie
+// in the next cache line).
+inline void haalVoor(const Tekst &t)
+{
+    const QByteArrayView a = t.ansi();
+    haalVoor(t.constData());
+    if (a.size() > 1)
+        haalVoor(a.data() + a.size() - 1);
+}
+
 // Calls f(i, entry i, later) for the first n entries in order, a stretch at a
 // time (those side by side in memory); later is the entry vooruit places on
 // when it lies in the same stretch (to be fetched ahead), else null.
@@ -278,7 +288,7 @@ inline void elkeRekening(const RekeningRij &rekeningen, qint32 n, qsizetype voor
 
 // How far ahead the walks over the entries fetch the bytes of their texts,
 // which lie elsewhere in memory.
-constexpr qsizetype vooruit = 16;
+constexpr qsizetype vooruit = 32;
 
 // A quick spread of n bytes over 64 bits, for the table of distinct values.
 quint64 waardeSpreiding(const char *b, qsizetype n)
@@ -327,21 +337,12 @@ inline bool gelijk(QByteArrayView a, QByteArrayView b)
     return n == 0 || std::memcmp(a.data(), b.data(), size_t(n)) == 0;
 }
 
-// The distinct values of one text field over all entries, ordered as the entry
-// pane's sorted choice list holds them (alphabetically without regard to
-// case; equal ones in order of first use), and each entry's index into them.
-struct WaardeIndex {
-    QStringList waarden;
-    std::unique_ptr<qint16[]> plaats; // [entry] -> the place of its value in waarden
-
-    qint16 index(qsizetype e) const { return plaats[size_t(e)]; }
-};
-
 // Numbers the values of one text field in order of first use, over the
-// entries handed to it in order: eerste[e] is the number of entry e's value.
-// Several of them may each take a stretch of the entries, and the first then
-// takes over what the others met (neemOver), stretch by stretch in order, so
-// that the numbers are those of one walk over all entries.
+// entries handed to it in increasing order: eerste[e] is the number of entry
+// e's value. Several of them may each take their own entries (one a thread),
+// each noting where it met each value first; one more then takes over what
+// they all met in order of those first uses (neemOver), so that its numbers
+// are those of one walk over all entries.
 class WaardeVerzamelaar {
 public:
     WaardeVerzamelaar(qint16 *eerste, const char *wat) : wat(wat), eerste(eerste), tabel(256, -1) {}
@@ -349,16 +350,12 @@ public:
     WaardeVerzamelaar &operator=(const WaardeVerzamelaar &) = delete;
 
     qsizetype aantal() const { return volgorde.size(); }
-
-    // The values another one met, in its order of first use, numbered here:
-    // [its number] -> the number here.
-    std::vector<qint16> neemOver(const WaardeVerzamelaar &ander)
+    // The entry where value id was met first.
+    qint32 eersteGebruik(qsizetype id) const { return gebruik[size_t(id)]; }
+    // The number here of value id of another one (met first at entry e).
+    qint16 neemOver(const WaardeVerzamelaar &ander, qsizetype id, qint32 e)
     {
-        std::vector<qint16> nummer;
-        nummer.reserve(size_t(ander.volgorde.size()));
-        for (const Tekst &t : ander.volgorde)
-            nummer.push_back(zoek(t));
-        return nummer;
+        return zoek(ander.volgorde[id], e);
     }
 
     // The value of entry e (entries in order).
@@ -375,7 +372,7 @@ public:
             eerste[size_t(e)] = vak.id;
             return;
         }
-        const qint16 id = zoek(v);
+        const qint16 id = zoek(v, qint32(e));
         eerste[size_t(e)] = id;
         vak = {adres, quint32(n), id};
     }
@@ -404,42 +401,88 @@ public:
     }
 
 private:
-    // The number of a value: the one it had when met before, or the next.
-    qint16 zoek(const Tekst &v)
+    // The number of a value (met at entry e): the one it had when met
+    // before, or the next.
+    qint16 zoek(const Tekst &v, qint32 e)
     {
         if (!v.isAnsi() && !v.isEmpty()) {
             // A text kept as a QString (rare): its own table.
             if (auto it = anders.constFind(v); it != anders.constEnd())
                 return it.value();
-            const qint16 id = nieuw(v, 0);
+            const qint16 id = nieuw(v, Sleutel{}, e);
             anders.insert(v, id);
             return id;
         }
         const QByteArrayView b = v.ansi();
-        const quint64 h = waardeSpreiding(b.data(), b.size());
+        const Sleutel k = sleutel(b);
         const size_t masker = tabel.size() - 1;
-        for (size_t i = size_t(h) & masker;; i = (i + 1) & masker) {
+        for (size_t i = size_t(k.h) & masker;; i = (i + 1) & masker) {
             const qint16 id = tabel[i];
             if (id < 0) {
-                const qint16 n = nieuw(v, h);
+                const qint16 n = nieuw(v, k, e);
                 tabel[i] = n;
                 if (2 * volgorde.size() > qsizetype(tabel.size()))
                     groei();
                 return n;
             }
-            if (spreiding[size_t(id)] == h && gelijk(volgorde[id].ansi(), b))
+            const Sleutel &s = bekend[size_t(id)];
+            if (s.h == k.h && s.a == k.a && s.b == k.b && s.n == k.n && (k.n <= kortMax || gelijk(volgorde[id].ansi(), b)))
                 return id;
         }
     }
 
-    qint16 nieuw(const Tekst &v, quint64 h)
+    // A value's bytes in short: the spread of its bytes, and for a value of
+    // up to kortMax bytes the bytes themselves in a and b (with its length
+    // they tell it from every other value without looking at its bytes).
+    static constexpr qsizetype kortMax = 16;
+    struct Sleutel {
+        quint64 h = 0, a = 0, b = 0;
+        qsizetype n = 0;
+    };
+    static Sleutel sleutel(QByteArrayView v)
+    {
+        const char *p = v.data();
+        const qsizetype n = v.size();
+        Sleutel k;
+        k.n = n;
+        if (n > kortMax) {
+            k.h = waardeSpreiding(p, n);
+            return k;
+        }
+        if (n >= 8) {
+            std::memcpy(&k.a, p, 8);
+            std::memcpy(&k.b, p + n - 8, 8); // over bytes of a when shorter than 16
+        } else if (n >= 4) {
+            quint32 x, y;
+            std::memcpy(&x, p, 4);
+            std::memcpy(&y, p + n - 4, 4);
+            k.a = quint64(x) | (quint64(y) << 32);
+        } else if (n > 0) {
+            k.a = quint64(quint8(p[0])) | (quint64(quint8(p[n / 2])) << 8) | (quint64(quint8(p[n - 1])) << 16);
+        }
+        // Every bit of the spread depends on every byte (a value mostly
+        // differs from the next in its last bytes, the top of b).
+        const quint64 x = k.a ^ 0x9E3779B97F4A7C15ULL, y = k.b ^ 0xD6E8FEB86659FD93ULL ^ quint64(n);
+#if defined(__SIZEOF_INT128__)
+        const unsigned __int128 m = static_cast<unsigned __int128>(x) * y;
+        k.h = quint64(m) ^ quint64(m >> 64);
+#else
+        quint64 h = (x * 0xFF51AFD7ED558CCDULL) ^ y;
+        h = (h ^ (h >> 29)) * 0xC4CEB9FE1A85EC53ULL;
+        k.h = h ^ (h >> 32);
+#endif
+        return k;
+    }
+
+    qint16 nieuw(const Tekst &v, const Sleutel &k, qint32 e)
     {
         if (volgorde.size() >= maxWaarden)
             throw BestandFout(QStringLiteral("The list cannot be saved: %1 has more than %2 different values.")
                                   .arg(QLatin1String(wat))
                                   .arg(maxWaarden));
         volgorde.append(v);
-        spreiding.push_back(h);
+        bekend.push_back(k);
+        gebruik.push_back(e);
         return qint16(volgorde.size() - 1);
     }
 
@@ -451,7 +494,7 @@ private:
         for (const qint16 id : tabel) {
             if (id < 0)
                 continue;
-            size_t i = size_t(spreiding[size_t(id)]) & masker;
+            size_t i = size_t(bekend[size_t(id)].h) & masker;
             while (nieuwe[i] >= 0)
                 i = (i + 1) & masker;
             nieuwe[i] = id;
@@ -468,10 +511,11 @@ private:
     const char *wat;
     qint16 *eerste;
     std::array<Vak, 1024> vakken;
-    // The values in order of first use, with the spread of their bytes; the
+    // The values in order of first use, with their bytes in short; the
     // slots hold their numbers (-1: free).
     QVector<Tekst> volgorde;
-    std::vector<quint64> spreiding;
+    std::vector<Sleutel> bekend;
+    std::vector<qint32> gebruik; // [number] -> the entry where it was met first
     std::vector<qint16> tabel;
     QHash<Tekst, qint16> anders;
 };
@@ -1019,20 +1063,23 @@ void controleerGrenzen(const LijstDocument &doc, const QByteArray &valuta)
 // writer's longest steps; the calling thread takes tasks too. A job ends when
 // its tasks are done, whether or not every thread got to it, so that a thread
 // the system has not run yet holds nothing up (on a busy machine the job is
-// done by those that run).
+// done by those that run). A task is told which thread does it (0: the
+// calling thread, 1..aantal()-1 the others).
 class Werkploeg {
 public:
+    using Taak = std::function<void(qsizetype taak, int draad)>;
+
     explicit Werkploeg(int aantal) : n(std::max(aantal, 1))
     {
         for (int t = 1; t < n; ++t)
-            draden.emplace_back([this] { werk(); });
+            draden.emplace_back([this, t] { werk(t); });
     }
     Werkploeg(const Werkploeg &) = delete;
     Werkploeg &operator=(const Werkploeg &) = delete;
     ~Werkploeg()
     {
-        stoppen.store(true, std::memory_order_release);
-        taak.store(((taak.load() >> generatieBit) + 1) << generatieBit, std::memory_order_release);
+        stoppen.store(true, std::memory_order_seq_cst);
+        taak.store(((taak.load() >> generatieBit) + 1) << generatieBit, std::memory_order_seq_cst);
         taak.notify_all();
         for (std::thread &d : draden)
             d.join();
@@ -1040,77 +1087,154 @@ public:
 
     int aantal() const { return n; }
 
-    // f(i) for every i in 0..taken-1, each on whichever thread takes it;
-    // returns when all are done. What a task throws is thrown again here:
+    // One job: its tasks 0..taken-1 are taken in order, those below a limit
+    // that the caller raises as it goes (grens) as soon as they may start.
+    // The caller takes tasks too (neem) between its own steps. The job ends
+    // with klaar, or, when the caller leaves early (an exception), with the
+    // destructor: the tasks not taken yet are dropped and those taken are
+    // waited for.
+    class Klus {
+    public:
+        Klus(Werkploeg &ploeg, qsizetype taken, qsizetype grens, const Taak &f) : p(ploeg)
+        {
+            Q_ASSERT(taken <= qsizetype(veld));
+            p.werkF = &f;
+            p.fout = nullptr;
+            p.foutTaak = taken;
+            p.mislukt.store(false, std::memory_order_relaxed);
+            p.gestopt.store(false, std::memory_order_relaxed);
+            p.totaal = taken;
+            p.gedaan.store(0, std::memory_order_relaxed);
+            p.generatie = (p.taak.load(std::memory_order_relaxed) >> generatieBit) + 1;
+            p.taak.store((p.generatie << generatieBit) | (quint64(std::min(grens, taken)) << grensBit),
+                         std::memory_order_seq_cst);
+            if (p.n > 1 && grens > 0)
+                p.taak.notify_all();
+        }
+        Klus(const Klus &) = delete;
+        Klus &operator=(const Klus &) = delete;
+        ~Klus() { stop(); }
+
+        // The tasks below grens may be taken from now on.
+        void verhoogGrens(qsizetype grens)
+        {
+            grens = std::min(grens, p.totaal);
+            quint64 x = p.taak.load(std::memory_order_relaxed);
+            for (;;) {
+                if (qsizetype((x >> grensBit) & veld) >= grens)
+                    return;
+                const quint64 y = (x & ~(veld << grensBit)) | (quint64(grens) << grensBit);
+                if (p.taak.compare_exchange_weak(x, y, std::memory_order_seq_cst, std::memory_order_relaxed))
+                    break;
+            }
+            if (p.n > 1)
+                p.taak.notify_all();
+        }
+        // Takes and does the next task on the calling thread; false when
+        // none can be taken now.
+        bool neem() { return p.neem(0); }
+        // Whether a task threw (the job should stop).
+        bool misluktAl() const { return p.mislukt.load(std::memory_order_acquire); }
+        // No task is taken any more; waits for those taken.
+        void stop()
+        {
+            if (!p.werkF)
+                return;
+            p.gestopt.store(true, std::memory_order_seq_cst);
+            quint64 x = p.taak.load(std::memory_order_seq_cst);
+            while (!p.taak.compare_exchange_weak(x, (x & ~(veld << grensBit)) | ((x & veld) << grensBit),
+                                                 std::memory_order_seq_cst)) {
+            }
+            wachtOp(qsizetype(x & veld));
+            p.werkF = nullptr;
+        }
+        // Waits until every task is done (after a task threw, or after stop,
+        // those taken), then throws what the first task in order that threw
+        // threw.
+        void klaar()
+        {
+            if (misluktAl())
+                stop();
+            if (p.werkF) {
+                wachtOp(p.totaal);
+                p.werkF = nullptr;
+            }
+            if (p.fout)
+                std::rethrow_exception(std::exchange(p.fout, nullptr));
+        }
+
+    private:
+        void wachtOp(qsizetype taken)
+        {
+            for (qsizetype k = p.gedaan.load(std::memory_order_seq_cst); k != taken;
+                 k = p.gedaan.load(std::memory_order_seq_cst))
+                p.gedaan.wait(k, std::memory_order_seq_cst);
+        }
+        Werkploeg &p;
+    };
+
+    // f(i, draad) for every i in 0..taken-1, each on whichever thread takes
+    // it; returns when all are done. What a task throws is thrown again here:
     // that of the first task in order that threw.
-    void doe(qsizetype taken, const std::function<void(qsizetype)> &f)
+    void doe(qsizetype taken, const Taak &f)
     {
-        Q_ASSERT(taken <= qsizetype(veld));
         if (n == 1 || taken <= 1) {
             for (qsizetype i = 0; i < taken; ++i)
-                f(i);
+                f(i, 0);
             return;
         }
-        werkF = &f;
-        fout = nullptr;
-        foutTaak = taken;
-        gedaan.store(0, std::memory_order_relaxed);
-        const quint64 generatie = (taak.load(std::memory_order_relaxed) >> generatieBit) + 1;
-        taak.store((generatie << generatieBit) | (quint64(taken) << totaalBit), std::memory_order_release);
-        taak.notify_all();
-        while (neem()) {
+        Klus klus(*this, taken, taken, f);
+        while (klus.neem()) {
         }
-        for (int k = gedaan.load(std::memory_order_acquire); k != int(taken); k = gedaan.load(std::memory_order_acquire))
-            gedaan.wait(k, std::memory_order_acquire);
-        werkF = nullptr;
-        if (fout)
-            std::rethrow_exception(std::exchange(fout, nullptr));
+        klus.klaar();
     }
 
 private:
     // The job in one word, so that a task is taken with one exchange and a
-    // thread that comes late sees that nothing is left: its generation, its
-    // number of tasks and the next task to take.
-    static constexpr int totaalBit = 20, generatieBit = 40;
-    static constexpr quint64 veld = (quint64(1) << totaalBit) - 1;
+    // thread that comes late sees that nothing is left: its generation, the
+    // limit below which tasks may be taken and the next task to take.
+    static constexpr int grensBit = 20, generatieBit = 40;
+    static constexpr quint64 veld = (quint64(1) << grensBit) - 1;
 
-    // Takes and does the next task of the job, if any is left.
-    bool neem()
+    // Takes and does the next task of the job, if one may be taken.
+    bool neem(int draad)
     {
         quint64 x = taak.load(std::memory_order_acquire);
         for (;;) {
-            const quint64 totaal = (x >> totaalBit) & veld, i = x & veld;
-            if (i >= totaal)
+            const quint64 grens = (x >> grensBit) & veld, i = x & veld;
+            if (i >= grens)
                 return false;
             if (taak.compare_exchange_weak(x, x + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
-                voerUit(qsizetype(i), qsizetype(totaal));
+                voerUit(qsizetype(i), draad);
                 return true;
             }
         }
     }
 
-    void voerUit(qsizetype i, qsizetype totaal)
+    void voerUit(qsizetype i, int draad)
     {
         try {
-            (*werkF)(i);
+            (*werkF)(i, draad);
         } catch (...) {
             std::lock_guard<std::mutex> slot(m);
             if (i < foutTaak) {
                 foutTaak = i;
                 fout = std::current_exception();
             }
+            mislukt.store(true, std::memory_order_release);
         }
-        if (gedaan.fetch_add(1, std::memory_order_acq_rel) + 1 == int(totaal))
+        const qsizetype k = gedaan.fetch_add(1, std::memory_order_seq_cst) + 1;
+        if (k == totaal || gestopt.load(std::memory_order_seq_cst))
             gedaan.notify_all();
     }
 
-    void werk()
+    void werk(int draad)
     {
         for (;;) {
             const quint64 x = taak.load(std::memory_order_acquire);
             if (stoppen.load(std::memory_order_acquire))
                 return;
-            if (!neem())
+            if (!neem(draad))
                 taak.wait(x, std::memory_order_acquire);
         }
     }
@@ -1118,9 +1242,13 @@ private:
     const int n;
     std::vector<std::thread> draden;
     std::atomic<quint64> taak{0};
-    std::atomic<int> gedaan{0}; // tasks of the job done
+    std::atomic<qsizetype> gedaan{0}; // tasks of the job done
     std::atomic<bool> stoppen{false};
-    const std::function<void(qsizetype)> *werkF = nullptr;
+    std::atomic<bool> mislukt{false}; // a task of the job threw
+    std::atomic<bool> gestopt{false}; // the job takes no more tasks
+    quint64 generatie = 0;
+    qsizetype totaal = 0;
+    const Taak *werkF = nullptr;
     std::mutex m;
     std::exception_ptr fout;
     qsizetype foutTaak = 0;
@@ -1130,6 +1258,25 @@ private:
 // bytes a brok takes in each part of the file is known before any of it is
 // written, so that the threads can each write their share in place.
 constexpr qint32 brok = 32;
+
+// The walk over the entries takes them in stretches of this many (a whole
+// number of brokken), each a task that any thread may take: small enough
+// that a thread the system puts aside holds up little.
+constexpr qint32 loopStuk = 8192;
+static_assert(loopStuk % brok == 0);
+
+// The value list of one text field and each entry's place in it. The walk
+// numbers each entry's value as the thread that took its stretch met the
+// values (nummer); plaats turns those numbers into places in the stored list,
+// one table a stretch.
+struct WaardeIndex {
+    QStringList waarden;
+    qint16 *nummer = nullptr; // [entry] -> its value's number in its thread's walk (in the Werkruimte)
+    std::vector<std::vector<qint16>> perDraad; // [thread][number] -> place in waarden
+    std::vector<const qint16 *> plaats; // [stretch] -> the table of the thread that took it
+
+    qint16 index(qint32 e) const { return plaats[size_t(e / loopStuk)][nummer[size_t(e)]]; }
+};
 
 // The value lists of the entries and each entry's index into them (the list
 // of an extra column that does not exist stays empty), and the bytes each
@@ -1145,44 +1292,82 @@ struct WaardeIndexen {
 // excl. VAT (business lists) and the subcategory's index.
 qsizetype vasteBytes(const LijstDocument &doc) { return doc.eigenschappen.zakelijk ? 8 + 1 + 8 + 8 + 2 : 8 + 1 + 8 + 2; }
 
-// Where share k of t shares of n entries begins (on the start of a brok).
-qint32 deelBegin(qint32 n, int k, int t)
-{
-    return k >= t ? n : qint32(qint64(n) * k / t) / brok * brok;
-}
-
 // How many threads encode the entries: one for a short list.
 int schrijfDraden(qint32 n, int draden)
 {
     if (draden > 0)
-        return draden;
+        return std::min(draden, 64);
     return n >= 100000 ? int(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, 4)) : 1;
 }
 
-// One walk over the entries, in delen stretches side by side, gathers the
-// value lists, measures the brokken and checks the length of every text of
-// an entry; the numbers of the values are then as one walk in order gives them.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, int delen)
+// The blocks of the ring in which the threads write the entries' part of
+// the file (see BlokRing).
+constexpr int ringBlokken = 4;
+constexpr qsizetype ringBlokGrootte = qsizetype(1) << 19;
+
+// The encoder's larger working memory, which a save fills afresh: for each
+// value list (the subcategories, then each extra list column) the numbers
+// the walk gives the entries' values, and the ring's blocks. For a long list
+// one block straight from the system on large pages, so that it takes a few
+// page faults instead of a few thousand; for a short one, from the heap.
+class Werkruimte {
+public:
+    explicit Werkruimte(qint32 n)
+        : perLijst((qsizetype(std::max<qint32>(n, 1)) * qsizetype(sizeof(qint16)) + 63) & ~qsizetype(63)),
+          totaal(4 * perLijst + ringBlokken * ringBlokGrootte), groot(n >= 100000)
+    {
+        if (groot) {
+            blok = static_cast<char *>(NieuwGrootBlok(totaal));
+            if (!blok)
+                throw std::bad_alloc();
+        } else {
+            heap.reset(new char[size_t(totaal)]);
+            blok = heap.get();
+        }
+    }
+    Werkruimte(const Werkruimte &) = delete;
+    Werkruimte &operator=(const Werkruimte &) = delete;
+    ~Werkruimte()
+    {
+        if (groot)
+            GeefGrootBlokTerug(blok, totaal);
+    }
+
+    // [entry] -> number, for list l (0: the subcategories, 1..3: the extra list columns).
+    qint16 *nummers(size_t l) { return reinterpret_cast<qint16 *>(blok + qsizetype(l) * perLijst); }
+    // Block i of the ring.
+    char *ringBlok(int i) { return blok + 4 * perLijst + qsizetype(i) * ringBlokGrootte; }
+
+private:
+    const qsizetype perLijst, totaal;
+    const bool groot;
+    char *blok = nullptr;
+    std::unique_ptr<char[]> heap;
+};
+
+// One walk over the entries, a stretch a task (on the threads of the ploeg,
+// or all on the calling thread in order: opEen), gathers the value lists,
+// measures the brokken and checks the length of every text of an entry. Each
+// thread numbers the values it meets in its own order; the values are then
+// numbered in order of their first use over all entries, as one walk in
+// order numbers them.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, Werkruimte &ruimte, bool opEen)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
     const qsizetype vast = vasteBytes(doc);
     const size_t brokken = size_t((qint64(n) + brok - 1) / brok);
+    const qsizetype stukken = (qsizetype(n) + loopStuk - 1) / loopStuk;
+    const int draden = opEen ? 1 : ploeg.aantal();
     const auto bestaat = [&k](int code) { return k.kolomBestaat[size_t(code)]; };
-    // [entry] -> the number of its value, then its place in the stored list.
-    const auto nummers = [n] {
-        std::unique_ptr<qint16[]> p(new qint16[size_t(std::max<qint32>(n, 1))]);
-        GrotePaginasVoor(p.get(), qsizetype(n) * qsizetype(sizeof(qint16)));
-        return p;
-    };
     WaardeIndexen w;
-    w.sub.plaats = nummers();
+    w.sub.nummer = ruimte.nummers(0);
     w.rekeningBrokken.assign(brokken, 0);
-    std::array<std::unique_ptr<qint16[]>, 3> lijstNummers;
     bool extra = false;
     for (size_t j = 0; j < 3; ++j) {
         if (bestaat(kExtraLijst1 + int(j))) {
-            lijstNummers[j] = nummers();
+            w.extra[j].emplace();
+            w.extra[j]->nummer = ruimte.nummers(1 + j);
             extra = true;
         }
         if (bestaat(kExtraTekst1 + int(j))) {
@@ -1194,16 +1379,18 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, int de
         std::optional<WaardeVerzamelaar> sub;
         std::array<std::optional<WaardeVerzamelaar>, 3> lijst;
     };
-    std::vector<Deel> deel(static_cast<size_t>(delen));
+    std::vector<Deel> deel(static_cast<size_t>(draden));
     for (Deel &d : deel) {
-        d.sub.emplace(w.sub.plaats.get(), "the subcategory list");
+        d.sub.emplace(w.sub.nummer, "the subcategory list");
         for (size_t j = 0; j < 3; ++j)
-            if (lijstNummers[j])
-                d.lijst[j].emplace(lijstNummers[j].get(), "the value list of an extra column");
+            if (w.extra[j])
+                d.lijst[j].emplace(w.extra[j]->nummer, "the value list of an extra column");
     }
+    std::vector<quint8> draadVan(size_t(stukken), 0); // [stretch] -> the thread that took it
     static const Tekst leeg;
-    ploeg.doe(delen, [&](qsizetype t) {
-        Deel &d = deel[size_t(t)];
+    const Werkploeg::Taak loop = [&](qsizetype t, int draad) {
+        draadVan[size_t(t)] = quint8(draad);
+        Deel &d = deel[size_t(draad)];
         // The arrays of the extra columns that exist, each read up to its own
         // length (an array shorter than the entries holds empty values for the rest).
         struct Kolom {
@@ -1218,10 +1405,10 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, int de
             if (!w.tekstBrokken[j].empty())
                 tekst[j] = kolom(doc.rekExtraTekst[j]);
         }
-        elkeRekening(doc.rekeningen, deelBegin(n, int(t), delen), deelBegin(n, int(t) + 1, delen), vooruit,
-                     [&](qint32 i, const Rekening &r, const Rekening *later) {
+        const qint32 van = qint32(t) * loopStuk, tot = qint32(std::min<qint64>(n, qint64(van) + loopStuk));
+        elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
             if (later)
-                haalVoor(later->rekSubcategorie.constData());
+                haalVoor(later->rekSubcategorie);
             d.sub->voegToe(i, r.rekSubcategorie);
             controleerTekst(r.rekSubcategorie, "a subcategory");
             controleerTekst(r.rekOmschrijving, "an entry's description");
@@ -1231,7 +1418,7 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, int de
             for (size_t j = 0; j < 3; ++j) {
                 if (d.lijst[j]) {
                     if (i + vooruit < lijst[j].m)
-                        haalVoor((*lijst[j].vooruit)[i + vooruit].constData());
+                        haalVoor((*lijst[j].vooruit)[i + vooruit]);
                     const Tekst &v = i < lijst[j].m ? (*lijst[j].t)[i] : leeg;
                     d.lijst[j]->voegToe(i, v);
                     controleerTekst(v, "a value of an extra column");
@@ -1247,65 +1434,62 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, int de
                 w.tekstBrokken[j][size_t(i / brok)] += quint32(bytes);
             }
         });
-    });
+    };
+    if (opEen) {
+        for (qsizetype t = 0; t < stukken; ++t)
+            loop(t, 0);
+    } else {
+        ploeg.doe(stukken, loop);
+    }
 
-    // The first stretch's numbering takes over those of the others in order;
-    // naar[list][stretch]: [number in the stretch] -> place in the stored list.
-    std::array<std::vector<std::vector<qint16>>, 4> naar;
-    qint16 *plaats[4] = {w.sub.plaats.get(), lijstNummers[0].get(), lijstNummers[1].get(), lijstNummers[2].get()};
+    // Every value of each list in order of its first use over all entries
+    // (first uses differ: one entry, one value); one more numbering takes
+    // them over in that order, then sorts them as stored.
     for (size_t l = 0; l < 4; ++l) {
-        if (!plaats[l])
+        WaardeIndex *index = l == 0 ? &w.sub : w.extra[l - 1] ? &*w.extra[l - 1] : nullptr;
+        if (!index)
             continue;
-        const auto verzamelaar = [&](Deel &d) -> WaardeVerzamelaar & { return l == 0 ? *d.sub : *d.lijst[l - 1]; };
-        WaardeVerzamelaar &eerste = verzamelaar(deel[0]);
-        naar[l].resize(size_t(delen));
-        naar[l][0].resize(size_t(eerste.aantal()));
-        for (size_t id = 0; id < naar[l][0].size(); ++id)
-            naar[l][0][id] = qint16(id);
-        for (size_t t = 1; t < size_t(delen); ++t)
-            naar[l][t] = eerste.neemOver(verzamelaar(deel[t]));
+        const auto verzamelaar = [&](size_t d) -> const WaardeVerzamelaar & { return l == 0 ? *deel[d].sub : *deel[d].lijst[l - 1]; };
+        struct Gebruik {
+            qint32 e;
+            quint8 draad;
+            qint16 id;
+        };
+        std::vector<Gebruik> gebruik;
+        for (size_t d = 0; d < deel.size(); ++d)
+            for (qsizetype id = 0; id < verzamelaar(d).aantal(); ++id)
+                gebruik.push_back({verzamelaar(d).eersteGebruik(id), quint8(d), qint16(id)});
+        std::sort(gebruik.begin(), gebruik.end(), [](const Gebruik &a, const Gebruik &b) { return a.e < b.e; });
+        WaardeVerzamelaar alle(nullptr, l == 0 ? "the subcategory list" : "the value list of an extra column");
+        index->perDraad.resize(deel.size());
+        for (size_t d = 0; d < deel.size(); ++d)
+            index->perDraad[d].resize(size_t(verzamelaar(d).aantal()));
+        for (const Gebruik &g : gebruik)
+            index->perDraad[g.draad][size_t(g.id)] = alle.neemOver(verzamelaar(g.draad), g.id, g.e);
         std::vector<qint16> rang;
-        QStringList waarden = eerste.klaar(rang);
-        for (std::vector<qint16> &v : naar[l])
+        index->waarden = alle.klaar(rang);
+        for (std::vector<qint16> &v : index->perDraad)
             for (qint16 &id : v)
                 id = rang[size_t(id)];
-        if (l == 0) {
-            w.sub.waarden = std::move(waarden);
-        } else {
-            w.extra[l - 1].emplace();
-            w.extra[l - 1]->waarden = std::move(waarden);
-        }
+        index->plaats.resize(size_t(stukken));
+        for (size_t t = 0; t < size_t(stukken); ++t)
+            index->plaats[t] = index->perDraad[draadVan[t]].data();
     }
-    ploeg.doe(delen, [&](qsizetype t) {
-        const qint32 van = deelBegin(n, int(t), delen), tot = deelBegin(n, int(t) + 1, delen);
-        for (size_t l = 0; l < 4; ++l) {
-            if (!plaats[l])
-                continue;
-            const qint16 *tabel = naar[l][size_t(t)].data();
-            qint16 *p = plaats[l];
-            for (qint32 e = van; e < tot; ++e)
-                p[e] = tabel[p[e]];
-        }
-    });
-    for (size_t j = 0; j < 3; ++j)
-        if (lijstNummers[j])
-            w.extra[j]->plaats = std::move(lijstNummers[j]);
     return w;
 }
 
-// The same on the threads of the ploeg, in two stretches a thread (so that
-// one thread the system runs late holds up little). Where a limit of the
-// format is exceeded, the walk is made once more in one stretch, so that the
-// error is the one a walk in order meets first.
-WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg)
+// The same on the threads of the ploeg. Where a limit of the format is
+// exceeded, the walk is made once more in order on the calling thread, so
+// that the error is the one a walk in order meets first.
+WaardeIndexen verzamelWaarden(const LijstDocument &doc, Werkploeg &ploeg, Werkruimte &ruimte)
 {
     if (ploeg.aantal() > 1) {
         try {
-            return verzamelWaarden(doc, ploeg, 2 * ploeg.aantal());
+            return verzamelWaarden(doc, ploeg, ruimte, false);
         } catch (const BestandFout &) {
         }
     }
-    return verzamelWaarden(doc, ploeg, 1);
+    return verzamelWaarden(doc, ploeg, ruimte, true);
 }
 
 // Marker, version, password, balances, description, currency and kind.
@@ -1374,60 +1558,208 @@ void schrijfRegelmatig(BinSchrijver &s, const RegelmatigeBetaling &r)
         schrijfCode(s, t, "a payment template's text");
 }
 
-// Items 0..n-1 of one part of the file (brokken(b): the bytes of brok b of
-// them), a group of brokken at a time: a group takes the room left in the
-// writer's block (or a block of its own when little is left), and the
-// threads of the ploeg write it in place, a few brokken a task, side by
-// side. schrijf(van, tot, p) writes the items van..tot-1 from p on.
-template <typename Brokken, typename Schrijf>
-void schrijfInGroepen(BinSchrijver &s, Werkploeg &ploeg, qint32 n, Brokken &&brokken, Schrijf &&schrijf)
-{
-    const size_t aantalBrokken = size_t((qint64(n) + brok - 1) / brok);
-    constexpr qsizetype groep = qsizetype(1) << 20;
-    constexpr size_t perTaak = 16; // brokken: some tens of KB
-    std::vector<qsizetype> begin; // [task] -> where its bytes begin in the group
-    for (size_t b = 0; b < aantalBrokken;) {
-        const qsizetype ruimte = s.ruimte();
-        const qsizetype max = ruimte >= groep / 4 ? std::min(ruimte, groep) : groep;
-        begin.clear();
-        size_t e = b;
-        qsizetype som = 0;
-        do {
-            if ((e - b) % perTaak == 0)
-                begin.push_back(som);
-            som += qsizetype(brokken(e++));
-        } while (e < aantalBrokken && som + qsizetype(brokken(e)) <= max);
-        char *p = s.plek(som);
-        ploeg.doe(qsizetype(begin.size()), [&](qsizetype k) {
-            const size_t van = b + size_t(k) * perTaak, tot = std::min(e, van + perTaak);
-            schrijf(qint32(van) * brok, std::min<qint32>(n, qint32(tot) * brok), p + begin[size_t(k)]);
-        });
-        b = e;
+// The blocks in which the threads write the entries' part of the file while
+// the blocks done go to the afvoer in order: a few in turn, so that a thread
+// the system puts aside in the middle of its share of a block holds nobody
+// up until the others are that many blocks further. It lives until the
+// writer has made its last call to the afvoer (it is declared before it).
+class BlokRing {
+public:
+    static constexpr int aantal = ringBlokken;
+    static constexpr qsizetype grootte = ringBlokGrootte;
+
+    explicit BlokRing(Werkruimte &ruimte) : ruimte(ruimte) {}
+
+    // Slot i, with room for at least n bytes (only while no block in it is
+    // in use): the working memory's, or for a block larger than usual (a
+    // brok of very long texts) one of its own.
+    char *blok(int i, qsizetype n)
+    {
+        if (n <= grootte)
+            return ruimte.ringBlok(i);
+        Groot &g = groot[size_t(i)];
+        if (g.ruimte < n) {
+            g.bytes.reset(new char[size_t(n)]);
+            g.ruimte = n;
+        }
+        return g.bytes.get();
     }
+
+private:
+    struct Groot {
+        std::unique_ptr<char[]> bytes;
+        qsizetype ruimte = 0;
+    };
+    Werkruimte &ruimte;
+    std::array<Groot, aantal> groot;
+};
+
+// One run of items of the entries' part of the file (a column, or the
+// entries' fixed fields and descriptions): items 0..n-1 in brokken, bytes(b)
+// the bytes of brok b; schrijf(van, tot, p) writes the items van..tot-1 from
+// p on.
+struct Reeks {
+    qint32 n;
+    std::function<quint32(size_t)> bytes;
+    std::function<void(qint32, qint32, char *)> schrijf;
+};
+
+// The runs one after another. They are laid out in blocks of the ring (a
+// brok never split over two), and every block in tasks of a few brokken,
+// some tens of KB; the threads of the ploeg and the calling thread take the
+// tasks in order as they come free, each writing its brokken in place, and
+// the blocks go to the afvoer in order as soon as their tasks are done. No
+// step waits for all the threads: only the blocks of the ring still to be
+// handed over bound how far the others run ahead of one that the system has
+// put aside.
+void schrijfReeksen(BinSchrijver &s, BlokRing &ring, Werkploeg &ploeg, const std::vector<Reeks> &reeksen)
+{
+    // Some tens of KB a task; more for a list so long that the tasks would
+    // not fit the ploeg's count.
+    qint64 alleBrokken = 0;
+    for (const Reeks &r : reeksen)
+        alleBrokken += (qint64(r.n) + brok - 1) / brok;
+    const quint32 perTaak = quint32(std::max<qint64>(16, alleBrokken / (qint64(1) << 18) + 1)); // brokken
+    struct Taak {
+        quint32 reeks, van, tot; // brokken van..tot-1 of a run
+        qsizetype blok, plek;    // where their bytes begin
+    };
+    std::vector<Taak> taken;
+    std::vector<qsizetype> blokBytes;  // [block] -> its bytes
+    std::vector<qsizetype> eersteTaak; // [block] -> its first task; last: the number of tasks
+    qsizetype inBlok = 0;
+    bool open = false;
+    for (size_t r = 0; r < reeksen.size(); ++r) {
+        const quint32 brokken = quint32((qint64(reeksen[r].n) + brok - 1) / brok);
+        for (quint32 b = 0; b < brokken; ++b) {
+            const qsizetype bytes = reeksen[r].bytes(b);
+            if (open && inBlok + bytes > BlokRing::grootte) {
+                blokBytes.push_back(inBlok);
+                open = false;
+            }
+            if (!open) {
+                open = true;
+                inBlok = 0;
+                eersteTaak.push_back(qsizetype(taken.size()));
+            }
+            const qsizetype blok = qsizetype(blokBytes.size());
+            if (taken.empty() || taken.back().reeks != r || taken.back().blok != blok || taken.back().tot - taken.back().van >= perTaak)
+                taken.push_back({quint32(r), b, b + 1, blok, inBlok});
+            else
+                taken.back().tot = b + 1;
+            inBlok += bytes;
+        }
+    }
+    if (open)
+        blokBytes.push_back(inBlok);
+    eersteTaak.push_back(qsizetype(taken.size()));
+    const qsizetype blokken = qsizetype(blokBytes.size());
+    if (blokken == 0)
+        return;
+
+    std::unique_ptr<std::atomic<qsizetype>[]> rest(new std::atomic<qsizetype>[size_t(blokken)]); // [block] -> tasks not done
+    for (qsizetype b = 0; b < blokken; ++b)
+        rest[size_t(b)].store(eersteTaak[size_t(b) + 1] - eersteTaak[size_t(b)], std::memory_order_relaxed);
+    std::vector<char *> begin(size_t(blokken), nullptr);
+    std::atomic<quint32> sein{0};         // bumped when blocks went out, or on a failure
+    std::atomic<bool> mislukt{false};     // a task or the afvoer threw: nothing more goes out
+    std::atomic<bool> bezig{false};       // a thread is handing blocks over
+    std::atomic<qsizetype> overhandigd{0};
+    qsizetype geopend = 0;                // blocks given room (by the thread handing over)
+    std::exception_ptr afvoerFout;
+    Werkploeg::Klus *klus = nullptr;
+    // With houdtVast the afvoer still uses the block handed over last.
+    const qsizetype vrij = BlokRing::aantal - (s.houdtBlokkenVast() ? 1 : 0);
+    const auto openBlokken = [&](qsizetype h) {
+        for (; geopend < blokken && geopend < h + vrij; ++geopend)
+            begin[size_t(geopend)] = ring.blok(int(geopend % BlokRing::aantal), blokBytes[size_t(geopend)]);
+    };
+    const auto seinOp = [&] {
+        sein.fetch_add(1, std::memory_order_release);
+        sein.notify_one();
+    };
+    // Hands over the blocks that are done, in order, on whichever thread
+    // finished the last task of one (one thread at a time; one that finds
+    // another at it leaves it to that one, which looks once more when it
+    // stops), so that no block waits for a thread the system put aside.
+    const auto geefAf = [&] {
+        for (;;) {
+            bool nee = false;
+            if (!bezig.compare_exchange_strong(nee, true, std::memory_order_seq_cst))
+                return;
+            qsizetype h = overhandigd.load(std::memory_order_relaxed);
+            try {
+                while (h < blokken && rest[size_t(h)].load(std::memory_order_seq_cst) == 0
+                       && !mislukt.load(std::memory_order_acquire)) {
+                    s.geefBlokAf(begin[size_t(h)], blokBytes[size_t(h)]);
+                    overhandigd.store(++h, std::memory_order_release);
+                    openBlokken(h);
+                    klus->verhoogGrens(eersteTaak[size_t(geopend)]);
+                }
+            } catch (...) {
+                afvoerFout = std::current_exception();
+                mislukt.store(true, std::memory_order_release);
+            }
+            bezig.store(false, std::memory_order_seq_cst);
+            seinOp();
+            if (h >= blokken || rest[size_t(h)].load(std::memory_order_seq_cst) != 0 || mislukt.load(std::memory_order_acquire))
+                return;
+        }
+    };
+    const Werkploeg::Taak vul = [&](qsizetype i, int) {
+        const Taak &t = taken[size_t(i)];
+        const Reeks &r = reeksen[t.reeks];
+        try {
+            r.schrijf(qint32(t.van) * brok, qint32(std::min<qint64>(r.n, qint64(t.tot) * brok)), begin[size_t(t.blok)] + t.plek);
+        } catch (...) {
+            mislukt.store(true, std::memory_order_release);
+            rest[size_t(t.blok)].fetch_sub(1, std::memory_order_seq_cst);
+            seinOp();
+            throw;
+        }
+        if (rest[size_t(t.blok)].fetch_sub(1, std::memory_order_seq_cst) == 1)
+            geefAf();
+    };
+    openBlokken(0);
+    Werkploeg::Klus job(ploeg, qsizetype(taken.size()), 0, vul);
+    klus = &job;
+    job.verhoogGrens(eersteTaak[size_t(geopend)]);
+    for (;;) {
+        const quint32 gezien = sein.load(std::memory_order_acquire);
+        if (overhandigd.load(std::memory_order_acquire) == blokken || mislukt.load(std::memory_order_acquire))
+            break;
+        if (!job.neem())
+            sein.wait(gezien, std::memory_order_acquire);
+    }
+    // Once the tasks taken are done, no thread hands anything over any more.
+    job.stop();
+    job.klaar();
+    if (afvoerFout)
+        std::rethrow_exception(afvoerFout);
 }
 
 // The texts of an extra text column, each as a counted scrambled string; an
 // array shorter than the entries gives empty texts for the rest.
-void schrijfTekstKolom(BinSchrijver &s, Werkploeg &ploeg, const TekstKolom &v, qint32 n, const std::vector<quint32> &brokken)
+Reeks tekstKolom(const TekstKolom &v, qint32 n, const std::vector<quint32> &brokken)
 {
-    const Verwarring &verwarrer = verwarring();
     const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-    schrijfInGroepen(s, ploeg, n, [&brokken](size_t b) { return brokken[b]; }, [&](qint32 van, qint32 tot, char *p) {
+    return {n, [&brokken](size_t b) { return brokken[b]; }, [&v, m](qint32 van, qint32 tot, char *p) {
+        const Verwarring &verwarrer = verwarring();
         if (van < std::min(tot, m))
             v.voorStukken(van, std::min(tot, m), [&](const Tekst *t, qsizetype aantal) {
                 for (qsizetype i = 0; i < aantal; ++i) {
                     if (i + vooruit < aantal)
-                        haalVoor(t[i + vooruit].constData());
+                        haalVoor(t[i + vooruit]);
                     p = zetCode(p, verwarrer, t[i]);
                 }
             });
         for (qint32 i = std::max(van, m); i < tot; ++i, p += 2)
             qToLittleEndian<qint16>(0, p);
-    });
+    }};
 }
 
 // The extra columns column by column, then the fixed fields entry by entry.
-void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &doc, const WaardeIndexen &w)
+void schrijfRekeningen(BinSchrijver &s, BlokRing &ring, Werkploeg &ploeg, const LijstDocument &doc, const WaardeIndexen &w)
 {
     const KolomModel &k = doc.kolommen;
     const qint32 n = doc.aantalRekeningen();
@@ -1438,12 +1770,13 @@ void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &d
     const auto getallen = [n](qsizetype grootte) {
         return [n, grootte](size_t b) { return quint32(std::min<qint64>(brok, n - qint64(b) * brok) * grootte); };
     };
+    std::vector<Reeks> reeksen;
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraBedrag1 + j]) {
             // An array shorter than the entries gives 0 for the rest.
             const BedragKolom &v = doc.rekExtraBedrag[j];
             const qint32 m = qint32(std::min<qsizetype>(n, v.size()));
-            schrijfInGroepen(s, ploeg, n, getallen(8), [&](qint32 van, qint32 tot, char *p) {
+            reeksen.push_back({n, getallen(8), [&v, m](qint32 van, qint32 tot, char *p) {
                 if (van < std::min(tot, m))
                     v.voorStukken(van, std::min(tot, m), [&](const Bedrag *b, qsizetype aantal) {
                         for (qsizetype i = 0; i < aantal; ++i, p += 8)
@@ -1451,27 +1784,27 @@ void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &d
                     });
                 for (qint32 i = std::max(van, m); i < tot; ++i, p += 8)
                     qToLittleEndian<qint64>(0, p);
-            });
+            }});
         }
     for (const auto &extra : w.extra)
         if (extra)
-            schrijfInGroepen(s, ploeg, n, getallen(2), [&](qint32 van, qint32 tot, char *p) {
+            reeksen.push_back({n, getallen(2), [&extra](qint32 van, qint32 tot, char *p) {
                 for (qint32 i = van; i < tot; ++i, p += 2)
                     qToLittleEndian<qint16>(extra->index(i), p);
-            });
+            }});
     for (size_t j = 0; j < 3; ++j)
         if (k.kolomBestaat[kExtraTekst1 + j])
-            schrijfTekstKolom(s, ploeg, doc.rekExtraTekst[j], n, w.tekstBrokken[j]);
+            reeksen.push_back(tekstKolom(doc.rekExtraTekst[j], n, w.tekstBrokken[j]));
 
     // An entry: date, category, amount, the amount excl. VAT (business
     // lists), the subcategory's index and the description.
     const bool zakelijk = doc.eigenschappen.zakelijk;
     const qsizetype vast = vasteBytes(doc);
-    const Verwarring &verwarrer = verwarring();
-    schrijfInGroepen(s, ploeg, n, [&w](size_t b) { return w.rekeningBrokken[b]; }, [&](qint32 van, qint32 tot, char *p) {
+    reeksen.push_back({n, [&w](size_t b) { return w.rekeningBrokken[b]; }, [&doc, &w, zakelijk, vast](qint32 van, qint32 tot, char *p) {
+        const Verwarring &verwarrer = verwarring();
         elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
             if (later)
-                haalVoor(later->rekOmschrijving.constData());
+                haalVoor(later->rekOmschrijving);
             qToLittleEndian<double>(r.rekDatum, p);
             p[8] = char(r.rekCategorie);
             qToLittleEndian<qint64>(r.rekBedrag, p + 9);
@@ -1480,7 +1813,8 @@ void schrijfRekeningen(BinSchrijver &s, Werkploeg &ploeg, const LijstDocument &d
             qToLittleEndian<qint16>(w.sub.index(i), p + vast - 2);
             p = zetCode(p + vast, verwarrer, r.rekOmschrijving);
         });
-    });
+    }});
+    schrijfReeksen(s, ring, ploeg, reeksen);
 }
 
 // Overview choices, filter, sort item, save date, overview check boxes and direction.
@@ -1529,9 +1863,13 @@ void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     const QByteArray valuta = codeerBytes(tekstNaarAnsi(doc.eigenschappen.valuta));
     controleerGrenzen(doc, valuta);
     Werkploeg ploeg(schrijfDraden(doc.aantalRekeningen(), draden));
-    const WaardeIndexen w = verzamelWaarden(doc, ploeg);
+    // The entries' part goes out in the ring's blocks, the rest through the
+    // writer's own (smaller) block; the ring outlives the writer's last call.
+    Werkruimte ruimte(doc.aantalRekeningen());
+    BlokRing ring(ruimte);
+    const WaardeIndexen w = verzamelWaarden(doc, ploeg, ruimte);
 
-    BinSchrijver s(afvoer, qsizetype(1) << 20, houdtVast);
+    BinSchrijver s(afvoer, qsizetype(1) << 16, houdtVast);
     schrijfKop(s, doc, valuta);
     schrijfNamen(s, doc, taal);
     schrijfKolommen(s, doc, taal);
@@ -1547,7 +1885,7 @@ void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagD
     for (const auto &extra : w.extra)
         if (extra)
             schrijfWaardeLijst(s, extra->waarden, "a value of an extra column");
-    schrijfRekeningen(s, ploeg, doc, w);
+    schrijfRekeningen(s, ring, ploeg, doc, w);
     schrijfOverzichtEnFilter(s, doc, opslagDatum);
     schrijfGegroepeerd(s, doc);
     s.schrijfBytes(lijstSlot, sizeof lijstSlot - 1);

@@ -33,8 +33,11 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
 // limit is exceeded, and whatever afvoer throws stops the writing. With
 // houdtVast the afvoer may use a block until its next call returns, and its
 // last call has no bytes (see BinSchrijver); it is not called at all when a
-// limit is exceeded. draden: the threads that encode the entries side by
-// side (0: as many as suit the list; the bytes are the same for any number).
+// limit is exceeded. The calls come one at a time and in order, but not
+// always from the calling thread: a block of the entries goes out from
+// whichever encoding thread finished it (what afvoer throws is thrown again
+// here). draden: the threads that encode the entries side by side (0: as
+// many as suit the list; the bytes are the same for any number).
 void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
                   WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast = false,
                   int draden = 0);

@@ -232,6 +232,32 @@ void Tekst::laatLos() noexcept
     w = 0;
 }
 
+void Tekst::laatAllesLos(Tekst *teksten, qsizetype n) noexcept
+{
+    Blok *blok = nullptr; // the block of the run, and its texts in the run
+    qint64 aantal = 0;
+    const auto rondAf = [&] {
+        if (aantal)
+            geefVrijAls(blok, blok->ref.fetch_sub(aantal, std::memory_order_acq_rel), aantal);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        Tekst &t = teksten[i];
+        if (!t.lengte()) {
+            t.laatLos();
+            continue;
+        }
+        Blok *b = blokVan(reinterpret_cast<const char *>(t.w & adresMasker));
+        t.w = 0;
+        if (b != blok) {
+            rondAf();
+            blok = b;
+            aantal = 0;
+        }
+        ++aantal;
+    }
+    rondAf();
+}
+
 bool operator==(const Tekst &a, const Tekst &b) noexcept
 {
     if (a.w == b.w)

@@ -68,6 +68,11 @@ public:
     // it: a text let go a little later then finds it at hand. Only a hint.
     void haalVooruit() const noexcept;
 
+    // Lets go of the n texts at teksten (each left empty) at once: one change
+    // of a block's count for each run of texts from the same block, where
+    // letting go of them one by one changes it for each text.
+    static void laatAllesLos(Tekst *teksten, qsizetype n) noexcept;
+
     // A text referred to without holding it: valid while the text is held
     // elsewhere (as a table of the texts already in a list refers to them).
     class Verwijzing {

@@ -25,6 +25,18 @@ public:
     KeuzeItems(const QStringList &items) : items_(items) {} // implicit: a list of strings is a list of items
     KeuzeItems(QStringList &&items) : items_(std::move(items)) {}
     explicit KeuzeItems(QList<Tekst> teksten) : teksten_(std::move(teksten)), alsTeksten_(true) {}
+    KeuzeItems(const KeuzeItems &) = default;
+    KeuzeItems(KeuzeItems &&) noexcept = default;
+    KeuzeItems &operator=(const KeuzeItems &) = default;
+    KeuzeItems &operator=(KeuzeItems &&) noexcept = default;
+    // Texts that only these items hold are let go of at once (a list of a
+    // million of them would otherwise change its blocks' counts a million
+    // times).
+    ~KeuzeItems()
+    {
+        if (teksten_.isDetached())
+            Tekst::laatAllesLos(teksten_.data(), teksten_.size());
+    }
 
     qsizetype size() const { return alsTeksten_ ? teksten_.size() : items_.size(); }
     bool isEmpty() const { return size() == 0; }

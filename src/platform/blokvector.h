@@ -247,6 +247,20 @@ public:
             emplace_back();
     }
 
+    // Grows by aantal values that are not made: their places hold whatever
+    // the memory held. The caller makes every one of them (placement new)
+    // before the array is read, changed or destroyed otherwise: for a long
+    // array filled in parts on several threads at once, each value written
+    // once, its places reached through stuk, voorStukken or a Loper. Takes
+    // exactly the blocks that the values need.
+    void groeiOngevuld(qsizetype aantal)
+    {
+        if (aantal <= 0)
+            return;
+        reserve(n_ + aantal);
+        n_ += aantal;
+    }
+
     // No values; the room stays.
     void clear()
     {

@@ -84,7 +84,7 @@ void *NieuwGrootBlok(qsizetype bytes)
     GrotePaginasVoor(reinterpret_cast<void *>(blok), qsizetype(n));
     return reinterpret_cast<void *>(blok);
 #else
-    return std::malloc(n); // elsewhere: the heap, without the hint
+    return std::calloc(n, 1); // elsewhere: the heap, without the hint
 #endif
 }
 

@@ -34,8 +34,9 @@ void HaalPaginasBinnen(void *begin, qsizetype bytes);
 // the large-page hint: unlike
 // memory from the heap, which may have been used and given back before, a
 // block that is filled from front to back then takes a fault per large page
-// instead of one per small page. Null when the system has no room. For
-// blocks of megabytes; GeefGrootBlokTerug gives it back with the same size.
+// instead of one per small page. The block reads as zeros. Null when the
+// system has no room. For blocks of megabytes; GeefGrootBlokTerug gives it
+// back with the same size.
 void *NieuwGrootBlok(qsizetype bytes);
 void GeefGrootBlokTerug(void *blok, qsizetype bytes);
 

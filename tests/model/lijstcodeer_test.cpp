@@ -3,6 +3,9 @@
 // limit exceeded gives the error a walk in order meets first.
 #include "lijsthulp.h"
 
+#include <atomic>
+#include <thread>
+
 namespace ab {
 namespace {
 
@@ -83,6 +86,71 @@ TEST(LijstCodeer, OverThreadsAndFromItsFileAListEncodesToTheSameBytes)
     ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
     for (int draden : {1, 4})
         EXPECT_EQ(geschreven(g.doc, draden), enkel) << draden;
+}
+
+TEST(LijstCodeer, BlocksGoOutOneAtATimeInOrderAndStayUntilTheNextCallReturns)
+{
+    const LijstDocument doc = gebouwdeLijst(70000);
+    const QByteArray enkel = geschreven(doc, 1);
+    for (int draden : {1, 4}) {
+        // Each call checks that no other call is under way and that the block
+        // before is still as it was handed over (the afvoer may still use it).
+        QByteArray uit, vorigeKopie;
+        const char *vorige = nullptr;
+        std::atomic<int> bezig{0};
+        int tegelijk = 0, veranderd = 0, blokken = 0, laatste = 0;
+        SchrijfLijst(doc, taal, opslagDatum, 12, nullptr, [&](const char *b, qsizetype n) {
+            if (bezig.fetch_add(1) != 0)
+                ++tegelijk;
+            if (vorige && QByteArray(vorige, vorigeKopie.size()) != vorigeKopie)
+                ++veranderd;
+            if (b) {
+                uit.append(b, n);
+                vorige = b;
+                vorigeKopie = QByteArray(b, n);
+                ++blokken;
+            } else {
+                ++laatste;
+            }
+            std::this_thread::yield(); // room for a thread that would come in between
+            bezig.fetch_sub(1);
+        }, true, draden);
+        EXPECT_EQ(uit, enkel) << draden;
+        EXPECT_EQ(tegelijk, 0) << draden;
+        EXPECT_EQ(veranderd, 0) << draden;
+        EXPECT_EQ(laatste, 1) << draden;
+        EXPECT_GE(blokken, 8) << draden; // the entries span several blocks
+    }
+}
+
+TEST(LijstCodeer, WhatTheAfvoerThrowsStopsTheWritingOnAnyThread)
+{
+    const LijstDocument doc = gebouwdeLijst(70000);
+    for (int draden : {1, 4})
+        for (int faalBij : {0, 1, 3, 7}) {
+            int aanroepen = 0, daarna = 0, laatste = 0;
+            bool gefaald = false;
+            QString fout;
+            try {
+                SchrijfLijst(doc, taal, opslagDatum, 12, nullptr, [&](const char *b, qsizetype) {
+                    if (!b) {
+                        ++laatste;
+                        return;
+                    }
+                    if (gefaald)
+                        ++daarna;
+                    if (aanroepen++ == faalBij) {
+                        gefaald = true;
+                        throw BestandFout(QStringLiteral("the disk is full"));
+                    }
+                }, true, draden);
+            } catch (const BestandFout &f) {
+                fout = f.omschrijving();
+            }
+            EXPECT_EQ(fout, "the disk is full") << draden << " " << faalBij;
+            EXPECT_EQ(daarna, 0) << draden << " " << faalBij;
+            EXPECT_EQ(laatste, 1) << draden << " " << faalBij;
+        }
 }
 
 TEST(LijstCodeer, ALimitExceededOverThreadsIsTheErrorMetFirstInOrder)

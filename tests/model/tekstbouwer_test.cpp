@@ -55,3 +55,38 @@ TEST(TekstBouwer, TextsStayWholeWhenTheUnusedRoomIsGivenBack)
             ASSERT_EQ(teksten[i].ansi(), QByteArrayView(verwacht[i])) << i;
     }
 }
+
+// Many texts let go of at once: texts of two builders' blocks, in runs and
+// one by one, a text kept as a string, an empty one and one with a small block
+// of its own. Each is left empty; the copies held elsewhere keep their bytes,
+// and a block goes when its last text goes (the sanitizers see one freed
+// early, twice or never).
+TEST(TekstBouwer, ManyTextsLetGoOfAtOnce)
+{
+    std::vector<Tekst> teksten, bewaard;
+    std::vector<QByteArray> verwacht;
+    {
+        TekstBouwer a, b;
+        for (int i = 0; i < 300; ++i) {
+            TekstBouwer &bouwer = (i < 200 ? (i / 7) % 2 : i % 2) ? a : b;
+            const qsizetype n = 1 + i % 40;
+            const QByteArray t = tekstVan(i, n);
+            std::memcpy(bouwer.plek(n, 1 << 16), t.constData(), size_t(n));
+            teksten.push_back(bouwer.maak(n));
+            if (i % 3 == 0) {
+                bewaard.push_back(teksten.back());
+                verwacht.push_back(t);
+            }
+        }
+    }
+    teksten.push_back(Tekst(QStringLiteral("\u4e2d")));
+    teksten.push_back(Tekst());
+    teksten.push_back(Tekst(QStringLiteral("own")));
+    bewaard.push_back(teksten.back());
+    verwacht.push_back("own");
+    Tekst::laatAllesLos(teksten.data(), qsizetype(teksten.size()));
+    for (size_t i = 0; i < teksten.size(); ++i)
+        ASSERT_TRUE(teksten[i].isEmpty()) << i;
+    for (size_t i = 0; i < bewaard.size(); ++i)
+        ASSERT_EQ(bewaard[i].ansi(), QByteArrayView(verwacht[i])) << i;
+}

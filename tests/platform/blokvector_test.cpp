@@ -3,6 +3,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -245,6 +246,48 @@ TEST(BlokVector, FrontRoomIsReused)
     for (int i = 0; i < 12; ++i)
         v.append(w(i));
     verwachtGelijk(v, model(12));
+}
+
+// Values grown unmade and then made in place, through the stretches, land
+// where the array reads them: after values in part of a block, after room in
+// front with turned rings, and in an empty array (which takes exactly the
+// blocks they need). The array then works on as usual.
+TEST(BlokVector, ValuesGrownUnmadeAreMadeInPlace)
+{
+    const auto leeg = [] { return Kort(); };
+    const auto deels = [] { return gevuld(6); };
+    const auto gedraaid = [] {
+        Kort v = gevuld(11);
+        v.remove(0);
+        v.remove(5); // rings turned on the shorter side, room in front
+        v.insert(1, w(-1));
+        return v;
+    };
+    const std::function<Kort()> begin[] = {leeg, deels, gedraaid};
+    for (const auto &maak : begin) {
+        for (const qsizetype erbij : {0, 1, 3, 9}) {
+            Kort v = maak();
+            std::vector<QString> m(v.begin(), v.end());
+            const qsizetype was = v.size();
+            v.groeiOngevuld(erbij);
+            ASSERT_EQ(v.size(), was + erbij);
+            qsizetype k = 0;
+            v.voorStukken(was, v.size(), [&](QString *p, qsizetype aantal) {
+                for (qsizetype i = 0; i < aantal; ++i)
+                    new (p + i) QString(QStringLiteral("n%1").arg(k++));
+            });
+            for (qsizetype i = 0; i < erbij; ++i)
+                m.push_back(QStringLiteral("n%1").arg(i));
+            verwachtGelijk(v, m);
+            if (was == 0)
+                EXPECT_EQ(v.capacity(), (erbij + Kort::blokGrootte - 1) / Kort::blokGrootte * Kort::blokGrootte);
+            v.append(w(99));
+            v.remove(0);
+            m.push_back(w(99));
+            m.erase(m.begin());
+            verwachtGelijk(v, m);
+        }
+    }
 }
 
 TEST(BlokVector, ManyEmptyValuesInsertedAtOnce)
