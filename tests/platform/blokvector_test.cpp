@@ -279,8 +279,9 @@ TEST(BlokVector, ValuesGrownUnmadeAreMadeInPlace)
             for (qsizetype i = 0; i < erbij; ++i)
                 m.push_back(QStringLiteral("n%1").arg(i));
             verwachtGelijk(v, m);
-            if (was == 0)
+            if (was == 0) {
                 EXPECT_EQ(v.capacity(), (erbij + Kort::blokGrootte - 1) / Kort::blokGrootte * Kort::blokGrootte);
+            }
             v.append(w(99));
             v.remove(0);
             m.push_back(w(99));
