@@ -280,27 +280,31 @@ quint64 spreiding(const char *b, qsizetype n)
 // hint; the pages past its values are never touched and take no memory.
 template <class T>
 struct Ruimte {
-    explicit Ruimte(size_t n, bool nul) : bytes(qsizetype(std::max<size_t>(n, 1) * sizeof(T)))
+    explicit Ruimte(size_t n, bool nul)
     {
-        if (groot())
-            bytes = std::max(bytes, qsizetype(4) << 20);
-        void *q = groot() ? NieuwGrootBlok(bytes) : nul ? std::calloc(size_t(bytes), 1) : std::malloc(size_t(bytes));
-        if (!q)
+        const qsizetype bytes = qsizetype(std::max<size_t>(n, 1) * sizeof(T));
+        if (bytes >= qsizetype(1) << 18) {
+            groot = GrootBlok(std::max(bytes, qsizetype(4) << 20));
+            p = reinterpret_cast<T *>(groot.data());
+            return;
+        }
+        heap.reset(static_cast<char *>(nul ? std::calloc(size_t(bytes), 1) : std::malloc(size_t(bytes))));
+        if (!heap)
             throw std::bad_alloc();
-        p = static_cast<T *>(q);
-    }
-    ~Ruimte()
-    {
-        if (groot())
-            GeefGrootBlokTerug(p, bytes);
-        else
-            std::free(p);
+        p = reinterpret_cast<T *>(heap.get());
     }
     Ruimte(const Ruimte &) = delete;
     Ruimte &operator=(const Ruimte &) = delete;
     T &operator[](size_t i) { return p[i]; }
-    bool groot() const { return bytes >= qsizetype(1) << 18; }
-    qsizetype bytes;
+
+private:
+    struct Vrij {
+        void operator()(char *q) const { std::free(q); }
+    };
+    GrootBlok groot;
+    std::unique_ptr<char, Vrij> heap;
+
+public:
     T *p;
 };
 

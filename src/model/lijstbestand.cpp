@@ -1313,13 +1313,12 @@ constexpr qsizetype ringBlokGrootte = qsizetype(1) << 19;
 class Werkruimte {
 public:
     explicit Werkruimte(qint32 n)
-        : perLijst((qsizetype(std::max<qint32>(n, 1)) * qsizetype(sizeof(qint16)) + 63) & ~qsizetype(63)),
-          totaal(4 * perLijst + ringBlokken * ringBlokGrootte), groot(n >= 100000)
+        : perLijst((qsizetype(std::max<qint32>(n, 1)) * qsizetype(sizeof(qint16)) + 63) & ~qsizetype(63))
     {
-        if (groot) {
-            blok = static_cast<char *>(NieuwGrootBlok(totaal));
-            if (!blok)
-                throw std::bad_alloc();
+        const qsizetype totaal = 4 * perLijst + ringBlokken * ringBlokGrootte;
+        if (n >= 100000) {
+            groot = GrootBlok(totaal);
+            blok = groot.data();
         } else {
             heap.reset(new char[size_t(totaal)]);
             blok = heap.get();
@@ -1327,11 +1326,6 @@ public:
     }
     Werkruimte(const Werkruimte &) = delete;
     Werkruimte &operator=(const Werkruimte &) = delete;
-    ~Werkruimte()
-    {
-        if (groot)
-            GeefGrootBlokTerug(blok, totaal);
-    }
 
     // [entry] -> number, for list l (0: the subcategories, 1..3: the extra list columns).
     qint16 *nummers(size_t l) { return reinterpret_cast<qint16 *>(blok + qsizetype(l) * perLijst); }
@@ -1339,10 +1333,10 @@ public:
     char *ringBlok(int i) { return blok + 4 * perLijst + qsizetype(i) * ringBlokGrootte; }
 
 private:
-    const qsizetype perLijst, totaal;
-    const bool groot;
-    char *blok = nullptr;
+    const qsizetype perLijst;
+    GrootBlok groot;
     std::unique_ptr<char[]> heap;
+    char *blok = nullptr;
 };
 
 // One walk over the entries, a stretch a task (on the threads of the ploeg,
@@ -2116,14 +2110,10 @@ public:
     // of at most 32,767) takes.
     static constexpr qsizetype voor = qsizetype(64) << 10;
 
-    Vooruit(const BinPlekBron &bron, qsizetype grootte) : bron(bron), grootte(grootte), brok(std::max<qsizetype>(grootte / 16, 64))
+    Vooruit(const BinPlekBron &bron, qsizetype grootte)
+        : bron(bron), grootte(grootte), brok(std::max<qsizetype>(grootte / 16, 64)), opslag(3 * (voor + grootte)), blok(opslag.data())
     {
-        blokBytes = 3 * (voor + grootte);
-        blok = static_cast<char *>(NieuwGrootBlok(blokBytes));
-        if (!blok)
-            throw std::bad_alloc();
     }
-    ~Vooruit() { GeefGrootBlokTerug(blok, blokBytes); }
     Vooruit(const Vooruit &) = delete;
     Vooruit &operator=(const Vooruit &) = delete;
 
@@ -2199,8 +2189,8 @@ private:
     const BinPlekBron &bron;
     const qsizetype grootte;
     const qsizetype brok; // bytes of a part that one thread reads
-    qsizetype blokBytes = 0;
-    char *blok = nullptr;
+    GrootBlok opslag; // the three buffers, each with its room before
+    char *const blok;
     std::array<Buf, 3> buf;
 };
 

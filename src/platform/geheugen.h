@@ -2,6 +2,9 @@
 // Memory hints for the large arrays of a long list.
 #include <QtGlobal>
 
+#include <new>
+#include <utility>
+
 namespace ab {
 
 // Asks the system to back a large block that is about to be filled with
@@ -39,6 +42,36 @@ void HaalPaginasBinnen(void *begin, qsizetype bytes);
 // back with the same size.
 void *NieuwGrootBlok(qsizetype bytes);
 void GeefGrootBlokTerug(void *blok, qsizetype bytes);
+
+// Owns a block from NieuwGrootBlok and gives it back when it ends. Throws
+// std::bad_alloc when the system has no room. Empty when made without size.
+class GrootBlok {
+public:
+    GrootBlok() = default;
+    explicit GrootBlok(qsizetype bytes) : p_(NieuwGrootBlok(bytes)), bytes_(bytes)
+    {
+        if (!p_)
+            throw std::bad_alloc();
+    }
+    GrootBlok(GrootBlok &&a) noexcept : p_(std::exchange(a.p_, nullptr)), bytes_(std::exchange(a.bytes_, 0)) {}
+    GrootBlok &operator=(GrootBlok &&a) noexcept
+    {
+        std::swap(p_, a.p_);
+        std::swap(bytes_, a.bytes_);
+        return *this;
+    }
+    ~GrootBlok()
+    {
+        if (p_)
+            GeefGrootBlokTerug(p_, bytes_);
+    }
+
+    char *data() const { return static_cast<char *>(p_); }
+
+private:
+    void *p_ = nullptr;
+    qsizetype bytes_ = 0;
+};
 
 // The same for the room reserved in a vector (after reserve, before filling).
 template <typename V>
