@@ -655,7 +655,7 @@ void KolomTeksten<Plek>::neemWeinig(qint32 i, Tekst &hier)
         return;
     }
     const qsizetype k = v.size();
-    if (k > 65535) {
+    if (k > Tekst::maxAnsi) {
         // Too long for a text of bytes: a text of its own.
         const QByteArray sleutel = v.toByteArray();
         if (const auto it = lang_.constFind(sleutel); it != lang_.cend()) {
@@ -801,7 +801,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
             return;
         }
         const QByteArrayView v = bytesVan(i, stuk.buf1);
-        if (v.isEmpty() ? leegGezien_ : v.size() <= 65535) {
+        if (v.isEmpty() ? leegGezien_ : v.size() <= Tekst::maxAnsi) {
             if (v.isEmpty()) {
                 hier = Tekst();
                 return;
@@ -839,7 +839,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
         return;
     }
     const qsizetype k = v.size();
-    if (k > 65535) {
+    if (k > Tekst::maxAnsi) {
         // Too long for a text of bytes: made at the end.
         stuk.wacht.emplace_back(i, stuk.aantal);
         return;
@@ -899,7 +899,7 @@ void KolomTeksten<Plek>::rondAf()
                 anders_.insert(sleutel, i);
             }
             const qsizetype k = v.size();
-            if (k > 65535) {
+            if (k > Tekst::maxAnsi) {
                 hier = Tekst(velden_.veld(eersteRij_ + i, kolom_));
             } else {
                 std::memcpy(plekVoor(bouwer_, gemaakt_, k), v.data(), size_t(k));

@@ -599,8 +599,10 @@ public:
         Tekst eigen; // a text that is not kept as bytes of the builder
     };
 
-    // aantal: how many texts there can be.
-    explicit TekstDeler(qint64 aantal) : tabellen(tekentabellen()), snel(bitsOmgekeerd(tabellen))
+    // aantal: how many texts there can be; ruimte: where the blocks of texts
+    // come from (null: blocks of the builder's own).
+    explicit TekstDeler(qint64 aantal, TekstRuimte *ruimte = nullptr)
+        : tabellen(tekentabellen()), snel(bitsOmgekeerd(tabellen)), bouwer(ruimte)
     {
         static_assert(sizeof(TekstBouwer::Gemaakt) == 16);
         qsizetype vakken = 256;
@@ -636,7 +638,7 @@ public:
         Waarde w;
         const QByteArray bytes = tekstNaarAnsi(tekst);
         const qsizetype n = bytes.size();
-        if (n == 0 || n > 65535) {
+        if (n == 0 || n > Tekst::maxAnsi) {
             w.eigen = tekst;
             return w;
         }
@@ -2227,6 +2229,8 @@ private:
 // and the threads, when the list is long enough to share out.
 struct Delers {
     std::unique_ptr<Ploeg> ploeg;
+    // Where the threads' text sharers take their blocks of texts (it outlives them).
+    std::unique_ptr<TekstRuimte> ruimte;
     std::vector<std::unique_ptr<TekstDeler>> deler;
     std::vector<std::unique_ptr<PercentageVerzamelaar>> percentages;
     std::vector<std::vector<TekstDeler::Waarde>> subs;
@@ -2695,14 +2699,30 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
         maakRuimte(d.rekeningen, n, &*opbouw, 1, &ruimte); // the largest, from the start
         delers.ploeg = std::make_unique<Ploeg>(draden);
     }
-    // The first thread's texts go into large blocks on large pages, as when
-    // one thread reads; the other threads' into blocks of a few megabytes,
-    // also on large pages (a block of a megabyte from the heap takes a fault
-    // every small page), and a smaller table. What each builder leaves unused
-    // at the end of its last block goes back to the system when it ends.
-    // With threads, each makes its own (its table's pages too).
+    // One thread's texts go into large blocks on large pages; what its
+    // builder leaves unused at the end of its last block goes back to the
+    // system when it ends. Several threads cut their blocks of texts from one
+    // room on large pages instead, small blocks one after another (a block of
+    // a megabyte from the heap would take a fault every small page, and a
+    // large block of each thread's own would keep the rest of its last large
+    // page), so that the threads' texts lie together and all that is left
+    // unused is the end of each thread's last small block and of the room's
+    // last large page. The room is made for the bytes left in the file (a
+    // text takes at most a third more than its bytes and length there) and
+    // each thread's copies of the value lists; a larger need gets more.
+    // The other threads' sharers get a smaller table; with threads, each
+    // makes its own (its table's pages too).
+    if (draden > 1) {
+        qsizetype verwacht = l.over() / 3 * 4;
+        for (const QStringList *lijst : {&z.g.lijsten.subcategorieen, &z.g.lijsten.extraLijst[0], &z.g.lijsten.extraLijst[1],
+                                         &z.g.lijsten.extraLijst[2]})
+            for (const QString &w : *lijst)
+                verwacht += (w.size() + 3) * draden;
+        delers.ruimte = std::make_unique<TekstRuimte>(verwacht + 2 * draden * TekstRuimte::stukGrootte);
+    }
     const auto maakDeler = [&](int t) {
-        delers.deler[size_t(t)] = std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096));
+        delers.deler[size_t(t)] = std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096),
+                                                               delers.ruimte.get());
         if (t > 0)
             delers.deler[size_t(t)]->grens = qsizetype(3) << 20;
     };
@@ -2789,6 +2809,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             for (int k = t; k < draden; k += gemaakt)
                 delers.deler[size_t(k)].reset();
         });
+        delers.ruimte.reset();
     }
 }
 

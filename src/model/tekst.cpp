@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <new>
 
 namespace ab {
@@ -25,7 +27,7 @@ constexpr qsizetype kopGrootte = qsizetype(sizeof(Blok));
 constexpr qsizetype afstandGrootte = 3;
 constexpr qsizetype maxBlok = (qsizetype(1) << 23); // 8 MiB; the distance fits in three bytes
 constexpr qsizetype minBlok = 256;
-constexpr qsizetype maxLengte = 65535;
+constexpr qsizetype maxLengte = Tekst::maxAnsi;
 
 // A text that Windows-1252 cannot hold keeps its QString here.
 struct EigenTekst {
@@ -49,8 +51,10 @@ const std::array<char16_t, 256> &tekenTabel()
     return t;
 }
 
-Blok *blokVan(const char *eerste)
+Blok *blokVan(const char *eerste, bool inStuk)
 {
+    if (inStuk)
+        return reinterpret_cast<Blok *>(quintptr(eerste) & ~quintptr(TekstRuimte::stukGrootte - 1));
     const auto *a = reinterpret_cast<const unsigned char *>(eerste) - afstandGrootte;
     const qsizetype afstand = qsizetype(a[0]) | (qsizetype(a[1]) << 8) | (qsizetype(a[2]) << 16);
     return reinterpret_cast<Blok *>(const_cast<char *>(eerste) - afstand);
@@ -88,11 +92,43 @@ Blok *maakBlok(qsizetype grootte, bool groot = false)
     return b;
 }
 
+// A block cut from the large block of a TekstRuimte: the bit in its count,
+// and the large block it lies in kept after the head.
+constexpr qint64 deelVlag = qint64(1) << 60;
+constexpr qint64 vlaggen = grootVlag | deelVlag;
+
+} // namespace
+
+// A large block that a TekstRuimte cuts into blocks of texts: it lives while
+// one of those blocks lives, or the room that cuts it.
+struct RuimteBlok {
+    std::atomic<qint64> ref{1}; // the room's hold, and one for each block cut from it
+    char *begin = nullptr;
+    qsizetype grootte = 0;
+};
+
+namespace {
+
+void laatRuimteBlokLos(RuimteBlok *r) noexcept
+{
+    if (r->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        GeefGrootBlokTerug(r->begin, r->grootte);
+        delete r;
+    }
+}
+
 // Frees the block whose count was oud before the last release, if that was its last text.
 void geefVrijAls(Blok *b, qint64 oud, qint64 laatste) noexcept
 {
-    if ((oud & ~grootVlag) != laatste)
+    if ((oud & ~vlaggen) != laatste)
         return;
+    if (oud & deelVlag) {
+        RuimteBlok *r = nullptr;
+        std::memcpy(&r, reinterpret_cast<const char *>(b) + kopGrootte, sizeof r);
+        b->~Blok();
+        laatRuimteBlokLos(r);
+        return;
+    }
     qsizetype grootte = 0;
     if (oud & grootVlag)
         std::memcpy(&grootte, reinterpret_cast<const char *>(b) + kopGrootte, sizeof grootte);
@@ -204,7 +240,9 @@ void Tekst::haalVooruit() const noexcept
 {
 #if defined(__GNUC__) || defined(__clang__)
     if (w)
-        __builtin_prefetch(reinterpret_cast<const char *>(w & adresMasker) - (lengte() ? afstandGrootte : 0));
+        __builtin_prefetch(!lengte() ? reinterpret_cast<const char *>(w)
+                           : (w & inStuk) ? reinterpret_cast<const char *>(blokVan(reinterpret_cast<const char *>(w & adresMasker), true))
+                                          : reinterpret_cast<const char *>(w & adresMasker) - afstandGrootte);
 #endif
 }
 
@@ -213,7 +251,7 @@ void Tekst::houd() const noexcept
     if (!w)
         return;
     if (lengte())
-        blokVan(reinterpret_cast<const char *>(w & adresMasker))->ref.fetch_add(1, std::memory_order_relaxed);
+        blokVan(reinterpret_cast<const char *>(w & adresMasker), w & inStuk)->ref.fetch_add(1, std::memory_order_relaxed);
     else
         reinterpret_cast<EigenTekst *>(w)->ref.fetch_add(1, std::memory_order_relaxed);
 }
@@ -223,7 +261,7 @@ void Tekst::laatLos() noexcept
     if (!w)
         return;
     if (lengte()) {
-        laatBlokLos(blokVan(reinterpret_cast<const char *>(w & adresMasker)));
+        laatBlokLos(blokVan(reinterpret_cast<const char *>(w & adresMasker), w & inStuk));
     } else {
         auto *e = reinterpret_cast<EigenTekst *>(w);
         if (e->ref.fetch_sub(1, std::memory_order_acq_rel) == 1)
@@ -246,7 +284,7 @@ void Tekst::laatAllesLos(Tekst *teksten, qsizetype n) noexcept
             t.laatLos();
             continue;
         }
-        Blok *b = blokVan(reinterpret_cast<const char *>(t.w & adresMasker));
+        Blok *b = blokVan(reinterpret_cast<const char *>(t.w & adresMasker), t.w & inStuk);
         t.w = 0;
         if (b != blok) {
             rondAf();
@@ -326,6 +364,22 @@ TekstBouwer::~TekstBouwer()
 void TekstBouwer::nieuwBlok(qsizetype n, qsizetype nogHooguit)
 {
     static_assert(afstand == afstandGrootte);
+    static_assert(kopGrootte + qsizetype(sizeof(RuimteBlok *)) + Tekst::maxAnsi <= TekstRuimte::stukGrootte);
+    if (ruimte) {
+        blokken.reserve(blokken.size() + 1);
+        RuimteBlok *groot = nullptr;
+        char *p = ruimte->neemStuk(groot);
+        // The head (its first touch, outside the room's lock): the count, with
+        // the builder's advance, and the large block it lies in.
+        Blok *blok = new (p) Blok{{voorschot + deelVlag}};
+        std::memcpy(p + kopGrootte, &groot, sizeof groot);
+        blokken.push_back({blok, 0});
+        vrij = p + kopGrootte + qsizetype(sizeof(RuimteBlok *));
+        eind = p + TekstRuimte::stukGrootte;
+        kop = 0; // the head is found from a text's address: no distance before it
+        return;
+    }
+    kop = afstandGrootte;
     // Room for what can still come (each text behind its distance), up to the
     // largest block.
     const qsizetype nodig = kopGrootte + afstandGrootte + n;
@@ -347,14 +401,77 @@ void TekstBouwer::nieuwBlok(qsizetype n, qsizetype nogHooguit)
 
 TekstBouwer::Gemaakt TekstBouwer::bewaar(qsizetype n)
 {
-    char *eerste = vrij + afstandGrootte;
-    Blok *blok = blokken.back().blok;
-    zetAfstand(eerste, eerste - reinterpret_cast<char *>(blok));
+    char *eerste = vrij + kop;
+    if (kop)
+        zetAfstand(eerste, eerste - reinterpret_cast<char *>(blokken.back().blok));
     vrij = eerste + n;
     Gemaakt g;
-    g.w = woord(eerste, n);
+    g.w = woord(eerste, n) | (kop ? 0 : Tekst::inStuk);
     g.blok = quint32(blokken.size() - 1);
     return g;
+}
+
+// ------------------------------------------------------------ TekstRuimte
+
+struct TekstRuimte::Staat {
+    std::mutex slot;
+    RuimteBlok *blok = nullptr; // the large block being cut, held by the room
+    qsizetype volgende = 0;     // where its next block begins
+    qsizetype grootte = 0;      // the size of the next large block
+};
+
+namespace {
+
+// Lets go of the room's hold on a large block of which the first gebruikt
+// bytes were handed out: the large pages after them go back first.
+void sluitRuimteBlok(RuimteBlok *r, qsizetype gebruikt) noexcept
+{
+    r->grootte = KortGrootBlokIn(r->begin, r->grootte, gebruikt);
+    laatRuimteBlokLos(r);
+}
+
+} // namespace
+
+TekstRuimte::TekstRuimte(qsizetype verwacht) : staat(new Staat)
+{
+    staat->grootte = std::max(verwacht, grootBlok);
+}
+
+TekstRuimte::~TekstRuimte()
+{
+    if (staat->blok)
+        sluitRuimteBlok(staat->blok, staat->volgende);
+    delete staat;
+}
+
+char *TekstRuimte::neemStuk(RuimteBlok *&groot)
+{
+    const std::lock_guard<std::mutex> slot(staat->slot);
+    Staat &s = *staat;
+    if (!s.blok || s.volgende + stukGrootte > s.blok->grootte) {
+        const qsizetype grootte = (s.grootte + grotePagina - 1) & ~(grotePagina - 1);
+        auto nieuw = std::make_unique<RuimteBlok>();
+        nieuw->begin = static_cast<char *>(NieuwGrootBlok(grootte));
+        if (!nieuw->begin)
+            throw std::bad_alloc();
+        if ((quintptr(nieuw->begin) + quintptr(grootte)) >> 48) {
+            GeefGrootBlokTerug(nieuw->begin, grootte);
+            qFatal("Tekst: an address beyond 48 bits");
+        }
+        nieuw->grootte = grootte;
+        if (s.blok)
+            sluitRuimteBlok(s.blok, s.volgende);
+        s.blok = nieuw.release();
+        // Each block starts at a multiple of its size (as the system's large
+        // block does already; memory from the heap may not).
+        s.volgende = qsizetype((TekstRuimte::stukGrootte - quintptr(s.blok->begin) % TekstRuimte::stukGrootte)
+                               % TekstRuimte::stukGrootte);
+    }
+    char *p = s.blok->begin + s.volgende;
+    s.volgende += stukGrootte;
+    s.blok->ref.fetch_add(1, std::memory_order_relaxed);
+    groot = s.blok;
+    return p;
 }
 
 } // namespace ab

@@ -11,7 +11,7 @@
 // block counts the texts that refer to it, as QString counts its copies) and
 // stay valid in any list they are copied to.
 //
-// A text that Windows-1252 cannot hold (or of more than 65,535 characters)
+// A text that Windows-1252 cannot hold (or of more than 32,767 characters)
 // keeps a QString instead; so every text has one form, and two texts are equal
 // exactly when their characters are.
 #include <QByteArrayView>
@@ -26,6 +26,9 @@ namespace ab {
 
 class Tekst {
 public:
+    // The longest text kept as bytes (a text of a list file is no longer).
+    static constexpr qsizetype maxAnsi = 32767;
+
     Tekst() noexcept = default;
     Tekst(const QString &s); // implicit: a QString is a text
     Tekst(QStringView s);
@@ -107,17 +110,21 @@ private:
     friend class TekstBouwer;
     static constexpr quint64 adresMasker = (quint64(1) << 48) - 1;
     static constexpr char leeg = 0; // where the empty text's no characters are
-    quint32 lengte() const noexcept { return quint32(w >> 48); }
+    static constexpr quint64 inStuk = quint64(1) << 63;
+    quint32 lengte() const noexcept { return quint32(w >> 48) & quint32(maxAnsi); }
     static QByteArrayView ansiVan(quint64 w) noexcept
     {
-        return (w >> 48) ? QByteArrayView(reinterpret_cast<const char *>(w & adresMasker), qsizetype(w >> 48))
-                         : QByteArrayView();
+        const qsizetype n = qsizetype(w >> 48) & maxAnsi;
+        return n ? QByteArrayView(reinterpret_cast<const char *>(w & adresMasker), n) : QByteArrayView();
     }
     void houd() const noexcept;
     void laatLos() noexcept;
 
-    // Bits 48..63: the length (1..65535) of the bytes at the address in bits
+    // Bits 48..62: the length (1..32767) of the bytes at the address in bits
     // 0..47; 0 with an address: a QString kept on its own; 0: the empty text.
+    // Bit 63 (inStuk): the bytes lie in a block of a TekstRuimte, whose head
+    // is at the start of their TekstRuimte::stukGrootte; otherwise the three
+    // bytes before them tell how far back the head of their block lies.
     quint64 w = 0;
 };
 
@@ -125,6 +132,37 @@ private:
 // own: plek gives room for the bytes of the next text, which the caller fills;
 // maak makes them a text, or the caller leaves them (a text it already has).
 inline size_t qHash(const Tekst &t) noexcept { return qHash(t, 0); }
+
+struct RuimteBlok;
+
+// Room shared by the builders of one reader's threads: blocks of stukGrootte
+// bytes cut one after another from a large block straight from the system
+// (on large pages), each block a block of texts of its own. The builders
+// thus fill one stretch of memory together, and what each leaves unused at
+// its end is part of one small block instead of the rest of a large page of
+// its own. The large block lives while texts of any of its blocks live (and
+// while the room lives); the room gives back the whole large pages after the
+// last block it handed out when it ends. Blocks may be taken from several
+// threads at once.
+class TekstRuimte {
+public:
+    // The size of every block; a block starts at a multiple of it.
+    static constexpr qsizetype stukGrootte = qsizetype(64) << 10;
+
+    // verwacht: about how many bytes of texts the builders will make (the
+    // first large block's size; a larger need gets another one).
+    explicit TekstRuimte(qsizetype verwacht);
+    TekstRuimte(const TekstRuimte &) = delete;
+    TekstRuimte &operator=(const TekstRuimte &) = delete;
+    ~TekstRuimte();
+
+private:
+    friend class TekstBouwer;
+    // A fresh block, counted by its large block (groot).
+    char *neemStuk(RuimteBlok *&groot);
+    struct Staat;
+    Staat *staat;
+};
 
 class TekstBouwer {
 public:
@@ -146,22 +184,25 @@ public:
     };
 
     TekstBouwer() = default;
+    // A builder whose blocks (for texts that fit one) are taken from ruimte,
+    // which must outlive it.
+    explicit TekstBouwer(TekstRuimte *ruimte) : ruimte(ruimte) {}
     TekstBouwer(const TekstBouwer &) = delete;
     TekstBouwer &operator=(const TekstBouwer &) = delete;
     ~TekstBouwer();
 
-    // Room for n bytes (1..65535); nogHooguit: how many bytes of texts can
+    // Room for n bytes (1..Tekst::maxAnsi); nogHooguit: how many bytes of texts can
     // follow at most (this one included), so that no block is made larger
     // than it needs to be.
     char *plek(qsizetype n, qsizetype nogHooguit)
     {
-        if (Q_UNLIKELY(blokken.empty() || eind - vrij < afstand + n))
+        if (Q_UNLIKELY(blokken.empty() || eind - vrij < kop + n))
             nieuwBlok(n, nogHooguit);
-        return vrij + afstand;
+        return vrij + kop;
     }
     // How many bytes after those of the last plek (n of them) may be written
     // over as well, up to 8: scratch room that the next text takes over.
-    qsizetype speling(qsizetype n) const noexcept { return qMin<qsizetype>(8, eind - (vrij + afstand + n)); }
+    qsizetype speling(qsizetype n) const noexcept { return qMin<qsizetype>(8, eind - (vrij + kop + n)); }
     // The n bytes written at the last plek as a text.
     Tekst maak(qsizetype n) { return nogEens(bewaar(n)); }
     // The same, not handed out yet.
@@ -192,7 +233,7 @@ public:
     }
 
 private:
-    static constexpr qsizetype afstand = 3; // the bytes before a text that lead to its block
+    static constexpr qsizetype afstand = 3; // the bytes before a text that lead to its block (none in a TekstRuimte)
     static QByteArrayView ansiVan(quint64 w) noexcept { return Tekst::ansiVan(w); }
     void nieuwBlok(qsizetype n, qsizetype nogHooguit);
     struct OpenBlok {
@@ -202,6 +243,8 @@ private:
     std::vector<OpenBlok> blokken; // every block made; the last one is being filled
     char *vrij = nullptr;
     char *eind = nullptr;
+    qsizetype kop = afstand; // the bytes before each text in the block being filled
+    TekstRuimte *ruimte = nullptr;
 };
 
 } // namespace ab

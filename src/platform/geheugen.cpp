@@ -1,5 +1,6 @@
 #include "platform/geheugen.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #if defined(Q_OS_LINUX)
@@ -98,6 +99,23 @@ void GeefGrootBlokTerug(void *blok, qsizetype bytes)
 #else
     Q_UNUSED(bytes);
     std::free(blok);
+#endif
+}
+
+qsizetype KortGrootBlokIn(void *blok, qsizetype bytes, qsizetype blijft)
+{
+#if defined(Q_OS_LINUX)
+    constexpr qsizetype grootte = qsizetype(2) << 20;
+    const qsizetype oud = (bytes + grootte - 1) & ~(grootte - 1);
+    const qsizetype nieuw = (std::max<qsizetype>(blijft, 1) + grootte - 1) & ~(grootte - 1);
+    if (!blok || nieuw >= oud)
+        return bytes;
+    munmap(static_cast<char *>(blok) + nieuw, size_t(oud - nieuw));
+    return nieuw;
+#else
+    Q_UNUSED(blok);
+    Q_UNUSED(blijft);
+    return bytes;
 #endif
 }
 

@@ -42,6 +42,11 @@ void HaalPaginasBinnen(void *begin, qsizetype bytes);
 // back with the same size.
 void *NieuwGrootBlok(qsizetype bytes);
 void GeefGrootBlokTerug(void *blok, qsizetype bytes);
+// Shortens a block from NieuwGrootBlok of the given bytes to the whole large
+// pages that hold its first blijft bytes (Linux; elsewhere it stays as it
+// is), and returns the size to give it back with. The large pages after them
+// go back to the system whole, so no page that holds data is split.
+qsizetype KortGrootBlokIn(void *blok, qsizetype bytes, qsizetype blijft);
 
 // Owns a block from NieuwGrootBlok and gives it back when it ends. Throws
 // std::bad_alloc when the system has no room. Empty when made without size.

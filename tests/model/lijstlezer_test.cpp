@@ -175,6 +175,27 @@ TEST(LijstLezer, SharedOutOverThreadsTheListIsTheSame)
     }
 }
 
+// Texts as long as a list file holds them, read by several threads (which
+// put the texts of a list of that length in blocks of a fixed size), give
+// what reading in order gives.
+TEST(LijstLezer, LongTextsSharedOutOverThreadsAreTheSame)
+{
+    LijstDocument doc = langeLijst(0);
+    for (qint32 i = 0; i < 300; ++i) {
+        const qsizetype n = i % 7 ? 32767 - i % 5 : 1 + i;
+        doc.rekeningen.append(rekening(45000 + i, quint8(i % 2), "Rent", QString(n, QChar(u'a' + i % 26)), 100 * i, 0));
+        doc.extraTekstPlek(0, i) = QString(i % 3 ? 20000 + i : 0, QChar(u'A' + i % 26));
+    }
+    const QByteArray bytes = LijstNaarBytes(doc, taal, opslagDatum, 0);
+    const Uitkomst heel = leesHeel(bytes, 1);
+    ASSERT_EQ(heel.g.soort, GelezenLijst::Soort::Lijst);
+    ASSERT_EQ(heel.g.doc.rekeningen[1].rekOmschrijving.size(), 32766);
+    for (const int draden : {2, 8}) {
+        SCOPED_TRACE(draden);
+        verwachtZelfdeUitkomst(leesHeel(bytes, draden), heel);
+    }
+}
+
 TEST(LijstLezer, DamageFoundByAThreadIsTheFirstAsReadInOrder)
 {
     // A byte of the entries or the extra texts changed to each of two values:
