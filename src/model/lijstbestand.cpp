@@ -605,12 +605,10 @@ public:
         : tabellen(tekentabellen()), snel(bitsOmgekeerd(tabellen)), bouwer(ruimte)
     {
         static_assert(sizeof(TekstBouwer::Gemaakt) == 16);
-        vakken = 256;
+        qsizetype vakken = 256;
         while (vakken < 32768 && vakken < 2 * aantal)
             vakken *= 2;
-        tabel = GrootBlok(vakken * qsizetype(sizeof(TekstBouwer::Gemaakt)));
-        teksten = reinterpret_cast<TekstBouwer::Gemaakt *>(tabel.data());
-        std::uninitialized_value_construct_n(teksten, vakken);
+        teksten.resize(size_t(vakken));
     }
 
     Tekst lees(BinLezer &l, const char *wat) { return leesLengte(l, l.leesInteger(), wat); }
@@ -623,7 +621,7 @@ public:
         const auto *in = reinterpret_cast<const quint8 *>(l.neem(n, wat));
         char *plek = bouwer.plek(n, std::min(l.over() + naDeze, grens) + n);
         const quint64 h = ontwarEnSpreid(in, l.voorradig(), reinterpret_cast<quint8 *>(plek), bouwer.speling(n), n);
-        TekstBouwer::Gemaakt &vak = teksten[h & quint64(vakken - 1)];
+        TekstBouwer::Gemaakt &vak = teksten[size_t(h & (teksten.size() - 1))];
         const quint32 merk = quint32(h >> 32);
         if (vak.merk == merk) {
             const QByteArrayView oud = vak.ansi();
@@ -727,12 +725,8 @@ private:
     const bool snel;
     TekstBouwer bouwer;
     // The slots refer to texts of the builder without holding them, each with
-    // the mark of its text. They lie in memory straight from the system, so
-    // that it goes back whole when the sharer ends (not to the heap, which
-    // would keep it with the list read).
-    GrootBlok tabel;
-    TekstBouwer::Gemaakt *teksten = nullptr;
-    qsizetype vakken = 0;
+    // the mark of its text.
+    std::vector<TekstBouwer::Gemaakt> teksten;
 };
 
 // A count of things that each take at least perStuk bytes of what is left.
@@ -2556,14 +2550,12 @@ void leesVast(BinLezer &l, qint64 n, qsizetype grootte, Delers &delers, const ch
         struct Kort {};
         const qint64 begin = l.positie();
         const qint64 perKeer = std::max<qint64>(1, (qint64(64) << 10) / grootte);
-        // (From the system, as the text sharers' tables: the heap would keep it.)
-        std::vector<GrootBlok> kladblok(static_cast<size_t>(delen));
+        std::vector<std::vector<char>> kladblok(static_cast<size_t>(delen));
         bool kort = false;
         try {
             delers.verdeel(n, [&](qint64 van, qint64 tot, int t, int) {
-                GrootBlok &klad = kladblok[size_t(t)];
-                if (!klad.data())
-                    klad = GrootBlok(qsizetype(perKeer * grootte));
+                std::vector<char> &klad = kladblok[size_t(t)];
+                klad.resize(size_t(perKeer * grootte));
                 for (qint64 j = van; j < tot; j += perKeer) {
                     const qint64 m = std::min(perKeer, tot - j);
                     const qsizetype bytes = qsizetype(m * grootte);
