@@ -2710,8 +2710,9 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // last large page. The room is made for the bytes left in the file (a
     // text takes at most a third more than its bytes and length there) and
     // each thread's copies of the value lists; a larger need gets more.
-    // The other threads' sharers get a smaller table; with threads, each
-    // makes its own (its table's pages too).
+    // With several threads every sharer gets a smaller table (a table of
+    // the size one thread alone needs would be memory the heap keeps after
+    // the open); each thread makes its own (its table's pages too).
     if (draden > 1) {
         qsizetype verwacht = l.over() / 3 * 4;
         for (const QStringList *lijst : {&z.g.lijsten.subcategorieen, &z.g.lijsten.extraLijst[0], &z.g.lijsten.extraLijst[1],
@@ -2721,7 +2722,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
         delers.ruimte = std::make_unique<TekstRuimte>(verwacht + 2 * draden * TekstRuimte::stukGrootte);
     }
     const auto maakDeler = [&](int t) {
-        delers.deler[size_t(t)] = std::make_unique<TekstDeler>(t == 0 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096),
+        delers.deler[size_t(t)] = std::make_unique<TekstDeler>(draden == 1 ? aantalTeksten : std::min<qint64>(aantalTeksten, 4096),
                                                                delers.ruimte.get());
         if (t > 0)
             delers.deler[size_t(t)]->grens = qsizetype(3) << 20;
