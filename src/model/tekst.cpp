@@ -401,6 +401,7 @@ void TekstBouwer::nieuwBlok(qsizetype n, qsizetype nogHooguit)
 
 TekstBouwer::Gemaakt TekstBouwer::bewaar(qsizetype n)
 {
+    Q_ASSERT(n >= 1 && n <= Tekst::maxAnsi); // a longer text keeps a string (its length would run into the flag)
     char *eerste = vrij + kop;
     if (kop)
         zetAfstand(eerste, eerste - reinterpret_cast<char *>(blokken.back().blok));
