@@ -73,6 +73,22 @@ public:
     // false when doubled quotes in them still stand for one each. Empty
     // outside the table.
     QByteArrayView veldRuw(qint32 rij, int kolom, bool &enkel) const;
+    // Asks the processor to fetch the bytes and field ends of row rij (when
+    // it exists) without waiting for them: a pass over the rows asks for a
+    // row some way ahead of the one it reads.
+    void haalRijVooruit(qint32 rij) const
+    {
+#if defined(__GNUC__)
+        if (rij < 0 || rij >= rijen_)
+            return;
+        const char *p = bytes_.constData() + rijBegin_[rij];
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+        __builtin_prefetch(veldEinde_.constData() + qsizetype(rij) * kolommen_);
+#else
+        Q_UNUSED(rij);
+#endif
+    }
 
 private:
     friend int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel);

@@ -4,6 +4,7 @@
 #include "model/waarden.h"
 #include "model/nieuwelijst.h"
 #include "platform/geheugen.h"
+#include "platform/samenwerk.h"
 
 #include <QHash>
 #include <QLocale>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <future>
 #include <memory>
 #include <new>
 #include <span>
@@ -38,6 +38,39 @@ bool latijn(QByteArrayView v)
         if ((static_cast<unsigned char>(c) & 0xE0) == 0x80)
             return false;
     return true;
+}
+
+// Eight and four bytes from p, as they stand.
+quint64 acht(const char *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+quint64 vier(const char *p)
+{
+    quint32 w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Every byte of a text of n bytes (n at most 16) in two words, without
+// reading past its end: the first and the last eight (or four) bytes, which
+// overlap when n is not a multiple. With n, they tell the text apart.
+void kortWoord(const char *p, qsizetype n, quint64 &a, quint64 &b)
+{
+    if (n >= 8) {
+        a = acht(p);
+        b = n > 8 ? acht(p + n - 8) : 0;
+    } else if (n >= 4) {
+        a = vier(p) | (vier(p + n - 4) << 32);
+        b = 0;
+    } else {
+        a = n > 0 ? (quint64(static_cast<unsigned char>(p[0])) << 16)
+                | (quint64(static_cast<unsigned char>(p[n >> 1])) << 8) | static_cast<unsigned char>(p[n - 1])
+                  : 0;
+        b = 0;
+    }
 }
 
 // A row array sized for the file; a large one backed by large pages, which
@@ -177,9 +210,7 @@ public:
         if (n > 16)
             return leesDatumVan(v, patroon, letters, datum);
         quint64 a = 0, b = 0;
-        std::memcpy(&a, v.data(), size_t(std::min<qsizetype>(n, 8)));
-        if (n > 8)
-            std::memcpy(&b, v.data() + 8, size_t(n - 8));
+        kortWoord(v.data(), n, a, b);
         const size_t plek = size_t(((a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(n)) >> 54);
         Vak *vrij = nullptr;
         for (size_t k = 0; k < zoekLengte; ++k) {
@@ -253,17 +284,22 @@ namespace {
 // empty field below).
 quint64 spreiding(const char *b, qsizetype n)
 {
-    quint64 h = quint64(n) * 0x9E3779B97F4A7C15ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, b + i, 8);
-        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+    constexpr quint64 k = 0x9E3779B97F4A7C15ULL;
+    quint64 h = quint64(n) * k;
+    if (n > 16) {
+        qsizetype i = 0;
+        for (; i + 8 < n; i += 8) {
+            h = (h ^ acht(b + i)) * k;
+            h ^= h >> 29;
+        }
+        h ^= acht(b + n - 8); // the last eight bytes, overlapping the word before
+    } else {
+        quint64 x = 0, y = 0;
+        kortWoord(b, n, x, y);
+        h = (h ^ x) * k;
         h ^= h >> 29;
+        h ^= y;
     }
-    quint64 rest = 0;
-    std::memcpy(&rest, b + i, size_t(n - i));
-    h ^= rest;
     h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
     h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
     h ^= h >> 33;
@@ -348,53 +384,22 @@ void enkeleQuotes(QByteArrayView v, QByteArray &uit)
     uit.resize(q - uit.data());
 }
 
-// The pieces a long run of rows is taken in at once (each on a thread of its
-// own): one for every 65,536 rows, at most four (more gain little on a
-// machine that runs other work as well, and cost memory traffic).
+// The pieces a long run of rows is taken in: one for every 65,536 rows, at
+// most two for each thread. The threads take the next piece as they finish
+// one, so that a thread that waits for a processor (on a machine that runs
+// other work as well) leaves its share to the others.
+// How many rows ahead a pass over the rows asks for the table's memory.
+constexpr qint32 vooruit = 16;
+
 int aantalStukken(qint64 rijen)
 {
-    return int(std::clamp<qint64>(rijen / (1 << 16), 1, 4));
-}
-
-// f(s) for each piece s (0..stukken - 1) at once, the first on this thread,
-// as are those for which no thread can be started. Every piece runs, whatever
-// another one throws; the first exception met is thrown on after them all.
-template <class F>
-void samen(int stukken, F f)
-{
-    std::vector<std::future<void>> anderen;
-    anderen.reserve(size_t(std::max(stukken, 1)));
-    int hier = stukken; // the pieces from here on run on this thread
-    for (int s = 1; s < stukken; ++s) {
-        try {
-            anderen.push_back(std::async(std::launch::async, f, s));
-        } catch (const std::system_error &) {
-            hier = s;
-            break;
-        }
-    }
-    std::exception_ptr fout;
-    const auto neem = [&fout](auto &&doe) {
-        try {
-            doe();
-        } catch (...) {
-            if (!fout)
-                fout = std::current_exception();
-        }
-    };
-    neem([&] { f(0); });
-    for (int s = hier; s < stukken; ++s)
-        neem([&] { f(s); });
-    for (std::future<void> &a : anderen)
-        neem([&] { a.get(); });
-    if (fout)
-        std::rethrow_exception(fout);
+    return int(std::clamp<qint64>(rijen / (1 << 16), 1, 2 * aantalDraden()));
 }
 
 // The rows van..tot - 1 converted by f(a, b), which converts rows a..b - 1
 // up to the first it cannot and returns that row (b when none): a long run in
-// a few pieces at once, each on a thread of its own. The first row that
-// failed, tot when none did, as the rows taken one by one would find it.
+// pieces on a few threads at once. The first row that failed, tot when none
+// did, as the rows taken one by one would find it.
 template <class F>
 qint32 inStukken(qint32 van, qint32 tot, F f)
 {
@@ -403,17 +408,12 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
     if (stukken == 1)
         return f(van, tot);
     const auto grens = [&](int s) { return qint32(van + rijen * s / stukken); };
-    std::vector<std::future<qint32>> anderen;
-    for (int s = 1; s < stukken; ++s)
-        anderen.push_back(std::async(std::launch::async, f, grens(s), grens(s + 1)));
-    const qint32 eerste = f(van, grens(1));
-    qint32 fout = eerste == grens(1) ? tot : eerste;
-    for (int s = 1; s < stukken; ++s) {
-        const qint32 hier = anderen[size_t(s - 1)].get(); // every piece waited for
-        if (fout == tot && hier != grens(s + 1))
-            fout = hier;
-    }
-    return fout;
+    std::vector<qint32> eerste(size_t(stukken), 0);
+    samen(stukken, [&](int s) { eerste[size_t(s)] = f(grens(s), grens(s + 1)); });
+    for (int s = 0; s < stukken; ++s)
+        if (eerste[size_t(s)] != grens(s + 1))
+            return eerste[size_t(s)];
+    return tot;
 }
 
 } // namespace
@@ -1002,36 +1002,9 @@ bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar deci
 {
     bool enkel = true;
     const QByteArrayView v = csvVelden.veldRuw(rij, kolom, enkel);
-    constexpr qsizetype maxKort = 64;
-    if (!enkel || v.size() > maxKort || !latijn(v))
-        return LeesBedrag(csvVelden.veld(rij, kolom), bedrag, decimaal);
-    // The text cleaned as LeesBedrag cleans it: digits, "." for either
-    // decimal sign, a leading "-", blanks left out.
-    char16_t schoon[maxKort];
-    qsizetype k = 0;
-    int punten = 0;
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        const QChar c = teken(v, i);
-        if (c >= u'0' && c <= u'9') {
-            schoon[k++] = c.unicode();
-        } else if (c == u'.' || c == decimaal) {
-            schoon[k++] = u'.';
-            ++punten;
-        } else if (c == u'-') {
-            if (k != 0)
-                return false;
-            schoon[k++] = u'-';
-        } else if (c != u' ') {
-            return false;
-        }
-    }
-    if (punten >= 2)
-        return false;
-    const auto w = bedragUitDecimaal(QString::fromRawData(reinterpret_cast<const QChar *>(schoon), k));
-    if (!w)
-        return false;
-    bedrag = *w;
-    return true;
+    if (enkel && latijn(v))
+        return LeesBedrag(QLatin1StringView(v.data(), v.size()), bedrag, decimaal);
+    return LeesBedrag(csvVelden.veld(rij, kolom), bedrag, decimaal);
 }
 
 template <class Plek, class Ook>
@@ -1045,6 +1018,7 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
     const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
         for (qint32 r = van; r < tot; ++r) {
+            csvVelden.haalRijVooruit(r + vooruit);
             if (!leesBedragVeld(r, kolom, uit(r), decimaal))
                 return r;
             ook(r);
@@ -1269,7 +1243,7 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     // pages from the system (a new list takes the entries as they are, with
     // room to grow). The entries are made where they stand by the pieces
     // below, each once.
-    auto rekeningen = std::async(std::launch::async, [this, m] {
+    Taak rekeningen([this, m] {
         csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
         // A large page at a time: taking pages holds the memory map, and
         // another thread that takes room from the system (as the conversion
@@ -1280,7 +1254,7 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
                 HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
         });
     });
-    // (Every way out waits for it: the future's end does.)
+    // (Every way out waits for it: the end of the job does.)
 
     // The texts: how each column is read, from its first rows; the hashes
     // of a column of mostly distinct texts are taken along with the amounts,
@@ -1292,9 +1266,9 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
                                &*csvSubcategorieNieuw);
     KolomTeksten<OmPlek> oms(csvVelden, c[3], csvEersteRij, m, OmPlek{&csvRekeningen, csvEersteRij}, nullptr);
     {
-        auto omsBekeken = std::async(std::launch::async, [&] { oms.bekijk(); });
+        Taak omsBekeken([&] { oms.bekijk(); });
         subs.bekijk();
-        omsBekeken.get();
+        omsBekeken.wacht();
     }
     const auto hashes = [&](qint32 r) {
         subs.zetHash(r - csvEersteRij);
@@ -1327,11 +1301,11 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     // pieces themselves), the two columns side by side.
     const int stukken = aantalStukken(m);
     {
-        auto omsKlaar = std::async(std::launch::async, [&] { oms.bereidVoor(stukken); });
+        Taak omsKlaar([&] { oms.bereidVoor(stukken); });
         subs.bereidVoor(stukken);
-        omsKlaar.get();
+        omsKlaar.wacht();
     }
-    rekeningen.get();
+    rekeningen.wacht();
     csvRekeningen.groeiOngevuld(m);
 
     const Datum nu = c[0] < 0 ? uitQDateTime(omg_->nu()) : 0;
@@ -1358,6 +1332,7 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         try {
             for (; i < tot; ++i) {
                 const qint32 r = csvEersteRij + i;
+                csvVelden.haalRijVooruit(r + vooruit);
                 Rekening &e = *new (&x[i]) Rekening{0, soort[r], {}, {}, bedrag[r], excl ? excl[r] : 0};
                 if (c[0] < 0)
                     e.rekDatum = nu;
@@ -1376,9 +1351,9 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         fout[size_t(s)] = eerste;
     });
     {
-        auto omsKlaar = std::async(std::launch::async, [&] { oms.rondAf(); });
+        Taak omsKlaar([&] { oms.rondAf(); });
         subs.rondAf();
-        omsKlaar.get();
+        omsKlaar.wacht();
     }
     for (int s = 0; s < stukken; ++s)
         if (fout[size_t(s)] < grens(s + 1)) {
