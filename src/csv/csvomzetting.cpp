@@ -16,7 +16,7 @@
 #include <exception>
 #include <memory>
 #include <new>
-#include <span>
+#include <vector>
 #include <system_error>
 
 namespace ab {
@@ -421,28 +421,31 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
 
 namespace {
 
-// Whether the n hashes (0: empty) hold few distinct values.
-bool weinigVerschillend(const quint64 *hash, size_t n)
-{
-    const size_t vakken = std::bit_ceil(n * 2);
-    Ruimte<quint64> tabel(vakken, true);
-    const size_t masker = vakken - 1;
-    size_t verschillend = 0;
-    for (const quint64 h : std::span(hash, n)) {
+// Counts the distinct values among hashes (0: an empty field, not
+// counted) given one at a time, up to a limit; a table of twice the limit.
+class Verschillend {
+public:
+    explicit Verschillend(size_t grens) : grens_(grens), tabel_(std::bit_ceil(grens * 2 + 2), 0) {}
+    // False once more than the limit have been met.
+    bool neem(quint64 h)
+    {
         if (!h)
-            continue;
+            return true;
+        const size_t masker = tabel_.size() - 1;
         for (size_t p = size_t(h) & masker;; p = (p + 1) & masker) {
-            if (tabel[p] == h)
-                break;
-            if (tabel[p] == 0) {
-                tabel[p] = h;
-                ++verschillend;
-                break;
+            if (tabel_[p] == h)
+                return true;
+            if (tabel_[p] == 0) {
+                tabel_[p] = h;
+                return ++aantal_ <= grens_;
             }
         }
     }
-    return verschillend * 16 <= n;
-}
+
+private:
+    size_t grens_, aantal_ = 0;
+    std::vector<quint64> tabel_;
+};
 
 } // namespace
 
@@ -585,8 +588,7 @@ private:
     // occurrence: only the few repeated rows are written); texts whose hash
     // agrees with another's by their bytes.
     std::optional<Ruimte<quint64>> hash_;
-    std::optional<Ruimte<quint64>> proef_; // the first rows' hashes
-    size_t proefAantal_ = 0;
+    size_t proefAantal_ = 0; // Weinig: the first rows, taken in order; Veel: the rows whose hash bekijk took
     bool bekeken_ = false, hashesGezet_ = false;
     std::optional<Ruimte<qint32>> eerste_;
     // Room for each piece's distinct texts (the most its rows can give), in
@@ -605,17 +607,26 @@ void KolomTeksten<Plek>::bekijk()
     soort_ = Soort::Leeg;
     if (m_ == 0 || kolom_ < 0)
         return;
-    proefAantal_ = size_t(std::min<qint32>(m_, 1 << 16));
-    proef_.emplace(proefAantal_, false);
-    for (size_t i = 0; i < proefAantal_; ++i)
-        (*proef_)[i] = hashVan(qint32(i), buf_);
-    if (weinigVerschillend(proef_->p, proefAantal_)) {
+    // A column of few texts holds at most one distinct text in sixteen of
+    // its first 65,536 rows; the rows are looked at until that is decided
+    // (a column of many texts after some four thousand).
+    const size_t n = size_t(std::min<qint32>(m_, 1 << 16));
+    Verschillend verschillend(n / 16);
+    std::vector<quint64> proef;
+    bool weinig = true;
+    for (size_t i = 0; i < n && weinig; ++i) {
+        proef.push_back(hashVan(qint32(i), buf_));
+        weinig = verschillend.neem(proef.back());
+    }
+    if (weinig) {
         soort_ = Soort::Weinig;
+        proefAantal_ = n;
         return;
     }
     soort_ = Soort::Veel;
+    proefAantal_ = proef.size();
     hash_.emplace(size_t(m_), false);
-    std::memcpy(hash_->p, proef_->p, proefAantal_ * sizeof(quint64));
+    std::memcpy(hash_->p, proef.data(), proefAantal_ * sizeof(quint64));
 }
 
 template <class Plek>
@@ -636,7 +647,6 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
         return;
     }
     voorbeeld_.resize(proefAantal_);
-    proef_.reset();
     for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
         neemWeinig(i, voorbeeld_[size_t(i)]);
     for (Stuk &s : stukken_)
@@ -721,7 +731,6 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
                 ++telling[groepVan(h)];
         }
     });
-    proef_.reset();
     // Where each group begins, and within it where each piece's rows go.
     std::vector<qint32> begin(groepen + 1, 0);
     qint32 samenGeteld = 0;
