@@ -196,51 +196,89 @@ bool leesDatumVan(V tekst, QStringView patroon, CsvLetters letters, Datum &datum
 
 namespace {
 
-// The dates of short fields read before, by their bytes: a bank's file holds
-// a few hundred distinct dates among a million rows. Each piece of rows keeps
-// its own; a date is read by its pattern only when its bytes are new here.
-// A date is looked for in a few slots from the one its bytes choose, so that
-// the few hundred dates all stay (a slot chosen by the bytes alone would have
-// two dates of one slot push each other out, each read anew most times).
-class DatumGeheugen {
+// Values of short fields met before, by their bytes (at most 16): a bank's
+// file holds a few hundred distinct dates, or a few dozen names, among a
+// million rows. Each piece of rows keeps its own. A value is looked for in a
+// few slots from the one its bytes choose, so that a few hundred values all
+// stay (a slot chosen by the bytes alone would have two values of one slot
+// push each other out, each read anew most times).
+template <class W>
+class KortGeheugen {
 public:
-    bool lees(QByteArrayView v, QStringView patroon, CsvLetters letters, Datum &datum)
-    {
-        const qsizetype n = v.size();
-        if (n > 16)
-            return leesDatumVan(v, patroon, letters, datum);
+    static constexpr qsizetype maxBytes = 16;
+    struct Sleutel {
         quint64 a = 0, b = 0;
-        kortWoord(v.data(), n, a, b);
-        const size_t plek = size_t(((a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(n)) >> 54);
-        Vak *vrij = nullptr;
-        for (size_t k = 0; k < zoekLengte; ++k) {
-            Vak &vak = vakken_[(plek + k) & (aantalVakken - 1)];
-            if (vak.n == n && vak.a == a && vak.b == b) {
-                datum = vak.datum;
-                return true;
-            }
+        qint32 n = 0;
+        size_t plek = 0;
+    };
+    // The key of bytes v (at most maxBytes).
+    static Sleutel sleutel(QByteArrayView v)
+    {
+        Sleutel k;
+        k.n = qint32(v.size());
+        kortWoord(v.data(), v.size(), k.a, k.b);
+        k.plek = size_t(((k.a * 0x9E3779B97F4A7C15ULL) ^ (k.b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(k.n)) >> 54);
+        return k;
+    }
+    // The value kept for the key, or null.
+    const W *zoek(const Sleutel &k) const
+    {
+        for (size_t i = 0; i < zoekLengte; ++i) {
+            const Vak &vak = vakken_[(k.plek + i) & (aantalVakken - 1)];
+            if (vak.n == k.n && vak.a == k.a && vak.b == k.b)
+                return &vak.w;
+            if (vak.n < 0)
+                return nullptr; // (a value is never kept past a free slot)
+        }
+        return nullptr;
+    }
+    // Keeps w for the key (not kept yet); with every slot of its few taken
+    // (more values than the table holds) the first one gives way.
+    void bewaar(const Sleutel &k, W w)
+    {
+        Vak *vrij = &vakken_[k.plek];
+        for (size_t i = 0; i < zoekLengte; ++i) {
+            Vak &vak = vakken_[(k.plek + i) & (aantalVakken - 1)];
             if (vak.n < 0) {
-                vrij = &vak; // (a date is never kept past a free slot)
+                vrij = &vak;
                 break;
             }
         }
-        if (!leesDatumVan(v, patroon, letters, datum))
-            return false;
-        // Every slot taken (more dates than the table holds): the first one
-        // gives way.
-        *(vrij ? vrij : &vakken_[plek]) = {a, b, qint32(n), datum};
-        return true;
+        *vrij = {k.a, k.b, k.n, w};
     }
 
 private:
     static constexpr size_t aantalVakken = 1024, zoekLengte = 4;
+    static_assert(aantalVakken == size_t(1) << (64 - 54));
     struct Vak {
         quint64 a = 0, b = 0;
         qint32 n = -1;
-        Datum datum = 0;
+        W w{};
     };
     std::array<Vak, aantalVakken> vakken_{};
 };
+
+// A date field's bytes by a valid pattern, through the dates met before;
+// anders(datum) reads a field whose bytes are not Latin-1 from its text.
+// Only for a field without doubled quotes (a kept field never holds a quote).
+template <class Anders>
+bool leesDatumBytes(KortGeheugen<Datum> &datums, QByteArrayView v, QStringView patroon, CsvLetters letters,
+                    Datum &datum, Anders anders)
+{
+    if (v.size() > KortGeheugen<Datum>::maxBytes)
+        return latijn(v) ? leesDatumVan(v, patroon, letters, datum) : anders(datum);
+    const auto k = KortGeheugen<Datum>::sleutel(v);
+    if (const Datum *d = datums.zoek(k)) {
+        datum = *d;
+        return true;
+    }
+    if (!latijn(v))
+        return anders(datum);
+    if (!leesDatumVan(v, patroon, letters, datum))
+        return false;
+    datums.bewaar(k, datum);
+    return true;
+}
 
 } // namespace
 
@@ -499,8 +537,9 @@ public:
     // Looks at the column before the pieces are taken (after bekijk): for a
     // column of mostly distinct texts where each hash first occurs.
     void bereidVoor(int stukken);
-    // Data row i of piece s, whose rows begin at data row van.
-    void maak(int s, qint32 van, qint32 i);
+    // Data row i of piece s, whose rows begin at data row van (rij: its
+    // row of the table).
+    void maak(int s, qint32 van, qint32 i, const CsvTabel::Rij &rij);
     // After every piece: the rows that waited, in order, and nieuw.
     void rondAf();
 
@@ -512,8 +551,10 @@ private:
     // What each piece keeps for itself (apart from the others' in memory).
     struct alignas(64) Stuk {
         QByteArray buf1, buf2;
-        // Weinig: the texts handed out per slot of the table.
+        // Weinig: the texts handed out per slot of the table, and the slots
+        // of the short texts met.
         std::vector<qint64> tel;
+        std::unique_ptr<KortGeheugen<qint32>> vakken;
         // Veel: the texts made (held by the builder until it ends), the
         // distinct texts in the order met (from delen_[begin] on, not handed
         // out yet), where the empty text stands among them, and the rows that
@@ -527,10 +568,11 @@ private:
 
     // The text's bytes of data row i: the field's own, or with its doubled
     // quotes made single in buf.
-    QByteArrayView bytesVan(qint32 i, QByteArray &buf) const
+    QByteArrayView bytesVan(qint32 i, QByteArray &buf) const { return bytesVan(velden_.rij(eersteRij_ + i), buf); }
+    QByteArrayView bytesVan(const CsvTabel::Rij &rij, QByteArray &buf) const
     {
         bool enkel = true;
-        const QByteArrayView v = velden_.veldRuw(eersteRij_ + i, kolom_, enkel);
+        const QByteArrayView v = rij.veldRuw(kolom_, enkel);
         if (enkel)
             return v;
         enkeleQuotes(v, buf);
@@ -649,8 +691,10 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
     voorbeeld_.resize(proefAantal_);
     for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
         neemWeinig(i, voorbeeld_[size_t(i)]);
-    for (Stuk &s : stukken_)
+    for (Stuk &s : stukken_) {
         s.tel.assign(tabel_.size(), 0);
+        s.vakken = std::make_unique<KortGeheugen<qint32>>();
+    }
 }
 
 template <class Plek>
@@ -796,7 +840,7 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
 }
 
 template <class Plek>
-void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
+void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i, const CsvTabel::Rij &veldRij)
 {
     Tekst &hier = rij(i);
     if (soort_ == Soort::Leeg) {
@@ -809,13 +853,27 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
             hier = std::move(voorbeeld_[size_t(i)]);
             return;
         }
-        const QByteArrayView v = bytesVan(i, stuk.buf1);
+        const QByteArrayView v = bytesVan(veldRij, stuk.buf1);
         if (v.isEmpty() ? leegGezien_ : v.size() <= 65535) {
             if (v.isEmpty()) {
                 hier = Tekst();
                 return;
             }
-            if (const qsizetype p = vakVan(v, merkVan(spreiding(v.data(), v.size()))); p >= 0) {
+            // A short text through the texts this piece met before.
+            const bool kort = v.size() <= KortGeheugen<qint32>::maxBytes;
+            KortGeheugen<qint32>::Sleutel sleutel;
+            qsizetype p = -1;
+            if (kort) {
+                sleutel = KortGeheugen<qint32>::sleutel(v);
+                if (const qint32 *eerder = stuk.vakken->zoek(sleutel))
+                    p = *eerder;
+            }
+            if (p < 0) {
+                p = vakVan(v, merkVan(spreiding(v.data(), v.size())));
+                if (kort && p >= 0)
+                    stuk.vakken->bewaar(sleutel, qint32(p));
+            }
+            if (p >= 0) {
                 hier = TekstBouwer::nogEensOngeteld(tabel_[size_t(p)]);
                 ++stuk.tel[size_t(p)];
                 return;
@@ -834,7 +892,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
         }
         return;
     }
-    const QByteArrayView v = bytesVan(i, stuk.buf1);
+    const QByteArrayView v = bytesVan(veldRij, stuk.buf1);
     if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
         if (e >= van) {
             // (An empty text there is one made at the end, too long for bytes.)
@@ -971,7 +1029,7 @@ void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
     samen(stukken, [&](int s) {
         const qint32 van = qint32(qint64(m) * s / stukken), tot = qint32(qint64(m) * (s + 1) / stukken);
         for (qint32 i = van; i < tot; ++i)
-            teksten.maak(s, van, i);
+            teksten.maak(s, van, i, csvVelden.rij(csvEersteRij + i));
     });
     teksten.rondAf();
 }
@@ -1324,11 +1382,12 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     const Bedrag *bedrag = bedragen.p;
     const Bedrag *excl = exclBedragen ? exclBedragen->p : nullptr;
     // A date from the field's own bytes where they read as Latin-1, else from its text.
-    const auto leesDatum = [&](DatumGeheugen &datums, qint32 r, int kolom, Datum &datum) {
+    const auto leesDatum = [&](KortGeheugen<Datum> &datums, const CsvTabel::Rij &rij, qint32 r, int kolom,
+                               Datum &datum) {
         bool enkel = true;
-        const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
-        return enkel && latijn(v) ? datums.lees(v, patroon, letters, datum)
-                                  : LeesDatum(csvVelden.veld(r, kolom), patroon, letters, datum);
+        const QByteArrayView v = rij.veldRuw(kolom, enkel);
+        const auto uitTekst = [&](Datum &d) { return LeesDatum(csvVelden.veld(r, kolom), patroon, letters, d); };
+        return enkel ? leesDatumBytes(datums, v, patroon, letters, datum, uitTekst) : uitTekst(datum);
     };
     const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
     std::vector<qint32> fout(static_cast<size_t>(stukken)); // per piece its first row whose date did not fit (its end: none)
@@ -1336,19 +1395,20 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         const qint32 van = grens(s), tot = grens(s + 1);
         qint32 eerste = tot;
         auto x = csvRekeningen.loper();
-        DatumGeheugen datums;
+        KortGeheugen<Datum> datums;
         qint32 i = van;
         try {
             for (; i < tot; ++i) {
                 const qint32 r = csvEersteRij + i;
                 csvVelden.haalRijVooruit(r + vooruit);
+                const CsvTabel::Rij rij = csvVelden.rij(r);
                 Rekening &e = *new (&x[i]) Rekening{0, soort[r], {}, {}, bedrag[r], excl ? excl[r] : 0};
                 if (c[0] < 0)
                     e.rekDatum = nu;
-                else if (!leesDatum(datums, r, c[0], e.rekDatum) && eerste == tot)
+                else if (!leesDatum(datums, rij, r, c[0], e.rekDatum) && eerste == tot)
                     eerste = i;
-                subs.maak(s, van, i);
-                oms.maak(s, van, i);
+                subs.maak(s, van, i, rij);
+                oms.maak(s, van, i, rij);
             }
         } catch (...) {
             // The piece's other entries made empty, so that the array holds
