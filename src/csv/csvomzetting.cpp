@@ -632,10 +632,10 @@ private:
     std::optional<Ruimte<quint64>> hash_;
     size_t proefAantal_ = 0; // Weinig: the first rows, taken in order; Veel: the rows whose hash bekijk took
     bool bekeken_ = false, hashesGezet_ = false;
-    std::optional<Ruimte<qint32>> eerste_;
+    qint32 *eerste_ = nullptr; // in the hashes' memory, which it takes over
     // Room for each piece's distinct texts (the most its rows can give), in
-    // one block with the large-page hint: fresh memory taken a small page at
-    // a time costs a fault each.
+    // one block from the system (see Ruimte), which first holds the rows of
+    // the groups: fresh memory costs a fault at its first touch.
     std::optional<Ruimte<TekstBouwer::Gemaakt>> delen_;
     QHash<QByteArray, qint32> anders_;
 };
@@ -793,7 +793,10 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
         quint32 kenmerk;
         qint32 i;
     };
-    Ruimte<Rij> rijen(size_t(samenGeteld), false);
+    // (The rows go where the pieces' distinct texts go afterwards.)
+    static_assert(sizeof(Rij) <= sizeof(TekstBouwer::Gemaakt));
+    delen_.emplace(size_t(m) + size_t(stukken), false);
+    Rij *const rijen = reinterpret_cast<Rij *>(delen_->p);
     samen(stukken, [&](int s) {
         std::vector<qint32> &volgende = plek[size_t(s)];
         for (qint32 i = grens(s); i < grens(s + 1); ++i)
@@ -803,8 +806,11 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
 
     // Within each group the first row of every hash, by a table small enough
     // for the cache.
-    eerste_.emplace(size_t(m), true);
-    Ruimte<qint32> &eerste = *eerste_;
+    // (In the memory of the hashes, which are not read again.)
+    static_assert(sizeof(qint32) <= sizeof(quint64));
+    eerste_ = reinterpret_cast<qint32 *>(hash.p);
+    qint32 *const eerste = eerste_;
+    samen(stukken, [&](int s) { std::memset(eerste + grens(s), 0, size_t(grens(s + 1) - grens(s)) * sizeof(qint32)); });
     samen(stukken, [&](int s) {
         std::vector<Rij> tabel;
         for (size_t g = groepen * size_t(s) / size_t(stukken); g < groepen * size_t(s + 1) / size_t(stukken); ++g) {
@@ -830,8 +836,8 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
             }
         }
     });
-    if (nieuw_)
-        delen_.emplace(size_t(m) + size_t(stukken), false);
+    if (!nieuw_)
+        delen_.reset();
     for (int s = 0; s < stukken; ++s) {
         Stuk &stuk = stukken_[size_t(s)];
         stuk.bouwer = std::make_unique<TekstBouwer>();
@@ -883,8 +889,8 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i, const CsvTabel::Rij &
         return;
     }
 
-    const quint64 h = (*hash_)[size_t(i)];
-    if (h == 0) {
+    const QByteArrayView v = bytesVan(veldRij, stuk.buf1);
+    if (v.isEmpty()) { // (the rows without a hash)
         hier = Tekst();
         if (nieuw_ && stuk.leegPlek < 0) {
             stuk.leegPlek = stuk.aantal;
@@ -892,8 +898,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i, const CsvTabel::Rij &
         }
         return;
     }
-    const QByteArrayView v = bytesVan(veldRij, stuk.buf1);
-    if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
+    if (const qint32 e = eerste_[size_t(i)] - 1; e >= 0) {
         if (e >= van) {
             // (An empty text there is one made at the end, too long for bytes.)
             const Tekst &daar = rij(e);
@@ -951,7 +956,7 @@ void KolomTeksten<Plek>::rondAf()
         for (const auto &[i, plek] : stukken_[s].wacht) {
             Tekst &hier = rij(i);
             const QByteArrayView v = bytesVan(i, buf_);
-            if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
+            if (const qint32 e = eerste_[size_t(i)] - 1; e >= 0) {
                 const Tekst &daar = rij(e);
                 QByteArray buf;
                 if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf) == v) {
@@ -975,8 +980,8 @@ void KolomTeksten<Plek>::rondAf()
             erbij[s].push_back({plek, hier});
         }
     }
+    eerste_ = nullptr;
     hash_.reset();
-    eerste_.reset();
     if (nieuw_) {
         // The pieces' distinct texts in order, each row that made a text of
         // its own above at its place among them, the empty text once (where
