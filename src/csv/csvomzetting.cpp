@@ -526,11 +526,12 @@ public:
     // along with another pass over the rows (zetHash, any thread, each row
     // once), else bereidVoor takes them.
     void bekijk();
-    void zetHash(qint32 i)
+    void zetHash(qint32 i, const CsvTabel::Rij &veldRij)
     {
         if (soort_ == Soort::Veel && size_t(i) >= proefAantal_) {
             QByteArray buf;
-            (*hash_)[size_t(i)] = hashVan(i, buf);
+            const QByteArrayView v = bytesVan(veldRij, buf);
+            (*hash_)[size_t(i)] = v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
         }
     }
     void hashesGezet() { hashesGezet_ = soort_ == Soort::Veel; }
@@ -1072,8 +1073,14 @@ bool CsvImport::LeesExtraTeksten(int kolom, int nummer, int verschuiving)
 // string made), else from its decoded text.
 bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const
 {
+    return leesBedragVeld(csvVelden.rij(rij), rij, kolom, bedrag, decimaal);
+}
+
+bool CsvImport::leesBedragVeld(const CsvTabel::Rij &velden, qint32 rij, int kolom, Bedrag &bedrag,
+                               QChar decimaal) const
+{
     bool enkel = true;
-    const QByteArrayView v = csvVelden.veldRuw(rij, kolom, enkel);
+    const QByteArrayView v = velden.veldRuw(kolom, enkel);
     if (enkel && latijn(v))
         return LeesBedrag(QLatin1StringView(v.data(), v.size()), bedrag, decimaal);
     return LeesBedrag(csvVelden.veld(rij, kolom), bedrag, decimaal);
@@ -1091,9 +1098,10 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
     const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
         for (qint32 r = van; r < tot; ++r) {
             csvVelden.haalRijVooruit(r + vooruit);
-            if (!leesBedragVeld(r, kolom, uit(r), decimaal))
+            const CsvTabel::Rij rij = csvVelden.rij(r);
+            if (!leesBedragVeld(rij, r, kolom, uit(r), decimaal))
                 return r;
-            ook(r);
+            ook(r, rij);
         }
         return tot;
     });
@@ -1106,19 +1114,20 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
 
 bool CsvImport::LeesBedragen(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), [](qint32) {});
+    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), [](qint32, const CsvTabel::Rij &) {});
 }
 
 bool CsvImport::LeesBedragenExcl(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), [](qint32) {});
+    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), [](qint32, const CsvTabel::Rij &) {});
 }
 
 bool CsvImport::LeesExtraBedragen(int kolom, int nummer)
 {
     if (nummer < 1 || nummer > 3)
         return true;
-    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()), [](qint32) {});
+    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()),
+                           [](qint32, const CsvTabel::Rij &) {});
 }
 
 template <class Plek, class Soort>
@@ -1311,6 +1320,15 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     const qint32 n = csvAantalRijen();
     const qint32 m = std::max(n - csvEersteRij, 0);
     csvRekeningen = {};
+    // The kinds and amounts of the rows, in arrays of the driver's own (taken
+    // from the system, see Ruimte), before the entries' room below holds
+    // the memory map.
+    Ruimte<quint8> soorten(size_t(n), false);
+    Ruimte<Bedrag> bedragen(size_t(n), false);
+    std::optional<Ruimte<Bedrag>> exclBedragen;
+    if (csvZakelijk)
+        exclBedragen.emplace(size_t(n), false);
+
     // The entries' room, taken on a thread of its own meanwhile with its
     // pages from the system (a new list takes the entries as they are, with
     // room to grow). The entries are made where they stand by the pieces
@@ -1342,22 +1360,15 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         subs.bekijk();
         omsBekeken.wacht();
     }
-    const auto hashes = [&](qint32 r) {
-        subs.zetHash(r - csvEersteRij);
-        oms.zetHash(r - csvEersteRij);
+    const auto hashes = [&](qint32 r, const CsvTabel::Rij &rij) {
+        subs.zetHash(r - csvEersteRij, rij);
+        oms.zetHash(r - csvEersteRij, rij);
     };
 
-    // The kinds and amounts of the rows, in arrays of the driver's own (taken
-    // from the system, see Ruimte).
-    Ruimte<quint8> soorten(size_t(n), false);
-    Ruimte<Bedrag> bedragen(size_t(n), false);
-    std::optional<Ruimte<Bedrag>> exclBedragen;
-    if (csvZakelijk)
-        exclBedragen.emplace(size_t(n), false);
     const RijPlek<quint8> soortPlek{soorten.p};
     const RijPlek<Bedrag> bedragPlek{bedragen.p};
     const RijPlek<Bedrag> exclPlek{exclBedragen ? exclBedragen->p : nullptr};
-    const auto niets = [](qint32) {};
+    const auto niets = [](qint32, const CsvTabel::Rij &) {};
     const bool ok = k.apart
         ? leesApart(c[4], c[5], bedragPlek, soortPlek) && (!csvZakelijk || leesApart(c[6], c[7], exclPlek, soortPlek))
         : leesCategorieen(c[1], soortPlek) && leesBedragKolom(c[4], bedragPlek, hashes)
