@@ -638,6 +638,7 @@ private:
     // one block from the system (see Ruimte), which first holds the rows of
     // the groups: fresh memory costs a fault at its first touch.
     std::optional<Ruimte<TekstBouwer::Gemaakt>> delen_;
+    size_t delenAantal_ = 0;
     QHash<QByteArray, qint32> anders_;
 };
 
@@ -669,6 +670,10 @@ void KolomTeksten<Plek>::bekijk()
     soort_ = Soort::Veel;
     proefAantal_ = proef.size();
     hash_.emplace(size_t(m_), false);
+    // (Taken now, before the rows are read: taking memory from the system
+    // waits for any other thread that holds the memory map meanwhile.)
+    delen_.emplace(size_t(m_) + size_t(aantalStukken(m_)), false);
+    delenAantal_ = size_t(m_) + size_t(aantalStukken(m_));
     std::memcpy(hash_->p, proef.data(), proefAantal_ * sizeof(quint64));
 }
 
@@ -796,7 +801,10 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
     };
     // (The rows go where the pieces' distinct texts go afterwards.)
     static_assert(sizeof(Rij) <= sizeof(TekstBouwer::Gemaakt));
-    delen_.emplace(size_t(m) + size_t(stukken), false);
+    if (!delen_ || delenAantal_ < size_t(m) + size_t(stukken)) {
+        delen_.emplace(size_t(m) + size_t(stukken), false);
+        delenAantal_ = size_t(m) + size_t(stukken);
+    }
     Rij *const rijen = reinterpret_cast<Rij *>(delen_->p);
     samen(stukken, [&](int s) {
         std::vector<qint32> &volgende = plek[size_t(s)];
@@ -1329,23 +1337,6 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     if (csvZakelijk)
         exclBedragen.emplace(size_t(n), false);
 
-    // The entries' room, taken on a thread of its own meanwhile with its
-    // pages from the system (a new list takes the entries as they are, with
-    // room to grow). The entries are made where they stand by the pieces
-    // below, each once.
-    Taak rekeningen([this, m] {
-        csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
-        // A large page at a time: taking pages holds the memory map, and
-        // another thread that takes room from the system (as the conversion
-        // does meanwhile) waits for that to end.
-        csvRekeningen.voorRuimte(m, [](char *p, qsizetype bytes) {
-            constexpr qsizetype stap = qsizetype(2) << 20;
-            for (qsizetype k = 0; k < bytes; k += stap)
-                HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
-        });
-    });
-    // (Every way out waits for it: the end of the job does.)
-
     // The texts: how each column is read, from its first rows; the hashes
     // of a column of mostly distinct texts are taken along with the amounts,
     // whose rows are read then.
@@ -1360,6 +1351,24 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         subs.bekijk();
         omsBekeken.wacht();
     }
+
+    // The entries' room, taken on a thread of its own meanwhile (after the
+    // columns' first look has taken its memory) with its pages from the
+    // system (a new list takes the entries as they are, with room to grow).
+    // The entries are made where they stand by the pieces below, each once.
+    Taak rekeningen([this, m] {
+        csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
+        // A large page at a time: taking pages holds the memory map, and
+        // another thread that takes room from the system (as the conversion
+        // does meanwhile) waits for that to end.
+        csvRekeningen.voorRuimte(m, [](char *p, qsizetype bytes) {
+            constexpr qsizetype stap = qsizetype(2) << 20;
+            for (qsizetype k = 0; k < bytes; k += stap)
+                HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
+        });
+    });
+    // (Every way out waits for it: the end of the job does.)
+
     const auto hashes = [&](qint32 r, const CsvTabel::Rij &rij) {
         subs.zetHash(r - csvEersteRij, rij);
         oms.zetHash(r - csvEersteRij, rij);
