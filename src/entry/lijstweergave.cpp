@@ -219,6 +219,13 @@ void LijstWeergave::VerwijderRekening(qint32 e)
         return;
     }
 
+    // The entry that takes its row is shown next (the entry pane follows the
+    // selection): its memory is asked for now, so that on a long list it
+    // comes while the arrays move.
+    const int volgendeRij = rij + 1 <= getoond ? rij + 1 : rij - 1;
+    const qint32 volgende = volgendeRij >= 1 ? kaart[volgendeRij] : -1;
+    doc_.haalVooruit(volgende, false);
+
     // Its amounts leave the totals of all and of the shown entries. A total
     // held at an end of the amount range is not a true sum: then all are summed anew.
     bool optellen = false;
@@ -235,6 +242,8 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     }
 
     doc_.verwijderRekening(e);
+    if (volgende >= 0 && volgende != e)
+        doc_.haalVooruit(volgende > e ? volgende - 1 : volgende, true);
     kaart.verwijderRij(rij);
     --s.sortAantal;
     kaart.verwijderRekening(e);
