@@ -220,11 +220,9 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     }
 
     // The entry that takes its row is shown next (the entry pane follows the
-    // selection): its memory is asked for now, so that on a long list it
-    // comes while the arrays move.
+    // selection).
     const int volgendeRij = rij + 1 <= getoond ? rij + 1 : rij - 1;
     const qint32 volgende = volgendeRij >= 1 ? kaart[volgendeRij] : -1;
-    doc_.haalVooruit(volgende, false);
 
     // Its amounts leave the totals of all and of the shown entries. A total
     // held at an end of the amount range is not a true sum: then all are summed anew.
@@ -242,12 +240,21 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     }
 
     doc_.verwijderRekening(e);
-    if (volgende >= 0 && volgende != e)
-        doc_.haalVooruit(volgende > e ? volgende - 1 : volgende, true);
+    // On a long list the next entry's memory is mostly out of the cache: its
+    // fields and values are asked for once the arrays have moved (asked for
+    // before, they would only take from the moves' memory traffic), and the
+    // bytes of its texts once the fields have come, so that what is shown
+    // next finds them at hand.
+    const qint32 getoondNa = volgende > e ? volgende - 1 : volgende;
+    const bool vooruit = volgende >= 0 && volgende != e;
+    if (vooruit)
+        doc_.haalVooruit(getoondNa, false);
     kaart.verwijderRij(rij);
     --s.sortAantal;
     kaart.verwijderRekening(e);
     Lijst_.VerwijderRekeningRij(rij, e);
+    if (vooruit)
+        doc_.haalVooruit(getoondNa, true);
     if (optellen)
         BerekenTotalen(doc_, totalen_);
     vlak_.ToonCijfertjes();
