@@ -14,9 +14,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace ab;
 
@@ -163,20 +167,33 @@ void grootten(benchmark::internal::Benchmark *b)
     b->UseRealTime();
 }
 
+// Every measurement of a target is repeated, each repetition on a list
+// opened anew, and the median counts; the repetitions of all benchmarks run
+// in a shuffled order (main), so that both sizes are measured over the same
+// stretch of time and share what the machine does meanwhile.
 BENCHMARK(BM_Nieuw)->Apply(grootteArgs)->UseManualTime()->Iterations(1)->Repetitions(30)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(200);
+BENCHMARK(BM_Wis)->Apply(grootten)->Iterations(200)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WisKaart)->Apply(aandelen);
 BENCHMARK(BM_WisGridRij)->Apply(aandelen);
-BENCHMARK(BM_WisInLijst)->Apply(grootten)->Iterations(200);
-BENCHMARK(BM_Selecteer)->Apply(grootten);
-BENCHMARK(BM_Bewerk)->Apply(grootten);
+BENCHMARK(BM_WisInLijst)->Apply(grootten)->Iterations(200)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Selecteer)->Apply(grootten)->MinTime(0.05)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Bewerk)->Apply(grootten)->MinTime(0.05)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+    // The repetitions interleaved unless the command line says otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(args.begin(), args.end(), [](const char *a) {
+            return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+        }))
+        args.insert(args.begin() + 1, interleaved.data());
+    int aantal = int(args.size());
+    args.push_back(nullptr);
+    meetVerhoudingen(aantal, args.data(), [](const VerhoudingReporter &r) {
         const auto verhouding = [&r](const std::string &wat, int teksten) {
             const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
             return r.verhouding(arg(groot), arg(klein));

@@ -140,7 +140,8 @@ public:
 private:
     void zetBedragLabels();
     // The converters' work, each value put where plek(row) says.
-    // (ook(r) for each row converted, on the thread that converted it.)
+    // (ook(r, its row of the table) for each row converted, on the thread
+    // that converted it.)
     template <class Plek, class Ook>
     bool leesBedragKolom(int kolom, Plek plek, Ook ook);
     template <class Plek, class Soort>
@@ -157,6 +158,7 @@ private:
     void zetDatumFout(qint32 r, int kolom);
     bool zetOmInRekeningen(const CsvKoppeling &k);
     bool leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const;
+    bool leesBedragVeld(const CsvTabel::Rij &velden, qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const;
     void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);
     qint64 zetTitelsEnApart(const CsvKoppeling &k);
     void kopieerExtra(int i, qint32 B);

@@ -285,19 +285,6 @@ QByteArray CsvTabel::veldBytes(qint32 rij, int kolom) const
     return uit;
 }
 
-QByteArrayView CsvTabel::veldRuw(qint32 rij, int kolom, bool &enkel) const
-{
-    qint64 b = 0, e = 0;
-    bool omsloten = false;
-    enkel = true;
-    if (!grenzen(rij, kolom, b, e, omsloten))
-        return {};
-    const QByteArrayView v(bytes_.constData() + b, e - b);
-    // Inside an enclosed field every quote is one of a doubled pair.
-    enkel = !omsloten || !v.contains('"');
-    return v;
-}
-
 QString CsvTabel::veld(qint32 rij, int kolom) const
 {
     QString uit;

@@ -68,11 +68,68 @@ public:
     void veldIn(qint32 rij, int kolom, QString &uit) const;
     // The same as the file's bytes.
     QByteArray veldBytes(qint32 rij, int kolom) const;
+    // One row's fields where they stand (valid while the table holds its
+    // bytes): a pass over the rows finds the row once for all its fields.
+    class Rij {
+    public:
+        // The bytes of field kolom (0 <= kolom < kolommen()) as veldRuw
+        // gives them.
+        QByteArrayView veldRuw(int kolom, bool &enkel) const
+        {
+            const qsizetype begin = kolom == 0 ? 0 : qsizetype(einde_[kolom - 1]) + 1;
+            const qsizetype einde = qsizetype(einde_[kolom]);
+            // Quotes that enclose the field are not part of it (the reader
+            // accepted only a field that starts with a quote and ends with
+            // the closing one); inside them every quote is one of a pair.
+            if (einde - begin >= 2 && regel_[begin] == '"') {
+                const QByteArrayView v(regel_ + begin + 1, einde - begin - 2);
+                enkel = !v.contains('"');
+                return v;
+            }
+            enkel = true;
+            return QByteArrayView(regel_ + begin, einde - begin);
+        }
+
+    private:
+        friend class CsvTabel;
+        Rij(const char *regel, const quint32 *einde) : regel_(regel), einde_(einde) {}
+        const char *regel_;    // where the row's line begins
+        const quint32 *einde_; // where each field ends, from there
+    };
+    // Row rij (0 <= rij < rijen()).
+    Rij rij(qint32 rij) const
+    {
+        return Rij(bytes_.constData() + rijBegin_[rij], veldEinde_.constData() + qsizetype(rij) * kolommen_);
+    }
+
     // The field's bytes where they stand in the table, enclosing quotes
     // removed, without a copy (valid while the table holds its bytes); enkel
     // false when doubled quotes in them still stand for one each. Empty
     // outside the table.
-    QByteArrayView veldRuw(qint32 rij, int kolom, bool &enkel) const;
+    QByteArrayView veldRuw(qint32 rij, int kolom, bool &enkel) const
+    {
+        if (rij < 0 || rij >= rijen_ || kolom < 0 || kolom >= kolommen_) {
+            enkel = true;
+            return {};
+        }
+        return this->rij(rij).veldRuw(kolom, enkel);
+    }
+    // Asks the processor to fetch the bytes and field ends of row rij (when
+    // it exists) without waiting for them: a pass over the rows asks for a
+    // row some way ahead of the one it reads.
+    void haalRijVooruit(qint32 rij) const
+    {
+#if defined(__GNUC__)
+        if (rij < 0 || rij >= rijen_)
+            return;
+        const char *p = bytes_.constData() + rijBegin_[rij];
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+        __builtin_prefetch(veldEinde_.constData() + qsizetype(rij) * kolommen_);
+#else
+        Q_UNUSED(rij);
+#endif
+    }
 
 private:
     friend int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel);

@@ -4,6 +4,7 @@
 #include "model/waarden.h"
 #include "model/nieuwelijst.h"
 #include "platform/geheugen.h"
+#include "platform/samenwerk.h"
 
 #include <QHash>
 #include <QLocale>
@@ -13,10 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <future>
 #include <memory>
 #include <new>
-#include <span>
+#include <vector>
 #include <system_error>
 
 namespace ab {
@@ -38,6 +38,39 @@ bool latijn(QByteArrayView v)
         if ((static_cast<unsigned char>(c) & 0xE0) == 0x80)
             return false;
     return true;
+}
+
+// Eight and four bytes from p, as they stand.
+quint64 acht(const char *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+quint64 vier(const char *p)
+{
+    quint32 w;
+    std::memcpy(&w, p, 4);
+    return w;
+}
+
+// Every byte of a text of n bytes (n at most 16) in two words, without
+// reading past its end: the first and the last eight (or four) bytes, which
+// overlap when n is not a multiple. With n, they tell the text apart.
+void kortWoord(const char *p, qsizetype n, quint64 &a, quint64 &b)
+{
+    if (n >= 8) {
+        a = acht(p);
+        b = n > 8 ? acht(p + n - 8) : 0;
+    } else if (n >= 4) {
+        a = vier(p) | (vier(p + n - 4) << 32);
+        b = 0;
+    } else {
+        a = n > 0 ? (quint64(static_cast<unsigned char>(p[0])) << 16)
+                | (quint64(static_cast<unsigned char>(p[n >> 1])) << 8) | static_cast<unsigned char>(p[n - 1])
+                  : 0;
+        b = 0;
+    }
 }
 
 // A row array sized for the file; a large one backed by large pages, which
@@ -163,53 +196,89 @@ bool leesDatumVan(V tekst, QStringView patroon, CsvLetters letters, Datum &datum
 
 namespace {
 
-// The dates of short fields read before, by their bytes: a bank's file holds
-// a few hundred distinct dates among a million rows. Each piece of rows keeps
-// its own; a date is read by its pattern only when its bytes are new here.
-// A date is looked for in a few slots from the one its bytes choose, so that
-// the few hundred dates all stay (a slot chosen by the bytes alone would have
-// two dates of one slot push each other out, each read anew most times).
-class DatumGeheugen {
+// Values of short fields met before, by their bytes (at most 16): a bank's
+// file holds a few hundred distinct dates, or a few dozen names, among a
+// million rows. Each piece of rows keeps its own. A value is looked for in a
+// few slots from the one its bytes choose, so that a few hundred values all
+// stay (a slot chosen by the bytes alone would have two values of one slot
+// push each other out, each read anew most times).
+template <class W>
+class KortGeheugen {
 public:
-    bool lees(QByteArrayView v, QStringView patroon, CsvLetters letters, Datum &datum)
-    {
-        const qsizetype n = v.size();
-        if (n > 16)
-            return leesDatumVan(v, patroon, letters, datum);
+    static constexpr qsizetype maxBytes = 16;
+    struct Sleutel {
         quint64 a = 0, b = 0;
-        std::memcpy(&a, v.data(), size_t(std::min<qsizetype>(n, 8)));
-        if (n > 8)
-            std::memcpy(&b, v.data() + 8, size_t(n - 8));
-        const size_t plek = size_t(((a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(n)) >> 54);
-        Vak *vrij = nullptr;
-        for (size_t k = 0; k < zoekLengte; ++k) {
-            Vak &vak = vakken_[(plek + k) & (aantalVakken - 1)];
-            if (vak.n == n && vak.a == a && vak.b == b) {
-                datum = vak.datum;
-                return true;
-            }
+        qint32 n = 0;
+        size_t plek = 0;
+    };
+    // The key of bytes v (at most maxBytes).
+    static Sleutel sleutel(QByteArrayView v)
+    {
+        Sleutel k;
+        k.n = qint32(v.size());
+        kortWoord(v.data(), v.size(), k.a, k.b);
+        k.plek = size_t(((k.a * 0x9E3779B97F4A7C15ULL) ^ (k.b * 0xC2B2AE3D27D4EB4FULL) ^ quint64(k.n)) >> 54);
+        return k;
+    }
+    // The value kept for the key, or null.
+    const W *zoek(const Sleutel &k) const
+    {
+        for (size_t i = 0; i < zoekLengte; ++i) {
+            const Vak &vak = vakken_[(k.plek + i) & (aantalVakken - 1)];
+            if (vak.n == k.n && vak.a == k.a && vak.b == k.b)
+                return &vak.w;
+            if (vak.n < 0)
+                return nullptr; // (a value is never kept past a free slot)
+        }
+        return nullptr;
+    }
+    // Keeps w for the key (not kept yet); with every slot of its few taken
+    // (more values than the table holds) the first one gives way.
+    void bewaar(const Sleutel &k, W w)
+    {
+        Vak *vrij = &vakken_[k.plek];
+        for (size_t i = 0; i < zoekLengte; ++i) {
+            Vak &vak = vakken_[(k.plek + i) & (aantalVakken - 1)];
             if (vak.n < 0) {
-                vrij = &vak; // (a date is never kept past a free slot)
+                vrij = &vak;
                 break;
             }
         }
-        if (!leesDatumVan(v, patroon, letters, datum))
-            return false;
-        // Every slot taken (more dates than the table holds): the first one
-        // gives way.
-        *(vrij ? vrij : &vakken_[plek]) = {a, b, qint32(n), datum};
-        return true;
+        *vrij = {k.a, k.b, k.n, w};
     }
 
 private:
     static constexpr size_t aantalVakken = 1024, zoekLengte = 4;
+    static_assert(aantalVakken == size_t(1) << (64 - 54));
     struct Vak {
         quint64 a = 0, b = 0;
         qint32 n = -1;
-        Datum datum = 0;
+        W w{};
     };
     std::array<Vak, aantalVakken> vakken_{};
 };
+
+// A date field's bytes by a valid pattern, through the dates met before;
+// anders(datum) reads a field whose bytes are not Latin-1 from its text.
+// Only for a field without doubled quotes (a kept field never holds a quote).
+template <class Anders>
+bool leesDatumBytes(KortGeheugen<Datum> &datums, QByteArrayView v, QStringView patroon, CsvLetters letters,
+                    Datum &datum, Anders anders)
+{
+    if (v.size() > KortGeheugen<Datum>::maxBytes)
+        return latijn(v) ? leesDatumVan(v, patroon, letters, datum) : anders(datum);
+    const auto k = KortGeheugen<Datum>::sleutel(v);
+    if (const Datum *d = datums.zoek(k)) {
+        datum = *d;
+        return true;
+    }
+    if (!latijn(v))
+        return anders(datum);
+    if (!leesDatumVan(v, patroon, letters, datum))
+        return false;
+    datums.bewaar(k, datum);
+    return true;
+}
 
 } // namespace
 
@@ -253,17 +322,22 @@ namespace {
 // empty field below).
 quint64 spreiding(const char *b, qsizetype n)
 {
-    quint64 h = quint64(n) * 0x9E3779B97F4A7C15ULL;
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 w;
-        std::memcpy(&w, b + i, 8);
-        h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+    constexpr quint64 k = 0x9E3779B97F4A7C15ULL;
+    quint64 h = quint64(n) * k;
+    if (n > 16) {
+        qsizetype i = 0;
+        for (; i + 8 < n; i += 8) {
+            h = (h ^ acht(b + i)) * k;
+            h ^= h >> 29;
+        }
+        h ^= acht(b + n - 8); // the last eight bytes, overlapping the word before
+    } else {
+        quint64 x = 0, y = 0;
+        kortWoord(b, n, x, y);
+        h = (h ^ x) * k;
         h ^= h >> 29;
+        h ^= y;
     }
-    quint64 rest = 0;
-    std::memcpy(&rest, b + i, size_t(n - i));
-    h ^= rest;
     h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDULL;
     h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
     h ^= h >> 33;
@@ -348,53 +422,22 @@ void enkeleQuotes(QByteArrayView v, QByteArray &uit)
     uit.resize(q - uit.data());
 }
 
-// The pieces a long run of rows is taken in at once (each on a thread of its
-// own): one for every 65,536 rows, at most four (more gain little on a
-// machine that runs other work as well, and cost memory traffic).
+// The pieces a long run of rows is taken in: one for every 65,536 rows, at
+// most two for each thread. The threads take the next piece as they finish
+// one, so that a thread that waits for a processor (on a machine that runs
+// other work as well) leaves its share to the others.
+// How many rows ahead a pass over the rows asks for the table's memory.
+constexpr qint32 vooruit = 16;
+
 int aantalStukken(qint64 rijen)
 {
-    return int(std::clamp<qint64>(rijen / (1 << 16), 1, 4));
-}
-
-// f(s) for each piece s (0..stukken - 1) at once, the first on this thread,
-// as are those for which no thread can be started. Every piece runs, whatever
-// another one throws; the first exception met is thrown on after them all.
-template <class F>
-void samen(int stukken, F f)
-{
-    std::vector<std::future<void>> anderen;
-    anderen.reserve(size_t(std::max(stukken, 1)));
-    int hier = stukken; // the pieces from here on run on this thread
-    for (int s = 1; s < stukken; ++s) {
-        try {
-            anderen.push_back(std::async(std::launch::async, f, s));
-        } catch (const std::system_error &) {
-            hier = s;
-            break;
-        }
-    }
-    std::exception_ptr fout;
-    const auto neem = [&fout](auto &&doe) {
-        try {
-            doe();
-        } catch (...) {
-            if (!fout)
-                fout = std::current_exception();
-        }
-    };
-    neem([&] { f(0); });
-    for (int s = hier; s < stukken; ++s)
-        neem([&] { f(s); });
-    for (std::future<void> &a : anderen)
-        neem([&] { a.get(); });
-    if (fout)
-        std::rethrow_exception(fout);
+    return int(std::clamp<qint64>(rijen / (1 << 16), 1, 2 * aantalDraden()));
 }
 
 // The rows van..tot - 1 converted by f(a, b), which converts rows a..b - 1
 // up to the first it cannot and returns that row (b when none): a long run in
-// a few pieces at once, each on a thread of its own. The first row that
-// failed, tot when none did, as the rows taken one by one would find it.
+// pieces on a few threads at once. The first row that failed, tot when none
+// did, as the rows taken one by one would find it.
 template <class F>
 qint32 inStukken(qint32 van, qint32 tot, F f)
 {
@@ -403,17 +446,12 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
     if (stukken == 1)
         return f(van, tot);
     const auto grens = [&](int s) { return qint32(van + rijen * s / stukken); };
-    std::vector<std::future<qint32>> anderen;
-    for (int s = 1; s < stukken; ++s)
-        anderen.push_back(std::async(std::launch::async, f, grens(s), grens(s + 1)));
-    const qint32 eerste = f(van, grens(1));
-    qint32 fout = eerste == grens(1) ? tot : eerste;
-    for (int s = 1; s < stukken; ++s) {
-        const qint32 hier = anderen[size_t(s - 1)].get(); // every piece waited for
-        if (fout == tot && hier != grens(s + 1))
-            fout = hier;
-    }
-    return fout;
+    std::vector<qint32> eerste(size_t(stukken), 0);
+    samen(stukken, [&](int s) { eerste[size_t(s)] = f(grens(s), grens(s + 1)); });
+    for (int s = 0; s < stukken; ++s)
+        if (eerste[size_t(s)] != grens(s + 1))
+            return eerste[size_t(s)];
+    return tot;
 }
 
 } // namespace
@@ -421,28 +459,31 @@ qint32 inStukken(qint32 van, qint32 tot, F f)
 
 namespace {
 
-// Whether the n hashes (0: empty) hold few distinct values.
-bool weinigVerschillend(const quint64 *hash, size_t n)
-{
-    const size_t vakken = std::bit_ceil(n * 2);
-    Ruimte<quint64> tabel(vakken, true);
-    const size_t masker = vakken - 1;
-    size_t verschillend = 0;
-    for (const quint64 h : std::span(hash, n)) {
+// Counts the distinct values among hashes (0: an empty field, not
+// counted) given one at a time, up to a limit; a table of twice the limit.
+class Verschillend {
+public:
+    explicit Verschillend(size_t grens) : grens_(grens), tabel_(std::bit_ceil(grens * 2 + 2), 0) {}
+    // False once more than the limit have been met.
+    bool neem(quint64 h)
+    {
         if (!h)
-            continue;
+            return true;
+        const size_t masker = tabel_.size() - 1;
         for (size_t p = size_t(h) & masker;; p = (p + 1) & masker) {
-            if (tabel[p] == h)
-                break;
-            if (tabel[p] == 0) {
-                tabel[p] = h;
-                ++verschillend;
-                break;
+            if (tabel_[p] == h)
+                return true;
+            if (tabel_[p] == 0) {
+                tabel_[p] = h;
+                return ++aantal_ <= grens_;
             }
         }
     }
-    return verschillend * 16 <= n;
-}
+
+private:
+    size_t grens_, aantal_ = 0;
+    std::vector<quint64> tabel_;
+};
 
 } // namespace
 
@@ -485,19 +526,21 @@ public:
     // along with another pass over the rows (zetHash, any thread, each row
     // once), else bereidVoor takes them.
     void bekijk();
-    void zetHash(qint32 i)
+    void zetHash(qint32 i, const CsvTabel::Rij &veldRij)
     {
         if (soort_ == Soort::Veel && size_t(i) >= proefAantal_) {
             QByteArray buf;
-            (*hash_)[size_t(i)] = hashVan(i, buf);
+            const QByteArrayView v = bytesVan(veldRij, buf);
+            (*hash_)[size_t(i)] = v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size());
         }
     }
     void hashesGezet() { hashesGezet_ = soort_ == Soort::Veel; }
     // Looks at the column before the pieces are taken (after bekijk): for a
     // column of mostly distinct texts where each hash first occurs.
     void bereidVoor(int stukken);
-    // Data row i of piece s, whose rows begin at data row van.
-    void maak(int s, qint32 van, qint32 i);
+    // Data row i of piece s, whose rows begin at data row van (rij: its
+    // row of the table).
+    void maak(int s, qint32 van, qint32 i, const CsvTabel::Rij &rij);
     // After every piece: the rows that waited, in order, and nieuw.
     void rondAf();
 
@@ -509,8 +552,10 @@ private:
     // What each piece keeps for itself (apart from the others' in memory).
     struct alignas(64) Stuk {
         QByteArray buf1, buf2;
-        // Weinig: the texts handed out per slot of the table.
+        // Weinig: the texts handed out per slot of the table, and the slots
+        // of the short texts met.
         std::vector<qint64> tel;
+        std::unique_ptr<KortGeheugen<qint32>> vakken;
         // Veel: the texts made (held by the builder until it ends), the
         // distinct texts in the order met (from delen_[begin] on, not handed
         // out yet), where the empty text stands among them, and the rows that
@@ -524,10 +569,11 @@ private:
 
     // The text's bytes of data row i: the field's own, or with its doubled
     // quotes made single in buf.
-    QByteArrayView bytesVan(qint32 i, QByteArray &buf) const
+    QByteArrayView bytesVan(qint32 i, QByteArray &buf) const { return bytesVan(velden_.rij(eersteRij_ + i), buf); }
+    QByteArrayView bytesVan(const CsvTabel::Rij &rij, QByteArray &buf) const
     {
         bool enkel = true;
-        const QByteArrayView v = velden_.veldRuw(eersteRij_ + i, kolom_, enkel);
+        const QByteArrayView v = rij.veldRuw(kolom_, enkel);
         if (enkel)
             return v;
         enkeleQuotes(v, buf);
@@ -585,14 +631,14 @@ private:
     // occurrence: only the few repeated rows are written); texts whose hash
     // agrees with another's by their bytes.
     std::optional<Ruimte<quint64>> hash_;
-    std::optional<Ruimte<quint64>> proef_; // the first rows' hashes
-    size_t proefAantal_ = 0;
+    size_t proefAantal_ = 0; // Weinig: the first rows, taken in order; Veel: the rows whose hash bekijk took
     bool bekeken_ = false, hashesGezet_ = false;
-    std::optional<Ruimte<qint32>> eerste_;
+    qint32 *eerste_ = nullptr; // in the hashes' memory, which it takes over
     // Room for each piece's distinct texts (the most its rows can give), in
-    // one block with the large-page hint: fresh memory taken a small page at
-    // a time costs a fault each.
+    // one block from the system (see Ruimte), which first holds the rows of
+    // the groups: fresh memory costs a fault at its first touch.
     std::optional<Ruimte<TekstBouwer::Gemaakt>> delen_;
+    size_t delenAantal_ = 0;
     QHash<QByteArray, qint32> anders_;
 };
 
@@ -605,17 +651,30 @@ void KolomTeksten<Plek>::bekijk()
     soort_ = Soort::Leeg;
     if (m_ == 0 || kolom_ < 0)
         return;
-    proefAantal_ = size_t(std::min<qint32>(m_, 1 << 16));
-    proef_.emplace(proefAantal_, false);
-    for (size_t i = 0; i < proefAantal_; ++i)
-        (*proef_)[i] = hashVan(qint32(i), buf_);
-    if (weinigVerschillend(proef_->p, proefAantal_)) {
+    // A column of few texts holds at most one distinct text in sixteen of
+    // its first 65,536 rows; the rows are looked at until that is decided
+    // (a column of many texts after some four thousand).
+    const size_t n = size_t(std::min<qint32>(m_, 1 << 16));
+    Verschillend verschillend(n / 16);
+    std::vector<quint64> proef;
+    bool weinig = true;
+    for (size_t i = 0; i < n && weinig; ++i) {
+        proef.push_back(hashVan(qint32(i), buf_));
+        weinig = verschillend.neem(proef.back());
+    }
+    if (weinig) {
         soort_ = Soort::Weinig;
+        proefAantal_ = n;
         return;
     }
     soort_ = Soort::Veel;
+    proefAantal_ = proef.size();
     hash_.emplace(size_t(m_), false);
-    std::memcpy(hash_->p, proef_->p, proefAantal_ * sizeof(quint64));
+    // (Taken now, before the rows are read: taking memory from the system
+    // waits for any other thread that holds the memory map meanwhile.)
+    delen_.emplace(size_t(m_) + size_t(aantalStukken(m_)), false);
+    delenAantal_ = size_t(m_) + size_t(aantalStukken(m_));
+    std::memcpy(hash_->p, proef.data(), proefAantal_ * sizeof(quint64));
 }
 
 template <class Plek>
@@ -636,11 +695,12 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
         return;
     }
     voorbeeld_.resize(proefAantal_);
-    proef_.reset();
     for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
         neemWeinig(i, voorbeeld_[size_t(i)]);
-    for (Stuk &s : stukken_)
+    for (Stuk &s : stukken_) {
         s.tel.assign(tabel_.size(), 0);
+        s.vakken = std::make_unique<KortGeheugen<qint32>>();
+    }
 }
 
 template <class Plek>
@@ -721,7 +781,6 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
                 ++telling[groepVan(h)];
         }
     });
-    proef_.reset();
     // Where each group begins, and within it where each piece's rows go.
     std::vector<qint32> begin(groepen + 1, 0);
     qint32 samenGeteld = 0;
@@ -740,7 +799,13 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
         quint32 kenmerk;
         qint32 i;
     };
-    Ruimte<Rij> rijen(size_t(samenGeteld), false);
+    // (The rows go where the pieces' distinct texts go afterwards.)
+    static_assert(sizeof(Rij) <= sizeof(TekstBouwer::Gemaakt));
+    if (!delen_ || delenAantal_ < size_t(m) + size_t(stukken)) {
+        delen_.emplace(size_t(m) + size_t(stukken), false);
+        delenAantal_ = size_t(m) + size_t(stukken);
+    }
+    Rij *const rijen = reinterpret_cast<Rij *>(delen_->p);
     samen(stukken, [&](int s) {
         std::vector<qint32> &volgende = plek[size_t(s)];
         for (qint32 i = grens(s); i < grens(s + 1); ++i)
@@ -750,8 +815,11 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
 
     // Within each group the first row of every hash, by a table small enough
     // for the cache.
-    eerste_.emplace(size_t(m), true);
-    Ruimte<qint32> &eerste = *eerste_;
+    // (In the memory of the hashes, which are not read again.)
+    static_assert(sizeof(qint32) <= sizeof(quint64));
+    eerste_ = reinterpret_cast<qint32 *>(hash.p);
+    qint32 *const eerste = eerste_;
+    samen(stukken, [&](int s) { std::memset(eerste + grens(s), 0, size_t(grens(s + 1) - grens(s)) * sizeof(qint32)); });
     samen(stukken, [&](int s) {
         std::vector<Rij> tabel;
         for (size_t g = groepen * size_t(s) / size_t(stukken); g < groepen * size_t(s + 1) / size_t(stukken); ++g) {
@@ -777,8 +845,8 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
             }
         }
     });
-    if (nieuw_)
-        delen_.emplace(size_t(m) + size_t(stukken), false);
+    if (!nieuw_)
+        delen_.reset();
     for (int s = 0; s < stukken; ++s) {
         Stuk &stuk = stukken_[size_t(s)];
         stuk.bouwer = std::make_unique<TekstBouwer>();
@@ -787,7 +855,7 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
 }
 
 template <class Plek>
-void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
+void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i, const CsvTabel::Rij &veldRij)
 {
     Tekst &hier = rij(i);
     if (soort_ == Soort::Leeg) {
@@ -800,13 +868,27 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
             hier = std::move(voorbeeld_[size_t(i)]);
             return;
         }
-        const QByteArrayView v = bytesVan(i, stuk.buf1);
+        const QByteArrayView v = bytesVan(veldRij, stuk.buf1);
         if (v.isEmpty() ? leegGezien_ : v.size() <= Tekst::maxAnsi) {
             if (v.isEmpty()) {
                 hier = Tekst();
                 return;
             }
-            if (const qsizetype p = vakVan(v, merkVan(spreiding(v.data(), v.size()))); p >= 0) {
+            // A short text through the texts this piece met before.
+            const bool kort = v.size() <= KortGeheugen<qint32>::maxBytes;
+            KortGeheugen<qint32>::Sleutel sleutel;
+            qsizetype p = -1;
+            if (kort) {
+                sleutel = KortGeheugen<qint32>::sleutel(v);
+                if (const qint32 *eerder = stuk.vakken->zoek(sleutel))
+                    p = *eerder;
+            }
+            if (p < 0) {
+                p = vakVan(v, merkVan(spreiding(v.data(), v.size())));
+                if (kort && p >= 0)
+                    stuk.vakken->bewaar(sleutel, qint32(p));
+            }
+            if (p >= 0) {
                 hier = TekstBouwer::nogEensOngeteld(tabel_[size_t(p)]);
                 ++stuk.tel[size_t(p)];
                 return;
@@ -816,8 +898,8 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
         return;
     }
 
-    const quint64 h = (*hash_)[size_t(i)];
-    if (h == 0) {
+    const QByteArrayView v = bytesVan(veldRij, stuk.buf1);
+    if (v.isEmpty()) { // (the rows without a hash)
         hier = Tekst();
         if (nieuw_ && stuk.leegPlek < 0) {
             stuk.leegPlek = stuk.aantal;
@@ -825,8 +907,7 @@ void KolomTeksten<Plek>::maak(int s, qint32 van, qint32 i)
         }
         return;
     }
-    const QByteArrayView v = bytesVan(i, stuk.buf1);
-    if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
+    if (const qint32 e = eerste_[size_t(i)] - 1; e >= 0) {
         if (e >= van) {
             // (An empty text there is one made at the end, too long for bytes.)
             const Tekst &daar = rij(e);
@@ -884,7 +965,7 @@ void KolomTeksten<Plek>::rondAf()
         for (const auto &[i, plek] : stukken_[s].wacht) {
             Tekst &hier = rij(i);
             const QByteArrayView v = bytesVan(i, buf_);
-            if (const qint32 e = (*eerste_)[size_t(i)] - 1; e >= 0) {
+            if (const qint32 e = eerste_[size_t(i)] - 1; e >= 0) {
                 const Tekst &daar = rij(e);
                 QByteArray buf;
                 if (daar.isAnsi() ? daar.ansi() == v : bytesVan(e, buf) == v) {
@@ -908,8 +989,8 @@ void KolomTeksten<Plek>::rondAf()
             erbij[s].push_back({plek, hier});
         }
     }
+    eerste_ = nullptr;
     hash_.reset();
-    eerste_.reset();
     if (nieuw_) {
         // The pieces' distinct texts in order, each row that made a text of
         // its own above at its place among them, the empty text once (where
@@ -962,7 +1043,7 @@ void CsvImport::leesTekstKolom(int kolom, Plek uit, QList<Tekst> *nieuw)
     samen(stukken, [&](int s) {
         const qint32 van = qint32(qint64(m) * s / stukken), tot = qint32(qint64(m) * (s + 1) / stukken);
         for (qint32 i = van; i < tot; ++i)
-            teksten.maak(s, van, i);
+            teksten.maak(s, van, i, csvVelden.rij(csvEersteRij + i));
     });
     teksten.rondAf();
 }
@@ -1000,38 +1081,17 @@ bool CsvImport::LeesExtraTeksten(int kolom, int nummer, int verschuiving)
 // string made), else from its decoded text.
 bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const
 {
+    return leesBedragVeld(csvVelden.rij(rij), rij, kolom, bedrag, decimaal);
+}
+
+bool CsvImport::leesBedragVeld(const CsvTabel::Rij &velden, qint32 rij, int kolom, Bedrag &bedrag,
+                               QChar decimaal) const
+{
     bool enkel = true;
-    const QByteArrayView v = csvVelden.veldRuw(rij, kolom, enkel);
-    constexpr qsizetype maxKort = 64;
-    if (!enkel || v.size() > maxKort || !latijn(v))
-        return LeesBedrag(csvVelden.veld(rij, kolom), bedrag, decimaal);
-    // The text cleaned as LeesBedrag cleans it: digits, "." for either
-    // decimal sign, a leading "-", blanks left out.
-    char16_t schoon[maxKort];
-    qsizetype k = 0;
-    int punten = 0;
-    for (qsizetype i = 0; i < v.size(); ++i) {
-        const QChar c = teken(v, i);
-        if (c >= u'0' && c <= u'9') {
-            schoon[k++] = c.unicode();
-        } else if (c == u'.' || c == decimaal) {
-            schoon[k++] = u'.';
-            ++punten;
-        } else if (c == u'-') {
-            if (k != 0)
-                return false;
-            schoon[k++] = u'-';
-        } else if (c != u' ') {
-            return false;
-        }
-    }
-    if (punten >= 2)
-        return false;
-    const auto w = bedragUitDecimaal(QString::fromRawData(reinterpret_cast<const QChar *>(schoon), k));
-    if (!w)
-        return false;
-    bedrag = *w;
-    return true;
+    const QByteArrayView v = velden.veldRuw(kolom, enkel);
+    if (enkel && latijn(v))
+        return LeesBedrag(QLatin1StringView(v.data(), v.size()), bedrag, decimaal);
+    return LeesBedrag(csvVelden.veld(rij, kolom), bedrag, decimaal);
 }
 
 template <class Plek, class Ook>
@@ -1045,9 +1105,11 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
     const qint32 r = inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
         for (qint32 r = van; r < tot; ++r) {
-            if (!leesBedragVeld(r, kolom, uit(r), decimaal))
+            csvVelden.haalRijVooruit(r + vooruit);
+            const CsvTabel::Rij rij = csvVelden.rij(r);
+            if (!leesBedragVeld(rij, r, kolom, uit(r), decimaal))
                 return r;
-            ook(r);
+            ook(r, rij);
         }
         return tot;
     });
@@ -1060,19 +1122,20 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
 
 bool CsvImport::LeesBedragen(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), [](qint32) {});
+    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), [](qint32, const CsvTabel::Rij &) {});
 }
 
 bool CsvImport::LeesBedragenExcl(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), [](qint32) {});
+    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), [](qint32, const CsvTabel::Rij &) {});
 }
 
 bool CsvImport::LeesExtraBedragen(int kolom, int nummer)
 {
     if (nummer < 1 || nummer > 3)
         return true;
-    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()), [](qint32) {});
+    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()),
+                           [](qint32, const CsvTabel::Rij &) {});
 }
 
 template <class Plek, class Soort>
@@ -1265,22 +1328,14 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     const qint32 n = csvAantalRijen();
     const qint32 m = std::max(n - csvEersteRij, 0);
     csvRekeningen = {};
-    // The entries' room, taken on a thread of its own meanwhile with its
-    // pages from the system (a new list takes the entries as they are, with
-    // room to grow). The entries are made where they stand by the pieces
-    // below, each once.
-    auto rekeningen = std::async(std::launch::async, [this, m] {
-        csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
-        // A large page at a time: taking pages holds the memory map, and
-        // another thread that takes room from the system (as the conversion
-        // does meanwhile) waits for that to end.
-        csvRekeningen.voorRuimte(m, [](char *p, qsizetype bytes) {
-            constexpr qsizetype stap = qsizetype(2) << 20;
-            for (qsizetype k = 0; k < bytes; k += stap)
-                HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
-        });
-    });
-    // (Every way out waits for it: the future's end does.)
+    // The kinds and amounts of the rows, in arrays of the driver's own (taken
+    // from the system, see Ruimte), before the entries' room below holds
+    // the memory map.
+    Ruimte<quint8> soorten(size_t(n), false);
+    Ruimte<Bedrag> bedragen(size_t(n), false);
+    std::optional<Ruimte<Bedrag>> exclBedragen;
+    if (csvZakelijk)
+        exclBedragen.emplace(size_t(n), false);
 
     // The texts: how each column is read, from its first rows; the hashes
     // of a column of mostly distinct texts are taken along with the amounts,
@@ -1292,26 +1347,37 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
                                &*csvSubcategorieNieuw);
     KolomTeksten<OmPlek> oms(csvVelden, c[3], csvEersteRij, m, OmPlek{&csvRekeningen, csvEersteRij}, nullptr);
     {
-        auto omsBekeken = std::async(std::launch::async, [&] { oms.bekijk(); });
+        Taak omsBekeken([&] { oms.bekijk(); });
         subs.bekijk();
-        omsBekeken.get();
+        omsBekeken.wacht();
     }
-    const auto hashes = [&](qint32 r) {
-        subs.zetHash(r - csvEersteRij);
-        oms.zetHash(r - csvEersteRij);
+
+    // The entries' room, taken on a thread of its own meanwhile (after the
+    // columns' first look has taken its memory) with its pages from the
+    // system (a new list takes the entries as they are, with room to grow).
+    // The entries are made where they stand by the pieces below, each once.
+    Taak rekeningen([this, m] {
+        csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
+        // A large page at a time: taking pages holds the memory map, and
+        // another thread that takes room from the system (as the conversion
+        // does meanwhile) waits for that to end.
+        csvRekeningen.voorRuimte(m, [](char *p, qsizetype bytes) {
+            constexpr qsizetype stap = qsizetype(2) << 20;
+            for (qsizetype k = 0; k < bytes; k += stap)
+                HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
+        });
+    });
+    // (Every way out waits for it: the end of the job does.)
+
+    const auto hashes = [&](qint32 r, const CsvTabel::Rij &rij) {
+        subs.zetHash(r - csvEersteRij, rij);
+        oms.zetHash(r - csvEersteRij, rij);
     };
 
-    // The kinds and amounts of the rows, in arrays of the driver's own (taken
-    // from the system, see Ruimte).
-    Ruimte<quint8> soorten(size_t(n), false);
-    Ruimte<Bedrag> bedragen(size_t(n), false);
-    std::optional<Ruimte<Bedrag>> exclBedragen;
-    if (csvZakelijk)
-        exclBedragen.emplace(size_t(n), false);
     const RijPlek<quint8> soortPlek{soorten.p};
     const RijPlek<Bedrag> bedragPlek{bedragen.p};
     const RijPlek<Bedrag> exclPlek{exclBedragen ? exclBedragen->p : nullptr};
-    const auto niets = [](qint32) {};
+    const auto niets = [](qint32, const CsvTabel::Rij &) {};
     const bool ok = k.apart
         ? leesApart(c[4], c[5], bedragPlek, soortPlek) && (!csvZakelijk || leesApart(c[6], c[7], exclPlek, soortPlek))
         : leesCategorieen(c[1], soortPlek) && leesBedragKolom(c[4], bedragPlek, hashes)
@@ -1327,11 +1393,11 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     // pieces themselves), the two columns side by side.
     const int stukken = aantalStukken(m);
     {
-        auto omsKlaar = std::async(std::launch::async, [&] { oms.bereidVoor(stukken); });
+        Taak omsKlaar([&] { oms.bereidVoor(stukken); });
         subs.bereidVoor(stukken);
-        omsKlaar.get();
+        omsKlaar.wacht();
     }
-    rekeningen.get();
+    rekeningen.wacht();
     csvRekeningen.groeiOngevuld(m);
 
     const Datum nu = c[0] < 0 ? uitQDateTime(omg_->nu()) : 0;
@@ -1341,11 +1407,12 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     const Bedrag *bedrag = bedragen.p;
     const Bedrag *excl = exclBedragen ? exclBedragen->p : nullptr;
     // A date from the field's own bytes where they read as Latin-1, else from its text.
-    const auto leesDatum = [&](DatumGeheugen &datums, qint32 r, int kolom, Datum &datum) {
+    const auto leesDatum = [&](KortGeheugen<Datum> &datums, const CsvTabel::Rij &rij, qint32 r, int kolom,
+                               Datum &datum) {
         bool enkel = true;
-        const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
-        return enkel && latijn(v) ? datums.lees(v, patroon, letters, datum)
-                                  : LeesDatum(csvVelden.veld(r, kolom), patroon, letters, datum);
+        const QByteArrayView v = rij.veldRuw(kolom, enkel);
+        const auto uitTekst = [&](Datum &d) { return LeesDatum(csvVelden.veld(r, kolom), patroon, letters, d); };
+        return enkel ? leesDatumBytes(datums, v, patroon, letters, datum, uitTekst) : uitTekst(datum);
     };
     const auto grens = [&](int s) { return qint32(qint64(m) * s / stukken); };
     std::vector<qint32> fout(static_cast<size_t>(stukken)); // per piece its first row whose date did not fit (its end: none)
@@ -1353,18 +1420,20 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         const qint32 van = grens(s), tot = grens(s + 1);
         qint32 eerste = tot;
         auto x = csvRekeningen.loper();
-        DatumGeheugen datums;
+        KortGeheugen<Datum> datums;
         qint32 i = van;
         try {
             for (; i < tot; ++i) {
                 const qint32 r = csvEersteRij + i;
+                csvVelden.haalRijVooruit(r + vooruit);
+                const CsvTabel::Rij rij = csvVelden.rij(r);
                 Rekening &e = *new (&x[i]) Rekening{0, soort[r], {}, {}, bedrag[r], excl ? excl[r] : 0};
                 if (c[0] < 0)
                     e.rekDatum = nu;
-                else if (!leesDatum(datums, r, c[0], e.rekDatum) && eerste == tot)
+                else if (!leesDatum(datums, rij, r, c[0], e.rekDatum) && eerste == tot)
                     eerste = i;
-                subs.maak(s, van, i);
-                oms.maak(s, van, i);
+                subs.maak(s, van, i, rij);
+                oms.maak(s, van, i, rij);
             }
         } catch (...) {
             // The piece's other entries made empty, so that the array holds
@@ -1376,9 +1445,9 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         fout[size_t(s)] = eerste;
     });
     {
-        auto omsKlaar = std::async(std::launch::async, [&] { oms.rondAf(); });
+        Taak omsKlaar([&] { oms.rondAf(); });
         subs.rondAf();
-        omsKlaar.get();
+        omsKlaar.wacht();
     }
     for (int s = 0; s < stukken; ++s)
         if (fout[size_t(s)] < grens(s + 1)) {

@@ -219,6 +219,11 @@ void LijstWeergave::VerwijderRekening(qint32 e)
         return;
     }
 
+    // The entry that takes its row is shown next (the entry pane follows the
+    // selection).
+    const int volgendeRij = rij + 1 <= getoond ? rij + 1 : rij - 1;
+    const qint32 volgende = volgendeRij >= 1 ? kaart[volgendeRij] : -1;
+
     // Its amounts leave the totals of all and of the shown entries. A total
     // held at an end of the amount range is not a true sum: then all are summed anew.
     bool optellen = false;
@@ -235,10 +240,21 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     }
 
     doc_.verwijderRekening(e);
+    // On a long list the next entry's memory is mostly out of the cache: its
+    // fields and values are asked for once the arrays have moved (asked for
+    // before, they would only take from the moves' memory traffic), and the
+    // bytes of its texts once the fields have come, so that what is shown
+    // next finds them at hand.
+    const qint32 getoondNa = volgende > e ? volgende - 1 : volgende;
+    const bool vooruit = volgende >= 0 && volgende != e;
+    if (vooruit)
+        doc_.haalVooruit(getoondNa, false);
     kaart.verwijderRij(rij);
     --s.sortAantal;
     kaart.verwijderRekening(e);
     Lijst_.VerwijderRekeningRij(rij, e);
+    if (vooruit)
+        doc_.haalVooruit(getoondNa, true);
     if (optellen)
         BerekenTotalen(doc_, totalen_);
     vlak_.ToonCijfertjes();

@@ -44,6 +44,50 @@ void LijstDocument::maakRuimteKlaar()
     elkeExtraKolom(*this, [](int, auto &v) { raakEindAan(v); });
 }
 
+namespace {
+
+void haalGeheugen(const void *p)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    Q_UNUSED(p);
+#endif
+}
+
+// The bytes of text t (an empty text has none).
+void haalTekst(const Tekst &t)
+{
+    if (!t.isEmpty())
+        haalGeheugen(t.constData());
+}
+
+} // namespace
+
+void LijstDocument::haalVooruit(qint32 e, bool teksten) const
+{
+    if (e < 0 || e >= aantalRekeningen())
+        return;
+    const Rekening &r = rekeningen[e];
+    // An entry may lie across two cache lines.
+    haalGeheugen(&r);
+    haalGeheugen(reinterpret_cast<const char *>(&r) + sizeof(Rekening) - 1);
+    elkeExtraKolom(*this, [&](int, const auto &v) {
+        if (e < v.size())
+            haalGeheugen(&v[e]);
+    });
+    if (!teksten)
+        return;
+    haalTekst(r.rekSubcategorie);
+    haalTekst(r.rekOmschrijving);
+    elkeExtraKolom(*this, [&](int, const auto &v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TekstKolom>) {
+            if (e < v.size())
+                haalTekst(v[e]);
+        }
+    });
+}
+
 qint32 LijstDocument::voegRekeningToe(Rekening r)
 {
     const qint32 e = aantalRekeningen();

@@ -170,6 +170,14 @@ struct LijstDocument {
     // has never been touched, and a first touch can take a hundred
     // microseconds. An array without room is left as it is.
     void maakRuimteKlaar();
+    // Asks the processor for the memory of entry e: its fields and its extra
+    // values, and with teksten the bytes of its texts too (which reads its
+    // fields, so best asked once the fields have come). Without waiting for
+    // it: an entry that is shown a little later (the one that takes the row
+    // of a deleted entry) then finds its memory at hand, where on a long list
+    // it is mostly out of the cache. Only a hint; e outside the list is left
+    // alone.
+    void haalVooruit(qint32 e, bool teksten) const;
 
 private:
     template <typename V>

@@ -27,34 +27,43 @@ Opmaak systeemOpmaak()
     return opmaakVoorLocale(QLocale());
 }
 
-bool LeesBedrag(const QString &tekst, Bedrag &bedrag, QChar decimaalTeken)
+namespace {
+
+// User text to amount: digits, "." or the decimal character as the decimal
+// point, a "-" before anything else, blanks left out; the decimal reading of
+// the amounts (leesDecimaal) over what is left.
+template <typename Tekens>
+bool leesBedragVan(const Tekens *t, qsizetype n, Bedrag &bedrag, QChar decimaalTeken)
 {
-    QString schoon;
-    schoon.reserve(tekst.size());
-    int punten = 0;
-    for (QChar c : tekst) {
-        if (c >= u'0' && c <= u'9') {
-            schoon.append(c);
-        } else if (c == u'.' || c == decimaalTeken) {
-            schoon.append(u'.');
-            ++punten;
-        } else if (c == u'-') {
-            if (!schoon.isEmpty())
-                return false;
-            schoon.append(c);
-        } else if (c == u' ') {
-            continue;
-        } else {
-            return false;
-        }
-    }
-    if (punten >= 2)
-        return false;
-    const auto waarde = bedragUitDecimaal(schoon);
+    const char16_t decimaal = decimaalTeken.unicode();
+    const auto waarde = leesDecimaal(n, [t, decimaal](qsizetype i) {
+        const char16_t c = char16_t(t[i]);
+        if (c >= u'0' && c <= u'9')
+            return int(c);
+        if (c == u'.' || c == decimaal)
+            return int('.');
+        if (c == u'-')
+            return int('-');
+        if (c == u' ')
+            return decimaalOverslaan;
+        return int('x'); // not part of an amount
+    });
     if (!waarde)
         return false;
     bedrag = *waarde;
     return true;
+}
+
+} // namespace
+
+bool LeesBedrag(const QString &tekst, Bedrag &bedrag, QChar decimaalTeken)
+{
+    return leesBedragVan(reinterpret_cast<const char16_t *>(tekst.constData()), tekst.size(), bedrag, decimaalTeken);
+}
+
+bool LeesBedrag(QLatin1StringView tekst, Bedrag &bedrag, QChar decimaalTeken)
+{
+    return leesBedragVan(reinterpret_cast<const unsigned char *>(tekst.data()), tekst.size(), bedrag, decimaalTeken);
 }
 
 bool LeesPercentage(const QString &tekst, Bedrag &percentage, QChar decimaalTeken)

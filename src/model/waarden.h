@@ -4,6 +4,7 @@
 #include "model/datum.h"
 
 #include <QChar>
+#include <QLatin1StringView>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,9 @@ Opmaak opmaakVoorLocale(const QLocale &locale);
 // true; otherwise the amount keeps its value. A value outside the amount range
 // is not an amount.
 bool LeesBedrag(const QString &tekst, Bedrag &bedrag, QChar decimaalTeken);
+// The same for a Latin-1 text (each byte the character of its code), such as
+// a file's field, without a string made.
+bool LeesBedrag(QLatin1StringView tekst, Bedrag &bedrag, QChar decimaalTeken);
 bool LeesPercentage(const QString &tekst, Bedrag &percentage, QChar decimaalTeken);
 
 QString FormatBedrag(Bedrag bedrag, bool kort, const Opmaak &opmaak);

@@ -117,6 +117,30 @@ TEST(LijstDocument, ReadyingTheRoomChangesNothingAndNeverCopies)
     EXPECT_EQ(doc.voegRekeningToe(rekening(Datum(200))), 3);
 }
 
+// Asking ahead for an entry's memory reads only what exists (a text column
+// shorter than the entries, numbers outside the list) and changes nothing.
+TEST(LijstDocument, FetchingAnEntryAheadChangesNothing)
+{
+    LijstDocument doc;
+    doc.zetKolomBestaat(kExtraBedrag1, true);
+    doc.zetKolomBestaat(kExtraTekst1, true);
+    for (int i = 0; i < 3; ++i)
+        doc.voegRekeningToe(rekening(Datum(100 + i)));
+    doc.rekeningen[1].rekOmschrijving = QStringLiteral("omschrijving");
+    doc.extraTekstPlek(0, 0) = QStringLiteral("t");
+    doc.rekExtraTekst[0].resize(1);
+    doc.rekExtraLijst[1] = {QStringLiteral("zonder kolom")};
+    for (const qint32 e : {-1, 0, 1, 2, 3}) {
+        doc.haalVooruit(e, false);
+        doc.haalVooruit(e, true);
+    }
+    EXPECT_EQ(doc.aantalRekeningen(), 3);
+    EXPECT_EQ(QString(doc.rekeningen[1].rekOmschrijving), QStringLiteral("omschrijving"));
+    EXPECT_EQ(QString(doc.extraTekst(0, 0)), QStringLiteral("t"));
+    EXPECT_EQ(doc.rekExtraTekst[0].size(), 1);
+    EXPECT_EQ(doc.rekExtraBedrag[0].size(), 3);
+}
+
 // Deleting from a list of several blocks, anywhere: every array closes up
 // as a plain list would, the deleted entry's texts are let go (a copy held
 // elsewhere still reads them), and a text column shorter than the entries

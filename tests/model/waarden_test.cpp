@@ -1,6 +1,10 @@
 #include "model/waarden.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace ab;
 
@@ -33,6 +37,55 @@ TEST(LeesBedrag, Table)
     };
     for (const auto &g : gevallen)
         EXPECT_EQ(lees(g.tekst, g.dec), g.verwacht) << g.tekst;
+}
+
+// The reader of a file's bytes and the reader of a text follow one set of
+// rules: the same result on odd inputs, on every short text of the characters
+// an amount is made of, and on every field of the CSV reader's fuzz corpus.
+TEST(LeesBedrag, Latin1ZoalsTekst)
+{
+    std::vector<QByteArray> teksten = {
+        "", "-", ".", "-.", " -12,5 ", "1.5.0", "--5", "+5", "1 234", "0.12346", "0.12345", "0.12355",
+        "0.123450001", "922337203685477.5807", "922337203685477.58075", "-922337203685477.5808",
+        "-922337203685477.58085", "99999999999999999999", "12%", "1\t2", "\xE9", "5\x80", "\xA0" "5", "- 3 ",
+    };
+    const char alfabet[] = "059.,- x";
+    for (int lengte = 1; lengte <= 4; ++lengte) {
+        int aantal = 1;
+        for (int k = 0; k < lengte; ++k)
+            aantal *= 8;
+        for (int code = 0; code < aantal; ++code) {
+            QByteArray t;
+            for (int k = 0, c = code; k < lengte; ++k, c /= 8)
+                t += alfabet[c % 8];
+            teksten.push_back(t);
+        }
+    }
+    const QDir corpus(QStringLiteral(AB_SOURCE_DIR "/fuzz/corpus/csvlezer"));
+    const QStringList bestanden = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(bestanden.isEmpty());
+    for (const QString &naam : bestanden) {
+        QFile f(corpus.filePath(naam));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(naam);
+        QByteArray veld;
+        for (const char c : f.readAll() + '\n') {
+            if (c == ';' || c == ',' || c == '\r' || c == '\n') {
+                teksten.push_back(veld);
+                veld.clear();
+            } else if (c != '"') {
+                veld += c;
+            }
+        }
+    }
+    for (const char16_t dec : {u'.', u',', u' ', u'-', u'\xE9'}) {
+        for (const QByteArray &t : teksten) {
+            Bedrag a = 777, b = 777;
+            const bool tekst = LeesBedrag(QString::fromLatin1(t), a, QChar(dec));
+            const bool bytes = LeesBedrag(QLatin1StringView(t), b, QChar(dec));
+            EXPECT_EQ(tekst, bytes) << t.toHex().constData() << " decimal " << int(dec);
+            EXPECT_EQ(a, b) << t.toHex().constData() << " decimal " << int(dec);
+        }
+    }
 }
 
 TEST(LeesPercentage, Table)
