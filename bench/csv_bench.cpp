@@ -272,17 +272,21 @@ void BM_SchrijfBasisVeilig(benchmark::State &state, Proef &p)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    DoorElkaar args(argc, argv);
+    benchmark::Initialize(&args.argc(), args.argv());
     Proef p;
     const auto meld = [&p](const char *naam, void (*f)(benchmark::State &, Proef &)) {
-        benchmark::RegisterBenchmark(naam, [f, &p](benchmark::State &s) { f(s, p); })
+        return benchmark::RegisterBenchmark(naam, [f, &p](benchmark::State &s) { f(s, p); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     };
     meld("BM_LeesBasis", BM_LeesBasis);
     meld("BM_LeesBasisGroot", BM_LeesBasisGroot);
-    meld("BM_LeesCSV", BM_LeesCSV);
-    meld("BM_ImporteerCSV", BM_ImporteerCSV);
+    // The import and its baseline: repeated, their repetitions shuffled
+    // together, and the median counts (one run of either swings by a
+    // quarter with what the machine does meanwhile).
+    meld("BM_LeesCSV", BM_LeesCSV)->Repetitions(9)->ReportAggregatesOnly(true);
+    meld("BM_ImporteerCSV", BM_ImporteerCSV)->Repetitions(9)->ReportAggregatesOnly(true);
     meld("BM_SchrijfBasis", BM_SchrijfBasis);
     meld("BM_SchrijfBasisVeilig", BM_SchrijfBasisVeilig);
     meld("BM_SchrijfCSV", BM_SchrijfCSV);

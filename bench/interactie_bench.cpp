@@ -184,16 +184,8 @@ BENCHMARK(BM_Bewerk)->Apply(grootten)->MinTime(0.05)->Repetitions(9)->ReportAggr
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // The repetitions interleaved unless the command line says otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    std::string interleaved = "--benchmark_enable_random_interleaving=true";
-    if (std::none_of(args.begin(), args.end(), [](const char *a) {
-            return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
-        }))
-        args.insert(args.begin() + 1, interleaved.data());
-    int aantal = int(args.size());
-    args.push_back(nullptr);
-    meetVerhoudingen(aantal, args.data(), [](const VerhoudingReporter &r) {
+    DoorElkaar args(argc, argv);
+    meetVerhoudingen(args.argc(), args.argv(), [](const VerhoudingReporter &r) {
         const auto verhouding = [&r](const std::string &wat, int teksten) {
             const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
             return r.verhouding(arg(groot), arg(klein));

@@ -1,6 +1,8 @@
 #include "support/verhouding.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace ab {
 
@@ -90,6 +92,16 @@ void meetVerhoudingen(int &argc, char **argv, const std::function<void(const Ver
     benchmark::RunSpecifiedBenchmarks(&r);
     verslag(r);
     benchmark::Shutdown();
+}
+
+DoorElkaar::DoorElkaar(int argc, char **argv) : args_(argv, argv + argc)
+{
+    if (std::none_of(args_.begin(), args_.end(), [](const char *a) {
+            return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+        }))
+        args_.insert(args_.begin() + 1, vlag_.data());
+    aantal_ = int(args_.size());
+    args_.push_back(nullptr);
 }
 
 } // namespace ab

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ab {
 
@@ -49,5 +50,21 @@ private:
 // their times kept by a VerhoudingReporter; then verslag prints the ratios.
 // The program's application object must exist already.
 void meetVerhoudingen(int &argc, char **argv, const std::function<void(const VerhoudingReporter &)> &verslag);
+
+// A command line with the repetitions of all benchmarks run in a shuffled
+// order (so that a measurement and its baseline span the same stretch of
+// time and share what the machine does meanwhile), unless the line itself
+// says whether to shuffle. It lives as long as the arguments are used.
+class DoorElkaar {
+public:
+    DoorElkaar(int argc, char **argv);
+    int &argc() { return aantal_; }
+    char **argv() { return args_.data(); }
+
+private:
+    std::string vlag_ = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> args_;
+    int aantal_ = 0;
+};
 
 } // namespace ab
