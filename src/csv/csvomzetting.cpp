@@ -1084,6 +1084,13 @@ bool CsvImport::leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar deci
     return leesBedragVeld(csvVelden.rij(rij), rij, kolom, bedrag, decimaal);
 }
 
+namespace {
+
+// For a pass over the amounts that takes nothing else along.
+const auto nietsMeer = [](qint32, const CsvTabel::Rij &) {};
+
+} // namespace
+
 bool CsvImport::leesBedragVeld(const CsvTabel::Rij &velden, qint32 rij, int kolom, Bedrag &bedrag,
                                QChar decimaal) const
 {
@@ -1122,20 +1129,19 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
 
 bool CsvImport::LeesBedragen(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), [](qint32, const CsvTabel::Rij &) {});
+    return leesBedragKolom(kolom, rijPlek(csvBedrag, csvAantalRijen()), nietsMeer);
 }
 
 bool CsvImport::LeesBedragenExcl(int kolom)
 {
-    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), [](qint32, const CsvTabel::Rij &) {});
+    return leesBedragKolom(kolom, rijPlek(csvBedragExcl, csvAantalRijen()), nietsMeer);
 }
 
 bool CsvImport::LeesExtraBedragen(int kolom, int nummer)
 {
     if (nummer < 1 || nummer > 3)
         return true;
-    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()),
-                           [](qint32, const CsvTabel::Rij &) {});
+    return leesBedragKolom(kolom, rijPlek(csvExtraBedrag[size_t(nummer - 1)], csvAantalRijen()), nietsMeer);
 }
 
 template <class Plek, class Soort>
@@ -1377,11 +1383,10 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     const RijPlek<quint8> soortPlek{soorten.p};
     const RijPlek<Bedrag> bedragPlek{bedragen.p};
     const RijPlek<Bedrag> exclPlek{exclBedragen ? exclBedragen->p : nullptr};
-    const auto niets = [](qint32, const CsvTabel::Rij &) {};
     const bool ok = k.apart
         ? leesApart(c[4], c[5], bedragPlek, soortPlek) && (!csvZakelijk || leesApart(c[6], c[7], exclPlek, soortPlek))
         : leesCategorieen(c[1], soortPlek) && leesBedragKolom(c[4], bedragPlek, hashes)
-            && (!csvZakelijk || leesBedragKolom(c[6], exclPlek, niets));
+            && (!csvZakelijk || leesBedragKolom(c[6], exclPlek, nietsMeer));
     if (!ok || (c[0] >= 0 && !vraagDatumPatroon(c[0])))
         return false;
     if (!k.apart) {
