@@ -8,7 +8,7 @@
 #include "model/datum.h"
 #include "model/tekst.h"
 #include "model/rijkaart.h"
-#include "platform/blokvector.h"
+#include "platform/deelblokvector.h"
 
 #include <QString>
 #include <QVector>
@@ -36,20 +36,16 @@ Q_DECLARE_TYPEINFO(ab::Rekening, Q_RELOCATABLE_TYPE);
 
 namespace ab {
 
-// The arrays of a list's entries and of its extra columns. Removing an entry
-// from a long list moves at most half a block and one value a block on its
-// shorter side (see BlokVector); a block of entries is 192 KB, one of values
-// 32 KB: the part of a block that moves is mostly out of the cache on a long
-// list, so the blocks are kept short enough that it stays small. The values'
-// blocks are each followed by a cache line of their own (Verspreid): blocks
-// of 32 KB side by side put the one value a removal touches in each of them
-// into the same few cache sets, where each missed the cache. The entries
-// stay one plain array while no ring is turned (the open, the save and the
-// sort read them as such); the values are read stretch by stretch, a block
-// at a time, or one by one a few instructions dearer.
-using RekeningRij = BlokVector<Rekening, 12>;
-using BedragKolom = BlokVector<Bedrag, 12, true>;
-using TekstKolom = BlokVector<Tekst, 12, true>;
+// The arrays of a list's entries and of its extra columns, in blocks that
+// need not be full (see DeelBlokVector): removing an entry moves values
+// inside its own block of each array only, at most half a block (on a long
+// list mostly memory out of the cache, so the blocks are short: 12 KB of
+// entries, 8 KB of values), and lowers the starts of the blocks after it. A
+// list opened and not changed in the middle since is one plain array per
+// column, which the open, the save and the sort read as such.
+using RekeningRij = DeelBlokVector<Rekening, 8>;
+using BedragKolom = DeelBlokVector<Bedrag, 10>;
+using TekstKolom = DeelBlokVector<Tekst, 10>;
 
 // A list password, decided by its tag, never by its text.
 struct Wachtwoord {

@@ -1,0 +1,823 @@
+#pragma once
+// An array for the long arrays of a list's entries and extra columns, with
+// the interface of BlokVector: its values are kept in blocks of 2^K places,
+// each block a ring (its first value may stand anywhere in it), but a block
+// need not be full. Removing or inserting value i moves values inside i's own
+// block only (those on its shorter side there: at most half a block), and
+// then lowers or raises by one the starts of the blocks after it, which lie
+// side by side in one small array of 32-bit numbers (a few kilobytes for a
+// million values, walked as a plain loop). No other block is touched, so a
+// removal from a long array costs about what it costs from a short one: the
+// memory it reads is i's block and the starts, not one place in every block
+// between i and an end.
+//
+// Finding value i after a change: each run of 2^K values (i >> K) has a
+// guess, the block that held its first value when the guesses were last
+// made; the block holding i is found from it by a step or two along the
+// starts. The guesses are made again after 2^K / 2 changes, and at once when
+// a block comes or goes in the middle, so they stay within a block or so. A
+// block that falls under a quarter full is joined to a neighbour that has
+// room for its values; an emptied block goes to the end as room; a full block
+// that gets a value inserted is split in two halves.
+//
+// While every block is full except the last, with its ring unturned, and the
+// blocks lie side by side in memory (an array filled by appending, or grown
+// at once, and not changed in the middle since), the values are one plain
+// array and are read as such: value i is one load. voorStukken hands the
+// loops that walk the whole array stretches as long as memory allows.
+//
+// Blocks are never reallocated, so appending never copies the array. Room is
+// taken a number of blocks at a time, side by side in one allocation; a large
+// allocation comes straight from the system with the large-page hint
+// (NieuwGrootBlok). At most 2^31 - 1 values.
+//
+// Only for types that can be moved in memory as bytes (Q_RELOCATABLE_TYPE or
+// trivially copyable). A copy is a copy of every value.
+#include "platform/geheugen.h"
+
+#include <QtGlobal>
+#include <QTypeInfo>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace ab {
+
+template <typename T, int K>
+class DeelBlokVector {
+    static_assert(K >= 2 && K <= 20, "a block of 4 to 1M values");
+    static_assert(QTypeInfo<T>::isRelocatable || std::is_trivially_copyable_v<T>,
+                  "values are moved as bytes");
+
+public:
+    using value_type = T;
+    using size_type = qsizetype;
+    using difference_type = qsizetype;
+    using reference = T &;
+    using const_reference = const T &;
+    static constexpr qsizetype blokGrootte = qsizetype(1) << K;
+
+    // Walks the values stretch by stretch like a pointer (a step costs a
+    // compare more); a jump looks its place up again.
+    template <bool Const>
+    class Iterator {
+        using V = std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>;
+
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = T;
+        using difference_type = qsizetype;
+        using pointer = std::conditional_t<Const, const T *, T *>;
+        using reference = std::conditional_t<Const, const T &, T &>;
+
+        Iterator() = default;
+        Iterator(V *v, qsizetype i) : v_(v), i_(i) { zoek(); }
+        operator Iterator<true>() const { return Iterator<true>(v_, i_); }
+
+        reference operator*() const { return *p_; }
+        pointer operator->() const { return p_; }
+        reference operator[](qsizetype d) const { return (*v_)[i_ + d]; }
+        Iterator &operator++()
+        {
+            ++i_;
+            if (++p_ == einde_)
+                zoek();
+            return *this;
+        }
+        Iterator operator++(int) { Iterator t = *this; ++*this; return t; }
+        Iterator &operator--() { return *this -= 1; }
+        Iterator operator--(int) { Iterator t = *this; --*this; return t; }
+        Iterator &operator+=(qsizetype d) { i_ += d; zoek(); return *this; }
+        Iterator &operator-=(qsizetype d) { i_ -= d; zoek(); return *this; }
+        friend Iterator operator+(Iterator a, qsizetype d) { return a += d; }
+        friend Iterator operator+(qsizetype d, Iterator a) { return a += d; }
+        friend Iterator operator-(Iterator a, qsizetype d) { return a -= d; }
+        friend qsizetype operator-(const Iterator &a, const Iterator &b) { return a.i_ - b.i_; }
+        friend bool operator==(const Iterator &a, const Iterator &b) { return a.i_ == b.i_; }
+        friend auto operator<=>(const Iterator &a, const Iterator &b) { return a.i_ <=> b.i_; }
+        qsizetype index() const { return i_; }
+
+    private:
+        void zoek()
+        {
+            if (v_ && i_ >= 0 && i_ < v_->n_) {
+                qsizetype m = v_->n_ - i_;
+                p_ = v_->stuk(i_, m);
+                einde_ = p_ + m;
+            } else {
+                p_ = einde_ = nullptr;
+            }
+        }
+        V *v_ = nullptr;
+        qsizetype i_ = 0;
+        pointer p_ = nullptr, einde_ = nullptr;
+    };
+    using iterator = Iterator<false>;
+    using const_iterator = Iterator<true>;
+
+    DeelBlokVector() noexcept = default;
+    DeelBlokVector(std::initializer_list<T> waarden) : DeelBlokVector()
+    {
+        reserve(qsizetype(waarden.size()));
+        for (const T &w : waarden)
+            append(w);
+    }
+    DeelBlokVector(const DeelBlokVector &ander) : DeelBlokVector()
+    {
+        reserve(ander.n_);
+        ander.voorStukken(0, ander.n_, [this](const T *p, qsizetype m) {
+            for (qsizetype i = 0; i < m; ++i)
+                append(p[i]);
+        });
+    }
+    DeelBlokVector(DeelBlokVector &&ander) noexcept { ruil(ander); }
+    DeelBlokVector &operator=(const DeelBlokVector &ander)
+    {
+        if (this != &ander) {
+            DeelBlokVector kopie(ander);
+            ruil(kopie);
+        }
+        return *this;
+    }
+    DeelBlokVector &operator=(DeelBlokVector &&ander) noexcept
+    {
+        DeelBlokVector weg(std::move(ander));
+        ruil(weg);
+        return *this;
+    }
+    ~DeelBlokVector()
+    {
+        vernietig(0, n_);
+        for (const Ruimte &r : ruimten_)
+            geefTerug(r);
+    }
+
+    qsizetype size() const noexcept { return n_; }
+    qsizetype count() const noexcept { return n_; }
+    bool isEmpty() const noexcept { return n_ == 0; }
+    bool empty() const noexcept { return n_ == 0; }
+    // Values the array holds without taking room: those it has and those
+    // that fit after them (in its last block and the blocks not yet used).
+    qsizetype capacity() const noexcept
+    {
+        return (qsizetype(blokken_.size()) - gebruikt_) * blokGrootte + (gebruikt_ ? blokGrootte - aantalIn(gebruikt_ - 1) : 0) + n_;
+    }
+
+    T &operator[](qsizetype i) noexcept
+    {
+        Q_ASSERT(i >= 0 && i < n_);
+        if (Q_LIKELY(plat_))
+            return plat_[i];
+        return *plaatsVan(i);
+    }
+    const T &operator[](qsizetype i) const noexcept
+    {
+        Q_ASSERT(i >= 0 && i < n_);
+        if (Q_LIKELY(plat_))
+            return plat_[i];
+        return *plaatsVan(i);
+    }
+    const T &at(qsizetype i) const noexcept { return (*this)[i]; }
+    T &front() noexcept { return (*this)[0]; }
+    const T &front() const noexcept { return (*this)[0]; }
+    T &back() noexcept { return (*this)[n_ - 1]; }
+    const T &back() const noexcept { return (*this)[n_ - 1]; }
+    T &first() noexcept { return front(); }
+    const T &first() const noexcept { return front(); }
+    T &last() noexcept { return back(); }
+    const T &last() const noexcept { return back(); }
+
+    iterator begin() noexcept { return iterator(this, 0); }
+    iterator end() noexcept { return iterator(this, n_); }
+    const_iterator begin() const noexcept { return const_iterator(this, 0); }
+    const_iterator end() const noexcept { return const_iterator(this, n_); }
+    const_iterator cbegin() const noexcept { return begin(); }
+    const_iterator cend() const noexcept { return end(); }
+
+    // Room for n values in all: the blocks that lack are taken now, in one
+    // allocation. Never gives room back.
+    void reserve(qsizetype n)
+    {
+        const qsizetype ruimte = capacity();
+        if (n > ruimte)
+            neemBlokken((n - ruimte + masker) >> K);
+    }
+
+    template <typename... A>
+    T &emplace_back(A &&...a)
+    {
+        if (Q_UNLIKELY(gebruikt_ == 0 || start_[size_t(gebruikt_)] - start_[size_t(gebruikt_ - 1)] == blokGrootte))
+            neemInGebruik();
+        const Blok &b = blokken_[size_t(gebruikt_ - 1)];
+        T *p = new (b.p + ((b.begin + n_ - start_[size_t(gebruikt_ - 1)]) & masker)) T(std::forward<A>(a)...);
+        ++n_;
+        start_[size_t(gebruikt_)] = qint32(n_);
+        return *p;
+    }
+    void append(const T &w) { emplace_back(w); }
+    void append(T &&w) { emplace_back(std::move(w)); }
+    void push_back(const T &w) { emplace_back(w); }
+    void push_back(T &&w) { emplace_back(std::move(w)); }
+
+    // n values: new ones value-initialised, those from n on removed. Growing
+    // takes exactly the blocks that n needs.
+    void resize(qsizetype n)
+    {
+        n = std::max<qsizetype>(n, 0);
+        if (n < n_) {
+            vernietig(n, n_);
+            if (n == 0) {
+                n_ = 0;
+                maakLeeg();
+                return;
+            }
+            // The block holding value n - 1 is the last in use.
+            const qsizetype k = zoekBlok(n - 1);
+            for (qsizetype m = k + 1; m < gebruikt_; ++m)
+                blokken_[size_t(m)].begin = 0;
+            gebruikt_ = k + 1;
+            n_ = n;
+            start_.resize(size_t(gebruikt_ + 1));
+            start_.back() = qint32(n_);
+            bouwGidsen();
+            return;
+        }
+        reserve(n);
+        while (n_ < n)
+            emplace_back();
+    }
+
+    // Grows by aantal values that are not made: their places hold whatever
+    // the memory held. The caller makes every one of them (placement new)
+    // before the array is read, changed or destroyed otherwise: for a long
+    // array filled in parts on several threads at once, each value written
+    // once, its places reached through stuk, voorStukken or a Loper. Takes
+    // exactly the blocks that the values need.
+    void groeiOngevuld(qsizetype aantal)
+    {
+        if (aantal <= 0)
+            return;
+        reserve(n_ + aantal);
+        while (aantal > 0) {
+            if (gebruikt_ == 0 || aantalIn(gebruikt_ - 1) == blokGrootte)
+                neemInGebruik();
+            const qsizetype m = std::min(aantal, blokGrootte - aantalIn(gebruikt_ - 1));
+            n_ += m;
+            start_[size_t(gebruikt_)] = qint32(n_);
+            aantal -= m;
+        }
+    }
+
+    // No values; the room stays.
+    void clear()
+    {
+        vernietig(0, n_);
+        n_ = 0;
+        maakLeeg();
+    }
+
+    // Removes value i; the values after it move up one place. Inside its
+    // block the values on its shorter side move.
+    void remove(qsizetype i)
+    {
+        Q_ASSERT(i >= 0 && i < n_);
+        const qsizetype k = zoekBlok(i);
+        Blok &b = blokken_[size_t(k)];
+        const qsizetype j = i - start_[size_t(k)];
+        const qsizetype c = aantalIn(k);
+        // The last value of a plain array leaves it plain.
+        const bool blijftPlat = plat_ && i == n_ - 1;
+        plek(b, j)->~T();
+        if (j < c - 1 - j) {
+            schuifOmhoog(b, 0, j);
+            b.begin = (b.begin + 1) & masker;
+        } else {
+            schuifOmlaag(b, j + 1, c);
+        }
+        --n_;
+        if (n_ == 0) {
+            maakLeeg();
+            return;
+        }
+        if (!blijftPlat)
+            plat_ = nullptr;
+        verschuifStarts(k + 1, -1);
+        if (c == 1)
+            haalUitGebruik(k);
+        else if (c - 1 < blokGrootte / 4)
+            voegSamen(k);
+        else
+            nogEenWijziging();
+    }
+
+    // Inserts w before value i (0 .. size()). Inside its block the values on
+    // the shorter side move a place; a full block is split in two first.
+    void insert(qsizetype i, T w)
+    {
+        Q_ASSERT(i >= 0 && i <= n_);
+        if (i == n_) {
+            emplace_back(std::move(w));
+            return;
+        }
+        qsizetype k = zoekBlok(i);
+        if (aantalIn(k) == blokGrootte) {
+            splits(k);
+            if (i >= start_[size_t(k + 1)])
+                ++k;
+        }
+        Blok &b = blokken_[size_t(k)];
+        const qsizetype j = i - start_[size_t(k)];
+        const qsizetype c = aantalIn(k);
+        if (j < c - j) {
+            b.begin = (b.begin + masker) & masker;
+            schuifOmlaag(b, 1, j + 1);
+        } else {
+            schuifOmhoog(b, j, c);
+        }
+        new (plek(b, j)) T(std::move(w));
+        ++n_;
+        plat_ = nullptr;
+        verschuifStarts(k + 1, 1);
+        nogEenWijziging();
+    }
+
+    // Inserts aantal value-initialised values before value i. Many at once
+    // are placed by building the array anew.
+    void insertLeeg(qsizetype i, qsizetype aantal)
+    {
+        i = std::clamp<qsizetype>(i, 0, n_);
+        if (aantal <= 0)
+            return;
+        // The moves of one insertion at most: half a block and the starts.
+        const qsizetype stap = blokGrootte / 2 + gebruikt_ + 1;
+        if (i == n_ || aantal * stap <= n_ + aantal) {
+            for (qsizetype k = 0; k < aantal; ++k)
+                insert(i + k, T());
+            return;
+        }
+        DeelBlokVector nieuw;
+        nieuw.reserve(n_ + aantal);
+        voorStukken(0, i, [&nieuw](T *p, qsizetype m) {
+            for (qsizetype k = 0; k < m; ++k)
+                nieuw.append(std::move(p[k]));
+        });
+        for (qsizetype k = 0; k < aantal; ++k)
+            nieuw.emplace_back();
+        voorStukken(i, n_, [&nieuw](T *p, qsizetype m) {
+            for (qsizetype k = 0; k < m; ++k)
+                nieuw.append(std::move(p[k]));
+        });
+        ruil(nieuw);
+    }
+
+    // Calls f(p, m) for the values van .. tot - 1, stretch by stretch: p
+    // points to m values side by side in memory, in order. A stretch ends
+    // only where the next value lies elsewhere.
+    template <typename F>
+    void voorStukken(qsizetype van, qsizetype tot, F &&f)
+    {
+        stukken<T>(*this, van, tot, f);
+    }
+    template <typename F>
+    void voorStukken(qsizetype van, qsizetype tot, F &&f) const
+    {
+        stukken<const T>(*this, van, tot, f);
+    }
+
+    // Calls f(p, bytes) for the memory of the blocks that hold places 0 .. n - 1
+    // (n <= capacity()): the values and the room after them, values or not,
+    // blocks side by side taken together: to take the pages of room reserved
+    // before it is filled.
+    template <typename F>
+    void voorRuimte(qsizetype n, F &&f)
+    {
+        char *begin = nullptr;
+        qsizetype bytes = 0;
+        qsizetype gedekt = 0;
+        for (qsizetype k = 0; k < qsizetype(blokken_.size()) && gedekt < n; ++k) {
+            gedekt += k < gebruikt_ - 1 ? aantalIn(k) : blokGrootte;
+            char *p = reinterpret_cast<char *>(blokken_[size_t(k)].p);
+            if (bytes > 0 && p == begin + bytes) {
+                bytes += blokBytes;
+                continue;
+            }
+            if (bytes > 0)
+                f(begin, bytes);
+            begin = p;
+            bytes = blokBytes;
+        }
+        if (bytes > 0)
+            f(begin, bytes);
+    }
+
+    // Value i and the number of values from it that lie side by side, at
+    // most m (m is lowered to that number; i < size(), m > 0).
+    T *stuk(qsizetype i, qsizetype &m) noexcept { return vanStuk<T>(*this, i, m); }
+    const T *stuk(qsizetype i, qsizetype &m) const noexcept { return vanStuk<const T>(*this, i, m); }
+
+    // Reads the values mostly in order, as fast as a plain array does: it
+    // holds the stretch of the last value asked for and looks up another
+    // only when asked for a value outside it. Valid while the array keeps its
+    // values (no remove, resize or clear in between).
+    template <bool Const>
+    class Loper {
+        using V = std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>;
+        using U = std::conditional_t<Const, const T, T>;
+
+    public:
+        explicit Loper(V &v) : v_(&v) {}
+        U &operator[](qsizetype i) noexcept
+        {
+            if (Q_UNLIKELY(quint64(i - van_) >= quint64(lengte_))) {
+                qsizetype m = v_->n_ - i;
+                p_ = v_->stuk(i, m);
+                van_ = i;
+                lengte_ = m;
+            }
+            return p_[i - van_];
+        }
+
+    private:
+        V *v_;
+        U *p_ = nullptr;
+        qsizetype van_ = 0, lengte_ = 0;
+    };
+    Loper<false> loper() noexcept { return Loper<false>(*this); }
+    Loper<true> loper() const noexcept { return Loper<true>(*this); }
+
+    friend bool operator==(const DeelBlokVector &a, const DeelBlokVector &b)
+    {
+        if (a.n_ != b.n_)
+            return false;
+        for (qsizetype i = 0; i < a.n_; ++i)
+            if (!(a[i] == b[i]))
+                return false;
+        return true;
+    }
+
+    // The blocks in use and the number of values in each, front to back (for
+    // tests of the bookkeeping).
+    std::vector<qsizetype> blokAantallen() const
+    {
+        std::vector<qsizetype> a;
+        for (qsizetype k = 0; k < gebruikt_; ++k)
+            a.push_back(aantalIn(k));
+        return a;
+    }
+    // Whether value i is read straight from one plain array.
+    bool isPlat() const noexcept { return plat_ != nullptr; }
+
+private:
+    static constexpr qsizetype masker = blokGrootte - 1;
+    static constexpr qsizetype blokBytes = blokGrootte * qsizetype(sizeof(T));
+    // Allocations from this size on come straight from the system.
+    static constexpr qsizetype grootVanaf = qsizetype(4) << 20;
+    static constexpr qsizetype hoogstens = 0x7fffffff;
+
+    struct Blok {
+        T *p;
+        qsizetype begin; // where place 0 of the block stands
+    };
+    struct Ruimte {
+        void *p;
+        qsizetype bytes;
+    };
+
+    // Every block: those in use (0 .. gebruikt_ - 1, each holding at least
+    // one value, in the order of the values), then the room, rings unturned.
+    std::vector<Blok> blokken_;
+    // start_[k]: the index of the first value of block k in use;
+    // start_[gebruikt_] == n_ (empty while no block is in use). Room for a
+    // start of every block.
+    std::vector<qint32> start_;
+    // gids_[q]: a block in use at or near the one holding value q << K (one
+    // per block, so that every value has one).
+    std::vector<qint32> gids_;
+    std::vector<Ruimte> ruimten_;
+    qsizetype n_ = 0;
+    qsizetype gebruikt_ = 0;
+    // Changes since the guesses were made.
+    qsizetype onrust_ = 0;
+    // Value 0 while every block in use is full but the last, its ring
+    // unturned, each right after the one before in memory; else null.
+    T *plat_ = nullptr;
+
+    static T *plek(const Blok &b, qsizetype j) noexcept { return b.p + ((b.begin + j) & masker); }
+    qsizetype aantalIn(qsizetype k) const noexcept { return start_[size_t(k + 1)] - start_[size_t(k)]; }
+
+    // The block in use that holds value i (< n_).
+    qsizetype zoekBlok(qsizetype i) const noexcept
+    {
+        const qint32 *st = start_.data();
+        qsizetype k = gids_[size_t(i >> K)];
+        while (st[k] > i)
+            --k;
+        while (st[k + 1] <= i)
+            ++k;
+        return k;
+    }
+    T *plaatsVan(qsizetype i) const noexcept
+    {
+        const qsizetype k = zoekBlok(i);
+        return plek(blokken_[size_t(k)], i - start_[size_t(k)]);
+    }
+
+    void ruil(DeelBlokVector &ander) noexcept
+    {
+        blokken_.swap(ander.blokken_);
+        start_.swap(ander.start_);
+        gids_.swap(ander.gids_);
+        ruimten_.swap(ander.ruimten_);
+        std::swap(n_, ander.n_);
+        std::swap(gebruikt_, ander.gebruikt_);
+        std::swap(onrust_, ander.onrust_);
+        std::swap(plat_, ander.plat_);
+    }
+
+    static void geefTerug(const Ruimte &r)
+    {
+        if (r.bytes >= grootVanaf)
+            GeefGrootBlokTerug(r.p, r.bytes);
+        else
+            ::operator delete(r.p, std::align_val_t(alignof(T) > 64 ? alignof(T) : 64));
+    }
+
+    void neemBlokken(qsizetype aantal)
+    {
+        if ((qsizetype(blokken_.size()) + aantal) << K > hoogstens)
+            throw std::bad_alloc();
+        const qsizetype bytes = aantal * blokBytes;
+        // Room first for the bookkeeping, so that nothing after the
+        // allocation can fail.
+        blokken_.reserve(blokken_.size() + size_t(aantal));
+        start_.reserve(blokken_.size() + size_t(aantal) + 1);
+        gids_.reserve(blokken_.size() + size_t(aantal));
+        ruimten_.reserve(ruimten_.size() + 1);
+        void *p = nullptr;
+        if (bytes >= grootVanaf) {
+            p = NieuwGrootBlok(bytes);
+            if (!p)
+                throw std::bad_alloc();
+        } else {
+            p = ::operator new(size_t(bytes), std::align_val_t(alignof(T) > 64 ? alignof(T) : 64));
+        }
+        ruimten_.push_back({p, bytes});
+        char *t = static_cast<char *>(p);
+        for (qsizetype k = 0; k < aantal; ++k)
+            blokken_.push_back({reinterpret_cast<T *>(t + k * blokBytes), 0});
+        gids_.resize(blokken_.size(), qint32(std::max<qsizetype>(gebruikt_ - 1, 0)));
+        if (n_ == 0)
+            bepaalPlat();
+    }
+
+    // A full array grows by an eighth of its blocks at a time (at least one):
+    // few allocations for a list that grows long, little room unused.
+    void groei() { neemBlokken(std::max<qsizetype>(1, qsizetype(blokken_.size()) / 8)); }
+
+    // The next block of room comes into use, at the end, empty.
+    void neemInGebruik()
+    {
+        if (gebruikt_ == qsizetype(blokken_.size()))
+            groei();
+        const qsizetype k = gebruikt_++;
+        if (start_.empty())
+            start_.push_back(0);
+        start_.push_back(qint32(n_)); // never reallocates: room for every block
+        const qsizetype q = (n_ + masker) >> K;
+        if (q < qsizetype(gids_.size()))
+            gids_[size_t(q)] = qint32(k);
+        if (plat_ && k > 0 && blokken_[size_t(k)].p != blokken_[size_t(k - 1)].p + blokGrootte)
+            plat_ = nullptr;
+    }
+
+    // Raises or lowers the starts of blocks van .. gebruikt_ (the last: the
+    // end) by d.
+    void verschuifStarts(qsizetype van, qint32 d) noexcept
+    {
+        qint32 *st = start_.data();
+        const qsizetype tot = gebruikt_;
+        for (qsizetype k = van; k <= tot; ++k)
+            st[k] += d;
+    }
+
+    void nogEenWijziging() noexcept
+    {
+        if (++onrust_ > blokGrootte / 2)
+            bouwGidsen();
+    }
+
+    // Each run of 2^K values gets the block that holds its first value; the
+    // runs past the end the last block in use.
+    void bouwGidsen() noexcept
+    {
+        onrust_ = 0;
+        const qsizetype laatste = std::max<qsizetype>(gebruikt_ - 1, 0);
+        qsizetype k = 0;
+        for (size_t q = 0; q < gids_.size(); ++q) {
+            const qsizetype i = qsizetype(q) << K;
+            if (i >= n_) {
+                std::fill(gids_.begin() + qsizetype(q), gids_.end(), qint32(laatste));
+                return;
+            }
+            while (start_[size_t(k + 1)] <= i)
+                ++k;
+            gids_[q] = qint32(k);
+        }
+    }
+
+    // Block k (emptied) goes to the end as room.
+    void haalUitGebruik(qsizetype k)
+    {
+        Q_ASSERT(aantalIn(k) == 0);
+        blokken_[size_t(k)].begin = 0;
+        std::rotate(blokken_.begin() + k, blokken_.begin() + k + 1, blokken_.begin() + gebruikt_);
+        start_.erase(start_.begin() + k + 1);
+        --gebruikt_;
+        bouwGidsen();
+    }
+
+    // Block k, under a quarter full, gives its values to the neighbour with
+    // fewer values when they fit there with room to spare (the joined block
+    // at most three quarters full, so that a few inserts do not split it
+    // again), and goes to the end as room.
+    void voegSamen(qsizetype k)
+    {
+        const qsizetype c = aantalIn(k);
+        const qsizetype voor = k > 0 ? aantalIn(k - 1) : blokGrootte;
+        const qsizetype na = k + 1 < gebruikt_ ? aantalIn(k + 1) : blokGrootte;
+        const qsizetype buur = std::min(voor, na);
+        if (c + buur > blokGrootte / 4 * 3) {
+            nogEenWijziging();
+            return;
+        }
+        Blok &b = blokken_[size_t(k)];
+        if (voor <= na) {
+            // to the end of the block before
+            Blok &v = blokken_[size_t(k - 1)];
+            for (qsizetype j = 0; j < c; ++j)
+                verplaats(plek(v, voor + j), plek(b, j));
+            start_[size_t(k)] = start_[size_t(k + 1)];
+        } else {
+            // to the front of the block after
+            Blok &v = blokken_[size_t(k + 1)];
+            v.begin = (v.begin - c) & masker;
+            for (qsizetype j = 0; j < c; ++j)
+                verplaats(plek(v, j), plek(b, j));
+            start_[size_t(k + 1)] = start_[size_t(k)];
+        }
+        haalUitGebruik(k);
+    }
+
+    // Full block k gives its second half to a block of room that comes into
+    // use right after it.
+    void splits(qsizetype k)
+    {
+        if (gebruikt_ == qsizetype(blokken_.size()))
+            groei();
+        const qsizetype helft = blokGrootte / 2;
+        Blok &nieuw = blokken_[size_t(gebruikt_)];
+        const Blok &b = blokken_[size_t(k)];
+        nieuw.begin = 0;
+        for (qsizetype j = helft; j < blokGrootte; ++j)
+            verplaats(nieuw.p + (j - helft), plek(b, j));
+        std::rotate(blokken_.begin() + k + 1, blokken_.begin() + gebruikt_, blokken_.begin() + gebruikt_ + 1);
+        start_.insert(start_.begin() + k + 1, qint32(start_[size_t(k)] + helft)); // room for it was taken
+        ++gebruikt_;
+        plat_ = nullptr;
+        bouwGidsen();
+    }
+
+    // An empty array starts at its first block in memory, every ring unturned.
+    void maakLeeg()
+    {
+        for (Blok &b : blokken_)
+            b.begin = 0;
+        std::sort(blokken_.begin(), blokken_.end(), [](const Blok &a, const Blok &b) { return a.p < b.p; });
+        gebruikt_ = 0;
+        start_.clear();
+        std::fill(gids_.begin(), gids_.end(), 0);
+        onrust_ = 0;
+        bepaalPlat();
+    }
+
+    // For an empty array: plain while its first blocks lie side by side (the
+    // next to come into use is checked as it comes).
+    void bepaalPlat() noexcept { plat_ = blokken_.empty() ? nullptr : blokken_[0].p; }
+
+    static void verplaats(T *naar, const T *van) noexcept
+    {
+        std::memcpy(static_cast<void *>(naar), static_cast<const void *>(van), sizeof(T));
+    }
+
+    void vernietig(qsizetype van, qsizetype tot)
+    {
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            stukken<T>(*this, van, tot, [](T *p, qsizetype m) {
+                for (qsizetype i = 0; i < m; ++i)
+                    p[i].~T();
+            });
+    }
+
+    // Moves the values at places van .. tot - 1 of block b one place down.
+    static void schuifOmlaag(Blok &b, qsizetype van, qsizetype tot)
+    {
+        while (van < tot) {
+            const qsizetype bron = (b.begin + van) & masker;
+            const qsizetype doel = (bron + masker) & masker;
+            const qsizetype m = std::min({tot - van, blokGrootte - bron, blokGrootte - doel});
+            std::memmove(static_cast<void *>(b.p + doel), static_cast<const void *>(b.p + bron), size_t(m) * sizeof(T));
+            van += m;
+        }
+    }
+    // Moves the values at places van .. tot - 1 of block b one place up,
+    // the last first.
+    static void schuifOmhoog(Blok &b, qsizetype van, qsizetype tot)
+    {
+        while (tot > van) {
+            const qsizetype bron = (b.begin + tot - 1) & masker; // the last value to move
+            const qsizetype doel = (bron + 1) & masker;
+            const qsizetype m = std::min({tot - van, bron + 1, doel + 1});
+            std::memmove(static_cast<void *>(b.p + doel - m + 1), static_cast<const void *>(b.p + bron - m + 1),
+                         size_t(m) * sizeof(T));
+            tot -= m;
+        }
+    }
+
+    template <typename U, typename V>
+    static U *vanStuk(V &v, qsizetype i, qsizetype &m) noexcept
+    {
+        Q_ASSERT(i >= 0 && i < v.n_ && m > 0 && m <= v.n_ - i);
+        if (v.plat_)
+            return v.plat_ + i;
+        qsizetype k = v.zoekBlok(i);
+        const Blok &b = v.blokken_[size_t(k)];
+        const qsizetype j = i - v.start_[size_t(k)];
+        const qsizetype c = v.aantalIn(k);
+        const qsizetype plaats = (b.begin + j) & masker;
+        U *p = b.p + plaats;
+        qsizetype lengte = std::min({m, c - j, blokGrootte - plaats});
+        // and on into the blocks that follow in memory, while the values end
+        // where the next block's begin
+        if (lengte == c - j) {
+            while (lengte < m) {
+                ++k;
+                const Blok &volgende = v.blokken_[size_t(k)];
+                if (volgende.begin != 0 || volgende.p != p + lengte)
+                    break;
+                const qsizetype ck = v.aantalIn(k);
+                lengte = std::min(m, lengte + ck);
+                if (ck != blokGrootte)
+                    break;
+            }
+        }
+        m = lengte;
+        return p;
+    }
+
+    template <typename U, typename V, typename F>
+    static void stukken(V &v, qsizetype van, qsizetype tot, F &&f)
+    {
+        van = std::max<qsizetype>(van, 0);
+        tot = std::min(tot, v.n_);
+        if (van >= tot)
+            return;
+        if (v.plat_) {
+            f(v.plat_ + van, tot - van);
+            return;
+        }
+        U *begin = nullptr;
+        qsizetype lengte = 0;
+        qsizetype k = v.zoekBlok(van);
+        while (van < tot) {
+            const Blok &b = v.blokken_[size_t(k)];
+            const qsizetype s = v.start_[size_t(k)];
+            const qsizetype eind = std::min<qsizetype>(tot, v.start_[size_t(k + 1)]);
+            while (van < eind) {
+                const qsizetype plaats = (b.begin + van - s) & masker;
+                const qsizetype m = std::min(eind - van, blokGrootte - plaats);
+                U *p = b.p + plaats;
+                if (lengte > 0 && p == begin + lengte) {
+                    lengte += m;
+                } else {
+                    if (lengte > 0)
+                        f(begin, lengte);
+                    begin = p;
+                    lengte = m;
+                }
+                van += m;
+            }
+            ++k;
+        }
+        if (lengte > 0)
+            f(begin, lengte);
+    }
+};
+
+} // namespace ab
