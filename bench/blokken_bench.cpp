@@ -56,7 +56,8 @@ using VolVerspreid = BlokVector<T, K, true>;
 // The list's arrays before: entries in full blocks of 4,096 side by side,
 // values in full blocks of 4,096 each followed by a cache line.
 using Oud = Arrays<Vol, 12, VolVerspreid, 12>;
-// Blocks that need not be full, of the given sizes.
+// Blocks that need not be full, of the given sizes (the list's: 256 entries,
+// 1,024 values).
 template <int KE, int KW>
 using Deel = Arrays<DeelBlokVector, KE, DeelBlokVector, KW>;
 
@@ -115,9 +116,7 @@ void leesGroottes(benchmark::internal::Benchmark *b)
 }
 
 BENCHMARK_TEMPLATE(BM_Verwijder, Oud)->Apply(groottes);
-BENCHMARK_TEMPLATE(BM_Verwijder, Deel<7, 9>)->Apply(groottes);
 BENCHMARK_TEMPLATE(BM_Verwijder, Deel<8, 10>)->Apply(groottes);
-BENCHMARK_TEMPLATE(BM_Verwijder, Deel<9, 11>)->Apply(groottes);
 BENCHMARK_TEMPLATE(BM_LeesNaVerwijderen, Oud)->Apply(leesGroottes);
 BENCHMARK_TEMPLATE(BM_LeesNaVerwijderen, Deel<8, 10>)->Apply(leesGroottes);
 

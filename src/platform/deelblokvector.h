@@ -29,7 +29,7 @@
 // Blocks are never reallocated, so appending never copies the array. Room is
 // taken a number of blocks at a time, side by side in one allocation; a large
 // allocation comes straight from the system with the large-page hint
-// (NieuwGrootBlok). At most 2^31 - 1 values.
+// (NieuwGrootBlok). At most 2^30 values.
 //
 // Only for types that can be moved in memory as bytes (Q_RELOCATABLE_TYPE or
 // trivially copyable). A copy is a copy of every value.
@@ -216,9 +216,9 @@ public:
         if (Q_UNLIKELY(gebruikt_ == 0 || start_[size_t(gebruikt_)] - start_[size_t(gebruikt_ - 1)] == blokGrootte))
             neemInGebruik();
         const Blok &b = blokken_[size_t(gebruikt_ - 1)];
-        T *p = new (b.p + ((b.begin + n_ - start_[size_t(gebruikt_ - 1)]) & masker)) T(std::forward<A>(a)...);
+        T *p = new (b.p + ((b.begin + n_ - start(gebruikt_ - 1)) & masker)) T(std::forward<A>(a)...);
         ++n_;
-        start_[size_t(gebruikt_)] = qint32(n_);
+        ++start_[size_t(gebruikt_)];
         return *p;
     }
     void append(const T &w) { emplace_back(w); }
@@ -245,7 +245,7 @@ public:
             gebruikt_ = k + 1;
             n_ = n;
             start_.resize(size_t(gebruikt_ + 1));
-            start_.back() = qint32(n_);
+            start_.back() = qint32(n_ + basis_);
             bouwGidsen();
             return;
         }
@@ -270,7 +270,7 @@ public:
                 neemInGebruik();
             const qsizetype m = std::min(aantal, blokGrootte - aantalIn(gebruikt_ - 1));
             n_ += m;
-            start_[size_t(gebruikt_)] = qint32(n_);
+            start_[size_t(gebruikt_)] += qint32(m);
             aantal -= m;
         }
     }
@@ -290,7 +290,7 @@ public:
         Q_ASSERT(i >= 0 && i < n_);
         const qsizetype k = zoekBlok(i);
         Blok &b = blokken_[size_t(k)];
-        const qsizetype j = i - start_[size_t(k)];
+        const qsizetype j = i - start(k);
         const qsizetype c = aantalIn(k);
         // The last value of a plain array leaves it plain.
         const bool blijftPlat = plat_ && i == n_ - 1;
@@ -308,7 +308,7 @@ public:
         }
         if (!blijftPlat)
             plat_ = nullptr;
-        verschuifStarts(k + 1, -1);
+        verschuifStarts(k, -1);
         if (c == 1)
             haalUitGebruik(k);
         else if (c - 1 < blokGrootte / 4)
@@ -329,11 +329,11 @@ public:
         qsizetype k = zoekBlok(i);
         if (aantalIn(k) == blokGrootte) {
             splits(k);
-            if (i >= start_[size_t(k + 1)])
+            if (i >= start(k + 1))
                 ++k;
         }
         Blok &b = blokken_[size_t(k)];
-        const qsizetype j = i - start_[size_t(k)];
+        const qsizetype j = i - start(k);
         const qsizetype c = aantalIn(k);
         if (j < c - j) {
             b.begin = (b.begin + masker) & masker;
@@ -344,7 +344,7 @@ public:
         new (plek(b, j)) T(std::move(w));
         ++n_;
         plat_ = nullptr;
-        verschuifStarts(k + 1, 1);
+        verschuifStarts(k, 1);
         nogEenWijziging();
     }
 
@@ -479,7 +479,8 @@ private:
     static constexpr qsizetype blokBytes = blokGrootte * qsizetype(sizeof(T));
     // Allocations from this size on come straight from the system.
     static constexpr qsizetype grootVanaf = qsizetype(4) << 20;
-    static constexpr qsizetype hoogstens = 0x7fffffff;
+    // The most values and room: starts and their base stay within 32 bits.
+    static constexpr qsizetype hoogstens = qsizetype(1) << 30;
 
     struct Blok {
         T *p;
@@ -493,10 +494,13 @@ private:
     // Every block: those in use (0 .. gebruikt_ - 1, each holding at least
     // one value, in the order of the values), then the room, rings unturned.
     std::vector<Blok> blokken_;
-    // start_[k]: the index of the first value of block k in use;
-    // start_[gebruikt_] == n_ (empty while no block is in use). Room for a
-    // start of every block.
+    // start_[k] - basis_: the index of the first value of block k in use;
+    // start_[gebruikt_] - basis_ == n_ (empty while no block is in use).
+    // Room for a start of every block. A change in block k moves the starts
+    // after it, or those up to k and basis_ the other way, whichever are
+    // fewer.
     std::vector<qint32> start_;
+    qint32 basis_ = 0;
     // gids_[q]: a block in use at or near the one holding value q << K (one
     // per block, so that every value has one).
     std::vector<qint32> gids_;
@@ -511,28 +515,34 @@ private:
 
     static T *plek(const Blok &b, qsizetype j) noexcept { return b.p + ((b.begin + j) & masker); }
     qsizetype aantalIn(qsizetype k) const noexcept { return start_[size_t(k + 1)] - start_[size_t(k)]; }
+    qsizetype start(qsizetype k) const noexcept { return qsizetype(start_[size_t(k)]) - basis_; }
 
     // The block in use that holds value i (< n_).
     qsizetype zoekBlok(qsizetype i) const noexcept
     {
         const qint32 *st = start_.data();
+        const qsizetype r = i + basis_;
         qsizetype k = gids_[size_t(i >> K)];
-        while (st[k] > i)
+        // The guess is seldom past the block (only inserts since it was made
+        // move starts up), and mostly the block or the one before it.
+        while (Q_UNLIKELY(st[k] > r))
             --k;
-        while (st[k + 1] <= i)
+        k += st[k + 1] <= r;
+        while (Q_UNLIKELY(st[k + 1] <= r))
             ++k;
         return k;
     }
     T *plaatsVan(qsizetype i) const noexcept
     {
         const qsizetype k = zoekBlok(i);
-        return plek(blokken_[size_t(k)], i - start_[size_t(k)]);
+        return plek(blokken_[size_t(k)], i - start(k));
     }
 
     void ruil(DeelBlokVector &ander) noexcept
     {
         blokken_.swap(ander.blokken_);
         start_.swap(ander.start_);
+        std::swap(basis_, ander.basis_);
         gids_.swap(ander.gids_);
         ruimten_.swap(ander.ruimten_);
         std::swap(n_, ander.n_);
@@ -588,8 +598,8 @@ private:
             groei();
         const qsizetype k = gebruikt_++;
         if (start_.empty())
-            start_.push_back(0);
-        start_.push_back(qint32(n_)); // never reallocates: room for every block
+            start_.push_back(basis_);
+        start_.push_back(qint32(n_ + basis_)); // never reallocates: room for every block
         const qsizetype q = (n_ + masker) >> K;
         if (q < qsizetype(gids_.size()))
             gids_[size_t(q)] = qint32(k);
@@ -597,14 +607,25 @@ private:
             plat_ = nullptr;
     }
 
-    // Raises or lowers the starts of blocks van .. gebruikt_ (the last: the
-    // end) by d.
-    void verschuifStarts(qsizetype van, qint32 d) noexcept
+    // The values after block k's place of change move by d: the starts of
+    // the blocks after it move by d, or (fewer) those up to k and the base
+    // move by -d, which leaves the later ones moved by d as seen from the base.
+    void verschuifStarts(qsizetype k, qint32 d) noexcept
     {
         qint32 *st = start_.data();
-        const qsizetype tot = gebruikt_;
-        for (qsizetype k = van; k <= tot; ++k)
-            st[k] += d;
+        if (gebruikt_ - k <= k + 1) {
+            for (qsizetype m = k + 1, tot = gebruikt_; m <= tot; ++m)
+                st[m] += d;
+        } else {
+            for (qsizetype m = 0; m <= k; ++m)
+                st[m] -= d;
+            basis_ -= d;
+            if (Q_UNLIKELY(basis_ > hoogstens || basis_ < -hoogstens)) {
+                for (qsizetype m = 0; m <= gebruikt_; ++m)
+                    st[m] -= basis_;
+                basis_ = 0;
+            }
+        }
     }
 
     void nogEenWijziging() noexcept
@@ -626,7 +647,7 @@ private:
                 std::fill(gids_.begin() + qsizetype(q), gids_.end(), qint32(laatste));
                 return;
             }
-            while (start_[size_t(k + 1)] <= i)
+            while (start(k + 1) <= i)
                 ++k;
             gids_[q] = qint32(k);
         }
@@ -702,6 +723,7 @@ private:
         std::sort(blokken_.begin(), blokken_.end(), [](const Blok &a, const Blok &b) { return a.p < b.p; });
         gebruikt_ = 0;
         start_.clear();
+        basis_ = 0;
         std::fill(gids_.begin(), gids_.end(), 0);
         onrust_ = 0;
         bepaalPlat();
@@ -758,7 +780,7 @@ private:
             return v.plat_ + i;
         qsizetype k = v.zoekBlok(i);
         const Blok &b = v.blokken_[size_t(k)];
-        const qsizetype j = i - v.start_[size_t(k)];
+        const qsizetype j = i - v.start(k);
         const qsizetype c = v.aantalIn(k);
         const qsizetype plaats = (b.begin + j) & masker;
         U *p = b.p + plaats;
@@ -797,8 +819,8 @@ private:
         qsizetype k = v.zoekBlok(van);
         while (van < tot) {
             const Blok &b = v.blokken_[size_t(k)];
-            const qsizetype s = v.start_[size_t(k)];
-            const qsizetype eind = std::min<qsizetype>(tot, v.start_[size_t(k + 1)]);
+            const qsizetype s = v.start(k);
+            const qsizetype eind = std::min<qsizetype>(tot, v.start(k + 1));
             while (van < eind) {
                 const qsizetype plaats = (b.begin + van - s) & masker;
                 const qsizetype m = std::min(eind - van, blokGrootte - plaats);
