@@ -47,6 +47,9 @@ TEST(LijstBestand, ExtraValuesAreReadIntoArraysOfTheEntriesWithEqualTextsShared)
         EXPECT_EQ(d.rekExtraBedrag[size_t(j)].size(), lengte(kExtraBedrag1 + j)) << j;
         EXPECT_EQ(d.rekExtraLijst[size_t(j)].size(), lengte(kExtraLijst1 + j)) << j;
         EXPECT_EQ(d.rekExtraTekst[size_t(j)].size(), lengte(kExtraTekst1 + j)) << j;
+        // each read as one plain array
+        const auto plat = [](const auto &v) { return v.isEmpty() || v.isPlat(); };
+        EXPECT_TRUE(plat(d.rekExtraBedrag[size_t(j)]) && plat(d.rekExtraLijst[size_t(j)]) && plat(d.rekExtraTekst[size_t(j)])) << j;
     }
     EXPECT_EQ(d.extraTekst(0, 0), "");
     // Equal texts are one value, among descriptions and extra texts alike.
@@ -77,6 +80,11 @@ TEST(LijstBestand, ALongListRoundTripsThroughLargeTextBlocks)
         gelezen = std::move(g.doc);
     }
     verwachtZelfdeLijst(gelezen, doc);
+    // Read, and with its end readied for a new entry, the list is one plain
+    // array (a value is one load), with room to grow.
+    gelezen.maakRuimteKlaar();
+    EXPECT_TRUE(gelezen.rekeningen.isPlat());
+    EXPECT_GT(gelezen.rekeningen.capacity(), n);
     EXPECT_EQ(gelezen.rekeningen[5].rekOmschrijving.constData(), gelezen.rekeningen[40].rekOmschrijving.constData());
     const Tekst kopie = gelezen.rekeningen[n - 1].rekOmschrijving;
     gelezen = LijstDocument{};
