@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <cstdint>
 #include <random>
 
@@ -98,6 +100,45 @@ void BM_LeesNaVerwijderen(benchmark::State &state)
     benchmark::DoNotOptimize(som);
 }
 
+// One append to each array of a list just filled (room reserved for a
+// quarter more, its end readied as the list does after an open), with the
+// cache emptied before it by reading other memory: the first new entry.
+template <typename A>
+void BM_EersteToevoeging(benchmark::State &state)
+{
+    const qsizetype n = state.range(0);
+    std::vector<char> anders(64 << 20, 1);
+    std::optional<A> a;
+    for (auto _ : state) {
+        a.reset();
+        a.emplace(0);
+        a->rekeningen.reserve(n + n / 4);
+        for (auto &k : a->kolommen)
+            k.reserve(n + n / 4);
+        for (qsizetype i = 0; i < n; ++i) {
+            a->rekeningen.append(Waarde48{});
+            for (auto &k : a->kolommen)
+                k.append(i);
+        }
+        a->rekeningen.resize(n + 1);
+        a->rekeningen.resize(n);
+        for (auto &k : a->kolommen) {
+            k.resize(n + 1);
+            k.resize(n);
+        }
+        qint64 som = 0;
+        for (size_t i = 0; i < anders.size(); i += 64)
+            som += anders[i];
+        benchmark::DoNotOptimize(som);
+        const auto begin = std::chrono::steady_clock::now();
+        a->rekeningen.append(Waarde48{});
+        for (auto &k : a->kolommen)
+            k.append(1);
+        benchmark::DoNotOptimize(a->rekeningen.size());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+    }
+}
+
 void groottes(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"entries", "random"});
@@ -117,6 +158,8 @@ void leesGroottes(benchmark::internal::Benchmark *b)
 
 BENCHMARK_TEMPLATE(BM_Verwijder, Oud)->Apply(groottes);
 BENCHMARK_TEMPLATE(BM_Verwijder, Deel<8, 10>)->Apply(groottes);
+BENCHMARK_TEMPLATE(BM_EersteToevoeging, Oud)->Apply(leesGroottes)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_EersteToevoeging, Deel<8, 10>)->Apply(leesGroottes)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_TEMPLATE(BM_LeesNaVerwijderen, Oud)->Apply(leesGroottes);
 BENCHMARK_TEMPLATE(BM_LeesNaVerwijderen, Deel<8, 10>)->Apply(leesGroottes);
 
