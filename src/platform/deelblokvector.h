@@ -213,10 +213,13 @@ public:
     template <typename... A>
     T &emplace_back(A &&...a)
     {
-        if (Q_UNLIKELY(gebruikt_ == 0 || start_[size_t(gebruikt_)] - start_[size_t(gebruikt_ - 1)] == blokGrootte))
+        // Only the array itself is read (the starts are written): on a long
+        // list the starts and the blocks' bookkeeping are mostly out of the
+        // cache when the next entry comes.
+        if (Q_UNLIKELY(eindAantal_ == blokGrootte))
             neemInGebruik();
-        const Blok &b = blokken_[size_t(gebruikt_ - 1)];
-        T *p = new (b.p + ((b.begin + n_ - start(gebruikt_ - 1)) & masker)) T(std::forward<A>(a)...);
+        T *p = new (eindP_ + ((eindBegin_ + eindAantal_) & masker)) T(std::forward<A>(a)...);
+        ++eindAantal_;
         ++n_;
         ++start_[size_t(gebruikt_)];
         return *p;
@@ -247,6 +250,7 @@ public:
             start_.resize(size_t(gebruikt_ + 1));
             start_.back() = qint32(n_ + basis_);
             bouwGidsen();
+            zetEinde();
             return;
         }
         reserve(n);
@@ -273,6 +277,7 @@ public:
             start_[size_t(gebruikt_)] += qint32(m);
             aantal -= m;
         }
+        zetEinde();
     }
 
     // No values; the room stays.
@@ -300,6 +305,10 @@ public:
             b.begin = (b.begin + 1) & masker;
         } else {
             schuifOmlaag(b, j + 1, c);
+        }
+        if (k == gebruikt_ - 1) {
+            eindBegin_ = b.begin;
+            eindAantal_ = c - 1;
         }
         --n_;
         if (n_ == 0) {
@@ -342,6 +351,10 @@ public:
             schuifOmhoog(b, j, c);
         }
         new (plek(b, j)) T(std::move(w));
+        if (k == gebruikt_ - 1) {
+            eindBegin_ = b.begin;
+            eindAantal_ = c + 1;
+        }
         ++n_;
         plat_ = nullptr;
         verschuifStarts(k, 1);
@@ -507,6 +520,11 @@ private:
     std::vector<Ruimte> ruimten_;
     qsizetype n_ = 0;
     qsizetype gebruikt_ = 0;
+    // The last block in use: its memory, where its place 0 stands, its
+    // values (a full block's worth while none is in use).
+    T *eindP_ = nullptr;
+    qsizetype eindBegin_ = 0;
+    qsizetype eindAantal_ = blokGrootte;
     // Changes since the guesses were made.
     qsizetype onrust_ = 0;
     // Value 0 while every block in use is full but the last, its ring
@@ -547,6 +565,9 @@ private:
         ruimten_.swap(ander.ruimten_);
         std::swap(n_, ander.n_);
         std::swap(gebruikt_, ander.gebruikt_);
+        std::swap(eindP_, ander.eindP_);
+        std::swap(eindBegin_, ander.eindBegin_);
+        std::swap(eindAantal_, ander.eindAantal_);
         std::swap(onrust_, ander.onrust_);
         std::swap(plat_, ander.plat_);
     }
@@ -605,6 +626,7 @@ private:
             gids_[size_t(q)] = qint32(k);
         if (plat_ && k > 0 && blokken_[size_t(k)].p != blokken_[size_t(k - 1)].p + blokGrootte)
             plat_ = nullptr;
+        zetEinde();
     }
 
     // The values after block k's place of change move by d: the starts of
@@ -662,6 +684,7 @@ private:
         start_.erase(start_.begin() + k + 1);
         --gebruikt_;
         bouwGidsen();
+        zetEinde();
     }
 
     // Block k, under a quarter full, gives its values to the neighbour with
@@ -713,6 +736,7 @@ private:
         ++gebruikt_;
         plat_ = nullptr;
         bouwGidsen();
+        zetEinde();
     }
 
     // An empty array starts at its first block in memory, every ring unturned.
@@ -726,7 +750,22 @@ private:
         basis_ = 0;
         std::fill(gids_.begin(), gids_.end(), 0);
         onrust_ = 0;
+        zetEinde();
         bepaalPlat();
+    }
+
+    void zetEinde() noexcept
+    {
+        if (gebruikt_ == 0) {
+            eindP_ = nullptr;
+            eindBegin_ = 0;
+            eindAantal_ = blokGrootte;
+            return;
+        }
+        const Blok &b = blokken_[size_t(gebruikt_ - 1)];
+        eindP_ = b.p;
+        eindBegin_ = b.begin;
+        eindAantal_ = aantalIn(gebruikt_ - 1);
     }
 
     // For an empty array: plain while its first blocks lie side by side (the
