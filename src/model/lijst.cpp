@@ -49,6 +49,10 @@ namespace {
 void haalGeheugen(const void *p)
 {
 #if defined(__GNUC__) || defined(__clang__)
+    // The empty statement that takes the address keeps the hint: without
+    // it the compiler dropped the hints for the extra columns' values (made
+    // in a loop over the arrays) as work without effect.
+    asm volatile("" : : "r"(p));
     __builtin_prefetch(p);
 #else
     Q_UNUSED(p);
