@@ -1,6 +1,7 @@
 #pragma once
-// An array for the long arrays of a list and of its display: its values are
-// kept in blocks of 2^K places, each block a ring (its first value may stand
+// An array for the long arrays of a list's display (the row map, the grid's
+// rows; the list's own arrays are DeelBlokVectors): its values are kept in
+// blocks of 2^K places, each block a ring (its first value may stand
 // anywhere in it). Every block is full except the first, which may leave
 // places free at its front, and the last. Reaching value i costs a few
 // instructions more than in a plain array: its place counted from the first
