@@ -2,6 +2,7 @@
 
 #include "model/ansi.h"
 #include "platform/geheugen.h"
+#include "platform/samenwerk.h"
 
 #include <algorithm>
 #include <array>
@@ -271,6 +272,28 @@ void Tekst::laatLos() noexcept
 }
 
 void Tekst::laatAllesLos(Tekst *teksten, qsizetype n) noexcept
+{
+    // From some hundred thousand texts on, in parts at once: each part finds
+    // its texts' blocks (a read of the memory before each text) by itself,
+    // and only a block whose run spans two parts has its count changed twice.
+    constexpr qsizetype deel = qsizetype(1) << 17;
+    if (n >= 2 * deel) {
+        const int delen = int(std::min<qsizetype>(n / deel, aantalDraden()));
+        try {
+            samen(delen, [&](int d) {
+                const qsizetype van = n * d / delen, tot = n * (d + 1) / delen;
+                laatRijLos(teksten + van, tot - van);
+            });
+            return;
+        } catch (...) {
+            // (No part throws: samen itself found no room. The texts let go
+            // of already are empty, which the pass below passes over.)
+        }
+    }
+    laatRijLos(teksten, n);
+}
+
+void Tekst::laatRijLos(Tekst *teksten, qsizetype n) noexcept
 {
     Blok *blok = nullptr; // the block of the run, and its texts in the run
     qint64 aantal = 0;
