@@ -480,6 +480,8 @@ public:
         }
     }
 
+    size_t aantal() const { return aantal_; }
+
 private:
     size_t grens_, aantal_ = 0;
     std::vector<quint64> tabel_;
@@ -573,6 +575,14 @@ public:
     // What rondAf no longer needs (its large blocks, the pieces' builders),
     // when asked to keep it (houdAfval): for another thread to let go of.
     void houdAfval() { houdAfval_ = true; }
+    // After bekijk, on any thread while the column waits: for a column of
+    // mostly distinct texts, the pages its pieces' texts will fill taken
+    // from the system beforehand.
+    void haalTekstRuimteVooraf()
+    {
+        if (ruimte_)
+            ruimte_->haalVooraf(tekstBytes_);
+    }
     std::vector<std::shared_ptr<void>> neemAfval() { return std::exchange(afval_, {}); }
 
 private:
@@ -657,6 +667,10 @@ private:
     Plek uit_;
     QList<Tekst> *nieuw_;
     Soort soort_ = Soort::Leeg;
+    // Veel: the room the pieces' builders cut their blocks from (it outlives
+    // them), and about how many bytes of texts they will make.
+    std::shared_ptr<TekstRuimte> ruimte_;
+    qsizetype tekstBytes_ = 0;
     std::vector<Stuk> stukken_;
     TekstBouwer bouwer_;
     qint64 gemaakt_ = 0;
@@ -679,6 +693,7 @@ private:
     // so far, whether they still hold few distinct texts.
     bool beslist_ = false, weinigTotNu_ = true, voorbeeldGenomen_ = false;
     size_t kijkAantal_ = 0;
+    qint64 proefBytes_ = 0;
     std::vector<quint64> proef_;
     std::optional<Verschillend> verschillend_;
     bool houdAfval_ = false;
@@ -727,12 +742,15 @@ template <class Plek>
 void KolomTeksten<Plek>::kijk(size_t tot)
 {
     while (weinigTotNu_ && proef_.size() < tot) {
-        proef_.push_back(hashVan(qint32(proef_.size()), buf_));
+        const QByteArrayView v = bytesVan(qint32(proef_.size()), buf_);
+        proefBytes_ += v.size();
+        proef_.push_back(v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size()));
         weinigTotNu_ = verschillend_->neem(proef_.back());
     }
     if (weinigTotNu_ && proef_.size() < kijkAantal_)
         return; // not decided yet
     beslist_ = true;
+    const double deelVerschillend = double(verschillend_->aantal()) / double(std::max<size_t>(proef_.size(), 1));
     verschillend_.reset();
     if (weinigTotNu_) {
         soort_ = Soort::Weinig;
@@ -742,6 +760,12 @@ void KolomTeksten<Plek>::kijk(size_t tot)
     }
     soort_ = Soort::Veel;
     proefAantal_ = proef_.size();
+    // The pieces' texts in one room, as large as the first rows suggest
+    // (their length, the share of them that is distinct; a larger need
+    // takes more).
+    tekstBytes_ = qsizetype(double(proefBytes_) / double(proefAantal_) * deelVerschillend * double(m_) * 1.05)
+        + qsizetype(aantalStukken(m_) + 1) * TekstRuimte::stukGrootte;
+    ruimte_ = std::make_shared<TekstRuimte>(tekstBytes_);
     hash_ = std::make_shared<Ruimte<quint64>>(size_t(m_), false);
     // (Taken now, before the rows are read: taking memory from the system
     // waits for any other thread that holds the memory map meanwhile.)
@@ -934,7 +958,7 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
         delen_.reset();
     for (int s = 0; s < stukken; ++s) {
         Stuk &stuk = stukken_[size_t(s)];
-        stuk.bouwer = std::make_unique<TekstBouwer>();
+        stuk.bouwer = std::make_unique<TekstBouwer>(ruimte_.get());
         stuk.begin = grens(s) + s;
     }
 }
@@ -1144,6 +1168,7 @@ void KolomTeksten<Plek>::rondAf()
     for (Stuk &stuk : stukken_)
         weg(std::shared_ptr<TekstBouwer>(std::move(stuk.bouwer)));
     stukken_.clear();
+    weg(std::move(ruimte_)); // (after the builders that cut their blocks from it)
 }
 
 } // namespace
@@ -1493,10 +1518,14 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
         });
         // The choice list's room as well (a column of mostly distinct
         // texts): made empty here rather than at the end.
-        if (subsVeel)
+        if (subsVeel) {
             subs.neemLijstRuimte();
-        if (omsVeel)
+            subs.haalTekstRuimteVooraf();
+        }
+        if (omsVeel) {
             oms.neemLijstRuimte();
+            oms.haalTekstRuimteVooraf();
+        }
     });
     Taak subsVerder, omsVerder;
     if (!subs.beslist())
@@ -1602,7 +1631,10 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
         afval.push_back(bedragen);
         if (exclBedragen)
             afval.push_back(exclBedragen);
-        opruimen = Taak([afval = std::move(afval)]() mutable { afval.clear(); });
+        opruimen = Taak([afval = std::move(afval)]() mutable {
+            for (std::shared_ptr<void> &a : afval) // (in order: a room after its builders)
+                a.reset();
+        });
     }
     for (int s = 0; s < stukken; ++s)
         if (fout[size_t(s)] < grens(s + 1)) {

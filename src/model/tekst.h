@@ -163,10 +163,17 @@ public:
     TekstRuimte &operator=(const TekstRuimte &) = delete;
     ~TekstRuimte();
 
+    // Takes the first large block now, and the pages of its first bytes
+    // from the system (Linux): for a thread that has time meanwhile, so
+    // that the builders that fill the room later do not wait for them.
+    void haalVooraf(qsizetype bytes);
+
 private:
     friend class TekstBouwer;
     // A fresh block, counted by its large block (groot).
     char *neemStuk(RuimteBlok *&groot);
+    // The next large block, the last one let go of (holding the room's lock).
+    void neemGrootBlok();
     struct Staat;
     Staat *staat;
 };

@@ -206,6 +206,34 @@ TEST(TekstRuimte, TextsOfSeveralThreadsKeepTheirBytes)
         ASSERT_EQ(kopieen[i].ansi(), QByteArrayView(kopieVerwacht[i])) << i;
 }
 
+// A room whose pages are taken beforehand (more than its first large block
+// holds: up to that block's end) hands out its blocks as any room does, into
+// a second large block when the first is full; asked again once blocks are
+// handed out, it changes nothing. Every text keeps its bytes, and letting go
+// of them frees every block once (the sanitizers see the rest).
+TEST(TekstRuimte, PagesTakenBeforehand)
+{
+    std::vector<Tekst> teksten;
+    std::vector<QByteArray> verwacht;
+    {
+        TekstRuimte ruimte(qsizetype(4) << 20);
+        ruimte.haalVooraf(qsizetype(8) << 20);
+        TekstBouwer bouwer(&ruimte);
+        for (int i = 0; i < 70000; ++i) {
+            const qsizetype n = 1 + i % 120;
+            const QByteArray b = tekstVan(i, n);
+            std::memcpy(bouwer.plek(n, n), b.constData(), size_t(n));
+            teksten.push_back(bouwer.maak(n));
+            verwacht.push_back(b);
+            if (i == 100)
+                ruimte.haalVooraf(qsizetype(1) << 20);
+        }
+    }
+    for (size_t i = 0; i < teksten.size(); ++i)
+        ASSERT_EQ(teksten[i].ansi(), QByteArrayView(verwacht[i])) << i;
+    Tekst::laatAllesLos(teksten.data(), qsizetype(teksten.size()));
+}
+
 #if defined(Q_OS_LINUX)
 namespace {
 
