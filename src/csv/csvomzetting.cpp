@@ -551,16 +551,22 @@ public:
         }
     }
     void hashesGezet() { hashesGezet_ = soort_ == Soort::Veel; }
-    // After bekijk, on any thread while no other step of the column runs:
-    // for a column of mostly distinct texts, the room of nieuw (one place a
-    // row, the most it can hold) taken and made now, so that the end does
-    // not clear a million places on the calling thread.
+    // After bekijk, for a column of mostly distinct texts: the room of
+    // nieuw (one place a row, the most it can hold) taken (on the thread
+    // that holds the list, whose heap then keeps it), then on any thread
+    // while no other step of the column runs made empty, so that the end
+    // does not clear a million places on the calling thread.
+    void reserveerLijst()
+    {
+        if (soort_ == Soort::Veel && nieuw_ && kolom_ >= 0) {
+            nieuw_->reserve(m_);
+            GrotePaginasVoorRuimte(*nieuw_);
+        }
+    }
     void neemLijstRuimte()
     {
-        if (soort_ != Soort::Veel || !nieuw_ || kolom_ < 0)
+        if (soort_ != Soort::Veel || !nieuw_ || kolom_ < 0 || nieuw_->capacity() < m_)
             return;
-        nieuw_->reserve(m_);
-        GrotePaginasVoorRuimte(*nieuw_);
         nieuw_->resize(m_);
         lijstKlaar_ = true;
     }
@@ -1501,6 +1507,10 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
         omsBekeken.wacht();
     }
     const bool subsVeel = subs.beslist() && subs.veel(), omsVeel = oms.beslist() && oms.veel();
+    if (subsVeel)
+        subs.reserveerLijst();
+    if (omsVeel)
+        oms.reserveerLijst();
 
     // The entries' room, taken on a thread of its own meanwhile (after the
     // columns' first look has taken its memory) with its pages from the
