@@ -768,8 +768,10 @@ void KolomTeksten<Plek>::kijk(size_t tot)
     proefAantal_ = proef_.size();
     // The pieces' texts in one room, as large as the first rows suggest
     // (their length, the share of them that is distinct; a larger need
-    // takes more).
-    tekstBytes_ = qsizetype(double(proefBytes_) / double(proefAantal_) * deelVerschillend * double(m_) * 1.05)
+    // takes more), never more than the file's bytes (first rows of long
+    // texts before short ones would suggest far more than the texts hold).
+    const double schatting = double(proefBytes_) / double(proefAantal_) * deelVerschillend * double(m_) * 1.05;
+    tekstBytes_ = qsizetype(std::min(schatting, double(velden_.grootte())))
         + qsizetype(aantalStukken(m_) + 1) * TekstRuimte::stukGrootte;
     ruimte_ = std::make_shared<TekstRuimte>(tekstBytes_);
     hash_ = std::make_shared<Ruimte<quint64>>(size_t(m_), false);
