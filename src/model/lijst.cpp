@@ -1,5 +1,7 @@
 #include "model/lijst.h"
 
+#include "platform/geheugen.h"
+
 #include <type_traits>
 
 namespace ab {
@@ -46,20 +48,11 @@ void LijstDocument::maakRuimteKlaar()
 
 namespace {
 
-void haalGeheugen(const void *p)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    Q_UNUSED(p);
-#endif
-}
-
 // The bytes of text t (an empty text has none).
 void haalTekst(const Tekst &t)
 {
     if (!t.isEmpty())
-        haalGeheugen(t.constData());
+        HaalGeheugenVoor(t.constData());
 }
 
 } // namespace
@@ -70,11 +63,11 @@ void LijstDocument::haalVooruit(qint32 e, bool teksten) const
         return;
     const Rekening &r = rekeningen[e];
     // An entry may lie across two cache lines.
-    haalGeheugen(&r);
-    haalGeheugen(reinterpret_cast<const char *>(&r) + sizeof(Rekening) - 1);
+    HaalGeheugenVoor(&r);
+    HaalGeheugenVoor(reinterpret_cast<const char *>(&r) + sizeof(Rekening) - 1);
     elkeExtraKolom(*this, [&](int, const auto &v) {
         if (e < v.size())
-            haalGeheugen(&v[e]);
+            HaalGeheugenVoor(&v[e]);
     });
     if (!teksten)
         return;

@@ -246,24 +246,14 @@ Q_ALWAYS_INLINE char *zetCode(char *p, const Verwarring &v, const Tekst &tekst)
     return p + 2 + n;
 }
 
-// Asks the processor to fetch the memory at p ahead of its use.
-inline void haalVoor(const void *p)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-#else
-    Q_UNUSED(p);
-#endif
-}
-
 // The same for the bytes of a text, its first and its last (which may lie
 // in the next cache line).
 inline void haalVoor(const Tekst &t)
 {
     const QByteArrayView a = t.ansi();
-    haalVoor(t.constData());
+    HaalGeheugenVoor(t.constData());
     if (a.size() > 1)
-        haalVoor(a.data() + a.size() - 1);
+        HaalGeheugenVoor(a.data() + a.size() - 1);
 }
 
 // Calls f(i, entry i, later) for the first n entries in order, a stretch at a

@@ -7,6 +7,19 @@
 
 namespace ab {
 
+// Asks the processor to fetch the memory at p ahead of its use. The empty
+// statement that takes the address keeps the hint: without it the compiler
+// dropped hints made in conditional code or in a loop as work without effect.
+inline void HaalGeheugenVoor(const void *p) noexcept
+{
+#if defined(__GNUC__) || defined(__clang__)
+    asm volatile("" : : "r"(p));
+    __builtin_prefetch(p);
+#else
+    Q_UNUSED(p);
+#endif
+}
+
 // Asks the system to back a large block that is about to be filled with
 // large pages where it offers them: a list of a million entries then takes
 // hundreds instead of tens of thousands of page faults. Only a hint; what the

@@ -1,5 +1,7 @@
 #include "reports/rapportgroep.h"
 
+#include "platform/geheugen.h"
+
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -18,12 +20,12 @@ void haalVooruit(const LijstDocument &doc, const QVector<qint32> &rijen, qint32 
     if (p + 2 * vooruit < rijen.size()) {
         const qint32 e = rijen[p + 2 * vooruit];
         if (e >= 0 && e < doc.aantalRekeningen())
-            __builtin_prefetch(&doc.rekeningen[e]);
+            HaalGeheugenVoor(&doc.rekeningen[e]);
     }
     if (kolom == kSubcategorie && p + vooruit < rijen.size()) {
         const qint32 e = rijen[p + vooruit];
         if (e >= 0 && e < doc.aantalRekeningen())
-            __builtin_prefetch(doc.rekeningen[e].rekSubcategorie.constData());
+            HaalGeheugenVoor(doc.rekeningen[e].rekSubcategorie.constData());
     }
 }
 
