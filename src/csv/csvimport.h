@@ -11,6 +11,7 @@
 #include "model/teksten.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
+#include "platform/samenwerk.h"
 
 #include <QString>
 #include <array>
@@ -156,7 +157,9 @@ private:
     CsvLetters datumLetters() const;
     bool leesDatumVeld(qint32 r, int kolom, QStringView p, CsvLetters letters, Datum &datum) const;
     void zetDatumFout(qint32 r, int kolom);
-    bool zetOmInRekeningen(const CsvKoppeling &k);
+    // (opruimen: a job that lets go of the conversion's own memory, started
+    // once the entries are made.)
+    bool zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen);
     bool leesBedragVeld(qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const;
     bool leesBedragVeld(const CsvTabel::Rij &velden, qint32 rij, int kolom, Bedrag &bedrag, QChar decimaal) const;
     void VulSubcategorieLijsten(bool nieuw, qint32 B, Wijziging &w);

@@ -59,6 +59,8 @@ class CsvTabel {
 public:
     qint32 rijen() const { return rijen_; }
     int kolommen() const { return kolommen_; }
+    // The bytes of the file the table was read from.
+    qsizetype grootte() const { return bytes_.size(); }
     char scheidingsteken() const { return scheidingsteken_; }
 
     // The text of a field: enclosing quotes removed, doubled quotes single,

@@ -480,6 +480,8 @@ public:
         }
     }
 
+    size_t aantal() const { return aantal_; }
+
 private:
     size_t grens_, aantal_ = 0;
     std::vector<quint64> tabel_;
@@ -525,7 +527,21 @@ public:
     // mostly distinct texts the hashes of the other rows can then be taken
     // along with another pass over the rows (zetHash, any thread, each row
     // once), else bereidVoor takes them.
-    void bekijk();
+    void bekijk()
+    {
+        bekijkVooraf();
+        bekijkVerder();
+    }
+    // The look in two parts: the first rows, enough to know a column of
+    // mostly distinct texts (beslist: the look has decided), then the rest,
+    // which for a column of few texts also takes its first rows in order
+    // (what bereidVoor does otherwise). The rest can run on another thread
+    // while other columns are read; meanwhile nothing else of this column
+    // may be used.
+    void bekijkVooraf();
+    void bekijkVerder();
+    bool beslist() const { return beslist_; }
+    bool veel() const { return soort_ == Soort::Veel; }
     void zetHash(qint32 i, const CsvTabel::Rij &veldRij)
     {
         if (soort_ == Soort::Veel && size_t(i) >= proefAantal_) {
@@ -535,6 +551,25 @@ public:
         }
     }
     void hashesGezet() { hashesGezet_ = soort_ == Soort::Veel; }
+    // After bekijk, for a column of mostly distinct texts: the room of
+    // nieuw (one place a row, the most it can hold) taken (on the thread
+    // that holds the list, whose heap then keeps it), then on any thread
+    // while no other step of the column runs made empty, so that the end
+    // does not clear a million places on the calling thread.
+    void reserveerLijst()
+    {
+        if (soort_ == Soort::Veel && nieuw_ && kolom_ >= 0) {
+            nieuw_->reserve(m_);
+            GrotePaginasVoorRuimte(*nieuw_);
+        }
+    }
+    void neemLijstRuimte()
+    {
+        if (soort_ != Soort::Veel || !nieuw_ || kolom_ < 0 || nieuw_->capacity() < m_)
+            return;
+        nieuw_->resize(m_);
+        lijstKlaar_ = true;
+    }
     // Looks at the column before the pieces are taken (after bekijk): for a
     // column of mostly distinct texts where each hash first occurs.
     void bereidVoor(int stukken);
@@ -543,6 +578,18 @@ public:
     void maak(int s, qint32 van, qint32 i, const CsvTabel::Rij &rij);
     // After every piece: the rows that waited, in order, and nieuw.
     void rondAf();
+    // What rondAf no longer needs (its large blocks, the pieces' builders),
+    // when asked to keep it (houdAfval): for another thread to let go of.
+    void houdAfval() { houdAfval_ = true; }
+    // After bekijk, on any thread while the column waits: for a column of
+    // mostly distinct texts, the pages its pieces' texts will fill taken
+    // from the system beforehand.
+    void haalTekstRuimteVooraf()
+    {
+        if (ruimte_)
+            ruimte_->haalVooraf(tekstBytes_);
+    }
+    std::vector<std::shared_ptr<void>> neemAfval() { return std::exchange(afval_, {}); }
 
 private:
     enum class Soort { Leeg, Weinig, Veel };
@@ -607,6 +654,17 @@ private:
     }
     // Weinig: data row i taken in order into hier, the table growing.
     void neemWeinig(qint32 i, Tekst &hier);
+    template <class T>
+    void weg(std::shared_ptr<T> &&p)
+    {
+        if (houdAfval_ && p)
+            afval_.push_back(std::move(p));
+        p.reset();
+    }
+    // Weinig: the first rows taken in order (once).
+    void neemVoorbeeld();
+    // The look's rows up to tot, or until the column shows many texts.
+    void kijk(size_t tot);
     void bereidVeel(int stukken);
 
     const CsvTabel &velden_;
@@ -615,6 +673,10 @@ private:
     Plek uit_;
     QList<Tekst> *nieuw_;
     Soort soort_ = Soort::Leeg;
+    // Veel: the room the pieces' builders cut their blocks from (it outlives
+    // them), and about how many bytes of texts they will make.
+    std::shared_ptr<TekstRuimte> ruimte_;
+    qsizetype tekstBytes_ = 0;
     std::vector<Stuk> stukken_;
     TekstBouwer bouwer_;
     qint64 gemaakt_ = 0;
@@ -630,51 +692,106 @@ private:
     // occurred before, 1 + the data row where it first occurs (0 for a first
     // occurrence: only the few repeated rows are written); texts whose hash
     // agrees with another's by their bytes.
-    std::optional<Ruimte<quint64>> hash_;
+    std::shared_ptr<Ruimte<quint64>> hash_;
     size_t proefAantal_ = 0; // Weinig: the first rows, taken in order; Veel: the rows whose hash bekijk took
     bool bekeken_ = false, hashesGezet_ = false;
+    // The look: decided, the rows it looks at, the hashes of those looked at
+    // so far, whether they still hold few distinct texts.
+    bool beslist_ = false, weinigTotNu_ = true, voorbeeldGenomen_ = false;
+    size_t kijkAantal_ = 0;
+    qint64 proefBytes_ = 0;
+    std::vector<quint64> proef_;
+    std::optional<Verschillend> verschillend_;
+    bool houdAfval_ = false;
+    std::vector<std::shared_ptr<void>> afval_;
+    bool lijstKlaar_ = false; // nieuw holds m_ empty places (neemLijstRuimte)
     qint32 *eerste_ = nullptr; // in the hashes' memory, which it takes over
     // Room for each piece's distinct texts (the most its rows can give), in
     // one block from the system (see Ruimte), which first holds the rows of
     // the groups: fresh memory costs a fault at its first touch.
-    std::optional<Ruimte<TekstBouwer::Gemaakt>> delen_;
+    std::shared_ptr<Ruimte<TekstBouwer::Gemaakt>> delen_;
     size_t delenAantal_ = 0;
     QHash<QByteArray, qint32> anders_;
 };
 
 template <class Plek>
-void KolomTeksten<Plek>::bekijk()
+void KolomTeksten<Plek>::bekijkVooraf()
 {
     bekeken_ = true;
     if (nieuw_)
         nieuw_->clear();
     soort_ = Soort::Leeg;
+    beslist_ = true;
     if (m_ == 0 || kolom_ < 0)
         return;
     // A column of few texts holds at most one distinct text in sixteen of
     // its first 65,536 rows; the rows are looked at until that is decided
-    // (a column of many texts after some four thousand).
-    const size_t n = size_t(std::min<qint32>(m_, 1 << 16));
-    Verschillend verschillend(n / 16);
-    std::vector<quint64> proef;
-    bool weinig = true;
-    for (size_t i = 0; i < n && weinig; ++i) {
-        proef.push_back(hashVan(qint32(i), buf_));
-        weinig = verschillend.neem(proef.back());
+    // (a column of many texts after some four thousand). The first part
+    // looks at twice that many rows: a column of mostly distinct texts is
+    // known by then.
+    beslist_ = false;
+    kijkAantal_ = size_t(std::min<qint32>(m_, 1 << 16));
+    verschillend_.emplace(kijkAantal_ / 16);
+    kijk(std::min(kijkAantal_, 2 * (kijkAantal_ / 16) + 1));
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::bekijkVerder()
+{
+    if (!beslist_)
+        kijk(kijkAantal_);
+    if (soort_ == Soort::Weinig)
+        neemVoorbeeld();
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::kijk(size_t tot)
+{
+    while (weinigTotNu_ && proef_.size() < tot) {
+        const QByteArrayView v = bytesVan(qint32(proef_.size()), buf_);
+        proefBytes_ += v.size();
+        proef_.push_back(v.isEmpty() ? quint64(0) : spreiding(v.data(), v.size()));
+        weinigTotNu_ = verschillend_->neem(proef_.back());
     }
-    if (weinig) {
+    if (weinigTotNu_ && proef_.size() < kijkAantal_)
+        return; // not decided yet
+    beslist_ = true;
+    const double deelVerschillend = double(verschillend_->aantal()) / double(std::max<size_t>(proef_.size(), 1));
+    verschillend_.reset();
+    if (weinigTotNu_) {
         soort_ = Soort::Weinig;
-        proefAantal_ = n;
+        proefAantal_ = kijkAantal_;
+        proef_ = {};
         return;
     }
     soort_ = Soort::Veel;
-    proefAantal_ = proef.size();
-    hash_.emplace(size_t(m_), false);
+    proefAantal_ = proef_.size();
+    // The pieces' texts in one room, as large as the first rows suggest
+    // (their length, the share of them that is distinct; a larger need
+    // takes more), never more than the file's bytes (first rows of long
+    // texts before short ones would suggest far more than the texts hold).
+    const double schatting = double(proefBytes_) / double(proefAantal_) * deelVerschillend * double(m_) * 1.05;
+    tekstBytes_ = qsizetype(std::min(schatting, double(velden_.grootte())))
+        + qsizetype(aantalStukken(m_) + 1) * TekstRuimte::stukGrootte;
+    ruimte_ = std::make_shared<TekstRuimte>(tekstBytes_);
+    hash_ = std::make_shared<Ruimte<quint64>>(size_t(m_), false);
     // (Taken now, before the rows are read: taking memory from the system
     // waits for any other thread that holds the memory map meanwhile.)
-    delen_.emplace(size_t(m_) + size_t(aantalStukken(m_)), false);
+    delen_ = std::make_shared<Ruimte<TekstBouwer::Gemaakt>>(size_t(m_) + size_t(aantalStukken(m_)), false);
     delenAantal_ = size_t(m_) + size_t(aantalStukken(m_));
-    std::memcpy(hash_->p, proef.data(), proefAantal_ * sizeof(quint64));
+    std::memcpy(hash_->p, proef_.data(), proefAantal_ * sizeof(quint64));
+    proef_ = {};
+}
+
+template <class Plek>
+void KolomTeksten<Plek>::neemVoorbeeld()
+{
+    if (voorbeeldGenomen_)
+        return;
+    voorbeeldGenomen_ = true;
+    voorbeeld_.resize(proefAantal_);
+    for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
+        neemWeinig(i, voorbeeld_[size_t(i)]);
 }
 
 template <class Plek>
@@ -682,6 +799,8 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
 {
     if (!bekeken_)
         bekijk();
+    else if (!beslist_)
+        bekijkVerder();
     if (m_ == 0)
         return;
     if (kolom_ < 0) {
@@ -694,9 +813,7 @@ void KolomTeksten<Plek>::bereidVoor(int stukken)
         bereidVeel(int(stukken_.size()));
         return;
     }
-    voorbeeld_.resize(proefAantal_);
-    for (qint32 i = 0; i < qint32(voorbeeld_.size()); ++i)
-        neemWeinig(i, voorbeeld_[size_t(i)]);
+    neemVoorbeeld();
     for (Stuk &s : stukken_) {
         s.tel.assign(tabel_.size(), 0);
         s.vakken = std::make_unique<KortGeheugen<qint32>>();
@@ -802,7 +919,7 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
     // (The rows go where the pieces' distinct texts go afterwards.)
     static_assert(sizeof(Rij) <= sizeof(TekstBouwer::Gemaakt));
     if (!delen_ || delenAantal_ < size_t(m) + size_t(stukken)) {
-        delen_.emplace(size_t(m) + size_t(stukken), false);
+        delen_ = std::make_shared<Ruimte<TekstBouwer::Gemaakt>>(size_t(m) + size_t(stukken), false);
         delenAantal_ = size_t(m) + size_t(stukken);
     }
     Rij *const rijen = reinterpret_cast<Rij *>(delen_->p);
@@ -849,7 +966,7 @@ void KolomTeksten<Plek>::bereidVeel(int stukken)
         delen_.reset();
     for (int s = 0; s < stukken; ++s) {
         Stuk &stuk = stukken_[size_t(s)];
-        stuk.bouwer = std::make_unique<TekstBouwer>();
+        stuk.bouwer = std::make_unique<TekstBouwer>(ruimte_.get());
         stuk.begin = grens(s) + s;
     }
 }
@@ -960,9 +1077,29 @@ void KolomTeksten<Plek>::rondAf()
         qsizetype plek;
         Tekst tekst;
     };
+    // Most rows that waited share the text their first occurrence made in
+    // an earlier piece: those are taken by the pieces at once (each such
+    // row is written once, and no first occurrence is among them); the
+    // others are left, marked, for the rows taken in order below.
+    constexpr qint32 gedaan = -1;
+    samen(int(stukken_.size()), [&](int s) {
+        QByteArray buf;
+        for (auto &[i, plek] : stukken_[size_t(s)].wacht) {
+            const qint32 e = eerste_[size_t(i)] - 1;
+            if (e < 0)
+                continue;
+            const Tekst &daar = rij(e);
+            if (daar.isAnsi() && daar.ansi() == bytesVan(i, buf)) {
+                rij(i) = daar;
+                i = gedaan;
+            }
+        }
+    });
     std::vector<std::vector<Erbij>> erbij(stukken_.size());
     for (size_t s = 0; s < stukken_.size(); ++s) {
         for (const auto &[i, plek] : stukken_[s].wacht) {
+            if (i == gedaan)
+                continue;
             Tekst &hier = rij(i);
             const QByteArrayView v = bytesVan(i, buf_);
             if (const qint32 e = eerste_[size_t(i)] - 1; e >= 0) {
@@ -990,14 +1127,14 @@ void KolomTeksten<Plek>::rondAf()
         }
     }
     eerste_ = nullptr;
-    hash_.reset();
+    weg(std::move(hash_));
     if (nieuw_) {
         // The pieces' distinct texts in order, each row that made a text of
         // its own above at its place among them, the empty text once (where
         // the first piece that met it has it): each piece writes its share
         // of the list, all at once.
         const int stukken = int(stukken_.size());
-        std::vector<qsizetype> begin(size_t(stukken) + 1, nieuw_->size());
+        std::vector<qsizetype> begin(size_t(stukken) + 1, lijstKlaar_ ? 0 : nieuw_->size());
         std::vector<bool> zonderLeeg(size_t(stukken), false);
         bool leeg = false;
         for (int s = 0; s < stukken; ++s) {
@@ -1007,9 +1144,12 @@ void KolomTeksten<Plek>::rondAf()
             begin[size_t(s) + 1] = begin[size_t(s)] + stuk.aantal + qsizetype(erbij[size_t(s)].size())
                 - (zonderLeeg[size_t(s)] ? 1 : 0);
         }
-        nieuw_->reserve(begin[size_t(stukken)]);
-        GrotePaginasVoorRuimte(*nieuw_);
-        nieuw_->resize(begin[size_t(stukken)]);
+        const qsizetype aantal = begin[size_t(stukken)];
+        if (!lijstKlaar_ || aantal > nieuw_->size()) {
+            nieuw_->reserve(aantal);
+            GrotePaginasVoorRuimte(*nieuw_);
+            nieuw_->resize(aantal);
+        }
         Tekst *const lijst = nieuw_->data();
         samen(stukken, [&](int s) {
             Stuk &stuk = stukken_[size_t(s)];
@@ -1026,9 +1166,17 @@ void KolomTeksten<Plek>::rondAf()
                 *uit++ = stuk.bouwer->nogEens((*delen_)[size_t(stuk.begin + p)]);
             }
         });
+        // The places taken beforehand that no text took (a list that holds
+        // far fewer than it has room for gives the rest back).
+        nieuw_->resize(aantal);
+        if (aantal < nieuw_->capacity() / 2)
+            nieuw_->squeeze();
     }
-    delen_.reset();
+    weg(std::move(delen_));
+    for (Stuk &stuk : stukken_)
+        weg(std::shared_ptr<TekstBouwer>(std::move(stuk.bouwer)));
     stukken_.clear();
+    weg(std::move(ruimte_)); // (after the builders that cut their blocks from it)
 }
 
 } // namespace
@@ -1328,7 +1476,7 @@ bool CsvImport::leesDatums(int kolom, Plek datum)
 // few pieces at once, each piece writing every field of its entries in one
 // go while they are in the cache. Meanwhile the entries are made empty on a
 // thread of their own.
-bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
+bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
 {
     const auto &c = k.kolom;
     const qint32 n = csvAantalRijen();
@@ -1337,11 +1485,11 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     // The kinds and amounts of the rows, in arrays of the driver's own (taken
     // from the system, see Ruimte), before the entries' room below holds
     // the memory map.
-    Ruimte<quint8> soorten(size_t(n), false);
-    Ruimte<Bedrag> bedragen(size_t(n), false);
-    std::optional<Ruimte<Bedrag>> exclBedragen;
+    const auto soorten = std::make_shared<Ruimte<quint8>>(size_t(n), false);
+    const auto bedragen = std::make_shared<Ruimte<Bedrag>>(size_t(n), false);
+    std::shared_ptr<Ruimte<Bedrag>> exclBedragen;
     if (csvZakelijk)
-        exclBedragen.emplace(size_t(n), false);
+        exclBedragen = std::make_shared<Ruimte<Bedrag>>(size_t(n), false);
 
     // The texts: how each column is read, from its first rows; the hashes
     // of a column of mostly distinct texts are taken along with the amounts,
@@ -1352,17 +1500,25 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     KolomTeksten<SubPlek> subs(csvVelden, c[2], csvEersteRij, m, SubPlek{&csvRekeningen, csvEersteRij},
                                &*csvSubcategorieNieuw);
     KolomTeksten<OmPlek> oms(csvVelden, c[3], csvEersteRij, m, OmPlek{&csvRekeningen, csvEersteRij}, nullptr);
+    // (The first part of each look; a column of few texts takes the rest of
+    // its look on a thread of its own while the amounts are read, and is
+    // left out of that pass.)
     {
-        Taak omsBekeken([&] { oms.bekijk(); });
-        subs.bekijk();
+        Taak omsBekeken([&] { oms.bekijkVooraf(); });
+        subs.bekijkVooraf();
         omsBekeken.wacht();
     }
+    const bool subsVeel = subs.beslist() && subs.veel(), omsVeel = oms.beslist() && oms.veel();
+    if (subsVeel)
+        subs.reserveerLijst();
+    if (omsVeel)
+        oms.reserveerLijst();
 
     // The entries' room, taken on a thread of its own meanwhile (after the
     // columns' first look has taken its memory) with its pages from the
     // system (a new list takes the entries as they are, with room to grow).
     // The entries are made where they stand by the pieces below, each once.
-    Taak rekeningen([this, m] {
+    Taak rekeningen([this, m, &subs, &oms, subsVeel, omsVeel] {
         csvRekeningen.reserve(csvInvoegen ? m : LijstDocument::ruimteVoor(m));
         // A large page at a time: taking pages holds the memory map, and
         // another thread that takes room from the system (as the conversion
@@ -1372,16 +1528,33 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
             for (qsizetype k = 0; k < bytes; k += stap)
                 HaalPaginasBinnen(p + k, std::min(stap, bytes - k));
         });
+        // The choice list's room as well (a column of mostly distinct
+        // texts): made empty here rather than at the end.
+        if (subsVeel) {
+            subs.neemLijstRuimte();
+            subs.haalTekstRuimteVooraf();
+        }
+        if (omsVeel) {
+            oms.neemLijstRuimte();
+            oms.haalTekstRuimteVooraf();
+        }
     });
-    // (Every way out waits for it: the end of the job does.)
+    Taak subsVerder, omsVerder;
+    if (!subs.beslist())
+        subsVerder = Taak([&subs] { subs.bekijkVerder(); });
+    if (!oms.beslist())
+        omsVerder = Taak([&oms] { oms.bekijkVerder(); });
+    // (Every way out waits for these jobs: the end of a job does.)
 
     const auto hashes = [&](qint32 r, const CsvTabel::Rij &rij) {
-        subs.zetHash(r - csvEersteRij, rij);
-        oms.zetHash(r - csvEersteRij, rij);
+        if (subsVeel)
+            subs.zetHash(r - csvEersteRij, rij);
+        if (omsVeel)
+            oms.zetHash(r - csvEersteRij, rij);
     };
 
-    const RijPlek<quint8> soortPlek{soorten.p};
-    const RijPlek<Bedrag> bedragPlek{bedragen.p};
+    const RijPlek<quint8> soortPlek{soorten->p};
+    const RijPlek<Bedrag> bedragPlek{bedragen->p};
     const RijPlek<Bedrag> exclPlek{exclBedragen ? exclBedragen->p : nullptr};
     const bool ok = k.apart
         ? leesApart(c[4], c[5], bedragPlek, soortPlek) && (!csvZakelijk || leesApart(c[6], c[7], exclPlek, soortPlek))
@@ -1389,9 +1562,13 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
             && (!csvZakelijk || leesBedragKolom(c[6], exclPlek, nietsMeer));
     if (!ok || (c[0] >= 0 && !vraagDatumPatroon(c[0])))
         return false;
+    subsVerder.wacht();
+    omsVerder.wacht();
     if (!k.apart) {
-        subs.hashesGezet();
-        oms.hashesGezet();
+        if (subsVeel)
+            subs.hashesGezet();
+        if (omsVeel)
+            oms.hashesGezet();
     }
 
     // The rest of the texts' look (the steps of a column of many texts in
@@ -1408,8 +1585,8 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
     const Datum nu = c[0] < 0 ? uitQDateTime(omg_->nu()) : 0;
     const QStringView patroon = omg_->csvDatumFormaat;
     const CsvLetters letters = datumLetters();
-    const quint8 *soort = soorten.p;
-    const Bedrag *bedrag = bedragen.p;
+    const quint8 *soort = soorten->p;
+    const Bedrag *bedrag = bedragen->p;
     const Bedrag *excl = exclBedragen ? exclBedragen->p : nullptr;
     // A date from the field's own bytes where they read as Latin-1, else from its text.
     const auto leesDatum = [&](KortGeheugen<Datum> &datums, const CsvTabel::Rij &rij, qint32 r, int kolom,
@@ -1449,10 +1626,27 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k)
         }
         fout[size_t(s)] = eerste;
     });
+    subs.houdAfval();
+    oms.houdAfval();
     {
         Taak omsKlaar([&] { oms.rondAf(); });
         subs.rondAf();
         omsKlaar.wacht();
+    }
+    // The conversion's own large blocks let go of on another thread while
+    // the list is built.
+    {
+        std::vector<std::shared_ptr<void>> afval = subs.neemAfval();
+        for (std::shared_ptr<void> &a : oms.neemAfval())
+            afval.push_back(std::move(a));
+        afval.push_back(soorten);
+        afval.push_back(bedragen);
+        if (exclBedragen)
+            afval.push_back(exclBedragen);
+        opruimen = Taak([afval = std::move(afval)]() mutable {
+            for (std::shared_ptr<void> &a : afval) // (in order: a room after its builders)
+                a.reset();
+        });
     }
     for (int s = 0; s < stukken; ++s)
         if (fout[size_t(s)] < grens(s + 1)) {
@@ -1477,7 +1671,8 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
     csvEersteRij = k.titels ? 1 : 0;
 
     const auto &c = k.kolom;
-    bool ok = zetOmInRekeningen(k);
+    Taak opruimen; // (waited for on every way out)
+    bool ok = zetOmInRekeningen(k, opruimen);
     for (int i = 0; ok && i < 9; ++i) {
         if (!csvExtraGebruikt[size_t(i)])
             continue;

@@ -2,6 +2,7 @@
 
 #include "model/ansi.h"
 #include "platform/geheugen.h"
+#include "platform/samenwerk.h"
 
 #include <algorithm>
 #include <array>
@@ -272,6 +273,28 @@ void Tekst::laatLos() noexcept
 
 void Tekst::laatAllesLos(Tekst *teksten, qsizetype n) noexcept
 {
+    // From some hundred thousand texts on, in parts at once: each part finds
+    // its texts' blocks (a read of the memory before each text) by itself,
+    // and only a block whose run spans two parts has its count changed twice.
+    constexpr qsizetype deel = qsizetype(1) << 17;
+    if (n >= 2 * deel) {
+        const int delen = int(std::min<qsizetype>(n / deel, aantalDraden()));
+        try {
+            samen(delen, [&](int d) {
+                const qsizetype van = n * d / delen, tot = n * (d + 1) / delen;
+                laatRijLos(teksten + van, tot - van);
+            });
+            return;
+        } catch (...) {
+            // (No part throws: samen itself found no room. The texts let go
+            // of already are empty, which the pass below passes over.)
+        }
+    }
+    laatRijLos(teksten, n);
+}
+
+void Tekst::laatRijLos(Tekst *teksten, qsizetype n) noexcept
+{
     Blok *blok = nullptr; // the block of the run, and its texts in the run
     qint64 aantal = 0;
     const auto rondAf = [&] {
@@ -445,34 +468,57 @@ TekstRuimte::~TekstRuimte()
     delete staat;
 }
 
+void TekstRuimte::haalVooraf(qsizetype bytes)
+{
+    char *begin = nullptr;
+    {
+        const std::lock_guard<std::mutex> slot(staat->slot);
+        Staat &s = *staat;
+        if (s.blok)
+            return; // blocks are handed out already
+        neemGrootBlok();
+        begin = s.blok->begin + s.volgende;
+        bytes = std::min(bytes, s.blok->grootte - s.volgende);
+    }
+    // A large page at a time: another thread that takes memory from the
+    // system meanwhile waits only for one.
+    for (qsizetype k = 0; k < bytes; k += grotePagina)
+        HaalPaginasBinnen(begin + k, std::min(grotePagina, bytes - k));
+}
+
 char *TekstRuimte::neemStuk(RuimteBlok *&groot)
 {
     const std::lock_guard<std::mutex> slot(staat->slot);
     Staat &s = *staat;
-    if (!s.blok || s.volgende + stukGrootte > s.blok->grootte) {
-        const qsizetype grootte = (s.grootte + grotePagina - 1) & ~(grotePagina - 1);
-        auto nieuw = std::make_unique<RuimteBlok>();
-        nieuw->begin = static_cast<char *>(NieuwGrootBlok(grootte));
-        if (!nieuw->begin)
-            throw std::bad_alloc();
-        if ((quintptr(nieuw->begin) + quintptr(grootte)) >> 48) {
-            GeefGrootBlokTerug(nieuw->begin, grootte);
-            qFatal("Tekst: an address beyond 48 bits");
-        }
-        nieuw->grootte = grootte;
-        if (s.blok)
-            sluitRuimteBlok(s.blok, s.volgende);
-        s.blok = nieuw.release();
-        // Each block starts at a multiple of its size (as the system's large
-        // block does already; memory from the heap may not).
-        s.volgende = qsizetype((TekstRuimte::stukGrootte - quintptr(s.blok->begin) % TekstRuimte::stukGrootte)
-                               % TekstRuimte::stukGrootte);
-    }
+    if (!s.blok || s.volgende + stukGrootte > s.blok->grootte)
+        neemGrootBlok();
     char *p = s.blok->begin + s.volgende;
     s.volgende += stukGrootte;
     s.blok->ref.fetch_add(1, std::memory_order_relaxed);
     groot = s.blok;
     return p;
+}
+
+void TekstRuimte::neemGrootBlok()
+{
+    Staat &s = *staat;
+    const qsizetype grootte = (s.grootte + grotePagina - 1) & ~(grotePagina - 1);
+    auto nieuw = std::make_unique<RuimteBlok>();
+    nieuw->begin = static_cast<char *>(NieuwGrootBlok(grootte));
+    if (!nieuw->begin)
+        throw std::bad_alloc();
+    if ((quintptr(nieuw->begin) + quintptr(grootte)) >> 48) {
+        GeefGrootBlokTerug(nieuw->begin, grootte);
+        qFatal("Tekst: an address beyond 48 bits");
+    }
+    nieuw->grootte = grootte;
+    if (s.blok)
+        sluitRuimteBlok(s.blok, s.volgende);
+    s.blok = nieuw.release();
+    // Each block starts at a multiple of its size (as the system's large
+    // block does already; memory from the heap may not).
+    s.volgende = qsizetype((TekstRuimte::stukGrootte - quintptr(s.blok->begin) % TekstRuimte::stukGrootte)
+                           % TekstRuimte::stukGrootte);
 }
 
 } // namespace ab

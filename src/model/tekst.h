@@ -47,7 +47,11 @@ public:
         qSwap(w, t.w);
         return *this;
     }
-    ~Tekst() { laatLos(); }
+    ~Tekst()
+    {
+        if (w) // (a list of texts let go of at once leaves them all empty)
+            laatLos();
+    }
 
     // The text of n Windows-1252 bytes (a text of the file's own form).
     static Tekst uitAnsi(const char *bytes, qsizetype n);
@@ -73,7 +77,8 @@ public:
 
     // Lets go of the n texts at teksten (each left empty) at once: one change
     // of a block's count for each run of texts from the same block, where
-    // letting go of them one by one changes it for each text.
+    // letting go of them one by one changes it for each text. A long list is
+    // let go of in parts on a few threads.
     static void laatAllesLos(Tekst *teksten, qsizetype n) noexcept;
 
     // A text referred to without holding it: valid while the text is held
@@ -119,6 +124,8 @@ private:
     }
     void houd() const noexcept;
     void laatLos() noexcept;
+    // laatAllesLos on one thread.
+    static void laatRijLos(Tekst *teksten, qsizetype n) noexcept;
 
     // Bits 48..62: the length (1..32767) of the bytes at the address in bits
     // 0..47; 0 with an address: a QString kept on its own; 0: the empty text.
@@ -156,10 +163,17 @@ public:
     TekstRuimte &operator=(const TekstRuimte &) = delete;
     ~TekstRuimte();
 
+    // Takes the first large block now, and the pages of its first bytes
+    // from the system (Linux): for a thread that has time meanwhile, so
+    // that the builders that fill the room later do not wait for them.
+    void haalVooraf(qsizetype bytes);
+
 private:
     friend class TekstBouwer;
     // A fresh block, counted by its large block (groot).
     char *neemStuk(RuimteBlok *&groot);
+    // The next large block, the last one let go of (holding the room's lock).
+    void neemGrootBlok();
     struct Staat;
     Staat *staat;
 };

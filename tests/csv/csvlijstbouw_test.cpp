@@ -435,3 +435,36 @@ TEST(CsvLijstBouw, FewRecurringTextsIncludingALongOne)
     EXPECT_EQ(sub(61).constData(), sub(1).constData());
     EXPECT_EQ(p.getoond1().keuzeLijst[0], (QStringList{QString::fromLatin1(lang), QStringLiteral("x \"y\""), QString()}));
 }
+
+// A column whose first rows repeat a few texts between distinct ones (one row
+// in four), so that it shows many distinct texts only some thousands of rows
+// on, in a file long enough for pieces: each row its text, equal texts one
+// text (also those first met in an earlier piece), the choice list in the
+// order the texts first occur.
+TEST(CsvLijstBouw, AColumnKnownToHoldManyTextsOnlyAfterItsFirstRows)
+{
+    constexpr int rijen = 140000;
+    const auto veld = [](int i) {
+        return i % 4 ? "Shop " + QByteArray::number(i % 3) : "acct" + QByteArray::number(i % 50000);
+    };
+    QByteArray bestand;
+    for (int i = 0; i < rijen; ++i)
+        bestand += "01-02-2024;" + veld(i) + ";x;1\n";
+    Proef p;
+    p.importeer(bestand, koppeling({{0, 0}, {2, 1}, {3, 2}, {4, 3}}), false);
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(d.aantalRekeningen(), rijen);
+    QHash<QString, const void *> plek;
+    QStringList verwacht;
+    for (int e = 0; e < rijen; ++e) {
+        const QString tekst = QString::fromLatin1(veld(e));
+        const Tekst &t = d.rekeningen[e].rekSubcategorie;
+        ASSERT_EQ(t, tekst) << e;
+        if (!plek.contains(tekst)) {
+            plek.insert(tekst, t.constData());
+            verwacht << tekst;
+        }
+        ASSERT_EQ(t.constData(), plek.value(tekst)) << e;
+    }
+    EXPECT_EQ(p.getoond1().keuzeLijst[0], verwacht);
+}

@@ -97,6 +97,37 @@ TEST(TekstBouwer, ManyTextsLetGoOfAtOnce)
         ASSERT_EQ(bewaard[i].ansi(), QByteArrayView(verwacht[i])) << i;
 }
 
+// A list long enough to be let go of in parts on several threads: runs of
+// one block's texts cross the parts' borders, some blocks keep texts held
+// elsewhere and others go with the list (the sanitizers see a block freed
+// early, twice or never).
+TEST(TekstBouwer, ALongListLetGoOfInParts)
+{
+    constexpr int aantal = 300000;
+    std::vector<Tekst> teksten, bewaard;
+    std::vector<QByteArray> verwacht;
+    {
+        TekstBouwer a, b, c;
+        TekstBouwer *bouwers[] = {&a, &b, &c};
+        for (int i = 0; i < aantal; ++i) {
+            TekstBouwer &bouwer = *bouwers[(i < 200000 ? i / 7000 : i) % 3];
+            const qsizetype n = 1 + i % 9;
+            const QByteArray t = tekstVan(i, n);
+            std::memcpy(bouwer.plek(n, 1 << 16), t.constData(), size_t(n));
+            teksten.push_back(bouwer.maak(n));
+            if (i % 1001 == 0 && i < aantal / 2) {
+                bewaard.push_back(teksten.back());
+                verwacht.push_back(t);
+            }
+        }
+    }
+    Tekst::laatAllesLos(teksten.data(), qsizetype(teksten.size()));
+    for (size_t i = 0; i < teksten.size(); ++i)
+        ASSERT_TRUE(teksten[i].isEmpty()) << i;
+    for (size_t i = 0; i < bewaard.size(); ++i)
+        ASSERT_EQ(bewaard[i].ansi(), QByteArrayView(verwacht[i])) << i;
+}
+
 // Every text of at most the longest a list file holds is kept as bytes, a
 // longer one as a string, however it is made: so equal texts are equal in
 // every way (the same form, size, characters and hash).
@@ -173,6 +204,34 @@ TEST(TekstRuimte, TextsOfSeveralThreadsKeepTheirBytes)
             teksten[size_t(d)].pop_back();
     for (size_t i = 0; i < kopieen.size(); ++i)
         ASSERT_EQ(kopieen[i].ansi(), QByteArrayView(kopieVerwacht[i])) << i;
+}
+
+// A room whose pages are taken beforehand (more than its first large block
+// holds: up to that block's end) hands out its blocks as any room does, into
+// a second large block when the first is full; asked again once blocks are
+// handed out, it changes nothing. Every text keeps its bytes, and letting go
+// of them frees every block once (the sanitizers see the rest).
+TEST(TekstRuimte, PagesTakenBeforehand)
+{
+    std::vector<Tekst> teksten;
+    std::vector<QByteArray> verwacht;
+    {
+        TekstRuimte ruimte(qsizetype(4) << 20);
+        ruimte.haalVooraf(qsizetype(8) << 20);
+        TekstBouwer bouwer(&ruimte);
+        for (int i = 0; i < 70000; ++i) {
+            const qsizetype n = 1 + i % 120;
+            const QByteArray b = tekstVan(i, n);
+            std::memcpy(bouwer.plek(n, n), b.constData(), size_t(n));
+            teksten.push_back(bouwer.maak(n));
+            verwacht.push_back(b);
+            if (i == 100)
+                ruimte.haalVooraf(qsizetype(1) << 20);
+        }
+    }
+    for (size_t i = 0; i < teksten.size(); ++i)
+        ASSERT_EQ(teksten[i].ansi(), QByteArrayView(verwacht[i])) << i;
+    Tekst::laatAllesLos(teksten.data(), qsizetype(teksten.size()));
 }
 
 #if defined(Q_OS_LINUX)
