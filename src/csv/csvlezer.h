@@ -15,6 +15,7 @@
 // file's bytes and, per field, where it ends; a field's text is made when it is
 // asked for, so reading costs no string per field.
 #include "model/teksten.h"
+#include "platform/geheugen.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -121,16 +122,12 @@ public:
     // row some way ahead of the one it reads.
     void haalRijVooruit(qint32 rij) const
     {
-#if defined(__GNUC__)
         if (rij < 0 || rij >= rijen_)
             return;
         const char *p = bytes_.constData() + rijBegin_[rij];
-        __builtin_prefetch(p);
-        __builtin_prefetch(p + 64);
-        __builtin_prefetch(veldEinde_.constData() + qsizetype(rij) * kolommen_);
-#else
-        Q_UNUSED(rij);
-#endif
+        HaalGeheugenVoor(p);
+        HaalGeheugenVoor(p + 64);
+        HaalGeheugenVoor(veldEinde_.constData() + qsizetype(rij) * kolommen_);
     }
 
 private:

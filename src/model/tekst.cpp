@@ -239,12 +239,10 @@ const QString &Tekst::eigen() const noexcept
 
 void Tekst::haalVooruit() const noexcept
 {
-#if defined(__GNUC__) || defined(__clang__)
     if (w)
-        __builtin_prefetch(!lengte() ? reinterpret_cast<const char *>(w)
-                           : (w & inStuk) ? reinterpret_cast<const char *>(blokVan(reinterpret_cast<const char *>(w & adresMasker), true))
-                                          : reinterpret_cast<const char *>(w & adresMasker) - afstandGrootte);
-#endif
+        HaalGeheugenVoor(!lengte() ? reinterpret_cast<const char *>(w)
+                         : (w & inStuk) ? reinterpret_cast<const char *>(blokVan(reinterpret_cast<const char *>(w & adresMasker), true))
+                                        : reinterpret_cast<const char *>(w & adresMasker) - afstandGrootte);
 }
 
 void Tekst::houd() const noexcept
