@@ -33,6 +33,7 @@
 //
 // Only for types that can be moved in memory as bytes (Q_RELOCATABLE_TYPE or
 // trivially copyable). A copy is a copy of every value.
+#include "platform/blokloper.h"
 #include "platform/geheugen.h"
 
 #include <QtGlobal>
@@ -64,61 +65,8 @@ public:
     using const_reference = const T &;
     static constexpr qsizetype blokGrootte = qsizetype(1) << K;
 
-    // Walks the values stretch by stretch like a pointer (a step costs a
-    // compare more); a jump looks its place up again.
     template <bool Const>
-    class Iterator {
-        using V = std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>;
-
-    public:
-        using iterator_category = std::random_access_iterator_tag;
-        using value_type = T;
-        using difference_type = qsizetype;
-        using pointer = std::conditional_t<Const, const T *, T *>;
-        using reference = std::conditional_t<Const, const T &, T &>;
-
-        Iterator() = default;
-        Iterator(V *v, qsizetype i) : v_(v), i_(i) { zoek(); }
-        operator Iterator<true>() const { return Iterator<true>(v_, i_); }
-
-        reference operator*() const { return *p_; }
-        pointer operator->() const { return p_; }
-        reference operator[](qsizetype d) const { return (*v_)[i_ + d]; }
-        Iterator &operator++()
-        {
-            ++i_;
-            if (++p_ == einde_)
-                zoek();
-            return *this;
-        }
-        Iterator operator++(int) { Iterator t = *this; ++*this; return t; }
-        Iterator &operator--() { return *this -= 1; }
-        Iterator operator--(int) { Iterator t = *this; --*this; return t; }
-        Iterator &operator+=(qsizetype d) { i_ += d; zoek(); return *this; }
-        Iterator &operator-=(qsizetype d) { i_ -= d; zoek(); return *this; }
-        friend Iterator operator+(Iterator a, qsizetype d) { return a += d; }
-        friend Iterator operator+(qsizetype d, Iterator a) { return a += d; }
-        friend Iterator operator-(Iterator a, qsizetype d) { return a -= d; }
-        friend qsizetype operator-(const Iterator &a, const Iterator &b) { return a.i_ - b.i_; }
-        friend bool operator==(const Iterator &a, const Iterator &b) { return a.i_ == b.i_; }
-        friend auto operator<=>(const Iterator &a, const Iterator &b) { return a.i_ <=> b.i_; }
-        qsizetype index() const { return i_; }
-
-    private:
-        void zoek()
-        {
-            if (v_ && i_ >= 0 && i_ < v_->n_) {
-                qsizetype m = v_->n_ - i_;
-                p_ = v_->stuk(i_, m);
-                einde_ = p_ + m;
-            } else {
-                p_ = einde_ = nullptr;
-            }
-        }
-        V *v_ = nullptr;
-        qsizetype i_ = 0;
-        pointer p_ = nullptr, einde_ = nullptr;
-    };
+    using Iterator = BlokLoper<std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>, T, Const>;
     using iterator = Iterator<false>;
     using const_iterator = Iterator<true>;
 
