@@ -24,6 +24,18 @@ QByteArray tekstVan(int i, qsizetype n)
     return b;
 }
 
+// Lets go of the list at once: every text in it is empty afterwards, and the
+// texts held elsewhere keep their bytes.
+void laatLosEnVergelijk(std::vector<Tekst> &teksten, const std::vector<Tekst> &bewaard,
+                        const std::vector<QByteArray> &verwacht)
+{
+    Tekst::laatAllesLos(teksten.data(), qsizetype(teksten.size()));
+    for (size_t i = 0; i < teksten.size(); ++i)
+        ASSERT_TRUE(teksten[i].isEmpty()) << i;
+    for (size_t i = 0; i < bewaard.size(); ++i)
+        ASSERT_EQ(bewaard[i].ansi(), QByteArrayView(verwacht[i])) << i;
+}
+
 } // namespace
 
 // A builder told that megabytes of texts may follow fills a large block; when
@@ -90,11 +102,7 @@ TEST(TekstBouwer, ManyTextsLetGoOfAtOnce)
     teksten.push_back(Tekst(QStringLiteral("own")));
     bewaard.push_back(teksten.back());
     verwacht.push_back("own");
-    Tekst::laatAllesLos(teksten.data(), qsizetype(teksten.size()));
-    for (size_t i = 0; i < teksten.size(); ++i)
-        ASSERT_TRUE(teksten[i].isEmpty()) << i;
-    for (size_t i = 0; i < bewaard.size(); ++i)
-        ASSERT_EQ(bewaard[i].ansi(), QByteArrayView(verwacht[i])) << i;
+    laatLosEnVergelijk(teksten, bewaard, verwacht);
 }
 
 // A list long enough to be let go of in parts on several threads: runs of
@@ -121,11 +129,7 @@ TEST(TekstBouwer, ALongListLetGoOfInParts)
             }
         }
     }
-    Tekst::laatAllesLos(teksten.data(), qsizetype(teksten.size()));
-    for (size_t i = 0; i < teksten.size(); ++i)
-        ASSERT_TRUE(teksten[i].isEmpty()) << i;
-    for (size_t i = 0; i < bewaard.size(); ++i)
-        ASSERT_EQ(bewaard[i].ansi(), QByteArrayView(verwacht[i])) << i;
+    laatLosEnVergelijk(teksten, bewaard, verwacht);
 }
 
 // Every text of at most the longest a list file holds is kept as bytes, a
