@@ -383,33 +383,10 @@ public:
     T *stuk(qsizetype i, qsizetype &m) noexcept { return vanStuk<T>(*this, i, m); }
     const T *stuk(qsizetype i, qsizetype &m) const noexcept { return vanStuk<const T>(*this, i, m); }
 
-    // Reads the values mostly in order, as fast as a plain array does: it
-    // holds the stretch of the last value asked for and looks up another
-    // only when asked for a value outside it. Valid while the array keeps its
-    // values (no remove, resize or clear in between).
+    // Reads the values mostly in order, as fast as a plain array does (see
+    // BlokLezer).
     template <bool Const>
-    class Loper {
-        using V = std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>;
-        using U = std::conditional_t<Const, const T, T>;
-
-    public:
-        explicit Loper(V &v) : v_(&v) {}
-        U &operator[](qsizetype i) noexcept
-        {
-            if (Q_UNLIKELY(quint64(i - van_) >= quint64(lengte_))) {
-                qsizetype m = v_->n_ - i;
-                p_ = v_->stuk(i, m);
-                van_ = i;
-                lengte_ = m;
-            }
-            return p_[i - van_];
-        }
-
-    private:
-        V *v_;
-        U *p_ = nullptr;
-        qsizetype van_ = 0, lengte_ = 0;
-    };
+    using Loper = BlokLezer<std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>, T, Const>;
     Loper<false> loper() noexcept { return Loper<false>(*this); }
     Loper<true> loper() const noexcept { return Loper<true>(*this); }
 
@@ -734,30 +711,10 @@ private:
             });
     }
 
-    // Moves the values at places van .. tot - 1 of block b one place down.
-    static void schuifOmlaag(Blok &b, qsizetype van, qsizetype tot)
-    {
-        while (van < tot) {
-            const qsizetype bron = (b.begin + van) & masker;
-            const qsizetype doel = (bron + masker) & masker;
-            const qsizetype m = std::min({tot - van, blokGrootte - bron, blokGrootte - doel});
-            std::memmove(static_cast<void *>(b.p + doel), static_cast<const void *>(b.p + bron), size_t(m) * sizeof(T));
-            van += m;
-        }
-    }
-    // Moves the values at places van .. tot - 1 of block b one place up,
-    // the last first.
-    static void schuifOmhoog(Blok &b, qsizetype van, qsizetype tot)
-    {
-        while (tot > van) {
-            const qsizetype bron = (b.begin + tot - 1) & masker; // the last value to move
-            const qsizetype doel = (bron + 1) & masker;
-            const qsizetype m = std::min({tot - van, bron + 1, doel + 1});
-            std::memmove(static_cast<void *>(b.p + doel - m + 1), static_cast<const void *>(b.p + bron - m + 1),
-                         size_t(m) * sizeof(T));
-            tot -= m;
-        }
-    }
+    // Moves the values at places van .. tot - 1 of block b one place down
+    // or up.
+    static void schuifOmlaag(Blok &b, qsizetype van, qsizetype tot) { RingOmlaag<blokGrootte>(b.p, b.begin, van, tot); }
+    static void schuifOmhoog(Blok &b, qsizetype van, qsizetype tot) { RingOmhoog<blokGrootte>(b.p, b.begin, van, tot); }
 
     template <typename U, typename V>
     static U *vanStuk(V &v, qsizetype i, qsizetype &m) noexcept
