@@ -7,7 +7,7 @@ PACKAGES=(
   libsodium-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core xvfb xauth imagemagick
+  fonts-dejavu-core fonts-liberation2 xvfb xauth imagemagick
   poppler-utils
 )
 missing=()
