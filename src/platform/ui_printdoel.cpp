@@ -1,12 +1,15 @@
 #include "platform/ui_printdoel.h"
 
+#include <QDataStream>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
 
 namespace ab {
 
@@ -66,9 +69,19 @@ void QtTekenDoel::zetMeetDpi(int dpi)
     meetMaat_.reset();
 }
 
+QStringList QtTekenDoel::families(const QString &naam)
+{
+    // The printouts are laid out for Arial: where it is not installed, a
+    // face with its metrics takes its place, so texts fit as designed.
+    if (naam.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        return {naam, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    return {naam};
+}
+
 QFont QtTekenDoel::qFont(const PrintLetter &letter)
 {
-    QFont f(letter.naam);
+    QFont f;
+    f.setFamilies(families(letter.naam));
     f.setPointSizeF(std::max(letter.grootte, 0.5));
     f.setBold(letter.vet);
     f.setItalic(letter.cursief);
@@ -159,12 +172,16 @@ std::unique_ptr<QPrinterDoel> QPrinterDoel::printer(const QString &naam)
 
 std::unique_ptr<QPrinterDoel> QPrinterDoel::pdf(const QString &pad, const QPageSize &papier)
 {
+    // The document is written beside the file and takes its place only
+    // when it is complete, so a failed printout leaves an older file whole.
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pad);
+    p->setOutputFileName(pad + QStringLiteral(".part"));
     p->setFullPage(true);
     p->setPageLayout(QPageLayout(papier, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    return std::unique_ptr<QPrinterDoel>(new QPrinterDoel(std::move(p)));
+    std::unique_ptr<QPrinterDoel> doel(new QPrinterDoel(std::move(p)));
+    doel->pdfPad_ = pad;
+    return doel;
 }
 
 void QPrinterDoel::setOrientation(int orientatie)
@@ -212,8 +229,7 @@ void QPrinterDoel::EndDoc()
     paginas.swap(paginas_);
     open_ = false;
 
-    const QString naam = printer_->outputFileName().isEmpty() ? printer_->printerName()
-                                                               : QDir::toNativeSeparators(printer_->outputFileName());
+    const QString naam = pdfPad_.isEmpty() ? printer_->printerName() : QDir::toNativeSeparators(pdfPad_);
     QPainter p;
     if (!p.begin(printer_.get()))
         throw PrintFout(QStringLiteral("The printout could not be started on %1.").arg(naam));
@@ -230,6 +246,26 @@ void QPrinterDoel::EndDoc()
     }
     if (!p.end())
         throw PrintFout(QStringLiteral("The printout could not be finished on %1.").arg(naam));
+    if (!pdfPad_.isEmpty())
+        zetPdfOpZijnPlaats();
+}
+
+void QPrinterDoel::zetPdfOpZijnPlaats()
+{
+    // The PDF writer does not report a failed write: a complete document
+    // ends in its end-of-file marker.
+    const QString deel = printer_->outputFileName();
+    QFile f(deel);
+    bool compleet = false;
+    if (f.open(QIODevice::ReadOnly) && f.size() > 16) {
+        f.seek(f.size() - 16);
+        compleet = f.read(16).trimmed().endsWith("%%EOF");
+    }
+    f.close();
+    if (!compleet || std::rename(QFile::encodeName(deel).constData(), QFile::encodeName(pdfPad_).constData()) != 0) {
+        QFile::remove(deel);
+        throw PrintFout(QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(pdfPad_)));
+    }
 }
 
 void QPrinterDoel::Afbreken()
@@ -238,76 +274,180 @@ void QPrinterDoel::Afbreken()
     open_ = false;
 }
 
+// ---------------------------------------------------------------- preview pages
+
+namespace {
+
+enum : quint8 { soortTekst = 0, soortPlaatje = 1 };
+
+} // namespace
+
+void VoorbeeldPaginas::wis()
+{
+    paginas_.clear();
+    letters_.clear();
+    beelden_.clear();
+    opslag_ = 0;
+}
+
+quint16 VoorbeeldPaginas::letterIndex(const PrintLetter &letter)
+{
+    // A printout uses a handful of fonts, the last one most often.
+    for (size_t i = letters_.size(); i-- > 0;) {
+        if (letters_[i] == letter)
+            return quint16(i);
+    }
+    if (letters_.size() >= 0xFFFF)
+        throw PrintFout(QStringLiteral("The preview has too many fonts."));
+    letters_.push_back(letter);
+    return quint16(letters_.size() - 1);
+}
+
+quint32 VoorbeeldPaginas::beeldIndex(const QImage &beeld)
+{
+    for (size_t i = 0; i < beelden_.size(); ++i) {
+        if (beelden_[i].cacheKey() == beeld.cacheKey() || beelden_[i] == beeld)
+            return quint32(i);
+    }
+    beelden_.push_back(beeld);
+    return quint32(beelden_.size() - 1);
+}
+
+void VoorbeeldPaginas::voegToe(const VoorbeeldPagina &pagina)
+{
+    QByteArray data;
+    {
+        QDataStream uit(&data, QIODevice::WriteOnly);
+        uit.setFloatingPointPrecision(QDataStream::DoublePrecision);
+        uit << quint32(pagina.opdrachten.size());
+        for (const TekenOpdracht &o : pagina.opdrachten) {
+            if (!o.beeld.isNull()) {
+                uit << soortPlaatje << o.x << o.y << o.b << o.h << beeldIndex(o.beeld);
+            } else {
+                uit << soortTekst << o.x << o.y << letterIndex(o.letter) << quint8(o.transparant) << o.kleur
+                    << o.tekst;
+            }
+        }
+    }
+    Ingepakt p;
+    p.data = qCompress(data, 1);
+    p.breedte = pagina.breedte;
+    p.hoogte = pagina.hoogte;
+    opslag_ += p.data.size();
+    paginas_.push_back(std::move(p));
+}
+
+VoorbeeldPagina VoorbeeldPaginas::pagina(int n) const
+{
+    VoorbeeldPagina uit;
+    if (n < 0 || n >= aantal())
+        return uit;
+    const Ingepakt &p = paginas_[size_t(n)];
+    uit.breedte = p.breedte;
+    uit.hoogte = p.hoogte;
+    const QByteArray data = qUncompress(p.data);
+    QDataStream in(data);
+    in.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    quint32 aantalOpdrachten = 0;
+    in >> aantalOpdrachten;
+    // Every call takes more than one byte: the count cannot outrun the data.
+    uit.opdrachten.reserve(std::min<size_t>(aantalOpdrachten, size_t(data.size())));
+    for (quint32 i = 0; i < aantalOpdrachten && in.status() == QDataStream::Ok; ++i) {
+        TekenOpdracht o;
+        quint8 soort = 0;
+        in >> soort >> o.x >> o.y;
+        if (soort == soortPlaatje) {
+            quint32 b = 0;
+            in >> o.b >> o.h >> b;
+            if (b < beelden_.size())
+                o.beeld = beelden_[b];
+        } else {
+            quint16 l = 0;
+            quint8 transparant = 0;
+            in >> l >> transparant >> o.kleur >> o.tekst;
+            if (l < letters_.size())
+                o.letter = letters_[l];
+            o.transparant = transparant != 0;
+        }
+        if (in.status() == QDataStream::Ok)
+            uit.opdrachten.push_back(std::move(o));
+    }
+    return uit;
+}
+
+QImage VoorbeeldPaginas::beeld(int n) const
+{
+    return TekenVoorbeeldPagina(pagina(n));
+}
+
+QImage TekenVoorbeeldPagina(const VoorbeeldPagina &pagina)
+{
+    const double f = VoorbeeldCanvas::schermDpi / 72.0;
+    QImage beeld(std::max(1, qRound(pagina.breedte * f)), std::max(1, qRound(pagina.hoogte * f)),
+                 QImage::Format_RGB32);
+    beeld.setDotsPerMeterX(dotsPerMeter(VoorbeeldCanvas::schermDpi));
+    beeld.setDotsPerMeterY(dotsPerMeter(VoorbeeldCanvas::schermDpi));
+    beeld.fill(Qt::white);
+    if (!pagina.opdrachten.empty()) {
+        QPainter p(&beeld);
+        QtTekenDoel::Tekenaar tekenaar(p, f);
+        for (const TekenOpdracht &o : pagina.opdrachten)
+            tekenaar.teken(o);
+    }
+    return beeld;
+}
+
 // ---------------------------------------------------------------- preview canvas
 
 VoorbeeldCanvas::VoorbeeldCanvas(const PrinterKeuze &printer, PaginaOntvanger &ontvanger)
     : QtTekenDoel(reserveMeetDpi), printer_(printer), ontvanger_(ontvanger)
 {
-    zetMaat(reservePaginaBreedte, reservePaginaHoogte);
 }
 
-VoorbeeldCanvas::~VoorbeeldCanvas()
-{
-    if (painter_.isActive())
-        painter_.end();
-}
-
-void VoorbeeldCanvas::zetMaat(double breedte, double hoogte)
-{
-    if (painter_.isActive())
-        painter_.end();
-    breedte_ = breedte;
-    hoogte_ = hoogte;
-    beeld_ = QImage(std::max(1, qRound(breedte * pixelsPerPunt())), std::max(1, qRound(hoogte * pixelsPerPunt())),
-                    QImage::Format_RGB32);
-    beeld_.setDotsPerMeterX(dotsPerMeter(schermDpi));
-    beeld_.setDotsPerMeterY(dotsPerMeter(schermDpi));
-    beeld_.fill(Qt::white);
-}
+VoorbeeldCanvas::~VoorbeeldCanvas() = default;
 
 void VoorbeeldCanvas::ZetVoorbeeldPagina(bool staand)
 {
     orientatie_ = staand ? vbPRORPortrait : vbPRORLandscape;
+    pagina_.opdrachten.clear();
     const std::optional<PaginaMaat> maat = printer_.Maat(staand);
     if (maat && maat->breedte > 0 && maat->hoogte > 0) {
-        zetMaat(maat->breedte, maat->hoogte);
+        pagina_.breedte = maat->breedte;
+        pagina_.hoogte = maat->hoogte;
         zetMeetDpi(maat->dpi);
     } else {
         // No printer to ask: the reserve page.
-        zetMaat(staand ? reservePaginaBreedte : reservePaginaHoogte, staand ? reservePaginaHoogte : reservePaginaBreedte);
+        pagina_.breedte = staand ? reservePaginaBreedte : reservePaginaHoogte;
+        pagina_.hoogte = staand ? reservePaginaHoogte : reservePaginaBreedte;
         zetMeetDpi(reserveMeetDpi);
     }
 }
 
-const QImage &VoorbeeldCanvas::Image()
+QImage VoorbeeldCanvas::Image() const
 {
-    if (painter_.isActive())
-        painter_.end();
-    return beeld_;
+    return TekenVoorbeeldPagina(pagina_);
 }
 
 void VoorbeeldCanvas::Cls()
 {
-    if (painter_.isActive())
-        painter_.end();
-    beeld_.fill(Qt::white);
+    pagina_.opdrachten.clear();
     setCurrentX(0);
     setCurrentY(0);
 }
 
 void VoorbeeldCanvas::EindeVoorbeeldPagina()
 {
-    ontvanger_.PaginaKlaar(Image());
+    VoorbeeldPagina klaar;
+    klaar.breedte = pagina_.breedte;
+    klaar.hoogte = pagina_.hoogte;
+    klaar.opdrachten.swap(pagina_.opdrachten);
     Cls();
+    ontvanger_.PaginaKlaar(std::move(klaar));
 }
 
 void VoorbeeldCanvas::voerUit(TekenOpdracht opdracht)
 {
-    if (!painter_.isActive()) {
-        painter_.begin(&beeld_);
-        tekenaar_.emplace(painter_, pixelsPerPunt());
-    }
-    tekenaar_->teken(opdracht);
+    pagina_.opdrachten.push_back(std::move(opdracht));
 }
 
 // ---------------------------------------------------------------- shell

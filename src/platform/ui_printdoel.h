@@ -45,6 +45,8 @@ public:
     int meetDpi() const { return meetDpi_; }
     // The font of a print letter; sizes are points of the device drawn on.
     static QFont qFont(const PrintLetter &letter);
+    // The faces a font name is drawn in, the first one installed.
+    static QStringList families(const QString &naam);
     // Draws calls on a painter whose device has pixelsPerPunt pixels a
     // point; the font is set only when it changes.
     class Tekenaar {
@@ -86,7 +88,8 @@ class QPrinterDoel : public QtTekenDoel {
 public:
     // The desktop printer of that device name.
     static std::unique_ptr<QPrinterDoel> printer(const QString &naam);
-    // A PDF file of that paper size, drawn on the whole sheet.
+    // A PDF file of that paper size, drawn on the whole sheet; the file is
+    // written at EndDoc and replaces one of that name only when complete.
     static std::unique_ptr<QPrinterDoel> pdf(const QString &pad, const QPageSize &papier = QPageSize(QPageSize::A4));
     ~QPrinterDoel() override;
 
@@ -108,49 +111,89 @@ protected:
     void voerUit(TekenOpdracht opdracht) override;
 
 private:
+    void zetPdfOpZijnPlaats();
+
     std::unique_ptr<QPrinter> printer_;
+    QString pdfPad_; // a PDF file's place; empty for a printer
     std::vector<std::vector<TekenOpdracht>> paginas_;
     bool open_ = false;
+};
+
+// A finished page of the preview canvas: its drawing calls and its size in
+// points, drawn into an image only when the page is shown.
+struct VoorbeeldPagina {
+    std::vector<TekenOpdracht> opdrachten;
+    double breedte = reservePaginaBreedte;
+    double hoogte = reservePaginaHoogte;
 };
 
 // The preview receives each finished page of the canvas.
 class PaginaOntvanger {
 public:
     virtual ~PaginaOntvanger() = default;
-    // May throw PrintFout (the page could not be stored).
-    virtual void PaginaKlaar(const QImage &pagina) = 0;
+    // May throw PrintFout (the page could not be kept).
+    virtual void PaginaKlaar(VoorbeeldPagina pagina) = 0;
 };
 
-// The preview canvas: a white image of the page at the screen's 96 pixels
-// per inch, measuring text at the current printer's resolution.
+// The pages of a preview, each kept as its drawing calls packed and
+// compressed (a few hundred bytes for a page of rows), so a long printout
+// costs memory in proportion to its text, never a picture per page. The
+// fonts and pictures the pages use are kept once.
+class VoorbeeldPaginas {
+public:
+    void wis();
+    int aantal() const { return int(paginas_.size()); }
+    void voegToe(const VoorbeeldPagina &pagina);
+    // Page n as it was handed on; n must lie within 0 .. aantal() - 1.
+    VoorbeeldPagina pagina(int n) const;
+    // Page n drawn at the screen's 96 pixels per inch.
+    QImage beeld(int n) const;
+    // The bytes the packed pages take.
+    qint64 opslag() const { return opslag_; }
+
+private:
+    struct Ingepakt {
+        QByteArray data;
+        double breedte = 0, hoogte = 0;
+    };
+    quint16 letterIndex(const PrintLetter &letter);
+    quint32 beeldIndex(const QImage &beeld);
+
+    std::vector<Ingepakt> paginas_;
+    std::vector<PrintLetter> letters_;
+    std::vector<QImage> beelden_;
+    qint64 opslag_ = 0;
+};
+
+// A page of calls drawn on a white image at the screen's 96 pixels per inch.
+QImage TekenVoorbeeldPagina(const VoorbeeldPagina &pagina);
+
+// The preview canvas: the page being drawn, kept as its drawing calls,
+// measuring text at the current printer's resolution. Its size is the
+// current printer's drawable page, at the screen's 96 pixels per inch.
 class VoorbeeldCanvas : public QtTekenDoel {
 public:
     VoorbeeldCanvas(const PrinterKeuze &printer, PaginaOntvanger &ontvanger);
     ~VoorbeeldCanvas() override;
 
     static constexpr int schermDpi = 96;
-    // The page drawn so far.
-    const QImage &Image();
+    // The page drawn so far, as an image.
+    QImage Image() const;
     void Cls();
 
     void ZetVoorbeeldPagina(bool staand) override;
     void EindeVoorbeeldPagina() override;
 
 protected:
-    double paginaBreedtePt() const override { return breedte_; }
-    double paginaHoogtePt() const override { return hoogte_; }
+    double paginaBreedtePt() const override { return pagina_.breedte; }
+    double paginaHoogtePt() const override { return pagina_.hoogte; }
     double pixelsPerPunt() const override { return schermDpi / 72.0; }
     void voerUit(TekenOpdracht opdracht) override;
 
 private:
-    void zetMaat(double breedte, double hoogte);
-
     const PrinterKeuze &printer_;
     PaginaOntvanger &ontvanger_;
-    double breedte_ = reservePaginaBreedte, hoogte_ = reservePaginaHoogte;
-    QImage beeld_;
-    QPainter painter_;
-    std::optional<Tekenaar> tekenaar_; // while the painter is active
+    VoorbeeldPagina pagina_;
 };
 
 // Opens a file of our own with the desktop's program for its type; false

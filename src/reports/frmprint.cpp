@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,11 +25,38 @@ namespace ab {
 
 namespace {
 
-// The limit bounds typing only: a longer text put in is shown whole.
-void vulVeld(QLineEdit *veld, const QString &tekst, int maxLengte)
+// The typing limit of a text box that may be given a longer text: typing
+// cannot make the text longer once it has maxLengte characters or more, while
+// a text put in stays whole and may still be shortened or changed in place.
+class TypLimiet : public QValidator {
+public:
+    TypLimiet(QLineEdit *veld, int maxLengte) : QValidator(veld), veld_(veld), max_(maxLengte)
+    {
+        connect(veld, &QLineEdit::textChanged, this, [this](const QString &t) { vorige_ = t.size(); });
+    }
+    State validate(QString &invoer, int &) const override
+    {
+        return invoer.size() > max_ && invoer.size() > vorige_ ? Invalid : Acceptable;
+    }
+    // A text put in by the program, of whatever length.
+    void zet(const QString &tekst)
+    {
+        vorige_ = tekst.size();
+        veld_->setText(tekst);
+    }
+
+private:
+    QLineEdit *veld_;
+    int max_;
+    qsizetype vorige_ = 0;
+};
+
+void vulVeld(QLineEdit *veld, const QString &tekst)
 {
-    veld->setMaxLength(std::max(maxLengte, int(tekst.size())));
-    veld->setText(tekst);
+    if (auto *limiet = dynamic_cast<TypLimiet *>(const_cast<QValidator *>(veld->validator())))
+        limiet->zet(tekst);
+    else
+        veld->setText(tekst);
 }
 
 } // namespace
@@ -41,6 +71,7 @@ frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &beri
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     maakPrinterDoel = [](const QString &naam) -> std::unique_ptr<PrintDoel> { return QPrinterDoel::printer(naam); };
+    maakPdfDoel = [](const QString &pad) -> std::unique_ptr<PrintDoel> { return QPrinterDoel::pdf(pad); };
 
     Frame2 = new QGroupBox(taal_.L(TaalTekst::Printer), this);
     lblPrinter = platLabel(Frame2, taal_.L(TaalTekst::Printer));
@@ -69,11 +100,11 @@ frmPrint::frmPrint(PrinterKeuze &printer, const Taaltabel &taal, Berichten &beri
     lblTitel = platLabel(Frame1, taal_.L(TaalTekst::Titel));
     txtTitel = new QLineEdit(Frame1);
     txtTitel->setObjectName(QStringLiteral("txtTitel"));
-    txtTitel->setMaxLength(printTitelMax);
+    txtTitel->setValidator(new TypLimiet(txtTitel, printTitelMax));
     lblSubtitel = platLabel(Frame1, taal_.L(TaalTekst::Subtitel));
     txtSubtitel = new QLineEdit(Frame1);
     txtSubtitel->setObjectName(QStringLiteral("txtSubtitel"));
-    txtSubtitel->setMaxLength(printSubtitelMax);
+    txtSubtitel->setValidator(new TypLimiet(txtSubtitel, printSubtitelMax));
     selecteerBijFocus(txtTitel);
     selecteerBijFocus(txtSubtitel);
     auto *optieVlak = new QGridLayout(Frame1);
@@ -133,7 +164,7 @@ frmPrintPreview &frmPrint::voorbeeld()
 void frmPrint::vulPrinterLijst()
 {
     const QString onthouden = cmbPrinter->currentText();
-    const QStringList namen = printer_.printers().Namen();
+    const QStringList namen = printer_.Namen();
     cmbPrinter->clear();
     cmbPrinter->addItems(namen);
     cmbPrinter->setCurrentIndex(KiesPrinterIndex(namen, onthouden, standaardPrinter));
@@ -141,8 +172,8 @@ void frmPrint::vulPrinterLijst()
 
 void frmPrint::ShowPrintDialog(const QString &titel, const QString &subtitel, qint16 nieuweModus)
 {
-    vulVeld(txtTitel, titel, printTitelMax);
-    vulVeld(txtSubtitel, subtitel, printSubtitelMax);
+    vulVeld(txtTitel, titel);
+    vulVeld(txtSubtitel, subtitel);
     modus = nieuweModus;
     vulPrinterLijst();
     if (PrintBron *b = bron())
@@ -176,20 +207,45 @@ void frmPrint::toonVensterWeer()
         b->toonVensterWeer();
 }
 
+QString frmPrint::vraagPdfPad()
+{
+    QString begin = pdfPad_;
+    if (begin.isEmpty()) {
+        QString naam = txtTitel->text().trimmed();
+        naam.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral(" "));
+        begin = (naam.isEmpty() ? QStringLiteral("printout") : naam.simplified()) + QStringLiteral(".pdf");
+    }
+    QString pad = berichten_.SaveBestand(taal_.L(TaalTekst::TipAfdrukken), QStringLiteral("PDF (*.pdf)|*.pdf"), begin);
+    if (pad.isEmpty())
+        return {};
+    if (QFileInfo(pad).suffix().isEmpty())
+        pad += QStringLiteral(".pdf");
+    return pad;
+}
+
 void frmPrint::cmdOK_Click()
 {
     // The printer is taken by its name now: one that has gone since the list
     // was filled is reported, and the dialog stays with the list refreshed.
     const QString naam = cmbPrinter->currentText();
-    if (naam.isEmpty() || !printer_.printers().Namen().contains(naam)) {
+    if (naam.isEmpty() || !printer_.Namen().contains(naam)) {
         berichten_.MsgBox(taal_.L(TaalTekst::GeenPrinter), vbCritical, taal_.L(TaalTekst::PrinterTitel));
         vulPrinterLijst();
         return;
     }
+    // A PDF file is named before anything is printed; without a name the
+    // dialog stays as it is.
+    QString pdfPad;
+    if (PrinterKeuze::IsPdf(naam)) {
+        pdfPad = vraagPdfPad();
+        if (pdfPad.isEmpty())
+            return;
+        pdfPad_ = pdfPad;
+    }
     hide();
     printer_.Kies(naam);
     printerDoel_.reset();
-    printerDoel_ = maakPrinterDoel(naam);
+    printerDoel_ = pdfPad.isEmpty() ? maakPrinterDoel(naam) : maakPdfDoel(pdfPad);
     tekenOp(*printerDoel_, false);
     toonVensterWeer();
 }

@@ -35,6 +35,7 @@ class frmPrint : public QDialog {
 
 public:
     using MaakPrinterDoel = std::function<std::unique_ptr<PrintDoel>(const QString &printerNaam)>;
+    using MaakPdfDoel = std::function<std::unique_ptr<PrintDoel>(const QString &pad)>;
 
     // printer: the current printer, which Print changes; tempMap: where the
     // preview stores its page images; programmaSluit: true once the program
@@ -57,8 +58,9 @@ public:
     frmPrintPreview &voorbeeld();
     // The target of the last Print (kept until the next one).
     PrintDoel *printerDoel() { return printerDoel_.get(); }
-    // Makes the target of a Print for a printer; tests replace it.
+    // Makes the target of a Print for a printer, and for a PDF file; tests replace them.
     MaakPrinterDoel maakPrinterDoel;
+    MaakPdfDoel maakPdfDoel;
 
     qint16 modus = 0;
     QString standaardPrinter; // the current printer when the dialog was made
@@ -72,6 +74,7 @@ protected:
 
 private:
     void vulPrinterLijst();
+    QString vraagPdfPad();
     PrintBron *bron() const;
     void tekenOp(PrintDoel &doel, bool voorbeeld);
     void toonVensterWeer();
@@ -84,6 +87,7 @@ private:
     std::array<PrintBron *, 3> bronnen_{};
     std::unique_ptr<PrintDoel> printerDoel_;
     frmPrintPreview *voorbeeld_ = nullptr;
+    QString pdfPad_; // the PDF file printed to last
 
     // --- controls ---
     QGroupBox *Frame2 = nullptr, *Frame1 = nullptr;

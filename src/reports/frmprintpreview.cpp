@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace ab {
 
@@ -92,7 +94,17 @@ frmPrintPreview::frmPrintPreview(const PrinterKeuze &printer, const Taaltabel &t
     VoorbereidVoorbeeld(true);
 }
 
-frmPrintPreview::~frmPrintPreview() = default;
+frmPrintPreview::~frmPrintPreview()
+{
+    verwijderBestanden();
+}
+
+void frmPrintPreview::verwijderBestanden()
+{
+    for (int n : geschreven_)
+        QFile::remove(paginaPad(n));
+    geschreven_.clear();
+}
 
 QString frmPrintPreview::paginaPad(int n) const
 {
@@ -105,6 +117,8 @@ void frmPrintPreview::VoorbereidVoorbeeld(bool staand)
     // one thumbnail, so its size follows the orientation of the pages.
     strook_.begin(staand);
     duimnagels_.clear();
+    paginas_.wis();
+    verwijderBestanden();
     zetStrook();
     Picture1->setGeometry(rand, rand, strook_.viewportBreedte(), strook_.viewportHoogte());
 
@@ -171,17 +185,42 @@ void frmPrintPreview::pctPreview_MouseDown(Qt::MouseButton knop)
 {
     if (knop != Qt::LeftButton)
         return;
-    // The page image is a file of our own, named by the page index alone.
-    if (!openBestand(paginaPad(strook_.getoondeIndex())))
+    // The page image is a file of our own, named by the page index alone,
+    // written now for the page in view.
+    const int n = strook_.getoondeIndex();
+    bool geopend = false;
+    try {
+        schrijfPagina(n);
+        geopend = openBestand(paginaPad(n));
+    } catch (const PrintFout &) {
+        geopend = false;
+    }
+    if (!geopend)
         berichten_.MsgBox(taal_.L(TaalTekst::PaginaNietGeopend), vbCritical, taal_.L(TaalTekst::Fout));
 }
 
-void frmPrintPreview::PaginaKlaar(const QImage &pagina)
+void frmPrintPreview::schrijfPagina(int n)
+{
+    const QString pad = paginaPad(n);
+    if (n < 0 || n >= paginas_.aantal())
+        throw PrintFout(QStringLiteral("The page image %1 could not be written.").arg(QDir::toNativeSeparators(pad)));
+    // The file stays while the viewer may show it; the oldest of the files
+    // written goes once more than a few are on disk.
+    std::erase(geschreven_, n);
+    geschreven_.push_back(n);
+    while (geschreven_.size() > bewaardeBestanden) {
+        QFile::remove(paginaPad(geschreven_.front()));
+        geschreven_.pop_front();
+    }
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || !paginas_.beeld(n).save(&bestand, "BMP") || !bestand.commit())
+        throw PrintFout(QStringLiteral("The page image %1 could not be written.").arg(QDir::toNativeSeparators(pad)));
+}
+
+void frmPrintPreview::PaginaKlaar(VoorbeeldPagina pagina)
 {
     const int n = strook_.volgendeIndex();
-    const QString pad = paginaPad(n);
-    if (!pagina.save(pad, "BMP"))
-        throw PrintFout(QStringLiteral("The page image %1 could not be written.").arg(QDir::toNativeSeparators(pad)));
+    paginas_.voegToe(pagina);
     strook_.groei();
     duimnagels_.erase(n);
     zetStrook();
@@ -194,9 +233,10 @@ const QImage &frmPrintPreview::duimnagel(int n)
         if (duimnagels_.size() >= bewaardeDuimnagels)
             duimnagels_.clear();
         const int stap = strook_.paginaStap();
-        QImage beeld(paginaPad(n));
-        if (!beeld.isNull())
-            beeld = beeld.scaled(stap, VoorbeeldStrook::stapSom - stap, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage beeld;
+        if (n >= 0 && n < paginas_.aantal())
+            beeld = paginas_.beeld(n).scaled(stap, VoorbeeldStrook::stapSom - stap, Qt::IgnoreAspectRatio,
+                                             Qt::SmoothTransformation);
         it = duimnagels_.emplace(n, std::move(beeld)).first;
     }
     return it->second;

@@ -1,14 +1,17 @@
 #pragma once
 // The print preview: the pages of a printout as thumbnails in a strip, one in
-// view at a time, each also stored as a page image in the program's
-// temporary folder; a click on the page opens its image in the desktop's
-// viewer. Created on first use and afterwards only hidden.
+// view at a time; a click on the page stores it as a page image in the
+// program's temporary folder and opens that in the desktop's viewer. The
+// pages are kept as their drawing calls and drawn only when they come into
+// view, and only the last few page images clicked stay on disk. Created on
+// first use and afterwards only hidden.
 #include "platform/berichten.h"
 #include "platform/ui_printdoel.h"
 #include "reports/printvoorbeeld.h"
 #include "model/taal.h"
 
 #include <QDialog>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,8 +44,8 @@ public:
     void cmdClose_Click();
     void pctPreview_MouseDown(Qt::MouseButton knop);
 
-    // A finished page of the canvas: stored as the next page image and added to the strip.
-    void PaginaKlaar(const QImage &pagina) override;
+    // A finished page of the canvas: kept and added to the strip.
+    void PaginaKlaar(VoorbeeldPagina pagina) override;
 
     // The canvas a printout draws its preview pages on (never shown).
     VoorbeeldCanvas &canvas() { return *Picture2; }
@@ -53,14 +56,22 @@ public:
     // How a page image is opened; tests replace it.
     std::function<bool(const QString &)> openBestand = OpenMetStandaardProgramma;
 
-    // The thumbnail of page n, read from its page image (kept for a few pages).
+    // The thumbnail of page n, drawn when it is first shown (kept for a few pages).
     const QImage &duimnagel(int n);
+    // The pages of the last preview.
+    const VoorbeeldPaginas &paginas() const { return paginas_; }
+    // Stores page n as its page image; a PrintFout when it cannot be written.
+    void schrijfPagina(int n);
+
+    // The page images kept on disk at most.
+    static constexpr size_t bewaardeBestanden = 4;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
     void zetStrook();
+    void verwijderBestanden();
 
     const Taaltabel &taal_;
     Berichten &berichten_;
@@ -68,6 +79,8 @@ private:
     const bool &programmaSluit_;
     VoorbeeldStrook strook_;
     std::map<int, QImage> duimnagels_;
+    VoorbeeldPaginas paginas_;
+    std::deque<int> geschreven_; // the page images on disk, the oldest first
 
     // --- controls ---
     std::unique_ptr<VoorbeeldCanvas> Picture2; // the canvas, never shown

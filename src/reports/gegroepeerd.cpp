@@ -163,7 +163,7 @@ void Gegroepeerd::MaakGroepen(const GegroepeerdVraag &v)
         groepen_, zoeker.opTekst(), *lijstVolgorde_,
         [](const std::unique_ptr<clsGroep> &g) -> const QString & { return g->getNaam(); },
         [](const std::unique_ptr<clsGroep> &g) { return g->getIndex(); });
-    sorteerGroepen(v.opGrootte, v.categorie != 2);
+    sorteerGroepen(v.opGrootte, v.categorie != 2, zoeker.opTekst());
 
     if (groepen_.empty())
         return;
@@ -179,13 +179,17 @@ void Gegroepeerd::MaakGroepen(const GegroepeerdVraag &v)
     SorteerGroepen(alle, doc_, werk_, *naamVolgorde_, x, v.omkeren);
 }
 
-void Gegroepeerd::sorteerGroepen(bool opGrootte, bool absoluut)
+void Gegroepeerd::sorteerGroepen(bool opGrootte, bool absoluut, bool opTekst)
 {
     if (opGrootte) {
         SelectieSorteer(groepen_, [absoluut](const auto &a, const auto &b) {
             return a->getTotaal(absoluut) > b->getTotaal(absoluut);
         });
-    } else {
+    } else if (opTekst) {
+        // Ordered by name. Days, weeks, months, years, weekdays and VAT
+        // percentages keep the order of their values, as in the overview:
+        // by their texts April would come before January, and 02/10 before
+        // 03/01 of the year before.
         const TekstVergelijker &v = *naamVolgorde_;
         SelectieSorteer(groepen_,
                         [&v](const auto &a, const auto &b) { return v.Vergelijk(a->getNaam(), b->getNaam()) < 0; });
@@ -259,9 +263,19 @@ bool Gegroepeerd::VulGrid(Grid &G, int g, const QVector<int> &kolommen)
 
     const GegroepeerdInstellingen &gr = doc_.rapport.gegroepeerd;
     if (gr.chkOnderaanLijst == 1) {
+        // The label in the first column and each amount under the column it
+        // adds up; without that column the amount goes with its label.
         const int w = gr.watBTW;
         const auto regel = [&](int rij, int soort, Bedrag bedrag) {
-            G.setTextMatrix(rij, 0, KolomKop(doc_, L_, w, soort) + QLatin1Char(' ') + FormatBedrag(bedrag, false, opmaak_));
+            const QString label = KolomKop(doc_, L_, w, soort);
+            const QString b = FormatBedrag(bedrag, false, opmaak_);
+            const int k = TotaalKolom(soort);
+            if (k > 0) {
+                G.setTextMatrix(rij, 0, label);
+                G.setTextMatrix(rij, k, b);
+            } else {
+                G.setTextMatrix(rij, 0, label + QLatin1Char(' ') + b);
+            }
         };
         if (gr.categorie != 2) {
             G.setRows(G.Rows() + 3);
@@ -274,6 +288,29 @@ bool Gegroepeerd::VulGrid(Grid &G, int g, const QVector<int> &kolommen)
         }
     }
     return true;
+}
+
+int Gegroepeerd::TotaalKolom(int soort) const
+{
+    const KolomModel &k = doc_.kolommen;
+    const bool zakelijk = doc_.eigenschappen.zakelijk;
+    const bool uit = soort == 1;
+    const auto apart = [&](int in, int uitCode) { return uit && k.kolommenApart ? uitCode : in; };
+    int code = -1;
+    switch (doc_.rapport.gegroepeerd.watBTW) {
+    case 0: code = apart(kBedrag, kBedragUit); break;
+    case 1: code = zakelijk ? apart(kExcl, kExclUit) : NdeExtraKolom(k, kExtraBedrag1, 1); break;
+    case 2: code = zakelijk ? int(kBTW) : NdeExtraKolom(k, kExtraBedrag1, 2); break;
+    case 3: code = zakelijk ? NdeExtraKolom(k, kExtraBedrag1, 1) : int(kExtraBedrag3); break;
+    case 4: code = NdeExtraKolom(k, kExtraBedrag1, 2); break;
+    case 5: code = kExtraBedrag3; break;
+    default: break;
+    }
+    for (int n = 0; n < aantalKolomCodes; ++n) {
+        if (gridKolom_[size_t(n)] == code && code >= 0)
+            return n;
+    }
+    return -1;
 }
 
 // ---------------------------------------------------------------- texts

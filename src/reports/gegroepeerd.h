@@ -111,6 +111,11 @@ public:
     const std::array<QString, aantalKolomCodes> &gridKop() const { return gridKop_; }
     // The cells of the grid's entry rows, for its row source.
     RijBron rijBron() const;
+    // The grid column of the last VulGrid that holds the amount a total
+    // line of that side (0 income, 1 expenses, 2 the balance) adds up: the
+    // column of the amount choice (its expense column for the expenses when
+    // the list keeps them apart); -1 when the grid does not show it.
+    int TotaalKolom(int soort) const;
 
     // Fills the grid with group g in the given columns (codes, in order; none
     // gives one empty column), all equally wide, then the total lines when
@@ -120,7 +125,7 @@ public:
     bool VulGrid(Grid &GridZooi, int g, const QVector<int> &kolommen);
 
 private:
-    void sorteerGroepen(bool opGrootte, bool absoluut);
+    void sorteerGroepen(bool opGrootte, bool absoluut, bool opTekst);
 
     LijstDocument &doc_;
     const Opmaak &opmaak_;

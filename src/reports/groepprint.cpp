@@ -1,9 +1,13 @@
 #include "reports/groepprint.h"
 
 #include "columns/printkolommen.h"
+#include "columns/rijen.h"
 #include "reports/printtekst.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace ab {
 
@@ -60,8 +64,29 @@ void GroepPrintout::BepaalPrintKolommen(PrintDoel &doel)
 {
     if (venster_.toonGeselecteerde)
         venster_.toonGeselecteerde();
-    const auto &codes = regels_.gridKolom();
-    BerekenPrintKolommen(kolommen_, GridZooi_, doel, std::vector<int>(codes.begin(), codes.end()));
+    const auto &gridKolom = regels_.gridKolom();
+    const std::vector<int> codes(gridKolom.begin(), gridKolom.end());
+    BerekenPrintKolommen(kolommen_, GridZooi_, doel, codes);
+
+    // Dates and amounts print whole: their columns take the room the texts
+    // of every group to be printed need.
+    std::vector<std::pair<int, int>> rijen; // group, position in it
+    for (int g = 0; g < regels_.aantalGroepen(); ++g) {
+        if (!venster_.aangevinkt || !venster_.aangevinkt(g))
+            continue;
+        for (int i = 0; i < regels_.groep(g).getGrootte(); ++i)
+            rijen.emplace_back(g, i);
+    }
+    const LijstDocument &doc = regels_.doc();
+    VerbreedPrintKolommen(
+        kolommen_, codes, int(std::min<size_t>(rijen.size() + 1, size_t(std::numeric_limits<int>::max()))),
+        [&](int r, int k) {
+            if (r == 0)
+                return GridZooi_.TextMatrix(0, k);
+            const auto [g, i] = rijen[size_t(r - 1)];
+            return getCelTekst(doc, codes[size_t(k)], regels_.groep(g).getRij(i), regels_.opmaak());
+        },
+        doel);
 }
 
 void GroepPrintout::PrintKop(PrintDoel &doel, const QString &titel, const QString &subtitel, bool groeneTitel,
@@ -121,11 +146,16 @@ void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
             }
         }
     };
-    auto totaalRegel = [&](int teller, const QString &label, Bedrag bedrag) {
+    // A total's amount ends where the column it adds up ends; without that
+    // column among the printed ones, at the block's own edge.
+    auto totaalRegel = [&](int teller, const QString &label, Bedrag bedrag, int soort) {
         const double y = regelY(teller);
         PrintOp(doel, labelX, y, label);
         const QString b = FormatBedrag(bedrag, false, regels_.opmaak());
-        PrintOp(doel, bedragEinde - doel.TextWidth(b), y, b);
+        const int k = regels_.TotaalKolom(soort);
+        const double einde = k >= 0 && k < cols ? double(kolommen_.printKolomX[k]) + kolommen_.printKolomBreedte[k]
+                                                : bedragEinde;
+        PrintOp(doel, einde - doel.TextWidth(b), y, b);
     };
 
     if (!perPagina) {
@@ -193,15 +223,15 @@ void GroepPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
             if (gr.categorie == 2) {
                 if (!past(regelTeller + 2))
                     nieuwePagina();
-                totaalRegel(regelTeller, KolomKop(doc, L, w, 0), groep.getInkomsten());
+                totaalRegel(regelTeller, KolomKop(doc, L, w, 0), groep.getInkomsten(), 0);
                 ++regelTeller;
-                totaalRegel(regelTeller, KolomKop(doc, L, w, 1), groep.getUitgaven());
+                totaalRegel(regelTeller, KolomKop(doc, L, w, 1), groep.getUitgaven(), 1);
                 ++regelTeller;
-                totaalRegel(regelTeller, KolomKop(doc, L, w, 2), groep.getTotaal(false));
+                totaalRegel(regelTeller, KolomKop(doc, L, w, 2), groep.getTotaal(false), 2);
             } else {
                 if (!past(regelTeller))
                     nieuwePagina();
-                totaalRegel(regelTeller, KolomKop(doc, L, w, gr.categorie), groep.getTotaal(true));
+                totaalRegel(regelTeller, KolomKop(doc, L, w, gr.categorie), groep.getTotaal(true), gr.categorie);
             }
             doel.setFontBold(false);
         }

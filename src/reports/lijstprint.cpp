@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace ab {
 
@@ -17,6 +18,7 @@ constexpr double kopTop = 120;     // column headings
 constexpr double ondermarge = 33;  // a line must start this far above the bottom
 constexpr double labelX = 25;      // totals block: labels
 constexpr double bedragEinde = 245; // totals block: amounts end here
+constexpr double totaalAfstand = 10; // totals block: the least room between a label and its amount
 
 Bedrag begrensd(__int128 som)
 {
@@ -122,6 +124,18 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
     BeginAfdruk(doel, staand, voorbeeld, grootteTekst);
     KolomModel &kolommen = doc_.kolommen;
     BerekenPrintKolommen(kolommen, Lijst_, doel);
+    // Dates, categories, amounts and numbers print whole: their columns
+    // take the room their texts need from the text columns.
+    std::vector<int> codes(size_t(std::max(0, Lijst_.Cols())), -1);
+    for (int n = 0; n < kolommen.nummering && n < int(codes.size()); ++n)
+        codes[size_t(n)] = printNummerKolom;
+    for (int c = 0; c < aantalKolomCodes; ++c) {
+        const int n = kolommen.kolomPositie[size_t(c)] + kolommen.nummering;
+        if (kolommen.kolomBestaat[size_t(c)] && kolommen.kolomPositie[size_t(c)] >= 0 && n < int(codes.size()))
+            codes[size_t(n)] = c;
+    }
+    VerbreedPrintKolommen(kolommen, codes, Lijst_.Rows(), [&](int r, int k) { return Lijst_.TextMatrix(r, k); },
+                          doel);
 
     const double H = doel.ScaleHeight();
     const bool zakelijk = doc_.eigenschappen.zakelijk;
@@ -171,11 +185,15 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
     if (double(regel) * regelTeller + double(hoogte) * regel + rijenTop + ondermarge >= H)
         nieuwePagina(true, !zakelijk);
 
+    // The lines are gathered first: the amounts end at 245, or further
+    // right when a label and its amount would otherwise run into each other.
+    struct TotaalRegel {
+        QString label, bedrag;
+        double y;
+    };
+    std::vector<TotaalRegel> totaalRegels;
     auto totaalRegel = [&](const QString &label, __int128 waarde) {
-        const double y = regelY();
-        PrintOp(doel, labelX, y, label);
-        const QString b = FormatBedrag(begrensd(waarde), false, opmaak_);
-        PrintOp(doel, bedragEinde - doel.TextWidth(b), y, b);
+        totaalRegels.push_back({label, FormatBedrag(begrensd(waarde), false, opmaak_), regelY()});
         ++regelTeller;
     };
     const int cat = doc_.filter.filterCategorie;
@@ -240,6 +258,14 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
             totaalRegel(taal_.L(TaalTekst::Saldo) + spatie + T + dp, in - uit);
             regelTeller += 1;
         }
+    }
+
+    double einde = bedragEinde;
+    for (const TotaalRegel &t : totaalRegels)
+        einde = std::max(einde, labelX + doel.TextWidth(t.label) + totaalAfstand + doel.TextWidth(t.bedrag));
+    for (const TotaalRegel &t : totaalRegels) {
+        PrintOp(doel, labelX, t.y, t.label);
+        PrintOp(doel, einde - doel.TextWidth(t.bedrag), t.y, t.bedrag);
     }
 
     EindePagina(doel, true, voorbeeld);

@@ -73,9 +73,13 @@ void OverzichtPrintout::teken(PrintDoel &doel, const QString &titel, const QStri
 
     BeginAfdruk(doel, staand, voorbeeld, grootteTekst);
     const double H = doel.ScaleHeight();
-    // The name column's width leaves room for the amounts' heading in bold.
+    // The name column's width leaves room for the amounts' heading in bold
+    // and for the widest amount, so that no name runs into its amount.
+    const double bedragBreedte =
+        BreedsteTekst(doel, std::max(0, tabel.Rows() - 1), [&](int r) { return tabel.TextMatrix(r + 1, 1); });
     doel.setFontBold(true);
-    const OverzichtKolommen k = BerekenOverzichtKolommen(doel.ScaleWidth(), doel.TextWidth(tabel.TextMatrix(0, 1)));
+    const OverzichtKolommen k =
+        BerekenOverzichtKolommen(doel.ScaleWidth(), std::max(doel.TextWidth(tabel.TextMatrix(0, 1)), bedragBreedte));
 
     DrukKop(doel, titel, subtitel, groeneTitel, grootteSub, programmaMap_);
     const QString voet = L_(TaalTekst::Voettekst);

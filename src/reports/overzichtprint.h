@@ -24,7 +24,7 @@ struct OverzichtVenster {
 // The fixed columns of a printed overview on a page W points wide: the
 // group column starts at x0, amounts end at x1, percentages at x2; a group
 // name gets at most b points. kopBreedte: the heading of the amount column
-// measured in the bold body font.
+// measured in the bold body font, or the widest amount when that is wider.
 struct OverzichtKolommen {
     double x0 = 25, x1 = 0, x2 = 0;
     qint16 b = 0;

@@ -1,5 +1,7 @@
 #include "reports/printtekst.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -112,6 +114,114 @@ void DrukVoettekst(PrintDoel &doel, const QString &tekst, qint16 grootteTekst, s
     PrintOp(doel, x ? *x : (doel.ScaleWidth() - doel.TextWidth(tekst)) / 2, doel.ScaleHeight() - voetAfstand, tekst);
     doel.setForeColor(zwart);
     doel.setFontItalic(false);
+}
+
+bool IsFlexibelePrintKolom(int code)
+{
+    return code == -1 || code == kSubcategorie || code == kOmschrijving
+        || (code >= kExtraLijst1 && code <= kExtraTekst3);
+}
+
+double BreedsteTekst(PrintDoel &doel, int aantal, const std::function<QString(int)> &tekst)
+{
+    // A long list has many texts of a few characters: their widths are
+    // summed from the characters' (kept per character), and only the widest
+    // is measured whole.
+    QHash<char16_t, double> teken;
+    double schatting = 0;
+    QString breedste;
+    for (int i = 0; i < aantal; ++i) {
+        const QString t = tekst(i);
+        double b = 0;
+        for (const QChar c : t) {
+            auto it = teken.find(c.unicode());
+            if (it == teken.end())
+                it = teken.insert(c.unicode(), doel.TextWidth(QString(c)));
+            b += *it;
+        }
+        if (b > schatting) {
+            schatting = b;
+            breedste = t;
+        }
+    }
+    return breedste.isEmpty() ? 0 : std::max(schatting, doel.TextWidth(breedste));
+}
+
+namespace {
+
+// Moves room from the columns with some to spare (vrij) to those short of
+// it (tekort), each giving and taking in proportion to its amount, as much
+// as the smaller of the two sums.
+void verschuifRuimte(std::vector<double> &w, const std::vector<double> &tekort, const std::vector<double> &vrij)
+{
+    double t = 0, v = 0;
+    for (size_t k = 0; k < w.size(); ++k) {
+        t += std::max(0.0, tekort[k]);
+        v += std::max(0.0, vrij[k]);
+    }
+    if (t <= 0 || v <= 0)
+        return;
+    const double g = std::min(t, v);
+    for (size_t k = 0; k < w.size(); ++k) {
+        if (tekort[k] > 0)
+            w[k] += tekort[k] * g / t;
+        if (vrij[k] > 0)
+            w[k] -= vrij[k] * g / v;
+    }
+}
+
+} // namespace
+
+void VerbreedPrintKolommen(KolomModel &kolommen, const std::vector<int> &codes, int rijen,
+                           const std::function<QString(int, int)> &cel, PrintDoel &doel)
+{
+    // A text column keeps at least minFlexibel points for the others' texts,
+    // and gets up to ruimFlexibel (or its heading's width) from the room they
+    // do not need.
+    constexpr double minFlexibel = 20, ruimFlexibel = 40;
+    auto &x = kolommen.printKolomX;
+    auto &breedte = kolommen.printKolomBreedte;
+    const size_t n = std::min<size_t>(size_t(breedte.size()), codes.size());
+    if (n == 0)
+        return;
+
+    std::vector<double> w(n), nodig(n, 0), gewenst(n, 0);
+    std::vector<bool> flexibel(n);
+    const bool vet = doel.FontBold();
+    for (size_t k = 0; k < n; ++k) {
+        w[k] = breedte[qsizetype(k)];
+        flexibel[k] = IsFlexibelePrintKolom(codes[k]);
+        doel.setFontBold(true);
+        const double kop = doel.TextWidth(cel(0, int(k)));
+        doel.setFontBold(vet);
+        if (flexibel[k]) {
+            gewenst[k] = std::max(ruimFlexibel, std::ceil(kop) + 1);
+        } else {
+            const double cellen =
+                BreedsteTekst(doel, std::max(0, rijen - 1), [&](int i) { return cel(i + 1, int(k)); });
+            nodig[k] = std::ceil(std::max(kop, cellen)) + 1;
+        }
+    }
+
+    std::vector<double> tekort(n), vrij(n);
+    // The columns that print whole take what they need from the text columns.
+    for (size_t k = 0; k < n; ++k) {
+        tekort[k] = flexibel[k] ? 0 : nodig[k] - w[k];
+        vrij[k] = flexibel[k] ? w[k] - minFlexibel : 0;
+    }
+    verschuifRuimte(w, tekort, vrij);
+    // Text columns squeezed below a readable width get back what the others
+    // have beyond their need.
+    for (size_t k = 0; k < n; ++k) {
+        tekort[k] = flexibel[k] ? gewenst[k] - w[k] : 0;
+        vrij[k] = flexibel[k] ? 0 : w[k] - nodig[k];
+    }
+    verschuifRuimte(w, tekort, vrij);
+
+    for (size_t k = 0; k < n; ++k)
+        breedte[qsizetype(k)] = qint16(std::clamp(std::floor(w[k] + 1e-6), 0.0, 32767.0));
+    for (qsizetype k = 1; k < x.size() && k < breedte.size(); ++k)
+        x[k] = qint16(std::clamp(int(x[k - 1]) + breedte[k - 1] + 5, -32768, 32767));
 }
 
 } // namespace ab

@@ -3,10 +3,13 @@
 // end or at the start and marked with "...", measured on the target in its
 // current font), the start of a printout, the head of a page with its title
 // and the footer.
+#include "model/kolommodel.h"
 #include "platform/printdoel.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace ab {
 
@@ -45,5 +48,29 @@ void DrukKop(PrintDoel &doel, const QString &titel, const QString &subtitel, boo
 // above the page's bottom, centred or from x when given; then black and not
 // italic again. The font name and weight are the caller's.
 void DrukVoettekst(PrintDoel &doel, const QString &tekst, qint16 grootteTekst, std::optional<double> x = {});
+
+// The code of a printed column that is no grid column of the list: the
+// numbering column.
+inline constexpr int printNummerKolom = -2;
+
+// Whether a printed column of that code shares the room the others leave and
+// may have its texts cut: subcategory, description, the extra lists and
+// texts, and a column without a code.
+bool IsFlexibelePrintKolom(int code);
+
+// The widest of the texts, in doel's current font (points).
+double BreedsteTekst(PrintDoel &doel, int aantal, const std::function<QString(int)> &tekst);
+
+// Widens the printed columns whose texts are never to be cut (every column
+// but the flexible ones: dates, categories, amounts, percentages, numbers)
+// to their widest text, the heading (row 0) measured in bold and the cells
+// of rows 1 .. rijen - 1 in doel's current font. The room comes from the
+// flexible columns, in proportion to their widths and as far as each keeps
+// 20 points. A flexible column narrower than its heading (or 40 points)
+// then gets room the others have beyond their texts' needs. The columns are
+// placed anew from x = 10, 5 points apart.
+// codes[n] is the code of printed column n.
+void VerbreedPrintKolommen(KolomModel &kolommen, const std::vector<int> &codes, int rijen,
+                           const std::function<QString(int rij, int kolom)> &cel, PrintDoel &doel);
 
 } // namespace ab

@@ -1,6 +1,8 @@
 #include "platform/ui_printdoel.h"
 #include "support/proefprintout.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,7 +26,12 @@ QString poppler(const QString &programma, const QStringList &argumenten)
 class Pagina : public PaginaOntvanger {
 public:
     std::vector<QImage> paginas;
-    void PaginaKlaar(const QImage &pagina) override { paginas.push_back(pagina); }
+    VoorbeeldPaginas bewaard;
+    void PaginaKlaar(VoorbeeldPagina pagina) override
+    {
+        paginas.push_back(TekenVoorbeeldPagina(pagina));
+        bewaard.voegToe(pagina);
+    }
 };
 
 } // namespace
@@ -87,7 +94,7 @@ TEST(PdfTarget, PicturesAtTheirOwnSizeOrAnError)
     canvas.ZetVoorbeeldPagina(true);
     // 96 pixels at 96 per inch are 72 points: one inch, 96 canvas pixels.
     canvas.PaintPicture(plaatje, 72, 72);
-    const QImage &beeld = canvas.Image();
+    const QImage beeld = canvas.Image();
     EXPECT_EQ(beeld.pixelColor(96 + 90, 96 + 40), QColor(Qt::red));
     EXPECT_EQ(beeld.pixelColor(96 + 100, 96 + 40), QColor(Qt::white));
     EXPECT_THROW(canvas.PaintPicture(map.filePath("missing.gif"), 0, 0), PrintFout);
@@ -133,6 +140,93 @@ TEST(PreviewCanvas, PageOfTheCurrentPrinterOrTheReservePage)
     };
     EXPECT_TRUE(heeftInkt(ontvanger.paginas[0]));
     EXPECT_FALSE(heeftInkt(canvas.Image()));
+    // The kept page draws as the page handed on.
+    ASSERT_EQ(ontvanger.bewaard.aantal(), 1);
+    EXPECT_EQ(ontvanger.bewaard.beeld(0), ontvanger.paginas[0]);
+}
+
+TEST(PreviewPages, KeptPackedAndDrawnAlike)
+{
+    // Texts in several fonts, colours and backgrounds, and a picture: the
+    // page unpacked is the page packed, and draws the same.
+    QImage plaatje(20, 10, QImage::Format_RGB32);
+    plaatje.fill(Qt::blue);
+    VoorbeeldPagina p;
+    p.breedte = 300;
+    p.hoogte = 200;
+    for (int i = 0; i < 50; ++i) {
+        TekenOpdracht o;
+        o.tekst = QStringLiteral("Line %1 \u20ac").arg(i);
+        o.x = 10.5 + i;
+        o.y = 3.25 * i;
+        o.letter = PrintLetter{QStringLiteral("Arial"), 8.0 + i % 3, i % 2 == 0, i % 5 == 0};
+        o.transparant = i % 2 == 1;
+        o.kleur = RGB(i, 128, 0);
+        p.opdrachten.push_back(o);
+    }
+    TekenOpdracht b;
+    b.beeld = plaatje;
+    b.x = 100;
+    b.y = 100;
+    b.b = 15;
+    b.h = 7.5;
+    p.opdrachten.push_back(b);
+
+    VoorbeeldPaginas paginas;
+    paginas.voegToe(p);
+    paginas.voegToe(VoorbeeldPagina{});
+    ASSERT_EQ(paginas.aantal(), 2);
+    const VoorbeeldPagina terug = paginas.pagina(0);
+    ASSERT_EQ(terug.opdrachten.size(), p.opdrachten.size());
+    for (size_t i = 0; i < p.opdrachten.size(); ++i) {
+        const TekenOpdracht &a = p.opdrachten[i], &t = terug.opdrachten[i];
+        EXPECT_EQ(t.tekst, a.tekst);
+        EXPECT_EQ(std::tuple(t.x, t.y, t.b, t.h), std::tuple(a.x, a.y, a.b, a.h));
+        EXPECT_EQ(t.letter, a.letter);
+        EXPECT_EQ(t.transparant, a.transparant);
+        EXPECT_EQ(t.kleur, a.kleur);
+        EXPECT_EQ(t.beeld, a.beeld);
+    }
+    EXPECT_EQ(paginas.beeld(0), TekenVoorbeeldPagina(p));
+    EXPECT_EQ(paginas.beeld(0).size(), QSize(400, 267));
+    EXPECT_TRUE(paginas.pagina(1).opdrachten.empty());
+    EXPECT_TRUE(paginas.pagina(2).opdrachten.empty()); // outside: an empty page
+    EXPECT_LT(paginas.opslag(), 2000);
+    paginas.wis();
+    EXPECT_EQ(paginas.aantal(), 0);
+    EXPECT_EQ(paginas.opslag(), 0);
+}
+
+TEST(PdfTarget, AFileIsReplacedOnlyByACompleteOne)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath("out.pdf");
+    {
+        QFile oud(pad);
+        ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+        oud.write("old");
+    }
+    // A printout broken off leaves the old file as it was.
+    auto doel = QPrinterDoel::pdf(pad);
+    ProefPrintout printout;
+    printout.stoptNaBlad1 = true;
+    printout.PrintLijst(*doel, "T", "S", false, true, false, 12, 10, 13);
+    doel->Afbreken();
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "old");
+    f.close();
+    // A whole one takes its place; nothing else stays in the folder.
+    doel = QPrinterDoel::pdf(pad);
+    printout.stoptNaBlad1 = false;
+    printout.PrintLijst(*doel, "T", "S", false, true, false, 12, 10, 13);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"out.pdf"});
+    // A folder that cannot be written is an error, not a silent loss.
+    auto nergens = QPrinterDoel::pdf(map.filePath("missing/out.pdf"));
+    EXPECT_THROW(printout.PrintLijst(*nergens, "T", "S", false, true, false, 12, 10, 13), PrintFout);
+    EXPECT_FALSE(QFileInfo::exists(map.filePath("missing")));
 }
 
 TEST(PreviewCanvas, MeasuresTextAsThePaperDoes)

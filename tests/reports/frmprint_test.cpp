@@ -4,6 +4,7 @@
 
 #include "model/opnemer.h"
 #include "platform/printopname.h"
+#include "platform/ui_printdoel.h"
 #include "reports/frmprintpreview.h"
 #include "support/gescripte_berichten.h"
 #include "support/proefprintout.h"
@@ -11,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,7 +106,7 @@ TEST_F(PrintProef, FirstUseAndPrintingToAnotherPrinter)
         EXPECT_TRUE(veld().OptStaand->isChecked());
         EXPECT_TRUE(veld().Check1->isChecked());
         EXPECT_FALSE(veld().CheckFont8->isChecked());
-        EXPECT_EQ(veld().cmbPrinter->count(), 2);
+        EXPECT_EQ(veld().cmbPrinter->count(), 3); // and the PDF file
         EXPECT_EQ(veld().cmbPrinter->currentText(), "Attic");
         EXPECT_EQ(veld().txtTitel->text(), "Title");
         EXPECT_EQ(veld().txtSubtitel->text(), "Sub");
@@ -134,9 +137,10 @@ TEST_F(PrintProef, FirstUseAndPrintingToAnotherPrinter)
         EXPECT_FALSE(veld().Check1->isChecked());
         EXPECT_EQ(veld().cmbPrinter->currentText(), "Attic");
         veld().CheckFont8->click();
-        voorbeeld([&](frmPrintPreview &) {});
+        voorbeeld([&](frmPrintPreview &v) {
+            EXPECT_EQ(v.paginas().beeld(0).size(), QSize(1008, 768)); // 756 x 576 points, landscape
+        });
         EXPECT_TRUE(dialoog->isVisible());
-        EXPECT_EQ(QImageReader(pagina(0)).size(), QSize(1008, 768)); // 756 x 576 points, landscape
         EXPECT_EQ(printout.oproepen.back().grootteTekst, 10);
         veld().cmdOK->click();
     });
@@ -172,7 +176,7 @@ TEST_F(PrintProef, APrinterThatWentAway)
         ASSERT_EQ(berichten.getoond.size(), 1u);
         EXPECT_EQ(berichten.getoond[0].prompt, "L138");
         EXPECT_EQ(berichten.getoond[0].titel, "L139");
-        EXPECT_EQ(veld().cmbPrinter->count(), 1);
+        EXPECT_EQ(veld().cmbPrinter->count(), 2);
         EXPECT_EQ(veld().cmbPrinter->currentText(), "Office");
     });
     EXPECT_TRUE(printout.oproepen.empty());
@@ -198,7 +202,28 @@ TEST_F(PrintProef, TypedTitlesAreLimitedButGivenOnesStayWhole)
         QTest::keyClicks(veld().txtSubtitel, lang + lang);
         EXPECT_EQ(veld().txtSubtitel->text().size(), 138);
     });
-    toon([&] { EXPECT_EQ(veld().txtTitel->text(), lang); }, lang);
+    // A longer title given stays whole; typing adds nothing to it, and once
+    // it is cleared the limit of 69 holds again, however long it was.
+    const QString langer(100, 'y');
+    toon([&] {
+        QLineEdit *t = veld().txtTitel;
+        EXPECT_EQ(t->text(), langer);
+        t->setFocus();
+        t->end(false);
+        QTest::keyClicks(t, "abc");
+        EXPECT_EQ(t->text(), langer);
+        QTest::keyClick(t, Qt::Key_Backspace);
+        EXPECT_EQ(t->text().size(), 99);
+        t->clear();
+        QTest::keyClicks(t, lang);
+        EXPECT_EQ(t->text().size(), 69);
+        // The same for the subtitle, given 150 characters.
+        QLineEdit *s = veld().txtSubtitel;
+        s->setFocus();
+        s->selectAll();
+        QTest::keyClicks(s, QString(150, 'z'));
+        EXPECT_EQ(s->text().size(), 138);
+    }, langer);
 }
 
 TEST_F(PrintProef, AFailedPrintoutSendsNothing)
@@ -235,10 +260,10 @@ TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
                 geopend << pad;
                 return true;
             };
+            // The pages are kept, not written: no page image yet.
+            ASSERT_EQ(v.paginas().aantal(), 3);
             for (int n = 0; n < 3; ++n)
-                EXPECT_EQ(QImageReader(pagina(n)).size(), QSize(1123, 793)) << n; // 842 x 595 points
-            EXPECT_EQ(QImageReader(pagina(0)).format(), "bmp");
-            EXPECT_FALSE(QFile::exists(pagina(3)));
+                EXPECT_FALSE(QFile::exists(pagina(n))) << n;
             EXPECT_EQ(pv.Picture1->size(), QSize(495, 350));
             EXPECT_EQ(pv.pctPreview->geometry(), QRect(0, 0, 1485, 350));
             EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 3)");
@@ -249,11 +274,15 @@ TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
             EXPECT_FALSE(pv.cmdNext->isEnabled());
             EXPECT_TRUE(pv.cmdPrev->isEnabled());
             EXPECT_EQ(v.windowTitle(), "L214 (L215 3 L216 3)");
-            // The page in view opens with the left button only.
+            // The page in view opens with the left button only, written as
+            // its page image then.
             QTest::mouseClick(pv.pctPreview, Qt::RightButton, {}, QPoint(1000, 10));
             EXPECT_TRUE(geopend.isEmpty());
             QTest::mouseClick(pv.pctPreview, Qt::LeftButton, {}, QPoint(1000, 10));
             EXPECT_EQ(geopend, QStringList{pagina(2)});
+            EXPECT_EQ(QImageReader(pagina(2)).size(), QSize(1123, 793)); // 842 x 595 points
+            EXPECT_EQ(QImageReader(pagina(2)).format(), "bmp");
+            EXPECT_FALSE(QFile::exists(pagina(0)));
             // The thumbnail in view is the page's image, shrunk.
             EXPECT_EQ(v.duimnagel(2).size(), QSize(495, 350));
             v.openBestand = [](const QString &) { return false; };
@@ -274,9 +303,39 @@ TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
     EXPECT_EQ(opname()->oproepen().count("NewPage"), 2);
 }
 
+TEST_F(PrintProef, ALongPreviewKeepsLittleOnDiskAndInMemory)
+{
+    // 400 pages once took a page image each (2.5 MB a page) before the
+    // first was shown. Now a page is drawn when it is shown, and only the
+    // last few clicked are on disk.
+    printout.bladen = 400;
+    toon([&] {
+        voorbeeld([&](frmPrintPreview &v) {
+            const proef::VoorbeeldVelden pv(&v);
+            v.openBestand = [](const QString &) { return true; };
+            EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 400)");
+            EXPECT_TRUE(QDir(temp.path()).isEmpty());
+            EXPECT_LT(v.paginas().opslag(), 400 * 1024);
+            for (int n = 0; n < 10; ++n) {
+                QTest::mouseClick(pv.pctPreview, Qt::LeftButton, {}, QPoint(n * 350 + 10, 10));
+                pv.cmdNext->click();
+            }
+            EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files).size(), int(frmPrintPreview::bewaardeBestanden));
+            for (int n = 10 - int(frmPrintPreview::bewaardeBestanden); n < 10; ++n)
+                EXPECT_TRUE(QFile::exists(pagina(n))) << n;
+        });
+        // A new preview takes the page images of the last one away.
+        printout.bladen = 1;
+        voorbeeld([&](frmPrintPreview &) { EXPECT_TRUE(QDir(temp.path()).isEmpty()); });
+    });
+    // As does the preview's end.
+    dialoog.reset();
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+}
+
 TEST_F(PrintProef, AShorterPreviewAfterALongerOne)
 {
-    printers.namen.clear(); // no printer: the reserve page
+    printers.namen.clear(); // no printer: the PDF file's A4 page
     toon([&] {
         printout.bladen = 1;
         voorbeeld([&](frmPrintPreview &v) {
@@ -285,7 +344,7 @@ TEST_F(PrintProef, AShorterPreviewAfterALongerOne)
             EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 1)");
             EXPECT_FALSE(pv.cmdPrev->isEnabled());
             EXPECT_FALSE(pv.cmdNext->isEnabled());
-            EXPECT_EQ(QImageReader(pagina(0)).size(), QSize(793, 1123));
+            EXPECT_EQ(v.paginas().beeld(0).size(), QSize(793, 1123));
         });
         printout.bladen = 5;
         voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(proef::VoorbeeldVelden(&v).pctPreview->width(), 5 * 350); });
@@ -293,20 +352,75 @@ TEST_F(PrintProef, AShorterPreviewAfterALongerOne)
         voorbeeld([&](frmPrintPreview &v) {
             const proef::VoorbeeldVelden pv(&v);
             EXPECT_EQ(pv.pctPreview->width(), 2 * 350);
+            EXPECT_EQ(v.paginas().aantal(), 2);
             EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 2)");
         });
     });
-    for (int n = 0; n < 5; ++n)
-        EXPECT_TRUE(QFile::exists(pagina(n))) << n;
 }
 
-TEST_F(PrintProef, APageImageThatCannotBeWrittenEndsThePreview)
+TEST_F(PrintProef, APageImageThatCannotBeWrittenIsReportedOnTheClick)
 {
     dialoog = std::make_unique<frmPrint>(keuze, taal, berichten, temp.path() + "/missing/", sluit);
     dialoog->zetBron(0, &printout);
     toon([&] {
-        voorbeeld([&](frmPrintPreview &v) { EXPECT_EQ(proef::VoorbeeldVelden(&v).pctPreview->width(), 1); });
-        ASSERT_EQ(berichten.getoond.size(), 1u);
-        EXPECT_TRUE(berichten.getoond[0].prompt.contains("MNV Print Preview 0.bmp"));
+        voorbeeld([&](frmPrintPreview &v) {
+            const proef::VoorbeeldVelden pv(&v);
+            EXPECT_EQ(pv.pctPreview->width(), 3 * 350);
+            QStringList geopend;
+            v.openBestand = [&](const QString &pad) {
+                geopend << pad;
+                return true;
+            };
+            QTest::mouseClick(pv.pctPreview, Qt::LeftButton, {}, QPoint(10, 10));
+            EXPECT_TRUE(geopend.isEmpty());
+            ASSERT_EQ(berichten.getoond.size(), 1u);
+            EXPECT_EQ(berichten.getoond[0].prompt, "L325");
+            EXPECT_TRUE(v.isVisible());
+        });
     });
+}
+
+TEST_F(PrintProef, PrintingToAPdfFile)
+{
+    // No printer at all: the PDF file is there and chosen.
+    printers.namen.clear();
+    printers.standaard.clear();
+    QStringList pdfs;
+    dialoog->maakPdfDoel = [&](const QString &pad) {
+        pdfs << pad;
+        return std::make_unique<OpnameDoel>();
+    };
+    // The file dialog cancelled: nothing printed, the dialog stays.
+    toon([&] {
+        EXPECT_EQ(veld().cmbPrinter->count(), 1);
+        EXPECT_EQ(veld().cmbPrinter->currentText(), PdfBestandNaam());
+        veld().cmdOK->click();
+        EXPECT_TRUE(dialoog->isVisible());
+        EXPECT_TRUE(printout.oproepen.empty());
+        ASSERT_EQ(berichten.dialoogBeginPaden.size(), 1);
+        EXPECT_EQ(berichten.dialoogBeginPaden[0], "Title.pdf");
+    });
+    EXPECT_TRUE(pdfs.isEmpty());
+    EXPECT_TRUE(berichten.getoond.empty());
+
+    // A name without its extension gets one; the next time starts from it.
+    berichten.paden = {temp.filePath("budget")};
+    toon([&] { veld().cmdOK->click(); });
+    EXPECT_EQ(pdfs, QStringList{temp.filePath("budget.pdf")});
+    ASSERT_EQ(printout.oproepen.size(), 1u);
+    EXPECT_FALSE(printout.oproepen[0].voorbeeld);
+    EXPECT_EQ(opname()->oproepen(), QStringList({"Orientation", "Print", "NewPage", "Print", "NewPage", "Print",
+                                                 "EndDoc"}));
+    EXPECT_EQ(keuze.Huidige(), PdfBestandNaam());
+    toon([&] { veld().cmdCancel->click(); });
+
+    // The real target writes the file.
+    dialoog->maakPdfDoel = [](const QString &pad) -> std::unique_ptr<PrintDoel> { return QPrinterDoel::pdf(pad); };
+    berichten.paden = {temp.filePath("echt.pdf")};
+    toon([&] { veld().cmdOK->click(); });
+    QFile f(temp.filePath("echt.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+    EXPECT_FALSE(QFile::exists(temp.filePath("echt.pdf.part")));
+    EXPECT_EQ(berichten.dialoogBeginPaden.last(), temp.filePath("budget.pdf"));
 }

@@ -74,7 +74,7 @@ constexpr int perMaand = 3, perSubcategorie = 5;
 
 } // namespace
 
-TEST(GroupedList, MonthGroupsInTextOrderWithTheirEntriesAndTotals)
+TEST(GroupedList, MonthGroupsInDateOrderWithTheirEntriesAndTotals)
 {
     Groepproef p;
     p.voeg(dag(2024, 1, 20), 1, "b", 40 * E); // 0
@@ -82,17 +82,17 @@ TEST(GroupedList, MonthGroupsInTextOrderWithTheirEntriesAndTotals)
     p.voeg(dag(2024, 1, 5), 0, "a", 100 * E); // 2
     p.voeg(dag(2024, 3, 3), 0, "c", 10 * E);  // 3
     p.bouw(perMaand);
-    // By name, not by date.
-    EXPECT_EQ(p.namen(), (QStringList{"February 2024", "January 2024", "March 2024"}));
-    EXPECT_EQ(p.rijen(1), (QVector<qint32>{2, 0})); // ordered by date within the group
-    EXPECT_EQ(p.g.groep(1).getInkomsten(), 100 * E);
-    EXPECT_EQ(p.g.groep(1).getUitgaven(), 40 * E);
-    EXPECT_EQ(p.g.groep(0).getTotaal(false), -30 * E);
+    // By date, as in the overview (by their texts February would come first).
+    EXPECT_EQ(p.namen(), (QStringList{"January 2024", "February 2024", "March 2024"}));
+    EXPECT_EQ(p.rijen(0), (QVector<qint32>{2, 0})); // ordered by date within the group
+    EXPECT_EQ(p.g.groep(0).getInkomsten(), 100 * E);
+    EXPECT_EQ(p.g.groep(0).getUitgaven(), 40 * E);
+    EXPECT_EQ(p.g.groep(1).getTotaal(false), -30 * E);
 
     // One category: the other's entries are left out.
     p.bouw(perMaand, 1);
-    EXPECT_EQ(p.namen(), (QStringList{"February 2024", "January 2024"}));
-    EXPECT_EQ(p.rijen(1), (QVector<qint32>{0}));
+    EXPECT_EQ(p.namen(), (QStringList{"January 2024", "February 2024"}));
+    EXPECT_EQ(p.rijen(0), (QVector<qint32>{0}));
 
     // The period leaves out what lies outside it, by whole days.
     GegroepeerdVraag v;
@@ -100,8 +100,8 @@ TEST(GroupedList, MonthGroupsInTextOrderWithTheirEntriesAndTotals)
     v.categorie = 2;
     v.periode = std::pair{dag(2024, 1, 20), dag(2024, 2, 1) + 0.75};
     p.g.MaakGroepen(v);
-    EXPECT_EQ(p.namen(), (QStringList{"February 2024", "January 2024"}));
-    EXPECT_EQ(p.rijen(1), (QVector<qint32>{0}));
+    EXPECT_EQ(p.namen(), (QStringList{"January 2024", "February 2024"}));
+    EXPECT_EQ(p.rijen(0), (QVector<qint32>{0}));
 
     // An invalid period and a missing category give no groups; a missing
     // grouping gives the one catch-all group.
@@ -117,6 +117,42 @@ TEST(GroupedList, MonthGroupsInTextOrderWithTheirEntriesAndTotals)
     p.g.MaakGroepen(v);
     EXPECT_EQ(p.namen(), (QStringList{"L177"}));
     EXPECT_EQ(p.g.groep(0).getGrootte(), 4);
+}
+
+TEST(GroupedList, DateGroupsStandInDateOrderTextGroupsByName)
+{
+    // Days, weeks, months, years and weekdays by their dates (by their texts
+    // 02/10/2026 would come before 03/01/2026 and April before August and
+    // December 2025); subcategories by name.
+    Groepproef p;
+    p.voeg(dag(2026, 1, 3), 0, "b", 1 * E);
+    p.voeg(dag(2026, 4, 2), 0, "c", 1 * E);
+    p.voeg(dag(2025, 12, 31), 0, "a", 1 * E);
+    p.voeg(dag(2026, 8, 2), 0, "B", 1 * E);
+    p.voeg(dag(2026, 7, 2), 0, "b", 1 * E);
+    const struct {
+        int per;
+        QStringList namen;
+    } gevallen[] = {
+        {3, {"December 2025", "January 2026", "April 2026", "July 2026", "August 2026"}},
+        {4, {"2025", "2026"}},
+        {1, {"Wednesday", "Thursday", "Saturday", "Sunday"}},
+        {perSubcategorie, {"B", "a", "b", "c"}},
+    };
+    for (const auto &g : gevallen) {
+        p.bouw(g.per);
+        EXPECT_EQ(p.namen(), g.namen) << g.per;
+    }
+    // Days and weeks: in the order of their (first) days.
+    for (int per : {0, 2}) {
+        p.bouw(per);
+        const int aantal = per == 0 ? 5 : 4; // 31/12/2025 and 03/01/2026 share a week
+        ASSERT_EQ(p.g.aantalGroepen(), aantal);
+        for (int i = 1; i < aantal; ++i)
+            EXPECT_LT(p.g.groep(i - 1).getIndex(), p.g.groep(i).getIndex()) << per << " " << i;
+        EXPECT_TRUE(p.namen().first().startsWith(FormatDatum(dag(2025, 12, per == 0 ? 31 : 29), p.opmaak)))
+            << p.namen().first().toStdString();
+    }
 }
 
 TEST(GroupedList, GroupsBySizeKeepTheSelectionSortsOrder)
@@ -209,17 +245,38 @@ TEST(GroupedList, GridShowsTheTickedColumnsAndTotalLines)
     p.doc.rapport.gegroepeerd.chkOnderaanLijst = 1;
     p.g.VulGrid(p.grid, 0, kolommen);
     ASSERT_EQ(p.grid.Rows(), 3 + 5);
-    const auto kop = [&](int soort) { return KolomKop(p.doc, p.g.L(), 0, soort) + " "; };
+    // The labels in the first column, each amount under the amount column.
+    const auto kop = [&](int soort) { return KolomKop(p.doc, p.g.L(), 0, soort); };
+    const auto bedrag = [&](Bedrag b) { return FormatBedrag(b, false, p.opmaak); };
     EXPECT_EQ(p.grid.TextMatrix(3, 0), "");
-    EXPECT_EQ(p.grid.TextMatrix(4, 0), kop(0) + FormatBedrag(5 * E, false, p.opmaak));
-    EXPECT_EQ(p.grid.TextMatrix(5, 0), kop(1) + FormatBedrag(2 * E, false, p.opmaak));
-    EXPECT_EQ(p.grid.TextMatrix(6, 0), kop(2) + FormatBedrag(3 * E, false, p.opmaak));
+    EXPECT_EQ(p.grid.TextMatrix(4, 0), kop(0));
+    EXPECT_EQ(p.grid.TextMatrix(4, 1), bedrag(5 * E));
+    EXPECT_EQ(p.grid.TextMatrix(5, 0), kop(1));
+    EXPECT_EQ(p.grid.TextMatrix(5, 1), bedrag(2 * E));
+    EXPECT_EQ(p.grid.TextMatrix(6, 0), kop(2));
+    EXPECT_EQ(p.grid.TextMatrix(6, 1), bedrag(3 * E));
     EXPECT_EQ(p.grid.TextMatrix(7, 0), "");
     // One category: one total line between two empty rows, the absolute total.
     p.bouw(perSubcategorie, 1);
     p.g.VulGrid(p.grid, 0, kolommen);
     ASSERT_EQ(p.grid.Rows(), 2 + 3);
-    EXPECT_EQ(p.grid.TextMatrix(3, 0), kop(1) + FormatBedrag(2 * E, false, p.opmaak));
+    EXPECT_EQ(p.grid.TextMatrix(3, 0), kop(1));
+    EXPECT_EQ(p.grid.TextMatrix(3, 1), bedrag(2 * E));
+    // Without the amount column the amount goes with its label.
+    p.g.VulGrid(p.grid, 0, {kOmschrijving, kDatum});
+    EXPECT_EQ(p.grid.TextMatrix(3, 0), kop(1) + " " + bedrag(2 * E));
+    EXPECT_EQ(p.grid.TextMatrix(3, 1), "");
+    EXPECT_EQ(p.g.TotaalKolom(1), -1);
+    // Income and expenses apart: each total under its own column, the
+    // balance under the income column.
+    p.doc.kolommen.kolommenApart = true;
+    p.bouw(perSubcategorie);
+    p.g.VulGrid(p.grid, 0, {kOmschrijving, kBedrag, kBedragUit});
+    EXPECT_EQ(p.grid.TextMatrix(4, 1), bedrag(5 * E));
+    EXPECT_EQ(p.grid.TextMatrix(5, 2), bedrag(2 * E));
+    EXPECT_EQ(p.grid.TextMatrix(5, 1), "");
+    EXPECT_EQ(p.grid.TextMatrix(6, 1), bedrag(3 * E));
+    p.doc.kolommen.kolommenApart = false;
 
     // No column ticked: one column without a code, heading or text.
     p.g.VulGrid(p.grid, 0, {});

@@ -82,21 +82,28 @@ TEST(PrintDialogRules, LetterSizes)
     EXPECT_EQ(Groottes(false), (PrintGroottes{12, 10, 13}));
 }
 
-TEST(PrintDialogRules, NoPrinterIsReported)
+TEST(PrintDialogRules, APdfFileIsAlwaysThere)
 {
+    // Without any printer the PDF file is the current printer, so the
+    // dialog opens and nothing is reported.
     Taaltabel taal;
-    taal.taalTeksten[138] = "No printer";
-    taal.taalTeksten[139] = "Printer";
     GescripteBerichten berichten;
     VastePrinters p;
     PrinterKeuze keuze(p);
-    EXPECT_FALSE(PrinterAanwezig(keuze, berichten, taal));
-    ASSERT_EQ(berichten.getoond.size(), 1u);
-    EXPECT_EQ(berichten.getoond[0].prompt, "No printer");
-    EXPECT_EQ(berichten.getoond[0].stijl, vbCritical);
-    EXPECT_EQ(berichten.getoond[0].titel, "Printer");
-
-    p.namen = {"A"};
     EXPECT_TRUE(PrinterAanwezig(keuze, berichten, taal));
-    EXPECT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_TRUE(berichten.getoond.empty());
+    EXPECT_EQ(keuze.Namen(), QStringList{PdfBestandNaam()});
+    EXPECT_EQ(keuze.Huidige(), PdfBestandNaam());
+    const auto a4 = keuze.Maat(false);
+    ASSERT_TRUE(a4.has_value());
+    EXPECT_EQ(std::pair(a4->breedte, a4->hoogte), std::pair(842.0, 595.0));
+
+    // Beside printers it comes last; the default printer stays current.
+    p.namen = {"A", "B"};
+    p.standaard = "B";
+    EXPECT_EQ(keuze.Namen(), QStringList({"A", "B", PdfBestandNaam()}));
+    EXPECT_EQ(keuze.Huidige(), "B");
+    keuze.Kies(PdfBestandNaam());
+    EXPECT_EQ(keuze.Huidige(), PdfBestandNaam());
+    EXPECT_EQ(keuze.Maat(true)->breedte, 595);
 }

@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -44,7 +45,16 @@ TEST(PrintCommands, PreviewPagesLiveInThePrivateFolderUntilExit)
         EXPECT_EQ(&d, &v.afdrukken().dialoog()); // made once, kept
         QTimer::singleShot(0, &d, [&] {
             frmPrintPreview &p = d.voorbeeld();
-            QTimer::singleShot(0, &p, [&] { proef::VoorbeeldVelden(&p).cmdClose->click(); });
+            QTimer::singleShot(0, &p, [&] {
+                // A page image is written for the page clicked on.
+                p.openBestand = [](const QString &) { return true; };
+                const proef::VoorbeeldVelden pv(&p);
+                for (int n = 0; n < 3; ++n) {
+                    QTest::mouseClick(pv.pctPreview, Qt::LeftButton, {}, QPoint(n * 350 + 10, 10));
+                    pv.cmdNext->click();
+                }
+                pv.cmdClose->click();
+            });
             const proef::PrintVelden pd(&d);
             pd.cmdPreview->click();
             pd.cmdCancel->click();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include "support/schemaplaatjes.h"
 #include "support/rapportvelden.h"
@@ -76,6 +77,9 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
             pv.cmdNext->click();
             caption = p.windowTitle();
             volgende = pv.cmdNext->isEnabled();
+            // The page in view is written as its page image when clicked.
+            p.openBestand = [](const QString &) { return true; };
+            QTest::mouseClick(pv.pctPreview, Qt::LeftButton, {}, QPoint(710, 10));
             pv.cmdClose->click();
         });
         pd.cmdPreview->click();
@@ -91,8 +95,8 @@ TEST(MainListPrint, ThePrintButtonPreviewsThreePages)
         << caption.toStdString();
     EXPECT_FALSE(volgende);
     const QString map = v.staat().tempMap;
-    for (int n = 0; n < 3; ++n)
-        EXPECT_EQ(QImageReader(map + PaginaAfbeeldingNaam(n)).size(), QSize(793, 1123)) << n;
+    EXPECT_EQ(QImageReader(map + PaginaAfbeeldingNaam(2)).size(), QSize(793, 1123));
+    EXPECT_FALSE(QFile::exists(map + PaginaAfbeeldingNaam(0)));
     EXPECT_FALSE(QFile::exists(map + PaginaAfbeeldingNaam(3)));
     for (const auto &b : berichten.getoond)
         ADD_FAILURE() << b.prompt.toStdString();
