@@ -83,8 +83,10 @@ TEST(PrintTarget, TheCurrentPrinter)
 {
     VastePrinters p;
     PrinterKeuze keuze(p);
-    EXPECT_EQ(keuze.Huidige(), "");
-    EXPECT_FALSE(keuze.Maat(true));
+    // No printer: the PDF file, on A4.
+    EXPECT_EQ(keuze.Huidige(), PdfBestandNaam());
+    ASSERT_TRUE(keuze.Maat(true));
+    EXPECT_EQ(keuze.Maat(true)->breedte, 595);
 
     p.namen = {"A", "B", "C"};
     EXPECT_EQ(keuze.Huidige(), "A"); // no default: the first

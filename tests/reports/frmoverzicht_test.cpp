@@ -299,7 +299,7 @@ TEST(OverviewWindow, ThePrintButtonPreviewsTheTableAndComesBack)
                 proef::VoorbeeldVelden(&pv).cmdClose->click();
             });
             pd.cmdPreview->click();
-            pagina = QImage(t.v->staat().tempMap + PaginaAfbeeldingNaam(0));
+            pagina = pv.paginas().beeld(0);
             pd.cmdCancel->click();
         });
         k.Command1->click();

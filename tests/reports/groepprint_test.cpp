@@ -212,15 +212,35 @@ TEST(GroupedPrintout, TotalsBlockUnderEachGroup)
     EXPECT_EQ(regel(140 + 13 * 4), (QStringList{KolomKop(p.doc, L, 0, 0), FormatBedrag(10 * E, false, p.opmaak)}));
     EXPECT_EQ(regel(140 + 13 * 5), (QStringList{KolomKop(p.doc, L, 0, 1), FormatBedrag(3 * E, false, p.opmaak)}));
     EXPECT_EQ(regel(140 + 13 * 6), (QStringList{KolomKop(p.doc, L, 0, 2), FormatBedrag(7 * E, false, p.opmaak)}));
+    // Each amount ends where the amount column ends.
+    double einde = 0;
     for (const PrintOpname &o : p.op(0)) {
-        if (o.y != 140 + 13 * 4)
+        if (o.y == 140 && o.tekst == FormatBedrag(5 * E, false, p.opmaak))
+            einde = o.x + p.doel.TextWidth(o.tekst);
+    }
+    EXPECT_GT(einde, 500);
+    for (const PrintOpname &o : p.op(0)) {
+        if (o.y < 140 + 13 * 4 || o.y > 140 + 13 * 6)
             continue;
         EXPECT_TRUE(o.letter.vet);
         EXPECT_FALSE(o.transparant);
-        if (o.tekst == KolomKop(p.doc, L, 0, 0))
+        if (o.tekst.startsWith(p.doc.systeemNamen[naamInkomsten]) || o.tekst.startsWith(p.doc.systeemNamen[naamUitgaven])
+            || o.tekst.startsWith("L101"))
             EXPECT_EQ(o.x, 25);
         else
-            EXPECT_EQ(o.x + p.doel.TextWidth(o.tekst), 245);
+            EXPECT_EQ(o.x + p.doel.TextWidth(o.tekst), einde) << o.tekst.toStdString();
+    }
+    // Without the amount column among the printed ones, at 245.
+    Groepprint r;
+    r.voeg("a", 2, 0, 5 * E);
+    r.doc.rapport.gegroepeerd.chkOnderaanLijst = 1;
+    r.doc.rapport.groepPerPagina = true;
+    r.kolommen = {kDatum, kOmschrijving};
+    r.bouw(0);
+    r.print();
+    for (const PrintOpname &o : r.op(0)) {
+        if (o.y == 140 + 13 * 4 && o.x != 25)
+            EXPECT_EQ(o.x + r.doel.TextWidth(o.tekst), 245) << o.tekst.toStdString();
     }
     // The grid's own total lines are not printed as entries.
     EXPECT_TRUE(regel(140 + 13 * 3).isEmpty());
@@ -262,13 +282,26 @@ TEST(GroupedPrintout, ColumnLayoutNeverDividesByZero)
     for (const PrintOpname &o : q.op(0))
         if (o.y == 140 - 39)
             xs.push_back(o.x);
-    // (200 - 5 x 4 - 20) / 4 = 40 points each, 45 apart.
+    // (200 - 5 x 4 - 20) / 4 = 40 points each; the amount columns then take
+    // what their heading needs (9 characters of 5 points, and 1) from the
+    // description, which keeps 20: 46 points each, 51 apart.
     ASSERT_EQ(xs.size(), 4u);
-    EXPECT_EQ(xs[3], 10 + 3 * 45);
-    // The amount heading, wider than 40 points, keeps its end.
+    EXPECT_EQ(xs[3], 10 + 3 * 51);
     const QString kop = getKolomKop(q.doc, kBedrag);
     ASSERT_GT(kop.size(), 8);
-    EXPECT_EQ(q.opRegel(0, 140 - 39).front(), "..." + kop.right(5));
+    EXPECT_EQ(q.opRegel(0, 140 - 39).front(), kop);
+
+    // With no room to take, the amount heading, wider than its 20 points,
+    // keeps its end.
+    Groepprint r;
+    r.doel = OpnameDoel(120, 800);
+    r.doc.eigenschappen.valuta = "EURO";
+    r.voeg("a", 1);
+    r.bouw();
+    r.kolommen = {kBedrag, kBedrag, kBedrag, kOmschrijving};
+    r.doc.rapport.groepPerPagina = true;
+    r.print();
+    EXPECT_EQ(r.opRegel(0, 140 - 39).front(), "..." + kop.right(1));
 }
 
 TEST(GroupedPrintout, AnUnreadableBannerStopsWithAMessage)

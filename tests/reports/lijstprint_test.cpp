@@ -197,6 +197,9 @@ TEST(MainListPrintout, CellTextsAreCutToTheirColumns)
     p.print(false, 13, false);
     const QString volBedrag = p.w.grid.TextMatrix(1, bedrag);
     ASSERT_GT(volBedrag.size(), 15); // wider than the amount column's least width
+    // The amount is never cut while the text columns have room to give: its
+    // column takes what it needs from theirs.
+    EXPECT_GE(k.printKolomBreedte[bedrag], volBedrag.size() * 5);
     bool links = false, rechts = false;
     for (const PrintOpname &o : p.op(0)) {
         if (o.y != 140)
@@ -208,14 +211,35 @@ TEST(MainListPrintout, CellTextsAreCutToTheirColumns)
             EXPECT_LE(o.tekst.size() * 5, k.printKolomBreedte[omschrijving]);
             EXPECT_GT((o.tekst.size() + 1) * 5, k.printKolomBreedte[omschrijving]);
         }
-        if (o.tekst.startsWith("...") && o.x > k.printKolomX[bedrag] - 1) {
+        if (o.tekst == volBedrag) {
             rechts = true;
-            EXPECT_TRUE(volBedrag.endsWith(o.tekst.mid(3)));
             // It ends at the column's right edge.
             EXPECT_EQ(o.x + o.tekst.size() * 5, k.printKolomX[bedrag] + k.printKolomBreedte[bedrag]);
         }
     }
     EXPECT_TRUE(links);
+    EXPECT_TRUE(rechts);
+}
+
+TEST(MainListPrintout, AnAmountWiderThanThePageKeepsItsEnd)
+{
+    // No text column with room to give: the amount is cut at its start.
+    Printproef p;
+    p.w.doc.rekeningen.append(rek(dag(2024, 3, 1), 1, "sub", 1234567890123456LL, 0, "x"));
+    p.w.w->ToonLijst(true);
+    const KolomModel &k = p.w.doc.kolommen;
+    const int bedrag = gridKolom(k, kBedrag);
+    p.doel = OpnameDoel(200, 800);
+    p.print(false, 13, false);
+    const QString volBedrag = p.w.grid.TextMatrix(1, bedrag);
+    bool rechts = false;
+    for (const PrintOpname &o : p.op(0)) {
+        if (o.y == 140 && o.tekst.startsWith("...") && o.x > k.printKolomX[bedrag] - 1) {
+            rechts = true;
+            EXPECT_TRUE(volBedrag.endsWith(o.tekst.mid(3)));
+            EXPECT_EQ(o.x + o.tekst.size() * 5, k.printKolomX[bedrag] + k.printKolomBreedte[bedrag]);
+        }
+    }
     EXPECT_TRUE(rechts);
 }
 

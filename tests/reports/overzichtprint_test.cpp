@@ -95,11 +95,12 @@ TEST(OverviewPrintout, ColumnsRowsAndTotalRow)
     EXPECT_EQ(p.doel.oproepen().last(), "EndDoc");
     EXPECT_EQ(p.doel.oproepen().count("NewPage"), 0);
     // Amounts end at 483, percentages at 575; the heading of the first
-    // column is printed whole, a group name is cut to 406 points.
+    // column is printed whole, a group name is cut to what the widest amount
+    // leaves: 483 - 200 - 42.5 = 240.5, 240 points.
     EXPECT_EQ(p.rijen(0), (QStringList{
                               "25,120 B " + breedKop, "448,120 B Amount:", "550,120 B Share",
                               "25,140 Food", "458,140 12.50", "540,140  40,0 %",
-                              "25,153 " + QString(78, u'x') + "...", "283,153 1234567890123456789012345678901234567890",
+                              "25,153 " + QString(45, u'x') + "...", "283,153 1234567890123456789012345678901234567890",
                               "540,153  60,0 %",
                               "25,166 ", "483,166 ", "575,166 ",
                               "25,179 L122", "453,179 100.00", "535,179  100,0 %",

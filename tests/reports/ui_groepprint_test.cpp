@@ -87,10 +87,12 @@ TEST(GroupedPrintoutPdf, EachGroupOnItsOwnPageWithItsNameAsTitle)
     EXPECT_NEAR(titel2.yMin, 21, 4);
     EXPECT_NEAR(een(p2, "May").yMin, 140, 3);
     EXPECT_NEAR(een(p2, "June").yMin, 153, 3);
-    // Income and balance, each ending at 245.
+    // Income and balance, each ending where the amounts of the entries end.
+    const double kolomEinde = een(p2, "2500.00").xMax;
+    EXPECT_GT(kolomEinde, 500);
     const auto [van, tot] = p2.equal_range("5100.00");
     ASSERT_EQ(std::distance(van, tot), 2);
     for (auto it = van; it != tot; ++it)
-        EXPECT_NEAR(it->second.xMax, 245, 1.5);
+        EXPECT_NEAR(it->second.xMax, kolomEinde, 1.5);
     EXPECT_EQ(woorden(pad, 3).size(), 0u);
 }
