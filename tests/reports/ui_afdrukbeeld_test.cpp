@@ -141,7 +141,7 @@ struct Programma {
         bool standaardZakelijk = false;
         QString standaardValuta;
         const Wijziging w = ab::nieuweLijst(doc, zakelijk ? 1 : 0, "Household 2026", QStringLiteral("\u20ac"), {},
-                                            1234567 * E + 8900, zakelijk ? 1020304 * E : 0, standaardZakelijk,
+                                            -888888888 * E - 8800, zakelijk ? -888888888 * E - 8800 : 0, standaardZakelijk,
                                             standaardValuta, s().taal);
         KolomBewerker kb(doc, s().taal, {});
         kb.vul();
@@ -239,13 +239,13 @@ TEST(PrintoutsOnPaper, AStandardListInPortraitShowsEveryDateAndAmountWhole)
         EXPECT_TRUE(opEenRegel(r, bedrag)) << bedrag.toStdString();
     }
     EXPECT_TRUE(alleenTekstGesneden(w));
-    EXPECT_EQ(overlappend(w), QStringList{});
+    EXPECT_TRUE(overlappend(w).isEmpty()) << overlappend(w).join(", ").toStdString();
     for (int k = 0; k < aantalKolomCodes; ++k) {
         if (doc.kolommen.kolomBestaat[size_t(k)] && doc.kolommen.kolomPositie[size_t(k)] >= 0)
             EXPECT_TRUE(opEenRegel(r, getKolomKop(doc, k))) << getKolomKop(doc, k).toStdString();
     }
     // The totals block: the opening balance's label and amount on one line.
-    const QString bs = p.L(TaalTekst::Beginsaldo) + ": " + FormatBedrag(1234567 * E + 8900, false, p.s().opmaak);
+    const QString bs = p.L(TaalTekst::Beginsaldo) + ": " + FormatBedrag(-888888888 * E - 8800, false, p.s().opmaak);
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const QString &l) { return l == bs; }))
         << r.join('\n').toStdString();
 }
@@ -272,7 +272,7 @@ TEST(PrintoutsOnPaper, ABusinessListInLandscapeWithThreeExtraColumns)
         }
     }
     EXPECT_TRUE(alleenTekstGesneden(w));
-    EXPECT_EQ(overlappend(w), QStringList{});
+    EXPECT_TRUE(overlappend(w).isEmpty()) << overlappend(w).join(", ").toStdString();
     // Every heading whole, those of the text columns too.
     for (int k = 0; k < aantalKolomCodes; ++k) {
         if (doc.kolommen.kolomBestaat[size_t(k)] && doc.kolommen.kolomPositie[size_t(k)] >= 0)
@@ -305,7 +305,7 @@ TEST(PrintoutsOnPaper, TheOverviewByWeek)
     EXPECT_TRUE(p.berichten.getoond.empty());
     for (const PdfWoord &x : w)
         EXPECT_FALSE(gesneden(x.tekst)) << x.tekst.toStdString();
-    EXPECT_EQ(overlappend(w), QStringList{});
+    EXPECT_TRUE(overlappend(w).isEmpty()) << overlappend(w).join(", ").toStdString();
     // Every week's line whole, its amount on it.
     const QStringList r = regels(w);
     EXPECT_GT(tabel.Rows(), 10);
@@ -362,7 +362,7 @@ TEST(PrintoutsOnPaper, TheGroupedListByMonthWithItsTotals)
     ASSERT_FALSE(w.empty()) << "pdftotext (poppler-utils) is needed";
     EXPECT_TRUE(p.berichten.getoond.empty());
     EXPECT_TRUE(alleenTekstGesneden(w));
-    EXPECT_EQ(overlappend(w), QStringList{});
+    EXPECT_TRUE(overlappend(w).isEmpty()) << overlappend(w).join(", ").toStdString();
     // The group totals end where the amount column ends, as its amounts do.
     const auto laatsteWoord = [&](Bedrag b) { return FormatBedrag(b, false, p.s().opmaak).split(' ').last(); };
     QSet<QString> bedragen;
