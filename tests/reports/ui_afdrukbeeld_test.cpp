@@ -9,6 +9,7 @@
 #include "columns/kolommen.h"
 #include "model/nieuwelijst.h"
 #include "reports/frmprint.h"
+#include "reports/frmprintpreview.h"
 #include "reports/groepprint.h"
 #include "reports/overzicht.h"
 #include "reports/overzichtprint.h"
@@ -248,6 +249,24 @@ TEST(PrintoutsOnPaper, AStandardListInPortraitShowsEveryDateAndAmountWhole)
     const QString bs = p.L(TaalTekst::Beginsaldo) + ": " + FormatBedrag(-888888888 * E - 8800, false, p.s().opmaak);
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const QString &l) { return l == bs; }))
         << r.join('\n').toStdString();
+
+    // The preview, without a printer too, shows the same pages.
+    frmPrint &d = p.v->afdrukken().dialoog();
+    int paginas = 0;
+    QTimer::singleShot(0, &d, [&] {
+        frmPrintPreview &v = d.voorbeeld();
+        QTimer::singleShot(0, &v, [&] {
+            paginas = v.paginas().aantal();
+            const QString map = qEnvironmentVariable("AB_PDF_MAP");
+            if (!map.isEmpty())
+                v.paginas().beeld(0).save(map + "/preview-portrait-1.png");
+            VoorbeeldVelden(&v).cmdClose->click();
+        });
+        PrintVelden(&d).cmdPreview->click();
+        PrintVelden(&d).cmdCancel->click();
+    });
+    p.v->Toolbar1_ButtonClick(hv.Toolbar1Knop[8]);
+    EXPECT_EQ(paginas, std::max_element(w.begin(), w.end(), [](auto &a, auto &b) { return a.pagina < b.pagina; })->pagina);
 }
 
 TEST(PrintoutsOnPaper, ABusinessListInLandscapeWithThreeExtraColumns)
