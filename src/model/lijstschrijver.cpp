@@ -530,11 +530,11 @@ struct Reeks {
 void schrijfReeksen(BinSchrijver &s, BlokRing &ring, int draden, const std::vector<Reeks> &reeksen)
 {
     constexpr quint32 perTaak = 16; // brokken
-    struct Taak {
+    struct Opdracht {
         quint32 reeks, van, tot; // brokken van..tot-1 of a run
         qsizetype blok, plek;    // where their bytes begin
     };
-    std::vector<Taak> taken;
+    std::vector<Opdracht> taken;
     std::vector<qsizetype> blokBytes;  // [block] -> its bytes
     std::vector<qsizetype> eersteTaak; // [block] -> its first task; last: the number of tasks
     qsizetype inBlok = 0;
@@ -621,7 +621,7 @@ void schrijfReeksen(BinSchrijver &s, BlokRing &ring, int draden, const std::vect
         }
     };
     const auto vul = [&](qsizetype i) {
-        const Taak &t = taken[size_t(i)];
+        const Opdracht &t = taken[size_t(i)];
         const Reeks &r = reeksen[t.reeks];
         try {
             r.schrijf(qint32(t.van) * brok, qint32(std::min<qint64>(r.n, qint64(t.tot) * brok)), begin[size_t(t.blok)] + t.plek);

@@ -3,7 +3,12 @@
 // limit exceeded gives the error a walk in order meets first.
 #include "lijsthulp.h"
 
+#include <QThreadPool>
+
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <semaphore>
 #include <thread>
 
 namespace ab {
@@ -198,6 +203,58 @@ TEST(LijstCodeer, ALimitExceededOverThreadsIsTheErrorMetFirstInOrder)
         const QString inOrde = fout(d, 1);
         EXPECT_TRUE(inOrde.contains(QLatin1String(g.verwacht))) << g.naam << ": " << inOrde.toStdString();
         EXPECT_EQ(fout(d, 4), inOrde) << g.naam;
+    }
+}
+
+// Keeps every thread of the global pool busy until it ends.
+class BezettePool {
+public:
+    BezettePool()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        n_ = pool->maxThreadCount();
+        for (int i = 0; i < n_; ++i)
+            pool->start([this] {
+                gestart_.release();
+                los_.acquire();
+            });
+        for (int i = 0; i < n_; ++i)
+            gestart_.acquire();
+    }
+    ~BezettePool()
+    {
+        los_.release(n_);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    int n_ = 0;
+    std::counting_semaphore<> gestart_{0}, los_{0};
+};
+
+// With no thread of the pool free, the calling thread does every share of
+// the work itself: a list shared out over threads is written and read as
+// with free threads, and nothing waits for a thread that never comes.
+TEST(LijstCodeer, WithEveryPoolThreadBusyTheCallerDoesTheWork)
+{
+    const LijstDocument doc = gebouwdeLijst(3000);
+    const QByteArray enkel = geschreven(doc, 1);
+    BinLezer l(enkel);
+    const GelezenLijst inVolgorde = LeesLijst(l, LijstDocument{}, taal, false, u'.', 1);
+    BezettePool bezet;
+    EXPECT_EQ(geschreven(doc, 4), enkel);
+    for (const bool opPlek : {false, true}) {
+        BinLezer m = opPlek ? BinLezer(BinPlekBron([&enkel](char *doel, qsizetype n, qint64 plek) -> qsizetype {
+                                           const qsizetype k = std::clamp<qsizetype>(enkel.size() - plek, 0, n);
+                                           std::memcpy(doel, enkel.constData() + plek, size_t(k));
+                                           return k;
+                                       }),
+                                       enkel.size(), 8192)
+                            : BinLezer(enkel);
+        const GelezenLijst g = LeesLijst(m, LijstDocument{}, taal, false, u'.', 4);
+        ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
+        verwachtZelfdeLijst(g.doc, inVolgorde.doc);
+        EXPECT_EQ(g.percentages, inVolgorde.percentages);
     }
 }
 
