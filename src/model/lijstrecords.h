@@ -205,10 +205,11 @@ private:
 
 // What the entries are read with: a text sharer per thread (the first one
 // also for what is read in order) with the thread's own copies of the values
-// of the value lists, a collector of VAT percentages per piece of a stretch,
-// and the threads, when the list is long enough to share out.
+// of the value lists, and a collector of VAT percentages per piece of a
+// stretch. Where the list is long enough to share out, the threads of the
+// pool take the pieces (see samen), each under the number of a sharer.
 struct Delers {
-    bool gedeeld = false; // the entries are shared out over the threads (one text sharer each)
+    bool gedeeld = false; // the entries are shared out over threads (one text sharer each)
     // Where the threads' text sharers take their blocks of texts (it outlives them).
     std::unique_ptr<TekstRuimte> ruimte;
     std::vector<std::unique_ptr<TekstDeler>> deler;

@@ -74,8 +74,12 @@ Q_ALWAYS_INLINE char *zetCode(char *p, const Tekst &tekst)
     return p + 2 + n;
 }
 
-// The same for the bytes of a text, its first and its last (which may lie
-// in the next cache line).
+// Asks for the bytes of a text ahead of their use, its first and its last
+// (which may lie in the next cache line). Measured (lijstbestand_bench,
+// BM_CodeerDraden on one thread, processor time for a million realistic
+// entries, two rounds by turns): 94-114 ms with the hints, 192-200 ms without
+// them for the list built in memory, 52-54 ms against 77-80 ms for the list
+// opened from its file.
 inline void haalVoor(const Tekst &t)
 {
     const QByteArrayView a = t.ansi();

@@ -29,7 +29,12 @@ Q_ALWAYS_INLINE void verwar16(const quint8 *in, quint8 *uit, qsizetype i)
 } // namespace
 
 // Many bytes at a time: the last block of a text is done once more over
-// the bytes before it (hence in and uit apart).
+// the bytes before it (hence in and uit apart). Sixteen at a time where the
+// processor has SSE2, eight otherwise: measured (lijstbestand_bench,
+// BM_CodeerDraden on one thread, processor time for a million realistic
+// entries, two rounds by turns) 52-54 ms with sixteen against 73-100 ms with
+// eight for the list opened from its file, 94-114 ms against 117-156 ms for
+// the list built in memory.
 void verwarBytes(const quint8 *in, quint8 *uit, qsizetype n)
 {
 #if defined(__SSE2__)
