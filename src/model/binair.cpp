@@ -18,23 +18,6 @@
 
 namespace ab {
 
-namespace {
-
-constexpr int scramblerK = 73; // fixed multiplier of the scrambler
-
-quint8 keerBits(quint8 c)
-{
-    quint8 r = 0;
-    for (int i = 0; i < 8; ++i)
-        if (c & (1u << i))
-            r |= quint8(1u << (7 - i));
-    return r;
-}
-
-
-
-} // namespace
-
 BinLezer::BinLezer(QByteArray data)
     : buf(std::move(data)), venster(buf.constData()), eind(buf.size()), totaal(buf.size())
 {
@@ -265,39 +248,6 @@ void BinSchrijver::schrijfTekst(const QString &tekst)
                               .arg(maxTekstLengte));
     schrijfInteger(static_cast<qint16>(tekst.size()));
     schrijfBytes(tekstNaarAnsi(tekst));
-}
-
-QByteArray codeerBytes(const QByteArray &plat)
-{
-    QByteArray uit(plat.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < plat.size(); ++i) {
-        const quint32 p = quint32(i + 1);
-        const quint8 r = keerBits(static_cast<quint8>(plat[i]));
-        uit[i] = static_cast<char>((p * scramblerK + r) & 0xFF);
-    }
-    return uit;
-}
-
-QByteArray decodeerBytes(const QByteArray &gecodeerd)
-{
-    QByteArray uit(gecodeerd.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < gecodeerd.size(); ++i) {
-        const quint32 p = quint32(i + 1);
-        const quint8 s = static_cast<quint8>(gecodeerd[i]);
-        const quint8 r = static_cast<quint8>((s - p * scramblerK) & 0xFF);
-        uit[i] = static_cast<char>(keerBits(r));
-    }
-    return uit;
-}
-
-QString codeerTekst(const QString &tekst)
-{
-    return ansiNaarTekst(codeerBytes(tekstNaarAnsi(tekst)));
-}
-
-QString decodeerTekst(const QString &tekst)
-{
-    return ansiNaarTekst(decodeerBytes(tekstNaarAnsi(tekst)));
 }
 
 QString BestaandeBestandsnaam(const QString &pad)

@@ -4,6 +4,7 @@
 // past the end raises BestandFout with a clear description.
 #include "model/bedrag.h"
 #include "model/datum.h"
+#include "model/verwarring.h"
 
 #include <QByteArray>
 #include <QString>
@@ -228,13 +229,6 @@ private:
     char *snel = nullptr; // with an afvoer: buf's bytes and their number
     qsizetype snelEinde = 0;
 };
-
-// Text scrambler of list-file texts. It works on the Windows-1252 bytes of the
-// text, so a character the code page cannot hold comes back as "?".
-QByteArray codeerBytes(const QByteArray &plat);
-QByteArray decodeerBytes(const QByteArray &gecodeerd);
-QString codeerTekst(const QString &tekst);
-QString decodeerTekst(const QString &tekst);
 
 // The file name (without folder) of the ordinary, non-hidden file that pad
 // names exactly; the empty text when there is none or on any error.

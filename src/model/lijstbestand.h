@@ -23,6 +23,19 @@ inline constexpr int lijstVersieMax = 5;
 inline constexpr int maxWaarden = 32767; // values in one value list
 inline constexpr int lijstValutaMax = 255;
 
+// How the entries of a list are shared out over threads when it is written or
+// read. draden: the threads (0: as many as suit the list; the bytes and the
+// list are the same for any number). The sizes of the pieces are the usual
+// ones at 0; a test sets them small, so that a short list is cut as often as
+// a long one.
+struct LijstVerdeling {
+    int draden = 0;
+    qint32 loopStuk = 0;       // writing: entries a thread takes at a time in the first walk (8,192)
+    qsizetype blokGrootte = 0; // writing: bytes of a block of the entries' part (512 KB)
+    qint64 zelfVanaf = 0;      // reading: entries from which the reader shares them out itself (100,000)
+    qint64 minPerStuk = 0;     // reading: records a piece takes at least when it does (256)
+};
+
 // The list as the bytes of a list file. opslagDatum is the save date stored,
 // vulling the meaningless filler (0..9999). The password must be empty or a
 // verifier (see BeschermWachtwoord). A limit of the format that the list
@@ -41,6 +54,9 @@ QByteArray LijstNaarBytes(const LijstDocument &doc, const Taaltabel &taal, Datum
 void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
                   WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast = false,
                   int draden = 0);
+void SchrijfLijst(const LijstDocument &doc, const Taaltabel &taal, Datum opslagDatum, qint32 vulling,
+                  WaardeLijsten *lijsten, const BinSchrijver::Afvoer &afvoer, bool houdtVast,
+                  const LijstVerdeling &verdeling);
 
 // What reading the bytes of a list file gave.
 struct GelezenLijst {
@@ -67,6 +83,8 @@ GelezenLijst LeesLijstBytes(QByteArray bytes, const LijstDocument &huidig, const
 // draden > 0 asks for that many whatever the list's length.
 GelezenLijst LeesLijst(BinLezer &l, const LijstDocument &huidig, const Taaltabel &taal, bool vraagWachtwoord,
                        QChar decimaalTeken, int draden = 0);
+GelezenLijst LeesLijst(BinLezer &l, const LijstDocument &huidig, const Taaltabel &taal, bool vraagWachtwoord,
+                       QChar decimaalTeken, const LijstVerdeling &verdeling);
 // Whether the bytes at the reader's position begin as a list file of this
 // program does (any version); the position stays.
 bool IsLijstBestand(BinLezer &l);

@@ -1,13 +1,13 @@
 #include "model/oudeindeling.h"
 
-#include "model/btw.h"
 #include "model/standaardkolommen.h"
 #include "model/ansi.h"
 #include "model/binair.h"
+#include "model/lijstformaat.h"
+#include "model/lijstvelden.h"
 #include "model/nieuwelijst.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <QtEndian>
 #include <cstring>
 #include <limits>
@@ -18,22 +18,12 @@ namespace {
 
 constexpr char oudMarker[] = " Kobaluxar ";
 constexpr qsizetype oudMarkerLengte = sizeof oudMarker - 1;
-constexpr char huidigMarker[13] = {0, 0, 'K', 'o', 'b', 'a', 'l', 'u', 'x', 'B', 'o', 'e', 'k'};
 
 // The password scramble's constants: a fixed offset and a step per position.
 constexpr int wachtwoordK = 0x5A;
 constexpr int wachtwoordM = 7;
 
 constexpr int sorteerItemMax = 16;
-
-quint8 keerBits(quint8 c)
-{
-    quint8 r = 0;
-    for (int i = 0; i < 8; ++i)
-        if (c & (1u << i))
-            r |= quint8(1u << (7 - i));
-    return r;
-}
 
 // Bytes a password of n characters takes with its fillers: one after every
 // position p with p mod 3 = 1.
@@ -57,15 +47,13 @@ bool markerNaWachtwoord(const QByteArray &b, qint64 pos)
     return pos + oudMarkerLengte <= b.size() && std::memcmp(b.constData() + pos, oudMarker, oudMarkerLengte) == 0;
 }
 
-[[noreturn]] void fout(const QString &tekst) { throw BestandFout(tekst); }
-
 // A count of things that each take at least perStuk bytes of what is left.
 qint64 leesAantal(BinLezer &l, qint64 waarde, qint64 perStuk, const char *wat)
 {
     if (waarde < 0)
-        fout(QStringLiteral("The file is damaged: %1 (%2) is below 0.").arg(QLatin1String(wat)).arg(waarde));
+        lijstFout(QStringLiteral("The file is damaged: %1 (%2) is below 0.").arg(QLatin1String(wat)).arg(waarde));
     if (waarde * perStuk > l.over())
-        fout(QStringLiteral("The file is damaged: %1 (%2) needs more bytes than the %3 left.")
+        lijstFout(QStringLiteral("The file is damaged: %1 (%2) needs more bytes than the %3 left.")
                  .arg(QLatin1String(wat))
                  .arg(waarde)
                  .arg(l.over()));
@@ -84,36 +72,12 @@ QString leesComplement(BinLezer &l)
     return ansiNaarTekst(b);
 }
 
-Datum leesGeldigeDatum(BinLezer &l, const char *wat)
-{
-    const Datum d = l.leesDatum();
-    if (!datumGeldig(d))
-        fout(QStringLiteral("The file is damaged: %1 is not a valid date.").arg(QLatin1String(wat)));
-    return d;
-}
-
-qint16 leesKeuze(BinLezer &l)
-{
-    const qint16 k = l.leesInteger();
-    if (k < -1)
-        fout(QStringLiteral("The file is damaged: a report choice (%1) is below -1.").arg(k));
-    return k;
-}
-
-quint8 leesBinnen(BinLezer &l, quint8 max, const char *wat)
-{
-    const quint8 c = l.leesByte();
-    if (c > max)
-        fout(QStringLiteral("The file is damaged: %1 (%2) lies outside 0 to %3.").arg(QLatin1String(wat)).arg(c).arg(max));
-    return c;
-}
-
 } // namespace
 
 bool IsHuidigeIndeling(const QByteArray &bytes)
 {
-    return bytes.size() >= qsizetype(sizeof huidigMarker)
-        && std::memcmp(bytes.constData(), huidigMarker, sizeof huidigMarker) == 0;
+    return bytes.size() >= qsizetype(sizeof lijstformaat::marker)
+        && std::memcmp(bytes.constData(), lijstformaat::marker, sizeof lijstformaat::marker) == 0;
 }
 
 OudeIndeling TestOudeIndeling(const QByteArray &bytes)
@@ -131,12 +95,12 @@ OudeIndeling TestOudeIndeling(const QByteArray &bytes)
 quint8 oudWachtwoordTeken(quint8 s, int n, int p)
 {
     const qint64 w = ((qint64(s) + wachtwoordK - n - qint64(wachtwoordM) * p) % 256 + 256) % 256;
-    return keerBits(quint8(w));
+    return verwarring::keerBitsOm(quint8(w));
 }
 
 quint8 oudWachtwoordByte(quint8 teken, int n, int p)
 {
-    const qint64 w = ((qint64(keerBits(teken)) - wachtwoordK + n + qint64(wachtwoordM) * p) % 256 + 256) % 256;
+    const qint64 w = ((qint64(verwarring::keerBitsOm(teken)) - wachtwoordK + n + qint64(wachtwoordM) * p) % 256 + 256) % 256;
     return quint8(w);
 }
 
@@ -168,7 +132,7 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     if (l.leesByte() != 0) {
         const int n = l.leesInteger();
         if (n < 0)
-            fout(QStringLiteral("The file is damaged: its password length (%1) is below 0.").arg(n));
+            lijstFout(QStringLiteral("The file is damaged: its password length (%1) is below 0.").arg(n));
         leesAantal(l, n, 1, "the password length");
         wachtwoord.reserve(n);
         for (int p = 1; p <= n; ++p) {
@@ -216,33 +180,28 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     const qint64 perRekening = 8 + 1 + 8 + (e.zakelijk ? 8 : 0) + 2 + 2;
     const qint64 n = leesAantal(l, l.leesLong(), perRekening, "the number of entries");
     d.rekeningen.reserve(n);
-    QSet<qint64> gezien; // percentages in tenths, with the sign of one that rounds to 0
+    PercentageVerzamelaar percentages(decimaalTeken);
     for (qint64 i = 0; i < n; ++i) {
         Rekening &r = d.rekeningen.emplace_back();
         r.rekDatum = leesGeldigeDatum(l, "an entry's date");
         const quint8 categorie = l.leesByte();
         if (categorie % 10 > 1)
-            fout(QStringLiteral("The file is damaged: an entry's category (%1) is neither income nor expenses.")
+            lijstFout(QStringLiteral("The file is damaged: an entry's category (%1) is neither income nor expenses.")
                      .arg(categorie));
         r.rekCategorie = categorie % 10;
         r.rekBedrag = l.leesCurrency();
         r.rekBedragExcl = e.zakelijk ? l.leesCurrency() : 0;
         const qint16 index = l.leesInteger();
         if (index < 0 || index >= subs.size())
-            fout(QStringLiteral("The file is damaged: an entry's subcategory index %1 lies outside its %2 values.")
+            lijstFout(QStringLiteral("The file is damaged: an entry's subcategory index %1 lies outside its %2 values.")
                      .arg(index)
                      .arg(subs.size()));
         r.rekSubcategorie = subTeksten[index];
         r.rekOmschrijving = leesComplement(l);
-        if (e.zakelijk) {
-            const auto p = BtwPercentage(r.rekBedrag, r.rekBedragExcl);
-            const auto tienden = BtwPercentageTienden(r.rekBedrag, r.rekBedragExcl);
-            if (p && tienden && !gezien.contains(*tienden * 2 + (*p < 0 ? 1 : 0))) {
-                gezien.insert(*tienden * 2 + (*p < 0 ? 1 : 0));
-                g.percentages.append(BtwPercentageTekst(r.rekBedrag, r.rekBedragExcl, decimaalTeken));
-            }
-        }
+        if (e.zakelijk)
+            percentages.voegToe(r);
     }
+    g.percentages = percentages.teksten;
 
     // Overview choices; its two check boxes keep their state.
     d.rapport = huidig.rapport;
@@ -257,8 +216,8 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     f.filterVan = leesGeldigeDatum(l, "the filter's first date");
     f.filterTot = leesGeldigeDatum(l, "the filter's last date");
     f.filterSubcategorie = leesComplement(l);
-    f.filterCategorie = leesBinnen(l, 2, "the category filter");
-    d.sorteer.sorteerItem = leesBinnen(l, sorteerItemMax, "the sort item");
+    f.filterCategorie = leesCategorie(l, 2, "the category filter");
+    d.sorteer.sorteerItem = leesCategorie(l, sorteerItemMax, "the sort item");
     d.sorteer.oplopend = true;
     g.opslagDatum = leesGeldigeDatum(l, "the save date");
 

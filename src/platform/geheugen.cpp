@@ -56,11 +56,8 @@ void GeefPaginasTerug(void *begin, qsizetype bytes)
 
 void HaalPaginasBinnen(void *begin, qsizetype bytes)
 {
-#if defined(Q_OS_LINUX)
-#if !defined(MADV_POPULATE_WRITE)
-    constexpr int MADV_POPULATE_WRITE = 23;
-#endif
-    AdviesVoorHelePaginas(begin, bytes, 4096, MADV_POPULATE_WRITE); // an older system refuses: no change
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_WRITE)
+    AdviesVoorHelePaginas(begin, bytes, 4096, MADV_POPULATE_WRITE); // an older kernel refuses: no change
 #else
     Q_UNUSED(begin);
     Q_UNUSED(bytes);

@@ -4,6 +4,7 @@
 #include "model/oudeindeling.h"
 #include "model/wachtwoord.h"
 #include "platform/geheugen.h"
+#include "platform/samenwerk.h"
 #include "platform/schijf.h"
 
 #include <QDir>
@@ -12,12 +13,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <algorithm>
-#include <condition_variable>
-#include <exception>
 #include <limits>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace ab {
 
@@ -59,74 +56,26 @@ private:
 };
 
 // The afvoer of a save (SchrijfLijst with houdtVast): writes each block to
-// the target on a thread of its own, so that the list is encoded while the
+// the target as a job of the pool, so that the list is encoded while the
 // block before goes to the disk. A block is handed over once the one before
 // it is written; a failure of the target comes back at the next block or at
 // the end, and no block goes to the target after it.
 class AchtergrondSchrijver {
 public:
-    explicit AchtergrondSchrijver(LijstDoel &doel) : doel(doel), draad([this] { werk(); }) {}
-    AchtergrondSchrijver(const AchtergrondSchrijver &) = delete;
-    AchtergrondSchrijver &operator=(const AchtergrondSchrijver &) = delete;
-
-    ~AchtergrondSchrijver()
-    {
-        {
-            const std::lock_guard slot(m);
-            stoppen = true;
-        }
-        werkSein.notify_one();
-        draad.join(); // after the block in hand, if any
-    }
+    explicit AchtergrondSchrijver(LijstDoel &doel) : doel(doel) {}
 
     // A block (nullptr at the end: waits until all are written).
     void operator()(const char *b, qsizetype n)
     {
-        std::unique_lock slot(m);
-        klaarSein.wait(slot, [this] { return !bezig; });
-        if (fout)
-            std::rethrow_exception(fout);
+        vorige.wacht();
         if (!b)
             return;
-        blok = b;
-        lengte = n;
-        bezig = true;
-        slot.unlock();
-        werkSein.notify_one();
+        vorige = Taak([this, b, n] { doel.schrijf(b, n); });
     }
 
 private:
-    void werk()
-    {
-        std::unique_lock slot(m);
-        for (;;) {
-            werkSein.wait(slot, [this] { return bezig || stoppen; });
-            if (!bezig)
-                return;
-            slot.unlock();
-            std::exception_ptr f;
-            try {
-                doel.schrijf(blok, lengte);
-            } catch (...) {
-                f = std::current_exception();
-            }
-            slot.lock();
-            if (f && !fout)
-                fout = f;
-            bezig = false;
-            klaarSein.notify_one();
-        }
-    }
-
     LijstDoel &doel;
-    std::mutex m;
-    std::condition_variable werkSein, klaarSein;
-    const char *blok = nullptr;
-    qsizetype lengte = 0;
-    bool bezig = false;   // a block is being written
-    bool stoppen = false;
-    std::exception_ptr fout;
-    std::thread draad; // last: starts once the rest is in place
+    Taak vorige; // the block being written; its end waits for it
 };
 
 QString teGroot(const QString &bestand)

@@ -2,9 +2,13 @@
 #include "model/binair.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace ab;
 
@@ -140,6 +144,32 @@ TEST(Scrambler, RoundTripOverAllCodesAndLengthKept)
     EXPECT_NE(aa[0], aa[1]);
     // A character outside the code page comes back as "?".
     EXPECT_EQ(decodeerTekst(codeerTekst(QStringLiteral("x\u4E2Dy"))), QStringLiteral("x?y"));
+}
+
+// The scrambler's own bytes: step 73 a position, the bits reversed.
+TEST(Scrambler, BytesAsDefined)
+{
+    EXPECT_EQ(codeerBytes(QByteArray("\x00\x01\x80", 3)), QByteArray("\x49\x12\xdc", 3));
+    EXPECT_EQ(quint8(codeerBytes(QByteArray(256, '\0'))[255]), 0); // 73 * 256 mod 256
+}
+
+// The scrambler many bytes at a time gives the bytes of the byte-by-byte one,
+// for texts of every length up to past a whole cycle of steps.
+TEST(Scrambler, ManyBytesAtATimeAsOneByOne)
+{
+    QRandomGenerator toeval(20240501u);
+    for (qsizetype n = 0; n <= 300; ++n) {
+        std::vector<quint8> in(size_t(n) + 1), snel(size_t(n) + 1), traag(size_t(n) + 1), terug(size_t(n) + 1);
+        for (quint8 &b : in)
+            b = quint8(toeval.bounded(256));
+        verwarring::verwarBytes(in.data(), snel.data(), n);
+        verwarring::verwarBytesPortabel(in.data(), traag.data(), n);
+        ASSERT_TRUE(std::equal(snel.begin(), snel.begin() + n, traag.begin())) << n;
+        verwarring::ontwarBytes(snel.data(), terug.data(), n);
+        ASSERT_TRUE(std::equal(terug.begin(), terug.begin() + n, in.begin())) << n;
+        verwarring::ontwarBytesPortabel(snel.data(), terug.data(), n);
+        ASSERT_TRUE(std::equal(terug.begin(), terug.begin() + n, in.begin())) << n;
+    }
 }
 
 TEST(BestaandeBestandsnaam, OnlyOrdinaryVisibleFilesCount)

@@ -3,7 +3,12 @@
 // limit exceeded gives the error a walk in order meets first.
 #include "lijsthulp.h"
 
+#include <QThreadPool>
+
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <semaphore>
 #include <thread>
 
 namespace ab {
@@ -15,7 +20,8 @@ using namespace lijsthulp;
 // own) with extra columns of each kind: subcategories first used all over
 // the list (so every stretch meets values that earlier ones met and new
 // ones), texts of every length up to 70, some the code page cannot hold,
-// and extra arrays shorter than the entries.
+// and extra arrays shorter than the entries. n / 4000 + 300 subcategories,
+// 70 values in the first extra list.
 LijstDocument gebouwdeLijst(qint32 n)
 {
     LijstDocument doc = volleLijst();
@@ -27,7 +33,7 @@ LijstDocument gebouwdeLijst(qint32 n)
     }
     doc.rekeningen.clear();
     for (qint32 i = 0; i < n; ++i) {
-        const QString sub = i % 11 == 0 ? QStringLiteral("late %1").arg(i / 4000) : QStringLiteral("sub %1").arg((i * 7919) % 3000);
+        const QString sub = i % 11 == 0 ? QStringLiteral("late %1").arg(i / 4000) : QStringLiteral("sub %1").arg((i * 7919) % 300);
         QString omschrijving = QStringLiteral("%1 x").arg(i).repeated(1 + i % 9).left(i % 71);
         if (i % 997 == 5)
             omschrijving += QStringLiteral("\u4E2D");
@@ -35,16 +41,27 @@ LijstDocument gebouwdeLijst(qint32 n)
     }
     for (qint32 i = 0; i < n; ++i) {
         doc.extraBedragPlek(0, i) = i;
-        doc.extraLijstPlek(0, i) = QStringLiteral("v%1").arg((i * 31) % 700);
+        doc.extraLijstPlek(0, i) = QStringLiteral("v%1").arg((i * 31) % 70);
         doc.extraLijstPlek(1, i) = i % 2 ? "Car" : "car";
         doc.extraTekstPlek(0, i) = QStringLiteral("t%1").arg(i).repeated(i % 13);
         doc.extraTekstPlek(1, i) = i % 5 ? QString() : QStringLiteral("note \u00e9 %1").arg(i);
         doc.extraTekstPlek(2, i) = QStringLiteral("%1").arg(i % 17);
     }
-    doc.rekExtraBedrag[0].resize(n - 5000);
+    doc.rekExtraBedrag[0].resize(n - n / 14);
     doc.rekExtraLijst[2].resize(n / 3);
-    doc.rekExtraTekst[2].resize(n - 1000);
+    doc.rekExtraTekst[2].resize(n - n / 70);
     return doc;
+}
+
+// The entries shared out over draden threads in small pieces: a short list is
+// cut into as many stretches and blocks as a long one.
+LijstVerdeling fijn(int draden)
+{
+    LijstVerdeling v;
+    v.draden = draden;
+    v.loopStuk = 256;
+    v.blokGrootte = 8192;
+    return v;
 }
 
 // The bytes of SchrijfLijst on draden threads, gathered from its blocks.
@@ -52,7 +69,7 @@ QByteArray geschreven(const LijstDocument &doc, int draden, WaardeLijsten *lijst
 {
     QByteArray uit;
     SchrijfLijst(doc, taal, opslagDatum, 12, lijsten, [&uit](const char *b, qsizetype n) { uit.append(b, n); }, true,
-                 draden);
+                 fijn(draden));
     return uit;
 }
 
@@ -68,13 +85,13 @@ QString fout(const LijstDocument &doc, int draden)
 
 TEST(LijstCodeer, OverThreadsAndFromItsFileAListEncodesToTheSameBytes)
 {
-    // Megabytes of entries, so that they span several blocks of the writer.
-    const LijstDocument doc = gebouwdeLijst(70000);
+    // Entries that span many blocks of the writer.
+    const LijstDocument doc = gebouwdeLijst(6000);
     WaardeLijsten lijsten;
     const QByteArray enkel = geschreven(doc, 1, &lijsten);
     EXPECT_EQ(enkel, LijstNaarBytes(doc, taal, opslagDatum, 12));
-    EXPECT_EQ(lijsten.subcategorieen.size(), 3000 + 18);
-    EXPECT_EQ(lijsten.extraLijst[0].size(), 700);
+    EXPECT_EQ(lijsten.subcategorieen.size(), 300 + 2);
+    EXPECT_EQ(lijsten.extraLijst[0].size(), 70);
     for (int draden : {2, 3, 7}) {
         WaardeLijsten l;
         EXPECT_EQ(geschreven(doc, draden, &l), enkel) << draden;
@@ -90,7 +107,7 @@ TEST(LijstCodeer, OverThreadsAndFromItsFileAListEncodesToTheSameBytes)
 
 TEST(LijstCodeer, BlocksGoOutOneAtATimeInOrderAndStayUntilTheNextCallReturns)
 {
-    const LijstDocument doc = gebouwdeLijst(70000);
+    const LijstDocument doc = gebouwdeLijst(6000);
     const QByteArray enkel = geschreven(doc, 1);
     for (int draden : {1, 4}) {
         // Each call checks that no other call is under way and that the block
@@ -114,7 +131,7 @@ TEST(LijstCodeer, BlocksGoOutOneAtATimeInOrderAndStayUntilTheNextCallReturns)
             }
             std::this_thread::yield(); // room for a thread that would come in between
             bezig.fetch_sub(1);
-        }, true, draden);
+        }, true, fijn(draden));
         EXPECT_EQ(uit, enkel) << draden;
         EXPECT_EQ(tegelijk, 0) << draden;
         EXPECT_EQ(veranderd, 0) << draden;
@@ -125,7 +142,7 @@ TEST(LijstCodeer, BlocksGoOutOneAtATimeInOrderAndStayUntilTheNextCallReturns)
 
 TEST(LijstCodeer, WhatTheAfvoerThrowsStopsTheWritingOnAnyThread)
 {
-    const LijstDocument doc = gebouwdeLijst(70000);
+    const LijstDocument doc = gebouwdeLijst(6000);
     for (int draden : {1, 4})
         for (int faalBij : {0, 1, 3, 7}) {
             int aanroepen = 0, daarna = 0, laatste = 0;
@@ -143,7 +160,7 @@ TEST(LijstCodeer, WhatTheAfvoerThrowsStopsTheWritingOnAnyThread)
                         gefaald = true;
                         throw BestandFout(QStringLiteral("the disk is full"));
                     }
-                }, true, draden);
+                }, true, fijn(draden));
             } catch (const BestandFout &f) {
                 fout = f.omschrijving();
             }
@@ -178,12 +195,66 @@ TEST(LijstCodeer, ALimitExceededOverThreadsIsTheErrorMetFirstInOrder)
                  d.rekeningen[d.aantalRekeningen() - 1 - i].rekSubcategorie = QStringLiteral("s%1").arg(i);
          }, "subcategory list"},
     };
+    // More entries than a value list can hold values.
+    const LijstDocument lang = gebouwdeLijst(40000);
     for (const Geval &g : gevallen) {
-        LijstDocument d = gebouwdeLijst(40000);
+        LijstDocument d = lang;
         g.maak(d);
         const QString inOrde = fout(d, 1);
         EXPECT_TRUE(inOrde.contains(QLatin1String(g.verwacht))) << g.naam << ": " << inOrde.toStdString();
         EXPECT_EQ(fout(d, 4), inOrde) << g.naam;
+    }
+}
+
+// Keeps every thread of the global pool busy until it ends.
+class BezettePool {
+public:
+    BezettePool()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        n_ = pool->maxThreadCount();
+        for (int i = 0; i < n_; ++i)
+            pool->start([this] {
+                gestart_.release();
+                los_.acquire();
+            });
+        for (int i = 0; i < n_; ++i)
+            gestart_.acquire();
+    }
+    ~BezettePool()
+    {
+        los_.release(n_);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    int n_ = 0;
+    std::counting_semaphore<> gestart_{0}, los_{0};
+};
+
+// With no thread of the pool free, the calling thread does every share of
+// the work itself: a list shared out over threads is written and read as
+// with free threads, and nothing waits for a thread that never comes.
+TEST(LijstCodeer, WithEveryPoolThreadBusyTheCallerDoesTheWork)
+{
+    const LijstDocument doc = gebouwdeLijst(3000);
+    const QByteArray enkel = geschreven(doc, 1);
+    BinLezer l(enkel);
+    const GelezenLijst inVolgorde = LeesLijst(l, LijstDocument{}, taal, false, u'.', 1);
+    BezettePool bezet;
+    EXPECT_EQ(geschreven(doc, 4), enkel);
+    for (const bool opPlek : {false, true}) {
+        BinLezer m = opPlek ? BinLezer(BinPlekBron([&enkel](char *doel, qsizetype n, qint64 plek) -> qsizetype {
+                                           const qsizetype k = std::clamp<qsizetype>(enkel.size() - plek, 0, n);
+                                           std::memcpy(doel, enkel.constData() + plek, size_t(k));
+                                           return k;
+                                       }),
+                                       enkel.size(), 8192)
+                            : BinLezer(enkel);
+        const GelezenLijst g = LeesLijst(m, LijstDocument{}, taal, false, u'.', 4);
+        ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
+        verwachtZelfdeLijst(g.doc, inVolgorde.doc);
+        EXPECT_EQ(g.percentages, inVolgorde.percentages);
     }
 }
 

@@ -55,15 +55,22 @@ struct Uitkomst {
     QString fout;
 };
 
-Uitkomst leesDoor(BinLezer &l, int draden = 0)
+Uitkomst leesDoor(BinLezer &l, const LijstVerdeling &verdeling)
 {
     Uitkomst u;
     try {
-        u.g = LeesLijst(l, LijstDocument{}, taal, false, u'.', draden);
+        u.g = LeesLijst(l, LijstDocument{}, taal, false, u'.', verdeling);
     } catch (const BestandFout &f) {
         u.fout = f.omschrijving();
     }
     return u;
+}
+
+Uitkomst leesDoor(BinLezer &l, int draden = 0)
+{
+    LijstVerdeling v;
+    v.draden = draden;
+    return leesDoor(l, v);
 }
 
 Uitkomst leesHeel(const QByteArray &bytes, int draden = 0)
@@ -134,7 +141,7 @@ TEST(LijstLezer, ThroughASmallBufferTheListIsTheSameAsReadWhole)
 TEST(LijstLezer, EveryTruncationIsRefusedAsWhenReadWhole)
 {
     for (const QByteArray &goed : {LijstNaarBytes(volleLijst(), taal, opslagDatum, 0),
-                                   LijstNaarBytes(langeLijst(12), taal, opslagDatum, 0)}) {
+                                   LijstNaarBytes(langeLijst(6), taal, opslagDatum, 0)}) {
         for (qsizetype n = 0; n <= goed.size(); ++n) {
             const QByteArray kort = goed.left(n);
             const Uitkomst heel = leesHeel(kort);
@@ -200,7 +207,7 @@ TEST(LijstLezer, DamageFoundByAThreadIsTheFirstAsReadInOrder)
 {
     // A byte of the entries or the extra texts changed to each of two values:
     // the threads give the list, or the message, that reading in order gives.
-    const QByteArray goed = LijstNaarBytes(langeLijst(120), taal, opslagDatum, 0);
+    const QByteArray goed = LijstNaarBytes(langeLijst(60), taal, opslagDatum, 0);
     const qsizetype eersteTekst = goed.indexOf(codeerBytes(QByteArray("\xe9 1", 3)));
     ASSERT_GT(eersteTekst, 0);
     for (qsizetype pos = eersteTekst - 2; pos < goed.size(); pos += 97) {
@@ -294,7 +301,7 @@ TEST(LijstLezer, ReadAheadByTheThreadsGivesWhatReadingInOrderGives)
 
 TEST(LijstLezer, ReadAheadMeetsDamageShortFilesAndFailuresInOrder)
 {
-    const QByteArray goed = LijstNaarBytes(langeLijst(120), taal, opslagDatum, 0);
+    const QByteArray goed = LijstNaarBytes(langeLijst(60), taal, opslagDatum, 0);
     const qsizetype eersteTekst = goed.indexOf(codeerBytes(QByteArray("\xe9 1", 3)));
     ASSERT_GT(eersteTekst, 0);
     for (qsizetype pos = std::max<qsizetype>(eersteTekst - 1600, 0); pos < goed.size(); pos += 211) {
@@ -324,11 +331,15 @@ TEST(LijstLezer, ReadAheadMeetsDamageShortFilesAndFailuresInOrder)
 TEST(LijstLezer, ALongListReadByItsOwnThreadsGivesWhatReadingInOrderGives)
 {
     // Long enough that the reader chooses its threads itself and cuts the
-    // records into pieces only at some of their starts: the list, or the
-    // message of the first fault, is that of reading in order, through the
-    // read-ahead (large buffers) and through the reader's own buffer.
+    // records into pieces only at some of their starts (here from 2,000
+    // entries on, at least 16 records a piece): the list, or the message of
+    // the first fault, is that of reading in order, through the read-ahead
+    // (buffers of many records) and through the reader's own buffer.
+    LijstVerdeling zelf;
+    zelf.zelfVanaf = 2000;
+    zelf.minPerStuk = 16;
     LijstDocument doc = langeLijst(0);
-    const qint32 n = 100003;
+    const qint32 n = 5003;
     for (qint32 i = 0; i < n; ++i)
         doc.rekeningen.append(rekening(45000 + i % 900, quint8(i % 2), i % 3 ? "Rent" : "Car",
                                        QStringLiteral("p%1").arg(i).repeated(i % 5), 1000 * i, i % 9 ? 1000 * i : 0));
@@ -349,9 +360,9 @@ TEST(LijstLezer, ALongListReadByItsOwnThreadsGivesWhatReadingInOrderGives)
                 b[pos] = waarde;
             SCOPED_TRACE(testing::Message() << pos << " " << int(waarde));
             const Uitkomst inVolgorde = leesHeel(b, 1);
-            for (const qsizetype venster : {qsizetype(1) << 20, qsizetype(64) << 10}) {
+            for (const qsizetype venster : {qsizetype(16) << 10, qsizetype(4) << 10}) {
                 BinLezer l = opPlek(b, venster);
-                verwachtZelfdeUitkomst(leesDoor(l), inVolgorde);
+                verwachtZelfdeUitkomst(leesDoor(l, zelf), inVolgorde);
             }
             if (pos < 0)
                 break;

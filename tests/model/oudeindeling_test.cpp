@@ -257,6 +257,22 @@ TEST(OudeIndeling, DamagedBodiesAreReadFailuresAndTrailingBytesChangeNothing)
     EXPECT_THROW(lees(teGroot), BestandFout);
 }
 
+// A VAT percentage too large for the list of percentages (its tenths near the
+// top of 64 bits) opens as in the current layout: the entry is read, the
+// percentage gets no text.
+TEST(OudeIndeling, AHugeVatPercentageOpensWithoutAText)
+{
+    OudBestand f;
+    f.versieSoort = 129;
+    f.rijen.push_back({36002, 1, Bedrag(6) * 1000 * 1000 * 1000 * 1000 * 1000, 1, 0, "huge"});
+    f.rijen.push_back({36003, 1, -Bedrag(8) * 1000 * 1000 * 1000 * 1000 * 1000, 1, 0, "huge below 0"});
+    const GelezenLijst g = lees(f.bytes());
+    ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
+    ASSERT_EQ(g.doc.aantalRekeningen(), 4);
+    EXPECT_EQ(g.doc.rekeningen[2].rekBedrag, Bedrag(6) * 1000 * 1000 * 1000 * 1000 * 1000);
+    EXPECT_EQ(g.percentages, (QStringList{"21.0%", "0.0%"}));
+}
+
 // ------------------------------------------------------------ opening a file
 
 TEST(OudeIndeling, OpenedFromTheMenuAfterItsPassword)
