@@ -72,6 +72,7 @@ public:
     // --- list display ---
     void ToonLijst(bool verseLijst) { weergave_->ToonLijst(verseLijst); }
     qint32 getHuidigeRekening() { return weergave_->getHuidigeRekening(); }
+    qint32 zoekRekeningEnToonVelden() { return weergave_->zoekRekeningEnToonVelden(); }
     void ScrollNaarRij(int rij) { weergave_->ScrollNaarRij(rij); }
     void HoudRijZichtbaar() { weergave_->HoudRijZichtbaar(); }
     void RB_NaInvoegen() { weergave_->RB_NaInvoegen(); }

@@ -293,7 +293,7 @@ void InvulPaneel::cmdWis_Click()
 {
     const int r0 = Lijst_.RowSel();
     const int t0 = Lijst_.TopRow();
-    const qint32 e = getHuidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1) {
         berichten_.MsgBox(L(TaalTekst::KiesEerstBoeking), vbCritical, L(TaalTekst::Fout));
         return;

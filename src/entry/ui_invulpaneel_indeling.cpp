@@ -220,7 +220,7 @@ void InvulPaneel::Lijst_SelChange()
     if (g.Row() != g.RowSel())
         g.setRow(g.RowSel());
 
-    const qint32 e = getHuidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1)
         return;
     const QScopedValueRollback<bool> terug(staat_.bezig, true);

@@ -9,7 +9,7 @@ namespace ab {
 
 void InvulPaneel::cmdPickDate_Click()
 {
-    const qint32 e = getHuidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1) {
         berichten_.MsgBox(L(TaalTekst::GeenBoekingGekozen), vbCritical | vbOKOnly, L(TaalTekst::Fout));
         return;
