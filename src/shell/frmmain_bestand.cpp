@@ -19,6 +19,7 @@
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
 #include "reports/printvoorbeeld.h"
+#include "shell/commandohulp.h"
 #include "shell/csvcommandos.h"
 #include "shell/frminvoegenextra.h"
 #include "shell/lijstinvoegen.h"
@@ -59,32 +60,7 @@ namespace ab {
 
 namespace {
 
-// A text from outside (a list description, a file name) as a menu caption
-// that shows exactly that text: no access keys, no shortcut column.
-QString letterlijkInMenu(QString tekst)
-{
-    for (QChar &c : tekst) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return tekst.replace(u'&', QStringLiteral("&&"));
-}
-
 QString bestandsDeel(const QString &pad) { return pad.mid(pad.lastIndexOf(u'/') + 1); }
-
-// A command's error trap: a failure raised inside the list code ends the
-// command with one critical box under the command's error title.
-template <class Werk>
-void onderVal(Berichten &berichten, const QString &titel, Werk &&werk)
-{
-    try {
-        werk();
-    } catch (const BestandFout &f) {
-        berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, titel);
-    } catch (const std::exception &f) {
-        berichten.MsgBox(QString::fromLocal8Bit(f.what()), vbCritical | vbOKOnly, titel);
-    }
-}
 
 } // namespace
 
