@@ -162,7 +162,7 @@ void Form1::MMinvoeg_Click()
 {
     LijstOmgeving omg = lijstOmgeving();
     onderVal(*berichten_, staat_.L(TaalTekst::InvoegenFout),
-             [&] { ab::MMinvoeg_Click(omg, wachtwoordVrager(), extraKolomKiezer()); });
+             [&] { KiesEnVoegLijstIn(omg, wachtwoordVrager(), extraKolomKiezer()); });
 }
 
 ExtraKolomKiezer &Form1::extraKolomKiezer()
