@@ -25,7 +25,7 @@ constexpr int aantalRekeningen = 1000000;
 // Every extra column into the open list's first column of its kind.
 class NaarBestaande : public ExtraKolomKiezer {
 public:
-    void toon(InvoegenExtra &keuze) override { keuze.cmdBestaandeKolom_Click(0); }
+    void toon(InvoegenExtra &keuze) override { keuze.kiesBestaandeKolom(0); }
 };
 
 struct Proef : BestandsProef {

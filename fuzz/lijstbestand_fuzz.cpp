@@ -90,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (int code = ab::kExtraBedrag1; code <= ab::kExtraTekst3; ++code) {
                 if (!h.doc.kolommen.kolomBestaat[size_t(code)])
                     continue;
-                keuze.ShowForm(h.doc.kolommen.kolomTitel[size_t(code)], ab::kExtraBedrag1 + (code - ab::kExtraBedrag1) / 3 * 3);
-                keuze.cmdNieuweKolom_Click();
+                keuze.stelVraag(h.doc.kolommen.kolomTitel[size_t(code)], ab::kExtraBedrag1 + (code - ab::kExtraBedrag1) / 3 * 3);
+                keuze.kiesNieuweKolom();
                 routing.doel[size_t(code - ab::kExtraBedrag1)] = keuze.invoegExtraKeuze;
             }
             ab::LijstDocument in = h.doc;

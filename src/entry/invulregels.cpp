@@ -66,7 +66,7 @@ BedragInvulling InvulRegels::typBedrag(BedragVeld veld, const QString &tekst, co
         uit.uitkomst = Invulling::Onleesbaar;
         return uit;
     }
-    const qint32 e = huidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1) {
         uit.uitkomst = Invulling::GeenRekening;
         return uit;
@@ -149,7 +149,7 @@ Invulling InvulRegels::typDatum(const QString &dag, const QString &maand, const 
     const DatumVakken v = LeesDatumVakken(dag, maand, jaar, opmaak_.decimaalTeken);
     if (!v.datum)
         return Invulling::Onleesbaar;
-    const qint32 e = huidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1)
         return Invulling::GeenRekening;
     Datum &plek = doc().rekeningen[e].rekDatum;
@@ -162,7 +162,7 @@ Invulling InvulRegels::typDatum(const QString &dag, const QString &maand, const 
 
 Invulling InvulRegels::kiesCategorie(int index)
 {
-    const qint32 e = huidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1)
         return Invulling::GeenRekening;
     Rekening &r = doc().rekeningen[e];
@@ -187,13 +187,13 @@ Invulling InvulRegels::zetTekst(qint32 e, Tekst &plek, const QString &tekst)
 
 Invulling InvulRegels::typOmschrijving(const QString &tekst)
 {
-    const qint32 e = huidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     return e == -1 ? Invulling::GeenRekening : zetTekst(e, doc().rekeningen[e].rekOmschrijving, tekst);
 }
 
 Invulling InvulRegels::typKeuze(int lijst, const QString &tekst)
 {
-    const qint32 e = huidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1)
         return Invulling::GeenRekening;
     return zetTekst(e, lijst == 0 ? doc().rekeningen[e].rekSubcategorie : doc().extraLijstPlek(lijst - 1, e), tekst);
@@ -201,7 +201,7 @@ Invulling InvulRegels::typKeuze(int lijst, const QString &tekst)
 
 Invulling InvulRegels::typExtraTekst(int i, const QString &tekst)
 {
-    const qint32 e = huidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     return e == -1 ? Invulling::GeenRekening : zetTekst(e, doc().extraTekstPlek(i, e), tekst);
 }
 

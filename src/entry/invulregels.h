@@ -81,8 +81,8 @@ public:
     // grid allows; marks the list changed.
     void verwijderRekening(qint32 e, int r0, int t0);
 
-    // The selected entry, -1 when none.
-    qint32 huidigeRekening() { return weergave_.getHuidigeRekening(); }
+    // The selected entry, -1 when none; the pane's fields shown or hidden by it.
+    qint32 zoekRekeningEnToonVelden() { return weergave_.zoekRekeningEnToonVelden(); }
 
 private:
     LijstDocument &doc() { return weergave_.doc(); }

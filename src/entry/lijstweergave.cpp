@@ -18,7 +18,7 @@ LijstWeergave::LijstWeergave(LijstDocument &doc, LopendeTotalen &totalen, Grid &
 void LijstWeergave::ToonLijst(bool verseLijst)
 {
     // The entry selected so far.
-    const qint32 e = verseLijst ? -1 : getHuidigeRekening();
+    const qint32 e = verseLijst ? -1 : zoekRekeningEnToonVelden();
 
     // Only the heading row stays; headings, widths, layout.
     Lijst_.setRows(1);
@@ -79,8 +79,14 @@ qint32 LijstWeergave::getHuidigeRekening()
         if (e >= 0 && e < doc_.aantalRekeningen() && IsRijGelijk(Lijst_, doc_, opmaak_, r, e))
             uitkomst = e;
     }
-    vlak_.ToonInvulVelden(uitkomst > -1);
     return uitkomst;
+}
+
+qint32 LijstWeergave::zoekRekeningEnToonVelden()
+{
+    const qint32 e = getHuidigeRekening();
+    vlak_.ToonInvulVelden(e > -1);
+    return e;
 }
 
 void LijstWeergave::SelecteerEnCentreer(int t)
@@ -171,7 +177,7 @@ void LijstWeergave::Lijst_MouseMove()
 
 qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
 {
-    const qint32 e = getHuidigeRekening();
+    const qint32 e = zoekRekeningEnToonVelden();
     Rekening r;
     r.rekDatum = e >= 0 ? doc_.rekeningen[e].rekDatum : nu;
     r.rekCategorie = inkomstenGekozen ? 0 : 1;

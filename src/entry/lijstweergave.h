@@ -44,8 +44,11 @@ public:
     // still has a row.
     void ToonLijst(bool verseLijst);
 
-    // The entry of the selected row, -1 when none; shows or hides the pane's fields.
+    // The entry of the selected row, -1 when none.
     qint32 getHuidigeRekening();
+    // The same lookup, the pane's fields then shown when it found an entry and
+    // hidden when not; what every field does before it stores anything.
+    qint32 zoekRekeningEnToonVelden();
 
     // Selects row t as a whole and scrolls it to about the middle of the grid.
     void SelecteerEnCentreer(int t);

@@ -1,214 +1,46 @@
+// The entry pane's behaviour: each field hands what was typed or chosen to
+// the editing rules (InvulRegels) and shows the outcome: a field in red, the
+// computed VAT fields, the totals panel, the message when no entry is
+// selected; the pane follows the selected grid row.
 #include "entry/ui_invulpaneel.h"
-#include "entry/ui_invulpaneel_delen.h"
+
+#include "columns/filter.h"
+#include "columns/rijen.h"
+#include "entry/btwberekening.h"
+#include "entry/cijfertjes.h"
+#include "entry/frmkalender.h"
+#include "entry/ui_cijfertjes.h"
+#include "model/btw.h"
+#include "platform/twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTextDocument>
+#include <QToolButton>
+#include <cmath>
 
 namespace ab {
 
-using namespace invulpaneel;
+namespace {
+
+// A tooltip that shows its text as it stands, also where it looks like markup.
+QString platteTip(const QString &tekst)
+{
+    return Qt::mightBeRichText(tekst) ? QStringLiteral("<p>") + tekst.toHtmlEscaped() + QStringLiteral("</p>") : tekst;
+}
+
+} // namespace
 
 const QString InvulPaneel::verborgenZin = QStringLiteral("Where did all my money go?");
 
-// ---------------------------------------------------------------- KeuzeVeld
-
-KeuzeVeld::KeuzeVeld(QWidget *parent) : QComboBox(parent), model_(new QStringListModel(this))
-{
-    setEditable(true);
-    setModel(model_);
-    setCompleter(nullptr);  // completion is the pane's own
-    setInsertPolicy(QComboBox::NoInsert);
-    setMaxVisibleItems(16);
-}
-
-void KeuzeVeld::houdTekst(const std::function<void()> &wijziging)
-{
-    // The combo box moves its text to a first item or after a reset; the
-    // field keeps its text and no handler hears of it.
-    const QSignalBlocker stil(this);
-    QLineEdit *veld = lineEdit();
-    const QString tekst = veld->text();
-    const int begin = veld->selectionStart();
-    const int lengte = int(veld->selectedText().size());
-    const int cursor = veld->cursorPosition();
-    {
-        const QSignalBlocker stilVeld(veld);
-        wijziging();
-        if (veld->text() != tekst)
-            veld->setText(tekst);
-        if (begin >= 0)
-            veld->setSelection(begin, lengte);
-        else
-            veld->setCursorPosition(cursor);
-    }
-}
-
-void KeuzeVeld::voegToe(const QString &tekst)
-{
-    houdTekst([&] {
-        const int i = lijst_.voegToe(tekst);
-        model_->insertRows(i, 1);
-        model_->setData(model_->index(i), tekst);
-    });
-}
-
-void KeuzeVeld::zetItems(const QStringList &items)
-{
-    houdTekst([&] {
-        lijst_.zetItems(items);
-        model_->setStringList(lijst_.items());
-    });
-}
-
-void KeuzeVeld::leeg()
-{
-    houdTekst([&] {
-        lijst_.leeg();
-        model_->setStringList({});
-    });
-}
-
-// ---------------------------------------------------------------- design
-
 InvulPaneel::InvulPaneel(PaneelStaat &staat, Grid &Lijst, Berichten &berichten, std::function<void()> vensterIndeling,
                          QWidget *parent)
-    : QWidget(parent), staat_(staat), Lijst_(Lijst), berichten_(berichten), vensterIndeling_(std::move(vensterIndeling))
+    : InvulPaneelIndeling(staat, parent), Lijst_(Lijst), berichten_(berichten),
+      vensterIndeling_(std::move(vensterIndeling))
 {
-    setObjectName(QStringLiteral("invulPaneel"));
-    const QPalette pal = palette();
-    veldAchterKleur = pal.color(QPalette::Base);
-    veldTekstKleur = pal.color(QPalette::Text);
-    categorieTekstKleur = {pal.color(QPalette::ButtonText), pal.color(QPalette::ButtonText)};
-    imgLocked = slotPlaatje(true);
-    imgUnlocked = slotPlaatje(false);
-    maakVelden();
-    weergave_ = std::make_unique<LijstWeergave>(staat_.lijst, staat_.totalen, Lijst_, staat_.opmaak, *this);
-    regels_ = std::make_unique<InvulRegels>(*weergave_, staat_.opmaak);
-}
-
-InvulPaneel::~InvulPaneel()
-{
-    // The fields go after the list display: a field losing the focus as it
-    // goes must not reach a handler.
-    ontkoppel();
-    delete popup_;
-}
-
-void InvulPaneel::ontkoppel()
-{
-    for (QObject *o : findChildren<QObject *>()) {
-        QObject::disconnect(o, nullptr, this, nullptr);
-        o->removeEventFilter(this);
-    }
-}
-
-void InvulPaneel::maakVelden()
-{
-    auto label = [this](const char *naam, int boven) {
-        QLabel *l = platLabel(this);
-        l->setObjectName(QLatin1String(naam));
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        plaatsTwips(l, 120, labelTop(boven), 1455, labelHoogte);
-        return l;
-    };
-    auto veld = [this](const char *naam, int links, int boven, int breedte, int maxLengte) {
-        auto *v = new QLineEdit(this);
-        v->setObjectName(QLatin1String(naam));
-        // The length bounds typing; a value the program shows is never cut.
-        begrensInvoer(v, maxLengte, ansiBaar);
-        plaatsTwips(v, links, boven, breedte, 315);
-        // Typing replaces the text of a field that just got the focus.
-        selecteerBijFocus(v, true);
-        return v;
-    };
-    auto keuze = [this](const char *naam, int links, int boven, int breedte) {
-        auto *k = new KeuzeVeld(this);
-        k->setObjectName(QLatin1String(naam));
-        begrensInvoer(k, 0, ansiBaar);
-        plaatsTwips(k, links, boven, breedte, 315);
-        selecteerBijFocus(k->lineEdit(), true);
-        return k;
-    };
-
-    lblDatum = label("lblDatum", 300);
-    txtDag = veld("txtDag", 1560, 240, 375, 2);
-    txtMaand = veld("txtMaand", 2040, 240, 375, 2);
-    txtJaar = veld("txtJaar", 2520, 240, 555, 4); // 555 twips: four digits fit in this font
-    for (QLineEdit *v : {txtDag, txtMaand, txtJaar})
-        v->setAlignment(Qt::AlignCenter);
-    cmdPickDate = new QPushButton(QStringLiteral("..."), this);
-    cmdPickDate->setObjectName(QStringLiteral("cmdPickDate"));
-    plaatsTwips(cmdPickDate, 3120, 240, 315, 315);
-    cmdVandaag = new QPushButton(QStringLiteral("><"), this);
-    cmdVandaag->setObjectName(QStringLiteral("cmdVandaag"));
-    plaatsTwips(cmdVandaag, 3525, 240, 435, 315);
-
-    lblCategorie = label("lblCategorie", 915);
-    for (int i = 0; i < 2; ++i) {
-        auto *o = new QToolButton(this);
-        o->setObjectName(QStringLiteral("optCategorie%1").arg(i));
-        o->setCheckable(true);
-        o->setAutoExclusive(true);
-        o->setFocusPolicy(Qt::StrongFocus);
-        o->setAutoFillBackground(true);
-        plaatsTwips(o, i == 0 ? 1560 : 2985, 720, 1335, 585);
-        o->setIconSize(o->size() - QSize(4, 4));
-        optCategorie[size_t(i)] = o;
-    }
-
-    lblSubcategorie = label("lblSubcategorie", 1500);
-    txtSubcategorie = keuze("txtSubcategorie", 1560, 1440, 2775);
-    lblOmschrijving = label("lblOmschrijving", 1980);
-    txtOmschrijving = veld("txtOmschrijving", 1560, 1920, 2775, 1000);
-    lblBedrag = label("lblBedrag", 2460);
-    txtBedrag = veld("txtBedrag", 1560, 2400, 2775, 12);
-    lblExcl = label("lblExcl", 2940);
-    txtExcl = veld("txtExcl", 1560, 2880, 2295, 12);
-    lblBTW = label("lblBTW", 3420);
-    txtBTW = veld("txtBTW", 1560, 3360, 1275, 12);
-    // Wide enough that "21.0%" shows beside the drop-down arrow.
-    txtPercentage = keuze("txtPercentage", 2895, 3360, 1035);
-    for (QLineEdit *v : {txtBedrag, txtExcl, txtBTW})
-        v->setAlignment(Qt::AlignRight);
-    for (int i = 0; i < 3; ++i) {
-        auto *l = new QLabel(this);
-        l->setObjectName(QStringLiteral("imgLocker%1").arg(i));
-        plaatsTwips(l, 3960, 2400 + 480 * i, 315, 315);
-        l->setScaledContents(true);
-        l->installEventFilter(this);
-        imgLocker[size_t(i)] = l;
-    }
-
-    for (int i = 0; i < 3; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        lblExtraBedrag[size_t(i)] = label(QByteArray("lblExtraBedrag" + n).constData(), 0);
-        txtExtraBedrag[size_t(i)] = veld(QByteArray("txtExtraBedrag" + n).constData(), 1560, 0, 2775, 12);
-        txtExtraBedrag[size_t(i)]->setAlignment(Qt::AlignRight);
-        lblExtraLijst[size_t(i)] = label(QByteArray("lblExtraLijst" + n).constData(), 0);
-        txtExtraLijst[size_t(i)] = keuze(QByteArray("txtExtraLijst" + n).constData(), 1560, 0, 2775);
-        lblExtraTekst[size_t(i)] = label(QByteArray("lblExtraTekst" + n).constData(), 0);
-        txtExtraTekst[size_t(i)] = veld(QByteArray("txtExtraTekst" + n).constData(), 1560, 0, 2775, 1000);
-    }
-
-    cmdNieuw = new QToolButton(this);
-    cmdNieuw->setObjectName(QStringLiteral("cmdNieuw"));
-    plaatsTwips(cmdNieuw, 1560, 2880, 1335, 855);
-    cmdWis = new QToolButton(this);
-    cmdWis->setObjectName(QStringLiteral("cmdWis"));
-    plaatsTwips(cmdWis, 3000, 2880, 1335, 855);
-    for (QToolButton *k : {cmdNieuw, cmdWis}) {
-        k->setFocusPolicy(Qt::StrongFocus);
-        k->setIconSize(k->size() - QSize(6, 6));
-        k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
-
-    pctCijfertjes = new CijfertjesPaneel(this);
-    plaatsTwips(pctCijfertjes, 240, 4000, 4125, 1470);
-    pctCijfertjes->installEventFilter(this);
-
-    imgEgg = new QLabel(this);
-    imgEgg->setObjectName(QStringLiteral("imgEgg"));
-    imgEgg->hide();
-    imgEgg->installEventFilter(this);
-
     // Handlers.
     connect(txtDag, &QLineEdit::textChanged, this, [this] { txtDag_Change(); });
     connect(txtMaand, &QLineEdit::textChanged, this, [this] { txtMaand_Change(); });
@@ -233,6 +65,25 @@ void InvulPaneel::maakVelden()
     }
     connect(cmdNieuw, &QToolButton::clicked, this, [this] { cmdNieuw_Click(); });
     connect(cmdWis, &QToolButton::clicked, this, [this] { cmdWis_Click(); });
+
+    weergave_ = std::make_unique<LijstWeergave>(staat_.lijst, staat_.totalen, Lijst_, staat_.opmaak, *this);
+    regels_ = std::make_unique<InvulRegels>(*weergave_, staat_.opmaak);
+}
+
+InvulPaneel::~InvulPaneel()
+{
+    // The fields go after the list display: a field losing the focus as it
+    // goes must not reach a handler.
+    ontkoppel();
+    delete popup_;
+}
+
+void InvulPaneel::ontkoppel()
+{
+    for (QObject *o : findChildren<QObject *>()) {
+        QObject::disconnect(o, nullptr, this, nullptr);
+        o->removeEventFilter(this);
+    }
 }
 
 bool InvulPaneel::eventFilter(QObject *object, QEvent *event)
@@ -263,44 +114,6 @@ bool InvulPaneel::eventFilter(QObject *object, QEvent *event)
     }
     return QWidget::eventFilter(object, event);
 }
-
-void InvulPaneel::kleur(QWidget *veld, const QColor &achter, const QColor &tekst)
-{
-    QPalette pal = veld->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(g, QPalette::Base, achter);
-        pal.setColor(g, QPalette::Text, tekst);
-    }
-    veld->setPalette(pal);
-    if (auto *k = qobject_cast<QComboBox *>(veld); k && k->lineEdit())
-        k->lineEdit()->setPalette(pal);
-}
-
-void InvulPaneel::zetBezig(QLineEdit *veld, const QString &tekst)
-{
-    const QScopedValueRollback<bool> terug(staat_.bezig, true);
-    veld->setText(tekst);
-}
-
-void InvulPaneel::zetBezig(QComboBox *veld, const QString &tekst)
-{
-    const QScopedValueRollback<bool> terug(staat_.bezig, true);
-    veld->setEditText(tekst);
-}
-
-// ---------------------------------------------------------------- for the main window
-
-QStringList InvulPaneel::keuzeItems(int lijst) const
-{
-    if (lijst == -1)
-        return txtSubcategorie->lijst().items();
-    return lijst >= 0 && lijst < 3 ? txtExtraLijst[size_t(lijst)]->lijst().items() : QStringList();
-}
-
-QStringList InvulPaneel::percentageItems() const { return txtPercentage->lijst().items(); }
-std::array<QWidget *, 3> InvulPaneel::datumVakken() const { return {txtDag, txtMaand, txtJaar}; }
-void InvulPaneel::zetDatumLabel(const QString &tekst) { lblDatum->setText(tekst); }
-void InvulPaneel::zetVandaagTip(const QString &tekst) { cmdVandaag->setToolTip(tekst); }
 
 void InvulPaneel::pasKleurenToe(const QColor &veldAchter, const QColor &veldTekst, const QColor &label,
                                 const std::array<QColor, 2> &categorieKnop,
@@ -374,6 +187,418 @@ void InvulPaneel::Form_Resize()
 {
     if (vensterIndeling_)
         vensterIndeling_();
+}
+
+void InvulPaneel::zetBedragVeld(bool zak)
+{
+    txtBedrag->resize(zak ? txtExcl->width() : txtOmschrijving->width(), txtBedrag->height());
+    if (zak)
+        imgLocker_Click(staat_.slotStand);
+    else
+        txtBedrag->setEnabled(true);
+    ToonInvulVelden(lblCategorie->isVisibleTo(this));
+}
+
+void InvulPaneel::leegPercentage()
+{
+    txtPercentage->leeg();
+    zetBezig(txtPercentage, QString());
+    percentageGeweigerd_ = false;
+}
+
+void InvulPaneel::Lijst_SelChange()
+{
+    Grid &g = Lijst_;
+    g.setHighLight(g.RowSel() == 0 && g.Rows() == 1 ? 0 : 1);
+
+    // What the fields hold now is offered for the next entry.
+    const QString sub = txtSubcategorie->currentText();
+    if (!sub.isEmpty() && !txtSubcategorie->StaatInLijst(sub))
+        txtSubcategorie->voegToe(sub);
+    for (int k = 0; k < 3; ++k) {
+        if (!doc().kolommen.kolomBestaat[size_t(kExtraLijst1 + k)])
+            continue;
+        const QString t = txtExtraLijst[size_t(k)]->currentText();
+        if (!txtExtraLijst[size_t(k)]->StaatInLijst(t))
+            txtExtraLijst[size_t(k)]->voegToe(t);
+    }
+    // A percentage the entry refused was never stored: it is not offered.
+    if (!percentageGeweigerd_)
+        VoegPercentageToe(txtPercentage->currentText());
+
+    g.setCol(0);
+    g.setColSel(g.Cols() - 1);
+    weergave_->HoudRijZichtbaar();
+    if (g.Row() != g.RowSel())
+        g.setRow(g.RowSel());
+
+    const qint32 e = zoekRekeningEnToonVelden();
+    if (e == -1)
+        return;
+    const QScopedValueRollback<bool> terug(staat_.bezig, true);
+    const Rekening &r = doc().rekeningen[e];
+    const Opmaak &o = staat_.opmaak;
+
+    if (const auto d = jmdUitDatum(r.rekDatum)) {
+        txtDag->setText(QString::number(d->dag).rightJustified(2, u'0'));
+        txtMaand->setText(QString::number(d->maand).rightJustified(2, u'0'));
+        txtJaar->setText(QString::number(d->jaar).rightJustified(4, u'0'));
+    }
+    // A category byte other than 0 counts as expenses.
+    optCategorie[IsUitgave(r.rekCategorie) ? 1 : 0]->setChecked(true);
+    txtSubcategorie->setEditText(r.rekSubcategorie);
+    txtOmschrijving->setText(r.rekOmschrijving);
+    txtBedrag->setText(r.rekBedrag == 0 ? QString() : FormatBedrag(r.rekBedrag, true, o));
+    if (zakelijk()) {
+        txtExcl->setText(r.rekBedragExcl == 0 ? QString() : FormatBedrag(r.rekBedragExcl, true, o));
+        const auto v = bedragMin(r.rekBedrag, r.rekBedragExcl);
+        if (v && *v == 0) {
+            txtBTW->clear();
+            if (r.rekBedragExcl != 0) {
+                txtPercentage->setEditText(QStringLiteral("0%"));
+                percentageGeweigerd_ = false;
+            }
+        } else {
+            txtBTW->setText(v ? FormatBedrag(*v, true, o) : QString());
+            if (r.rekBedragExcl != 0) {
+                txtPercentage->setEditText(BtwPercentageTekst(r.rekBedrag, r.rekBedragExcl, o.decimaalTeken));
+                percentageGeweigerd_ = false;
+            }
+        }
+    }
+    const KolomModel &km = doc().kolommen;
+    for (int k = 0; k < 3; ++k) {
+        if (km.kolomBestaat[size_t(kExtraBedrag1 + k)]) {
+            const Bedrag b = doc().extraBedrag(k, e);
+            txtExtraBedrag[size_t(k)]->setText(b == 0 ? QString() : FormatBedrag(b, true, o));
+        }
+        if (km.kolomBestaat[size_t(kExtraLijst1 + k)])
+            txtExtraLijst[size_t(k)]->setEditText(doc().extraLijst(k, e));
+        if (km.kolomBestaat[size_t(kExtraTekst1 + k)])
+            txtExtraTekst[size_t(k)]->setText(doc().extraTekst(k, e));
+    }
+    ToonInvulVelden(true);
+}
+
+void InvulPaneel::ToonCijfertjes()
+{
+    const LijstDocument &d = staat_.lijst;
+    pctCijfertjes->zetRegels(CijferRegels(d, staat_.totalen, staat_.taal, IsFilterActief(d), Lijst_.Rows() - 1),
+                             staat_.opmaak);
+    const QWidget *vlak = parentWidget() ? parentWidget() : this;
+    const int top = CijfertjesTop(naarTwips(vlak->height()), naarTwips(pctCijfertjes->height()),
+                                  naarTwips(cmdNieuw->y() + cmdNieuw->height()));
+    pctCijfertjes->move(pctCijfertjes->x(), int(std::lround(top / double(twipsPerPixel))));
+}
+
+bool InvulPaneel::cijfertjesPassen() const
+{
+    const QWidget *vlak = parentWidget() ? parentWidget() : this;
+    return float(vlak->height() - naarPixels(240) - pctCijfertjes->height()) >= float(pctCijfertjes->y());
+}
+
+void InvulPaneel::pctCijfertjes_MouseMove()
+{
+    if (cijfertjesPassen())
+        pctCijfertjes->unsetCursor();
+    else
+        pctCijfertjes->setCursor(CijfertjesPaneel::vergrootglas());
+}
+
+void InvulPaneel::pctCijfertjes_MouseDown()
+{
+    if (cijfertjesPassen())
+        return;
+    if (!popup_)
+        popup_ = new frmCijfertjes;
+    popup_->toon(pctCijfertjes->beeld(), pctCijfertjes->palette().color(QPalette::Base));
+}
+
+bool InvulPaneel::meldGeenRekening(Invulling uitkomst)
+{
+    if (uitkomst != Invulling::GeenRekening)
+        return false;
+    berichten_.MsgBox(L(TaalTekst::GeenBoekingGekozen), vbCritical, L(TaalTekst::Fout));
+    return true;
+}
+
+bool InvulPaneel::typBedrag(BedragVeld soort, QWidget *veld, const QString &tekst)
+{
+    const BedragInvulling u =
+        regels_->typBedrag(soort, tekst, BtwStand{txtBTW->text(), txtPercentage->currentText(), staat_.slotStand});
+    if (meldGeenRekening(u.uitkomst))
+        return true;
+    if (u.uitkomst == Invulling::Onleesbaar || u.uitkomst == Invulling::Geweigerd) {
+        fout(veld);
+        return false;
+    }
+    if (u.btwBerekend) {
+        const QScopedValueRollback<bool> terug(staat_.bezig, true);
+        if (u.btw.zetBtw)
+            txtBTW->setText(u.btw.btwTekst);
+        if (u.btw.zetPercentage) {
+            txtPercentage->setEditText(u.btw.percentageTekst);
+            percentageGeweigerd_ = false;
+        }
+        if (u.btw.zetExcl)
+            txtExcl->setText(u.btw.bedragTekst);
+        if (u.btw.zetIncl)
+            txtBedrag->setText(u.btw.bedragTekst);
+    }
+    ToonCijfertjes();
+    return true;
+}
+
+void InvulPaneel::imgLocker_Click(int k)
+{
+    staat_.slotStand = qint16(k);
+    for (int n = 0; n < 3; ++n) {
+        imgLocker[size_t(n)]->setPixmap(n == k ? imgLocked : imgUnlocked);
+        imgLocker[size_t(n)]->setToolTip(platteTip(L(n == k ? TaalTekst::SlotBerekend : TaalTekst::SlotKlik)));
+    }
+    const QColor slotKleur(0xFF, 0xC0, 0xC0); // &HC0C0FF
+    const bool zak = zakelijk();
+    auto pas = [&](QWidget *veld, bool slot, bool geldig) {
+        if (zak && slot) {
+            veld->setEnabled(false);
+            kleur(veld, slotKleur, veld->palette().color(QPalette::Text));
+        } else {
+            veld->setEnabled(true);
+            kleur(veld, geldig ? veldAchterKleur : foutAchterKleur, veld->palette().color(QPalette::Text));
+        }
+    };
+    Bedrag b = 0;
+    const QChar d = decimaal();
+    pas(txtBedrag, k == 0, LeesBedrag(txtBedrag->text(), b, d));
+    pas(txtExcl, k == 1, LeesBedrag(txtExcl->text(), b, d));
+    pas(txtBTW, k == 2, LeesBedrag(txtBTW->text(), b, d));
+    pas(txtPercentage, k == 2, LeesPercentage(txtPercentage->currentText(), b, d));
+}
+
+void InvulPaneel::txtBedrag_Change()
+{
+    if (zakelijk() && staat_.slotStand == 0)
+        return;
+    normaal(txtBedrag);
+    if (staat_.bezig)
+        return;
+    typBedrag(BedragVeld::Incl, txtBedrag, txtBedrag->text());
+}
+
+void InvulPaneel::txtExcl_Change()
+{
+    if (staat_.slotStand == 1)
+        return;
+    normaal(txtExcl);
+    if (staat_.bezig || !zakelijk())
+        return;
+    typBedrag(BedragVeld::Excl, txtExcl, txtExcl->text());
+}
+
+void InvulPaneel::txtBTW_Change()
+{
+    if (staat_.slotStand == 2)
+        return;
+    normaal(txtBTW);
+    if (staat_.bezig || !zakelijk())
+        return;
+    typBedrag(BedragVeld::Btw, txtBTW, txtBTW->text());
+}
+
+void InvulPaneel::txtPercentage_Change()
+{
+    if (staat_.slotStand == 2)
+        return;
+    normaal(txtPercentage);
+    percentageGeweigerd_ = false;
+    if (staat_.bezig || !zakelijk())
+        return;
+    if (!typBedrag(BedragVeld::Percentage, txtPercentage, txtPercentage->currentText()))
+        percentageGeweigerd_ = true;
+}
+
+void InvulPaneel::txtPercentage_Click(int index)
+{
+    // The chosen item stands in the field as chosen.
+    if (index >= 0 && index < txtPercentage->count() && txtPercentage->currentText() != txtPercentage->itemText(index))
+        txtPercentage->setEditText(txtPercentage->itemText(index));
+    else
+        txtPercentage_Change();
+}
+
+void InvulPaneel::txtExtraBedrag_Change(int i)
+{
+    QLineEdit *veld = txtExtraBedrag[size_t(i)];
+    normaal(veld);
+    if (staat_.bezig)
+        return;
+    typBedrag(BedragVeld(int(BedragVeld::Extra1) + i), veld, veld->text());
+}
+
+void InvulPaneel::txtDag_Change()
+{
+    const std::array<QLineEdit *, 3> vakken = {txtDag, txtMaand, txtJaar};
+    for (QLineEdit *v : vakken)
+        normaal(v);
+    const DatumVakken v = LeesDatumVakken(txtDag->text(), txtMaand->text(), txtJaar->text(), decimaal());
+    if (v.getallen) {
+        const QDate vandaag = klok().date();
+        cmdVandaag->setEnabled(!(v.dag == vandaag.day() && v.maand == vandaag.month() && v.jaar == vandaag.year()));
+    }
+    if (staat_.bezig)
+        return;
+    const Invulling u = regels_->typDatum(txtDag->text(), txtMaand->text(), txtJaar->text());
+    if (u == Invulling::Onleesbaar) {
+        for (QLineEdit *vak : vakken)
+            fout(vak);
+        return;
+    }
+    meldGeenRekening(u);
+}
+
+void InvulPaneel::cmdVandaag_Click()
+{
+    // Today is read once: three boxes from one date, also across midnight.
+    const QDate vandaag = klok().date();
+    txtDag->setText(QString::number(vandaag.day()));
+    txtMaand->setText(QString::number(vandaag.month()));
+    txtJaar->setText(QString::number(vandaag.year()));
+}
+
+void InvulPaneel::cmdPickDate_Click()
+{
+    const qint32 e = zoekRekeningEnToonVelden();
+    if (e == -1) {
+        berichten_.MsgBox(L(TaalTekst::GeenBoekingGekozen), vbCritical | vbOKOnly, L(TaalTekst::Fout));
+        return;
+    }
+    auto *kalender = new frmKalender(this);
+    if (const auto d = jmdUitDatum(doc().rekeningen[e].rekDatum))
+        kalender->zetDatum(d->jaar, d->maand, d->dag);
+    kalender->plaatsOnder(cmdPickDate);
+    kalender->BepaalTextboxes(txtDag, txtMaand, txtJaar);
+    kalender->toon();
+}
+
+void InvulPaneel::optCategorie_Click(int index)
+{
+    if (staat_.bezig)
+        return;
+    switch (regels_->kiesCategorie(index)) {
+    case Invulling::GeenRekening:
+        meldGeenRekening(Invulling::GeenRekening);
+        break;
+    case Invulling::Geweigerd:
+        // The totals cannot take it: the option goes back.
+        optCategorie[index == 0 ? 1 : 0]->setChecked(true);
+        break;
+    case Invulling::Gewijzigd:
+        ToonCijfertjes();
+        break;
+    default:
+        break;
+    }
+}
+
+void InvulPaneel::keuzeChange(int k)
+{
+    KeuzeVeld *box = keuzeVeld(k);
+    QLineEdit *veld = box->lineEdit();
+    int &vorige = vorigeLengte[size_t(k)];
+    if (staat_.bezig) {
+        vorige = int(veld->text().size() - veld->selectedText().size());
+        return;
+    }
+    const QString t = veld->text();
+    const int n = int(t.size());
+    if (!veld->hasSelectedText() && veld->cursorPosition() == n && n > 0 && n > vorige) {
+        const int i = box->lijst().eersteMetBegin(t);
+        if (i >= 0) {
+            const QString &item = box->lijst().item(i);
+            const QScopedValueRollback<bool> terug(staat_.bezig, true);
+            box->setEditText(item);
+            veld->setSelection(n, int(item.size()) - n);
+        }
+    }
+    if (meldGeenRekening(regels_->typKeuze(k, veld->text())))
+        return;
+    vorige = int(veld->text().size() - veld->selectedText().size());
+}
+
+void InvulPaneel::keuzeClick(int k, int index)
+{
+    // An item chosen from the list is stored as chosen, without completion.
+    KeuzeVeld *box = keuzeVeld(k);
+    if (index < 0 || index >= box->count()) {
+        keuzeChange(k);
+        return;
+    }
+    const QString item = box->itemText(index);
+    if (box->currentText() != item)
+        zetBezig(box, item);
+    // The combo box also reports its own item as chosen when the focus leaves
+    // a field that already holds it: only a different value is stored.
+    if (meldGeenRekening(regels_->typKeuze(k, item)))
+        return;
+    vorigeLengte[size_t(k)] = int(item.size());
+}
+
+void InvulPaneel::txtSubcategorie_Change() { keuzeChange(0); }
+
+void InvulPaneel::txtSubcategorie_Click(int index) { keuzeClick(0, index); }
+
+void InvulPaneel::txtExtraLijst_Change(int index) { keuzeChange(index + 1); }
+
+void InvulPaneel::txtExtraLijst_Click(int index, int item) { keuzeClick(index + 1, item); }
+
+void InvulPaneel::txtExtraTekst_Change(int i)
+{
+    if (staat_.bezig)
+        return;
+    meldGeenRekening(regels_->typExtraTekst(i, txtExtraTekst[size_t(i)]->text()));
+}
+
+void InvulPaneel::txtOmschrijving_Change()
+{
+    if (staat_.bezig)
+        return;
+    const Invulling u = regels_->typOmschrijving(txtOmschrijving->text());
+    if (!meldGeenRekening(u) && u == Invulling::Gewijzigd && txtOmschrijving->text() == verborgenZin)
+        toonVerborgenPlaatje(QStringLiteral("progdata.vyt"), 480);
+}
+
+void InvulPaneel::imgEgg_Click()
+{
+    imgEgg->hide();
+}
+
+void InvulPaneel::cmdNieuw_Click()
+{
+    const Datum nu = uitQDateTime(klok());
+    regels_->nieuweRekening(optCategorie[0]->isChecked(), nu);
+    Lijst_SelChange();
+    ToonCijfertjes();
+    txtSubcategorie->setFocus();
+}
+
+void InvulPaneel::cmdWis_Click()
+{
+    const int r0 = Lijst_.RowSel();
+    const int t0 = Lijst_.TopRow();
+    const qint32 e = zoekRekeningEnToonVelden();
+    if (e == -1) {
+        berichten_.MsgBox(L(TaalTekst::KiesEerstBoeking), vbCritical, L(TaalTekst::Fout));
+        return;
+    }
+    if (berichten_.MsgBox(L(TaalTekst::VerwijderVraag), vbOKCancel | vbDefaultButton2, L(TaalTekst::VerwijderTitel))
+        == vbCancel)
+        return;
+    regels_->verwijderRekening(e, r0, t0);
+    Lijst_SelChange();
+    if (cmdWis->isVisibleTo(this))
+        cmdWis->setFocus();
+    else
+        cmdNieuw->setFocus();
 }
 
 } // namespace ab

@@ -102,7 +102,7 @@ void voegExtraKolomToe(KolomModel &k, int code, const QString &naam)
 
 // ---------------------------------------------------------------- choice
 
-void InvoegenExtra::ShowForm(const QString &naamNu, int soortNu)
+void InvoegenExtra::stelVraag(const QString &naamNu, int soortNu)
 {
     invoegExtraKeuze = -1;
     naam = naamNu;
@@ -159,18 +159,18 @@ int InvoegenExtra::hoogte() const
     return top;
 }
 
-void InvoegenExtra::cmdBestaandeKolom_Click(int k)
+void InvoegenExtra::kiesBestaandeKolom(int k)
 {
     if (bestaandeKolomZichtbaar(k))
         invoegExtraKeuze = soort + k;
 }
 
-void InvoegenExtra::cmdNegeren_Click()
+void InvoegenExtra::negeer()
 {
     invoegExtraKeuze = -1;
 }
 
-void InvoegenExtra::cmdNieuweKolom_Click()
+void InvoegenExtra::kiesNieuweKolom()
 {
     for (int k = 0; k < 3; ++k) {
         const int code = soort + k;

@@ -46,7 +46,7 @@ public:
     // A new question: naam is the column's title in the inserted list, soort
     // the first code of its kind (10 amount, 13 list, 16 text). The answer
     // starts as -1 (ignore), which is also what closing the dialog gives.
-    void ShowForm(const QString &naam, int soort);
+    void stelVraag(const QString &naam, int soort);
 
     QString uitleg() const; // lblUitleg
     bool nieuweKolomMogelijk() const;
@@ -56,9 +56,11 @@ public:
     int hoogte() const;                 // the inner height: below the last button
     bool focusOpNieuweKolom() const { return nieuweKolomMogelijk(); }
 
-    void cmdBestaandeKolom_Click(int k);
-    void cmdNegeren_Click();
-    void cmdNieuweKolom_Click();
+    // The answers: an existing column of the same kind (k 0..2; one that is
+    // not offered gives no answer), nothing, or a new column of that kind.
+    void kiesBestaandeKolom(int k);
+    void negeer();
+    void kiesNieuweKolom();
 
     int invoegExtraKeuze = -1; // -1 ignore, else the code in the open list
     int soort = kExtraBedrag1;

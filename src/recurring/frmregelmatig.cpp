@@ -286,20 +286,9 @@ void frmRegelmatig::vulVenster(const QColor &foutAchterKleur, const QColor &fout
     }
     List1_Click();
 
-    Label1[0]->setText(taal_.L(TaalTekst::Naam));
-    Label1[1]->setText(taal_.L(TaalTekst::Elke));
-    Label1[2]->setText(taal_.L(TaalTekst::VolgendeBetaling));
-    for (int i = 3; i <= 5; ++i)
-        Label1[size_t(i)]->setText(km.kolomTitel[size_t(i - 2)]);
-    if (!km.kolommenApart) {
-        Label1[6]->setText(km.kolomTitel[4]);
-        Label1[7]->setText(km.kolomTitel[6]);
-    } else {
-        Label1[6]->setText(zakelijk ? taal_.L(TaalTekst::Bedrag) + u' ' + namen[naamIncl] : taal_.L(TaalTekst::Bedrag));
-        Label1[7]->setText(taal_.L(TaalTekst::Bedrag) + u' ' + namen[naamExcl]);
-    }
-    for (int n = 0; n < 9; ++n)
-        Label1[size_t(n + 8)]->setText(km.kolomTitel[size_t(10 + n)]);
+    const std::array<QString, 17> labels = bewerker_.labelTeksten();
+    for (size_t i = 0; i < Label1.size(); ++i)
+        Label1[i]->setText(labels[i]);
     Label1[7]->setVisible(zakelijk);
     txtExclusief->setVisible(zakelijk);
 
@@ -345,45 +334,26 @@ void frmRegelmatig::List1_Click()
         w->setEnabled(t != nullptr);
     cmdWis->setVisible(t != nullptr);
 
-    auto bedrag = [this](Bedrag b) { return b == 0 ? QString() : FormatBedrag(b, true, opmaak_); };
-    if (!t) {
+    if (!t)
         Frame1->setTitle(taal_.L(TaalTekst::TipEigenschappen));
-        for (QLineEdit *v : {txtNaam, txtIntervalNr, txtDag, txtMaand, txtJaar, txtOmschrijving, txtBedrag,
-                             txtExclusief})
-            v->setText(QString());
-        for (size_t k = 0; k < 3; ++k) {
-            txtExtraBedrag[k]->setText(QString());
-            txtExtraTekst[k]->setText(QString());
-            cmbExtraLijst[k]->setEditText(QString());
-        }
-        cmbSubcat->setEditText(QString());
-        cmbInterval->setCurrentIndex(-1);
-        cmbCategorie->setCurrentIndex(-1);
-    } else {
+    else
         Frame1->setTitle(taal_.L(TaalTekst::EigenschappenVan) + QStringLiteral(" \"") + t->regNaam + u'"');
-        txtNaam->setText(t->regNaam);
-        txtIntervalNr->setText(QString::number(t->regIntervalNr));
-        // A unit or category outside the list (a damaged file) shows no item.
-        cmbInterval->setCurrentIndex(t->regIntervalSoort <= 3 ? t->regIntervalSoort : -1);
-        if (const auto d = jmdUitDatum(t->regDatum)) {
-            txtDag->setText(QString::number(d->dag));
-            txtMaand->setText(QString::number(d->maand));
-            txtJaar->setText(QString::number(d->jaar));
-        } else {
-            txtDag->setText(QString());
-            txtMaand->setText(QString());
-            txtJaar->setText(QString());
-        }
-        cmbCategorie->setCurrentIndex(t->regCategorie <= 1 ? t->regCategorie : -1);
-        cmbSubcat->setEditText(t->regSubcategorie);
-        txtOmschrijving->setText(t->regOmschrijving);
-        txtBedrag->setText(bedrag(t->regBedrag));
-        txtExclusief->setText(bedrag(t->regBedragExcl));
-        for (size_t k = 0; k < 3; ++k) {
-            txtExtraBedrag[k]->setText(bedrag(t->regExtraBedrag[k]));
-            cmbExtraLijst[k]->setEditText(t->regExtraLijst[k]);
-            txtExtraTekst[k]->setText(t->regExtraTekst[k]);
-        }
+    const SjabloonVelden v = bewerker_.velden(s, opmaak_);
+    txtNaam->setText(v.naam);
+    txtIntervalNr->setText(v.intervalNr);
+    cmbInterval->setCurrentIndex(v.intervalSoort);
+    txtDag->setText(v.dag);
+    txtMaand->setText(v.maand);
+    txtJaar->setText(v.jaar);
+    cmbCategorie->setCurrentIndex(v.categorie);
+    cmbSubcat->setEditText(v.subcategorie);
+    txtOmschrijving->setText(v.omschrijving);
+    txtBedrag->setText(v.bedrag);
+    txtExclusief->setText(v.excl);
+    for (size_t k = 0; k < 3; ++k) {
+        txtExtraBedrag[k]->setText(v.extraBedrag[k]);
+        cmbExtraLijst[k]->setEditText(v.extraLijst[k]);
+        txtExtraTekst[k]->setText(v.extraTekst[k]);
     }
     // Loading clears an error colour left by an earlier edit.
     for (QWidget *v : {static_cast<QWidget *>(txtIntervalNr), static_cast<QWidget *>(txtDag),

@@ -175,4 +175,55 @@ bool RegelmatigBewerker::zetIntervalSoort(int sel, int index)
     return true;
 }
 
+SjabloonVelden RegelmatigBewerker::velden(int sel, const Opmaak &opmaak) const
+{
+    SjabloonVelden v;
+    const RegelmatigeBetaling *t = sjabloon(sel);
+    if (!t)
+        return v;
+    auto bedrag = [&opmaak](Bedrag b) { return b == 0 ? QString() : FormatBedrag(b, true, opmaak); };
+    v.naam = t->regNaam;
+    v.intervalNr = QString::number(t->regIntervalNr);
+    v.intervalSoort = t->regIntervalSoort <= 3 ? t->regIntervalSoort : -1;
+    if (const auto d = jmdUitDatum(t->regDatum)) {
+        v.dag = QString::number(d->dag);
+        v.maand = QString::number(d->maand);
+        v.jaar = QString::number(d->jaar);
+    }
+    v.categorie = t->regCategorie <= 1 ? t->regCategorie : -1;
+    v.subcategorie = t->regSubcategorie;
+    v.omschrijving = t->regOmschrijving;
+    v.bedrag = bedrag(t->regBedrag);
+    v.excl = bedrag(t->regBedragExcl);
+    for (size_t k = 0; k < 3; ++k) {
+        v.extraBedrag[k] = bedrag(t->regExtraBedrag[k]);
+        v.extraLijst[k] = t->regExtraLijst[k];
+        v.extraTekst[k] = t->regExtraTekst[k];
+    }
+    return v;
+}
+
+std::array<QString, 17> RegelmatigBewerker::labelTeksten() const
+{
+    const KolomModel &km = doc_.kolommen;
+    const SysteemNamen &namen = doc_.systeemNamen;
+    std::array<QString, 17> t;
+    t[0] = taal_.L(TaalTekst::Naam);
+    t[1] = taal_.L(TaalTekst::Elke);
+    t[2] = taal_.L(TaalTekst::VolgendeBetaling);
+    for (int i = 3; i <= 5; ++i)
+        t[size_t(i)] = km.kolomTitel[size_t(i - 2)];
+    if (!km.kolommenApart) {
+        t[6] = km.kolomTitel[4];
+        t[7] = km.kolomTitel[6];
+    } else {
+        t[6] = doc_.eigenschappen.zakelijk ? taal_.L(TaalTekst::Bedrag) + u' ' + namen[naamIncl]
+                                           : taal_.L(TaalTekst::Bedrag);
+        t[7] = taal_.L(TaalTekst::Bedrag) + u' ' + namen[naamExcl];
+    }
+    for (int n = 0; n < 9; ++n)
+        t[size_t(n + 8)] = km.kolomTitel[size_t(10 + n)];
+    return t;
+}
+
 } // namespace ab

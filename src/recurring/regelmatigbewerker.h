@@ -6,9 +6,11 @@
 #include "model/datum.h"
 #include "model/lijst.h"
 #include "model/taal.h"
+#include "model/waarden.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace ab {
@@ -40,6 +42,14 @@ std::optional<Datum> LeesDatumVakken(const QString &dag, const QString &maand, c
 // when both are put in lower case.
 int AanvulIndex(const QString &tekst, int cursor, int selectieLengte, int vorigeLengte, const QStringList &items);
 
+// What the dialog's fields show for one template; every text empty and no
+// item chosen (-1) when there is none.
+struct SjabloonVelden {
+    QString naam, intervalNr, dag, maand, jaar, subcategorie, omschrijving, bedrag, excl;
+    int intervalSoort = -1, categorie = -1; // a value outside the list (a damaged file) shows no item
+    std::array<QString, 3> extraBedrag, extraLijst, extraTekst;
+};
+
 class RegelmatigBewerker {
 public:
     RegelmatigBewerker(LijstDocument &doc, const Taaltabel &taal, QChar decimaalTeken);
@@ -68,6 +78,13 @@ public:
     bool zetIntervalSoort(int sel, int index);
 
     const RegelmatigeBetaling *sjabloon(int sel) const;
+
+    // The fields of template sel, amounts in opmaak's form (0 as empty).
+    SjabloonVelden velden(int sel, const Opmaak &opmaak) const;
+    // The captions of the dialog's seventeen labels: name, interval, next
+    // payment, then the columns' titles (the amounts by list kind and column
+    // setting), then the nine extra columns'.
+    std::array<QString, 17> labelTeksten() const;
 
 private:
     RegelmatigeBetaling *sjabloonVoor(int sel);

@@ -145,23 +145,13 @@ frmGegroepeerd::frmGegroepeerd(LijstDocument &doc, const Opmaak &opmaak, Teksten
                           }},
         programmaMap, berichten_);
 
-    connect(Frame1, &PeriodeKiezer::gewijzigd, this, [this] {
-        keuzes_.kiesPeriode(Frame1->ListIndex());
-        MaakTabellen(false);
-    });
-    connect(Per, &QComboBox::currentIndexChanged, this, [this] { Per_Click(); });
-    connect(Categorie, &QComboBox::currentIndexChanged, this, [this] { Categorie_Click(); });
-    connect(watBTW, &QComboBox::currentIndexChanged, this, [this] { watBTW_Click(); });
-    connect(chkOrder, &QCheckBox::toggled, this, [this] { chkOrder_Click(); });
+    verbindRapportKeuzes(this, [this] { MaakTabellen(false); });
     connect(chkGroepsnaam, &QCheckBox::toggled, this, [this] { chkGroepsnaam_Click(); });
     connect(chkOnderaanLijst, &QCheckBox::toggled, this, [this] { chkOnderaanLijst_Click(); });
-    connect(chkOnlyDisplayed, &QCheckBox::toggled, this, [this] { chkOnlyDisplayed_Click(); });
     connect(cmbSorterenBinnenGroep, &QComboBox::currentIndexChanged, this, [this] { cmbSorterenBinnenGroep_Click(); });
     connect(cmbToenemend, &QComboBox::currentIndexChanged, this, [this] { cmbToenemend_Click(); });
     connect(listChkz, &QListWidget::itemChanged, this, [this] { listChkz_Click(); });
     connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     resize(naarPixels(15600), naarPixels(8400));
     neemInstellingenOver();

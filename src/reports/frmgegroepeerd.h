@@ -43,6 +43,10 @@ struct GegroepeerdPrinten {
 class frmGegroepeerd : public QDialog {
     Q_OBJECT
 
+    // Connects the choices both report windows share (reports/ui_rapportkeuzes.h).
+    template <class Venster, class NaPeriode>
+    friend void verbindRapportKeuzes(Venster *v, NaPeriode naPeriode);
+
 public:
     // doc: the open list (its report settings change with the choices);
     // Lijst: the main grid, for the entries it shows and the order of its

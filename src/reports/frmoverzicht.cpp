@@ -162,18 +162,8 @@ frmOverzicht::frmOverzicht(LijstDocument &doc, const Opmaak &opmaak, Teksten L, 
     geheel->addWidget(SizerP);
     geheel->setContentsMargins(8, 8, 8, 0);
 
-    connect(Frame1, &PeriodeKiezer::gewijzigd, this, [this] {
-        keuzes_.kiesPeriode(Frame1->ListIndex());
-        MaakTabel(false);
-    });
-    connect(Categorie, &QComboBox::currentIndexChanged, this, [this] { Categorie_Click(); });
-    connect(Per, &QComboBox::currentIndexChanged, this, [this] { Per_Click(); });
-    connect(watBTW, &QComboBox::currentIndexChanged, this, [this] { watBTW_Click(); });
+    verbindRapportKeuzes(this, [this] { MaakTabel(false); });
     connect(chkPercentages, &QCheckBox::toggled, this, [this] { chkPercentages_Click(); });
-    connect(chkOrder, &QCheckBox::toggled, this, [this] { chkOrder_Click(); });
-    connect(chkOnlyDisplayed, &QCheckBox::toggled, this, [this] { chkOnlyDisplayed_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     resize(naarPixels(10500), naarPixels(9000));
     neemInstellingenOver();

@@ -1,5 +1,9 @@
 #include "reports/printvoorbeeld.h"
 
+#include "model/binair.h"
+
+#include <QFile>
+
 namespace ab {
 
 namespace {
@@ -15,6 +19,15 @@ QString metTeken(int n)
 QString PaginaAfbeeldingNaam(int index)
 {
     return QStringLiteral("MNV Print Preview") + metTeken(index) + QStringLiteral(".bmp");
+}
+
+void VerwijderPaginaAfbeeldingen(const QString &map)
+{
+    for (int n = 0;; ++n) {
+        const QString pad = map + PaginaAfbeeldingNaam(n);
+        if (BestaandeBestandsnaam(pad).isEmpty() || !QFile::remove(pad))
+            break;
+    }
 }
 
 void VoorbeeldStrook::begin(bool staand)

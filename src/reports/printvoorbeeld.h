@@ -7,6 +7,9 @@ namespace ab {
 
 // "MNV Print Preview 0.bmp" for page 0: the index with a leading blank.
 QString PaginaAfbeeldingNaam(int index);
+// Removes the page images from the folder map (ending in "/"), from number 0
+// up to the first one missing.
+void VerwijderPaginaAfbeeldingen(const QString &map);
 
 class VoorbeeldStrook {
 public:

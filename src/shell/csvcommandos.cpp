@@ -3,28 +3,11 @@
 #include "columns/filter.h"
 #include "csv/csvexport.h"
 #include "model/binair.h"
+#include "shell/commandohulp.h"
 
 #include <QFileInfo>
 
 namespace ab {
-
-namespace {
-
-// A failure raised while the command works ends it with one critical box
-// under the command's error title.
-template <class Werk>
-void onderVal(Berichten &berichten, const QString &titel, Werk &&werk)
-{
-    try {
-        werk();
-    } catch (const BestandFout &f) {
-        berichten.MsgBox(f.omschrijving(), vbCritical | vbOKOnly, titel);
-    } catch (const std::exception &f) {
-        berichten.MsgBox(QString::fromLocal8Bit(f.what()), vbCritical | vbOKOnly, titel);
-    }
-}
-
-} // namespace
 
 CsvCommandos::CsvCommandos(Omgeving omgeving)
     : omg_(std::move(omgeving)),

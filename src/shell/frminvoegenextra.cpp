@@ -74,21 +74,21 @@ void frmInvoegenExtra::showEvent(QShowEvent *e)
 void frmInvoegenExtra::cmdBestaandeKolom_Click(int index)
 {
     if (keuze_)
-        keuze_->cmdBestaandeKolom_Click(index);
+        keuze_->kiesBestaandeKolom(index);
     accept();
 }
 
 void frmInvoegenExtra::cmdNieuweKolom_Click()
 {
     if (keuze_)
-        keuze_->cmdNieuweKolom_Click();
+        keuze_->kiesNieuweKolom();
     accept();
 }
 
 void frmInvoegenExtra::cmdNegeren_Click()
 {
     if (keuze_)
-        keuze_->cmdNegeren_Click();
+        keuze_->negeer();
     accept();
 }
 

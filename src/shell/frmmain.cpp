@@ -1,62 +1,42 @@
 #include "shell/frmmain.h"
-#include "shell/ui_werkbalk.h"
 
-#include "columns/kolommen.h"
-#include "columns/rijen.h"
-#include "entry/ui_cijfertjes.h"
 #include "entry/ui_invulpaneel.h"
 #include "model/bestandstypen.h"
-#include "model/binair.h"
-#include "shell/frmeigenschappen.h"
-#include "shell/frmwachtwoord.h"
-#include "shell/frmwizard.h"
-#include "shell/lijstwerk.h"
 #include "model/nieuwelijst.h"
 #include "platform/twips.h"
 #include "platform/ui_berichten.h"
-#include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
-#include "reports/printvoorbeeld.h"
-#include "shell/csvcommandos.h"
-#include "shell/frminvoegenextra.h"
-#include "shell/lijstinvoegen.h"
-#include "shell/schemamenu.h"
 #include "reports/frmprint.h"
+#include "reports/printvoorbeeld.h"
+#include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"
+#include "shell/ui_bestandcommandos.h"
 #include "shell/ui_filtercommandos.h"
 #include "shell/ui_gegroepeerdcommando.h"
+#include "shell/ui_hoofdmenu.h"
+#include "shell/ui_hoofdvlak.h"
 #include "shell/ui_hulpcommandos.h"
 #include "shell/ui_kolomcommandos.h"
 #include "shell/ui_overzichtcommandos.h"
+#include "shell/ui_pictogrammen.h"
 #include "shell/ui_regelmatigcommando.h"
 #include "shell/ui_schemacommandos.h"
+#include "shell/ui_statusbalk.h"
+#include "shell/ui_vensterplaatsing.h"
 #include "shell/ui_weergavecommandos.h"
-#include "shell/ui_pictogrammen.h"
+#include "shell/ui_werkbalk.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileInfo>
-#include <QFrame>
-#include <QImageReader>
-#include <QLabel>
 #include <QMenu>
+#include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScopedValueRollback>
-#include <QScreen>
-#include <QStatusBar>
-#include <QStyle>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <cmath>
 
 namespace ab {
 
@@ -71,56 +51,79 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
         berichten_ = eigenBerichten_.get();
     }
     setWindowTitle(QStringLiteral(" "));
-    maakMenus();
+    menu_ = std::make_unique<HoofdMenu>(menuBar());
     F10OpentMenu(this);
     knoppenOpEnter(QCoreApplication::instance());
-    maakToolbar();
-    maakStatusbalk();
-    maakVlak();
+    const HoofdMenu &m = *menu_;
+    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    werkbalk_ = new Werkbalk(Toolbar1, Toolbar1Knop,
+                             {m.MMnieuw, m.MMopen, m.MMinvoeg, m.MMsave, m.MMeigenschappen, m.MMafdrukken,
+                              m.MMvernieuw, m.MMfilter, m.MMsorteren->menuAction(), m.MMoverzicht, m.MMgegroepeerd},
+                             m.MMsorteren, [this] { weergave_->ZetSorteerMenu(); }, this);
+    ImageList1 = ingebouwdeIconen();
+    status_ = new StatusBalk(*this, staat_.opmaak, [this] { return klok_(); },
+                             [this] { VoegRegelmatigeBetalingenIn(); });
+    vlak_ = new HoofdVlak(staat_, *berichten_, [this] { Form_Resize(); }, this);
+    setCentralWidget(vlak_);
+    vlak_->installEventFilter(this);
+    verbindCommandos();
+    setMinimumWidth(naarPixels(minimumBreedte));
+    // The design size: a client area of 11310 by 10230 twips below the menu bar.
+    resize(naarPixels(11310), naarPixels(10230) + menuBar()->sizeHint().height());
+}
+
+// Every command group, wired to its menu items and to what it needs of the window.
+void Form1::verbindCommandos()
+{
+    const HoofdMenu &m = *menu_;
+    Grid &Lijst = *vlak_->Lijst;
+    InvulPaneel &paneel = *vlak_->invulPaneel;
     const Vernieuwing vernieuwing = [this](const Wijziging &w) { toon(w); };
-    csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
-        staat_, *Lijst, *berichten_, vernieuwing, [this] { return vraagOmTeBewaren(); }, [this] { return klok_(); }});
-    verbindBestandMenu();
-    weergave = new WeergaveCommandos(staat_, *Lijst, vernieuwing, *invulPaneel, *berichten_,
-                                     {MMweergave, MMsorteren, MMbedrag, MMnummering, MMsort, MMtoenemend, MMafnemend,
-                                      MMvernieuw, MMafdrukken, MMregelmatig, MMoverzicht, MMgegroepeerd},
-                                     this);
-    auto *kolomCommandos = new KolomCommandos(staat_, *Lijst, vernieuwing, *berichten_, MMkolommen, MMsysteemnamen, this);
-    kolomCommandos->zetVernieuw([this] { weergave->MMvernieuw_Click(); });
-    schemaCommandos_ = new SchemaCommandos(
-        {MMkleur, LijstVenster, pctReken, invulPaneel, cmdHidePane, &Toolbar1Knop, &ImageList1,
-         [this](const QPixmap &plaatje) {
-             imgGradient = plaatje;
-             gradientAan = !plaatje.isNull();
-         }},
-        staat_, *berichten_, this);
-    overzicht_ = new OverzichtCommandos(staat_, *Lijst, [this] { return klok_().date(); }, MMoverzicht, this);
-    filterCommandos = new FilterCommandos(staat_, *Lijst, vernieuwing, *berichten_, *invulPaneel, MMfilter, MMdateFormat,
-                                          {DaterPaneel1, DaterPaneel2}, this);
-    afdrukken().zetHoofdlijst(*Lijst);
+    m.MMafsluiten->setEnabled(true);
+    connect(m.MMafsluiten, &QAction::triggered, this, [this] { MMafsluiten_Click(); });
+    bestand_ = new BestandCommandos(
+        {staat_, Lijst, *berichten_, vernieuwing,
+         [this] {
+             // The windows' state goes into the document first.
+             overzicht_->ZetPerList();
+             vlak_->LeesKolomBreedtes();
+         },
+         [this] { return klok_(); }, this},
+        {m.MMnieuw, m.MMopen, m.MMinvoeg, m.MMsave, m.MMsaveAs, m.MMopenCSV, m.MMvoeginCSV, m.MMsaveCSV, m.MMlijn8,
+         m.MMrecent, m.MMeigenschappen},
+        this);
+    weergave_ = new WeergaveCommandos(staat_, Lijst, vernieuwing, paneel, *berichten_,
+                                      {m.MMweergave, m.MMsorteren, m.MMbedrag, m.MMnummering, m.MMsort, m.MMtoenemend,
+                                       m.MMafnemend, m.MMvernieuw, m.MMafdrukken, m.MMregelmatig, m.MMoverzicht,
+                                       m.MMgegroepeerd},
+                                      this);
+    auto *kolomCommandos
+        = new KolomCommandos(staat_, Lijst, vernieuwing, *berichten_, m.MMkolommen, m.MMsysteemnamen, this);
+    kolomCommandos->zetVernieuw([this] { weergave_->MMvernieuw_Click(); });
+    schema_ = new SchemaCommandos({m.MMkleur, vlak_->LijstVenster, vlak_->pctReken, &paneel, vlak_->cmdHidePane,
+                                   &Toolbar1Knop, &ImageList1,
+                                   [this](const QPixmap &plaatje) { vlak_->zetGradient(plaatje); }},
+                                  staat_, *berichten_, this);
+    overzicht_ = new OverzichtCommandos(staat_, Lijst, [this] { return klok_().date(); }, m.MMoverzicht, this);
+    filter_ = new FilterCommandos(staat_, Lijst, vernieuwing, *berichten_, paneel, m.MMfilter, m.MMdateFormat,
+                                  {status_->DaterPaneel1, status_->DaterPaneel2}, this);
+    afdrukken().zetHoofdlijst(Lijst);
     overzicht_->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
                               [this](const QString &titel, const QString &subtitel, int modus) {
                                   afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
                               },
                               [this](PrintBron *bron) { afdrukken().zetBron(1, bron); }, *berichten_);
-    weergave->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
-                            [this](const QString &titel, const QString &subtitel, int modus) {
-                                afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
-                            });
-    gegroepeerd_ = new GegroepeerdCommando(staat_, *Lijst, [this] { return klok_().date(); }, *berichten_,
+    weergave_->koppelPrinten([this] { return afdrukken().PrinterAanwezig(); },
+                             [this](const QString &titel, const QString &subtitel, int modus) {
+                                 afdrukken().dialoog().ShowPrintDialog(titel, subtitel, qint16(modus));
+                             });
+    gegroepeerd_ = new GegroepeerdCommando(staat_, Lijst, [this] { return klok_().date(); }, *berichten_,
                                            afdrukken(), this);
-    weergave->koppel(MMgegroepeerd, [this] { gegroepeerd_->MMgegroepeerd_Click(); });
-    auto *regelmatig = new RegelmatigCommando(staat_, *invulPaneel, *filterCommandos, [this] { return klok_(); }, this);
-    weergave->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
-    hulp_ = new HulpCommandos(*this, {MMhelp, MMversie, MMinfo, MMegg, MMwebsite, MMwebsite2}, *invulPaneel);
-    // The date watcher, started by Form_Load.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(60000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
-    setMinimumWidth(naarPixels(minimumBreedte));
-    // The design size: a client area of 11310 by 10230 twips below the menu bar.
-    resize(naarPixels(11310), naarPixels(10230) + menuBar()->sizeHint().height());
+    weergave_->koppel(m.MMgegroepeerd, [this] { gegroepeerd_->MMgegroepeerd_Click(); });
+    auto *regelmatig = new RegelmatigCommando(staat_, paneel, *filter_, [this] { return klok_(); }, this);
+    weergave_->koppelRegelmatig([regelmatig] { regelmatig->ShowForm(); });
+    hulp_ = new HulpCommandos(*this, {m.MMhelp, m.MMversie, m.MMinfo, m.MMegg, m.MMwebsite, m.MMwebsite2}, paneel);
 }
 
 Form1::~Form1()
@@ -128,8 +131,8 @@ Form1::~Form1()
     // A field of the entry pane can still lose the focus while the window
     // goes (the window is hidden, then its children deleted), when the state
     // it edits is already gone: the pane stops listening first.
-    if (invulPaneel)
-        invulPaneel->ontkoppel();
+    if (vlak_)
+        vlak_->invulPaneel->ontkoppel();
 }
 
 Afdrukken &Form1::afdrukken()
@@ -137,6 +140,137 @@ Afdrukken &Form1::afdrukken()
     if (!afdrukken_)
         afdrukken_ = std::make_unique<Afdrukken>(this, staat_, *berichten_, opties_.printers);
     return *afdrukken_;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Form1::Form_Load()
+{
+    if (geladen_)
+        return;
+    geladen_ = true;
+    ProgrammaStaat &s = staat_;
+
+    // The program folder.
+    QString map = opties_.programmaMap.isEmpty() ? QCoreApplication::applicationDirPath() : opties_.programmaMap;
+    if (!map.endsWith(u'/'))
+        map += u'/';
+    s.programmaMap = map;
+
+    // The temporary folder: a private folder of this run inside the system's.
+    tempMap_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/accountbook-XXXXXX"));
+    s.tempMap = (tempMap_->isValid() ? tempMap_->path() : QDir::tempPath()) + u'/';
+
+    // The language table.
+    s.taal.taalNummer = 0;
+    LaadTaal(s.programmaMap, s.taal);
+
+    // The locale's decimal character (and date separator).
+    const Opmaak systeem = systeemOpmaak();
+    s.opmaak.decimaalTeken = systeem.decimaalTeken;
+    s.opmaak.datumScheiding = systeem.datumScheiding;
+
+    // The entry pane's captions, its fields hidden until a list exists.
+    ToonInvulVelden(false);
+
+    // The filter's any-value text is part of FilterToestand.
+    s.introGetoond = false;
+    s.lijst.kolommen.aantalKolommen = 1;
+
+    // File types.
+    if (opties_.registreren) {
+        const QString programma =
+            opties_.programmaPad.isEmpty() ? QCoreApplication::applicationFilePath() : opties_.programmaPad;
+        RegisterFileAssociations(s.L(TaalTekst::Programmanaam), s.L(TaalTekst::Bestandstype), programma,
+                                 opties_.dataMap.isEmpty() ? xdgDataMap() : opties_.dataMap);
+    }
+
+    // The scheme menu and the toolbar's icons.
+    schema_->bouwSchemaMenu();
+
+    // The settings.
+    s.instellingenMap = kiesInstellingenMap(s.programmaMap);
+    s.instellingen = leesInstellingen(s.instellingenMap, s.programmaMap, s.taal);
+    Instellingen &ins = s.instellingen;
+    s.slotStand = ins.slotStand;
+    s.opmaak.datumFormaat = ins.datumFormaat;
+    // Amounts take the saved format from now on, also in a list opened below.
+    weergave_->zetBedragFormaat(ins.bedragItem);
+    VensterPlaatsing(*this, s.instellingen).pasToe();
+
+    // Recent files.
+    bestand_->ZetRecentMenu();
+
+    // Date format.
+    for (int i = 0; i < 3; ++i)
+        menu_->MMdateFormat[size_t(i)]->setChecked(s.opmaak.datumFormaat == i);
+    filter_->ZetAlleDatumVelden();
+
+    // Colour scheme: the last visible item whose caption is the saved name.
+    int schema = 0;
+    for (int i = 1; i <= maxSchemas; ++i) {
+        if (menu_->MMkleur[size_t(i)]->isVisible() && menu_->MMkleur[size_t(i)]->text() == ins.kleurSchema)
+            schema = i;
+    }
+    MMkleur_Click(schema);
+
+    // Lock state.
+    imgLocker_Click(s.slotStand);
+
+    // The pane button.
+    vlak_->zetHidePanePlaatje(QStringLiteral("right.gif"), false);
+
+    // Captions, tooltips and panels.
+    zetTeksten();
+
+    // Show the window.
+    show();
+
+    // The start list: a new, unchanged list of the default kind.
+    toon(nieuweLijst(s.lijst, ins.standaardZakelijk ? 1 : 0, QString(), ins.standaardValuta, QString(), 0, 0,
+                     ins.standaardZakelijk, ins.standaardValuta, s.taal));
+    s.lijst.eigenschappen.lijstGewijzigd = false;
+
+    // The list named on the command line.
+    const QString pad = opdrachtRegelPad(opties_.argumenten);
+    if (!pad.isEmpty()) {
+        const QString lang = absoluutPad(pad);
+        bestand_->openStartLijst(lang.isEmpty() ? pad : lang);
+    }
+
+    // The saved numbering, applied to the list now shown (the amount format
+    // is in force since the settings were read).
+    weergave_->MMnummering_Click(ins.nummeringItem);
+
+    // The date watcher.
+    status_->start();
+}
+
+void Form1::zetTeksten()
+{
+    const ProgrammaStaat &s = staat_;
+    auto L = [&](TaalTekst k) { return s.L(k); };
+    menu_->zetTeksten(s);
+    vlak_->invulPaneel->zetVandaagTip(L(TaalTekst::Vandaag));
+    for (int j = 0; j < iconenPerSchema; ++j)
+        Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setToolTip(L(werkbalkKnopTeksten[j]));
+    status_->zetTeksten(L(TaalTekst::Welkom));
+}
+
+void Form1::Form_Activate()
+{
+    if (staat_.instellingen.toonIntro && !staat_.introGetoond) {
+        staat_.introGetoond = true;
+        toonIntro();
+    }
+}
+
+QString Form1::opdrachtRegelPad(const QStringList &argumenten)
+{
+    QString pad = argumenten.join(u' ');
+    if (pad.size() >= 2 && pad.startsWith(u'"') && pad.endsWith(u'"'))
+        pad = pad.mid(1, pad.size() - 2);
+    return pad;
 }
 
 // ---------------------------------------------------------------- layout
@@ -163,25 +297,6 @@ void Form1::changeEvent(QEvent *e)
         Form_Resize();
 }
 
-void Form1::legPlaatsingVast()
-{
-    Instellingen &ins = staat_.instellingen;
-    ins.vensterLinks = float(naarTwips(x()));
-    ins.vensterBoven = float(naarTwips(y()));
-    ins.vensterBreedte = float(naarTwips(width()));
-    ins.vensterHoogte = float(naarTwips(height()));
-}
-
-int Form1::cijfertjesTop(int P, int C, int B)
-{
-    double t = P - 240 - C;
-    if (B + 120 > t)
-        t = B + 120;
-    if (P - 240 < t)
-        t = P - 240;
-    return int(std::lround(t));
-}
-
 void Form1::Form_Resize()
 {
     if (!vlak_ || inResize_)
@@ -195,73 +310,16 @@ void Form1::Form_Resize()
         resize(naarPixels(minimumBreedte), height());
     // The normal placement, kept for the settings file.
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        legPlaatsingVast();
+        VensterPlaatsing(*this, staat_.instellingen).legVast();
 
-    // The status bar keeps to the bottom by its own layout; the pane docks at the right.
-    const int breedte = vlak_->width();
-    const int hoogte = std::max(0, vlak_->height());
-    const int pane = std::min(breedte, int(std::lround(pctRekenBreedte / double(twipsPerPixel))));
-    pctReken->setGeometry(breedte - pane, 0, pane, hoogte);
-
-    // Widths the user dragged go into the column model first.
-    LeesKolomBreedtes();
-    // The grid fills the rest (never a negative size).
-    LijstVenster->setGeometry(0, 0, std::max(0, pctReken->x()), hoogte);
-    // Every shown column keeps its share of the new width.
-    SchaalKolomBreedtes(staat_.lijst.kolommen, *Lijst);
-
-    // Panel 2 of the status bar stretches by its layout; the pane repaints its background.
-    pctReken->update();
-
-    // The totals panel near the bottom of the pane.
-    if (pctCijfertjes && cmdNieuw) {
-        const int top = cijfertjesTop(naarTwips(pctReken->height()), naarTwips(pctCijfertjes->height()),
-                                      naarTwips(cmdNieuw->y() + cmdNieuw->height()));
-        pctCijfertjes->move(pctCijfertjes->x(), int(std::lround(top / double(twipsPerPixel))));
-    }
-
-    // The pane button at the pane's lower left corner, or left of the collapsed strip.
-    const int knop = cmdHidePane->width();
-    const int links = pctReken->width() > knop ? pctReken->x() : pctReken->x() - knop;
-    cmdHidePane->move(links, pctReken->y() + pctReken->height() - cmdHidePane->height());
-    cmdHidePane->raise();
-}
-
-void Form1::cmdHidePane_Click()
-{
-    if (pctRekenBreedte == paneBreedteOpen) {
-        pctRekenBreedte = paneBreedteDicht;
-        zetHidePanePlaatje(QStringLiteral("left.gif"), true);
-    } else {
-        pctRekenBreedte = paneBreedteOpen;
-        zetHidePanePlaatje(QStringLiteral("right.gif"), false);
-    }
-    Form_Resize();
-}
-
-void Form1::zetHidePanePlaatje(const QString &bestand, bool naarLinks)
-{
-    QPixmap plaatje;
-    const QImage beeld = QImageReader(staat_.programmaMap + bestand).read();
-    if (!beeld.isNull()) {
-        plaatje = QPixmap::fromImage(beeld);
-        plaatje.setMask(plaatje.createMaskFromColor(Qt::white)); // white is the mask colour
-    }
-    if (plaatje.isNull()) {
-        // A missing picture: the platform's own arrow serves.
-        cmdHidePane->setIcon(QIcon());
-        cmdHidePane->setArrowType(naarLinks ? Qt::LeftArrow : Qt::RightArrow);
-    } else {
-        cmdHidePane->setArrowType(Qt::NoArrow);
-        cmdHidePane->setIcon(QIcon(plaatje));
-    }
+    vlak_->legIn();
 }
 
 // ---------------------------------------------------------------- services
 
 void Form1::toon(const Wijziging &w)
 {
-    InvulPaneel &p = *invulPaneel;
+    InvulPaneel &p = *vlak_->invulPaneel;
     if (w.categorieKnoppen)
         p.TekstOpCategorieButtons();
     if (w.invulVelden)
@@ -288,9 +346,9 @@ void Form1::toon(const Wijziging &w)
     if (w.rapportKeuzes && gegroepeerd_)
         gegroepeerd_->ZetPerList();
     if (w.sorteerMenu)
-        weergave->ZetSorteerMenu();
+        weergave_->ZetSorteerMenu();
     if (w.status)
-        DaterPaneel2->setText(*w.status);
+        status_->DaterPaneel2->setText(*w.status);
     if (w.titel)
         zetCaption();
 
@@ -316,14 +374,14 @@ void Form1::toon(const Wijziging &w)
         p.RB_NaInvoegen();
 
     if (w.recent)
-        VoegToeAanRecent(staat_.lijst.eigenschappen.lijstBestand, staat_.lijst.eigenschappen.lijstBeschrijving);
+        bestand_->VoegToeAanRecent(staat_.lijst.eigenschappen.lijstBestand,
+                                   staat_.lijst.eigenschappen.lijstBeschrijving);
     if (w.focusOpLijst)
-        LijstVenster->setFocus();
+        vlak_->LijstVenster->setFocus();
     if (w.regelmatig)
         VoegRegelmatigeBetalingenIn();
 }
 
-void Form1::ToonLijst(bool nieuw) { invulPaneel->ToonLijst(nieuw); }
 void Form1::zetCaption()
 {
     // The description, the file's name in parentheses (empty for a list never
@@ -333,22 +391,93 @@ void Form1::zetCaption()
     setWindowTitle(staat_.lijst.eigenschappen.lijstBeschrijving + QStringLiteral(" (") + naam + QStringLiteral(") - ")
                    + staat_.L(TaalTekst::Programmanaam));
 }
-void Form1::imgLocker_Click(int index) { invulPaneel->imgLocker_Click(index); }
-void Form1::cmdNieuw_Click() { invulPaneel->cmdNieuw_Click(); }
-void Form1::ToonInvulVelden(bool zichtbaar) { invulPaneel->ToonInvulVelden(zichtbaar); }
+void Form1::ToonLijst(bool nieuw) { vlak_->invulPaneel->ToonLijst(nieuw); }
+void Form1::imgLocker_Click(int index) { vlak_->invulPaneel->imgLocker_Click(index); }
+void Form1::ToonInvulVelden(bool zichtbaar) { vlak_->invulPaneel->ToonInvulVelden(zichtbaar); }
 void Form1::toonIntro()
 {
     if (opties_.introScherm)
         hulp_->toonIntro();
 }
-void Form1::zetVandaagTooltip(const QString &tekst) { invulPaneel->zetVandaagTip(tekst); }
+void Form1::Toolbar1_ButtonClick(QAction *knop) { werkbalk_->ButtonClick(knop); }
+void Form1::MMkleur_Click(int index) { schema_->MMkleur_Click(index); }
+void Form1::MMbedrag_Click(int index) { weergave_->MMbedrag_Click(index); }
 
-void Form1::ZetAlleDatumVelden() { filterCommandos->ZetAlleDatumVelden(); }
-
-void Form1::LeesKolomBreedtes()
+Instellingen Form1::instellingenVoorBestand()
 {
-    if (Lijst)
-        ab::LeesKolomBreedtes(staat_.lijst.kolommen, *Lijst);
+    // A window in its normal state records where it is now.
+    VensterPlaatsing plaatsing(*this, staat_.instellingen);
+    plaatsing.legVastAlsNormaal();
+    Instellingen ins = staat_.instellingen;
+    ins.datumFormaat = qint16(staat_.opmaak.datumFormaat);
+    ins.slotStand = staat_.slotStand;
+    ins.bedragItem = qint16(staat_.opmaak.bedragFormaat);
+    ins.nummeringItem = staat_.nummeringItem;
+    ins.vensterStand = plaatsing.stand();
+    return ins;
+}
+
+bool Form1::instellingenBewaren()
+{
+    return bewaarInstellingen(staat_.instellingenMap, instellingenVoorBestand());
+}
+
+// ---------------------------------------------------------------- shutdown
+
+void Form1::closeEvent(QCloseEvent *e)
+{
+    if (!staat_.programmaSluit) {
+        int cancel = 0;
+        Form_QueryUnload(cancel);
+        if (cancel != 0) {
+            e->ignore();
+            return;
+        }
+    }
+    if (!ontladen_) {
+        ontladen_ = true;
+        Form_Unload();
+    }
+    QMainWindow::closeEvent(e);
+}
+
+void Form1::MMafsluiten_Click()
+{
+    close();
+}
+
+void Form1::Form_QueryUnload(int &cancel)
+{
+    if (!bestand_->vraagOmTeBewaren()) {
+        cancel = 3;
+        return;
+    }
+    staat_.programmaSluit = true;
+    setWindowTitle(staat_.L(TaalTekst::Afsluiten));
+}
+
+void Form1::Form_Unload()
+{
+    status_->stop();
+    if (!geladen_)
+        return; // never started: there is nothing of this run to write
+
+    // The settings, with the last normal placement.
+    const bool bewaard = instellingenBewaren();
+
+    // The settings files of older versions; kept while the new file could
+    // not be written, since they then still hold the settings.
+    if (bewaard)
+        ruimOudeInstellingenOp(staat_.programmaMap);
+
+    // The other windows of the program.
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->isWindow() && w->isVisible())
+            w->close();
+    }
+
+    // The preview's page images.
+    VerwijderPaginaAfbeeldingen(staat_.tempMap);
 }
 
 // ---------------------------------------------------------------- date watcher
@@ -356,23 +485,12 @@ void Form1::LeesKolomBreedtes()
 void Form1::zetKlok(Klok klok)
 {
     klok_ = std::move(klok);
-    invulPaneel->klok = klok_; // new entries take their date from the same clock
-}
-
-void Form1::Timer1_Timer()
-{
-    const QString vandaag = FormatDatum(uitQDate(klok_().date()), staat_.opmaak);
-    const bool anders = DaterPaneel1->text() != vandaag;
-    // The panel first: a tick while the run's message is up finds today there
-    // and does not start the run again.
-    DaterPaneel1->setText(vandaag);
-    if (anders)
-        VoegRegelmatigeBetalingenIn();
+    vlak_->invulPaneel->klok = klok_; // new entries take their date from the same clock
 }
 
 void Form1::VoegRegelmatigeBetalingenIn()
 {
-    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *Lijst, [this](const Wijziging &w) { toon(w); },
+    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *vlak_->Lijst, [this](const Wijziging &w) { toon(w); },
                            *berichten_, staat_.taal, staat_.opmaak, klok_};
     ab::VoegRegelmatigeBetalingenIn(omg);
 }

@@ -362,4 +362,13 @@ QString kiesInstellingenMap(const QString &programmaMap)
     return metSlash(config);
 }
 
+void ruimOudeInstellingenOp(const QString &programmaMap)
+{
+    for (const char *oud : {"valuta.cfg", "tax.cfg", "ighad.ini", "recent.cfg", "display.ini", "lang.ini"}) {
+        const QString pad = programmaMap + QLatin1String(oud);
+        if (!BestaandeBestandsnaam(pad).isEmpty())
+            QFile::remove(pad);
+    }
+}
+
 } // namespace ab

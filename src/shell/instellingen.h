@@ -71,6 +71,9 @@ QByteArray schrijfInstellingenBytes(const Instellingen &ins);
 // Writes "zooi.cfg" into instellingenMap. The old file is replaced only when
 // the new one is complete. Returns false (and leaves the old file) on failure.
 bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins);
+// Removes the settings files of older versions from the program folder; only
+// after the new file was written, since until then they hold the settings.
+void ruimOudeInstellingenOp(const QString &programmaMap);
 
 // The main window's saved normal placement (pixels) fitted to the screens'
 // available areas (schermen): on the area it overlaps most, no larger than

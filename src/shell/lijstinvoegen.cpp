@@ -153,7 +153,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
         if (!in.kolommen.kolomBestaat[size_t(code)])
             continue;
         const int soort = kExtraBedrag1 + (code - kExtraBedrag1) / 3 * 3;
-        keuze.ShowForm(in.kolommen.kolomTitel[size_t(code)], soort);
+        keuze.stelVraag(in.kolommen.kolomTitel[size_t(code)], soort);
         kiezer.toon(keuze);
         const int doel = keuze.invoegExtraKeuze;
         if (doel >= soort && doel < soort + 3 && routing.kolommen.kolomBestaat[size_t(doel)]) {
@@ -208,7 +208,7 @@ bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, Wachtw
     return ingevoegd;
 }
 
-void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer)
+void KiesEnVoegLijstIn(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer)
 {
     const QString filter = omg.taal.L(TaalTekst::FilterLijstbestanden)
         + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + omg.taal.L(TaalTekst::FilterAlleBestanden)

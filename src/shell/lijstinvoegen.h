@@ -38,6 +38,6 @@ bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, Wachtw
 
 // File > Insert: the open dialog (title L(TaalTekst::InvoegenTitel), list files and all files);
 // Cancel ends the command silently; otherwise the chosen file is inserted.
-void MMinvoeg_Click(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer);
+void KiesEnVoegLijstIn(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer);
 
 } // namespace ab

@@ -8,6 +8,7 @@
 #include "platform/ui_grid.h"
 #include "shell/programmastaat.h"
 #include "shell/schemamenu.h"
+#include "shell/ui_pictogrammen.h"
 #include "shell/ui_werkbalk.h"
 
 #include <QAction>
@@ -210,6 +211,33 @@ bool SchemaCommandos::tekenKnopPlaatje(QToolButton *knop, const QString &tekst, 
     g.end();
     knop->setIcon(QIcon(doek));
     return !beeld.isNull();
+}
+
+void SchemaCommandos::bouwSchemaMenu()
+{
+    // Block 0 of the image list is the toolbar's own set; every scheme file
+    // adds a block of eleven. An icon that cannot be had is replaced by the
+    // built-in icon of its place, so every block stays eleven long.
+    QVector<QPixmap> &ImageList1 = *vlak_.ImageList1;
+    ImageList1 = ingebouwdeIconen();
+    const QVector<SchemaBestand> bestanden = zoekSchemaBestanden(staat_.programmaMap);
+    const QDir schemaMap(QDir(staat_.programmaMap).filePath(schemaMapNaam));
+    for (int i = 0; i < bestanden.size(); ++i) {
+        QAction *item = vlak_.MMkleur[size_t(i + 1)];
+        item->setVisible(true);
+        item->setText(bestanden[i].naam);
+        QByteArray inhoud;
+        QFile f(bestanden[i].pad);
+        if (f.open(QIODevice::ReadOnly))
+            inhoud = f.read(1024 * 1024);
+        const auto namen = schemaIconNamen(inhoud);
+        for (int j = 0; j < iconenPerSchema; ++j) {
+            QPixmap icon;
+            if (namen[size_t(j)] && !namen[size_t(j)]->isEmpty())
+                icon = iconUitBestand(schemaMap.filePath(*namen[size_t(j)]));
+            ImageList1.push_back(icon.isNull() ? ImageList1[j] : icon);
+        }
+    }
 }
 
 } // namespace ab

@@ -32,7 +32,7 @@ struct SchemaVlak {
     InvulPaneel *paneel = nullptr;           // its fields, buttons and totals panel
     QToolButton *cmdHidePane = nullptr;
     const std::array<QAction *, 17> *Toolbar1Knop = nullptr; // the toolbar's buttons 1..16
-    const QVector<QPixmap> *ImageList1 = nullptr;            // the icons, eleven per scheme item
+    QVector<QPixmap> *ImageList1 = nullptr;                  // the icons, eleven per scheme item
     // The pane's gradient picture; a null picture: none.
     std::function<void(const QPixmap &)> zetGradient;
 };
@@ -51,6 +51,9 @@ public:
     // Applies scheme item index: 0 the built-in scheme, 1 to 10 the scheme
     // file captioned on that item.
     void MMkleur_Click(int index);
+    // The scheme items from the scheme files of the program folder, and the
+    // image list: the toolbar's own block, then a block for every file.
+    void bouwSchemaMenu();
 
 private:
     // Gives every control the scheme's values; false when a picture it

@@ -6,27 +6,13 @@
 #include "entry/keuzeverzameling.h"
 #include "platform/ui_toetsenbord.h"
 #include "shell/afdruktitel.h"
+#include "shell/commandohulp.h"
 
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
 
 namespace ab {
-
-namespace {
-
-// A column title as a menu caption that shows exactly that text: no access
-// key of its own, no shortcut column.
-QString letterlijkInMenu(QString tekst)
-{
-    for (QChar &c : tekst) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return tekst.replace(u'&', QStringLiteral("&&"));
-}
-
-} // namespace
 
 WeergaveCommandos::WeergaveCommandos(ProgrammaStaat &staat, Grid &Lijst, Vernieuwing toon,
                                      WeergaveVlak &paneel, Berichten &berichten, const WeergaveMenu &menu,

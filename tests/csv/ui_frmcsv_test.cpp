@@ -4,6 +4,7 @@
 #include "csv/frmcsv.h"
 #include "support/hoofdvelden.h"
 #include "shell/frmmain.h"
+#include "shell/ui_bestandcommandos.h"
 #include "support/gescripte_berichten.h"
 #include "support/modaal.h"
 #include "support/schemaplaatjes.h"
@@ -161,11 +162,11 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
     // Saved and opened again: the same entries.
     const RekeningRij voor = d.rekeningen;
     p.berichten.paden = {p.pad(QStringLiteral("bank.kbxg"))};
-    p.v->MMsaveAs_Click();
+    p.v->bestandCommandos().MMsaveAs_Click();
     ASSERT_FALSE(d.eigenschappen.lijstGewijzigd);
     p.v->staat().lijst.rekeningen.clear();
     p.berichten.paden = {p.pad(QStringLiteral("bank.kbxg"))};
-    p.v->MMopen_Click();
+    p.v->bestandCommandos().MMopen_Click();
     const LijstDocument &terug = p.v->staat().lijst;
     ASSERT_EQ(terug.aantalRekeningen(), voor.size());
     for (qint32 e = 0; e < voor.size(); ++e) {

@@ -148,7 +148,7 @@ TEST(ToonLijst, FreshListSelectsNewestEndByDirection)
         EXPECT_EQ(v.grid.RowSel(), rij);
         EXPECT_EQ(v.grid.Col(), 0);
         EXPECT_EQ(v.grid.ColSel(), v.grid.Cols() - 1);
-        EXPECT_EQ(v.w->getHuidigeRekening(), oplopend ? 4 : 4) << "the newest entry either way";
+        EXPECT_EQ(v.w->zoekRekeningEnToonVelden(), oplopend ? 4 : 4) << "the newest entry either way";
         EXPECT_TRUE(v.vlak.veldenGetoond);
     }
 }
@@ -170,7 +170,7 @@ TEST(ToonLijst, KeepsTheSelectedEntryAcrossAResort)
     v.doc.filter.filterCategorie = 1; // entry 2 is income
     v.w->ToonLijst(false);
     EXPECT_EQ(v.grid.RowSel(), 0);
-    EXPECT_EQ(v.w->getHuidigeRekening(), -1);
+    EXPECT_EQ(v.w->zoekRekeningEnToonVelden(), -1);
     EXPECT_FALSE(v.vlak.veldenGetoond);
 }
 
@@ -295,9 +295,13 @@ TEST(GetHuidigeRekening, NoEntryForHeadingOrRowsBeyondTheMap)
     Weergave v;
     v.vul(3);
     v.w->ToonLijst(true);
-    EXPECT_EQ(v.w->getHuidigeRekening(), 2);
+    EXPECT_EQ(v.w->zoekRekeningEnToonVelden(), 2);
+    EXPECT_TRUE(v.vlak.veldenGetoond);
     v.grid.setRow(0);
     EXPECT_EQ(v.w->getHuidigeRekening(), -1);
+    // The lookup alone leaves the fields; the lookup before an edit hides them.
+    EXPECT_TRUE(v.vlak.veldenGetoond);
+    EXPECT_EQ(v.w->zoekRekeningEnToonVelden(), -1);
     EXPECT_FALSE(v.vlak.veldenGetoond);
     // A row the map does not cover.
     v.grid.setRows(6);

@@ -58,7 +58,7 @@ TEST(InvoegenExtra, OffersFreeColumnsOfTheKindOnlyAndStacksThem)
             r.invoegKolomBezet[size_t(c)] = true;
         InvoegenExtra keuze(r, taal);
         keuze.invoegExtraKeuze = 12;
-        keuze.ShowForm("Km", g.soort);
+        keuze.stelVraag("Km", g.soort);
         EXPECT_EQ(keuze.invoegExtraKeuze, -1); // closing without a choice: ignore
         EXPECT_EQ(keuze.nieuweKolomMogelijk(), g.nieuw);
         EXPECT_EQ(keuze.focusOpNieuweKolom(), g.nieuw);
@@ -73,18 +73,18 @@ TEST(InvoegenExtra, TextsAndAnswers)
     InvoegRouting r;
     r.kolommen = kolommenMet({kExtraBedrag1, kExtraBedrag3});
     InvoegenExtra keuze(r, taal);
-    keuze.ShowForm("Km", kExtraBedrag1);
+    keuze.stelVraag("Km", kExtraBedrag1);
     EXPECT_EQ(keuze.uitleg(), "L92 Km (L302)\r\nL93");
     EXPECT_EQ(keuze.bestaandeKolomTekst(2), "L96 \"col12\"");
-    keuze.cmdBestaandeKolom_Click(2);
+    keuze.kiesBestaandeKolom(2);
     EXPECT_EQ(keuze.invoegExtraKeuze, kExtraBedrag3);
-    keuze.cmdBestaandeKolom_Click(1); // hidden: no answer of it
+    keuze.kiesBestaandeKolom(1); // hidden: no answer of it
     EXPECT_EQ(keuze.invoegExtraKeuze, kExtraBedrag3);
-    keuze.cmdNegeren_Click();
+    keuze.negeer();
     EXPECT_EQ(keuze.invoegExtraKeuze, -1);
 
     // Codes 10 and 12 exist: the new column is 11, shown at the right end.
-    keuze.cmdNieuweKolom_Click();
+    keuze.kiesNieuweKolom();
     EXPECT_EQ(keuze.invoegExtraKeuze, kExtraBedrag2);
     const KolomModel &k = r.kolommen;
     EXPECT_TRUE(k.kolomBestaat[kExtraBedrag2]);
@@ -100,13 +100,13 @@ TEST(InvoegenExtra, TextsAndAnswers)
     EXPECT_EQ(k.kolomBreedte[kExtraBedrag1], 1001); // 1200 x 9000 / 10785 = 1001.39
     EXPECT_EQ(k.kolomRuimte, 9000);
     EXPECT_EQ(keuze.uitleg().count("L302"), 1);
-    keuze.ShowForm("More", kExtraTekst1);
+    keuze.stelVraag("More", kExtraTekst1);
     EXPECT_EQ(keuze.uitleg(), "L92 More (L304)\r\nL93");
 
     // Every amount column now exists: no new one can be made.
-    keuze.ShowForm("Again", kExtraBedrag1);
+    keuze.stelVraag("Again", kExtraBedrag1);
     EXPECT_FALSE(keuze.nieuweKolomMogelijk());
-    keuze.cmdNieuweKolom_Click();
+    keuze.kiesNieuweKolom();
     EXPECT_EQ(keuze.invoegExtraKeuze, -1);
     EXPECT_EQ(r.nieuweKolommen.size(), 1);
 
@@ -160,8 +160,8 @@ TEST(VoegLijstSamen, EntriesTemplatesAndExtraValuesFollowTheRouting)
     InvoegenExtra keuze(routing, taal);
     routing.doel[1] = kExtraBedrag1;
     routing.invoegKolomBezet[kExtraBedrag1] = true;
-    keuze.ShowForm("List", kExtraLijst1);
-    keuze.cmdNieuweKolom_Click();
+    keuze.stelVraag("List", kExtraLijst1);
+    keuze.kiesNieuweKolom();
     ASSERT_EQ(keuze.invoegExtraKeuze, kExtraLijst1);
     routing.doel[3] = kExtraLijst1;
     doc.filter.filterExtraLijst[0] = "stale"; // the new list column starts without a criterion

@@ -302,3 +302,26 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
     EXPECT_EQ(t.doc().rekeningen.back().rekOmschrijving, "Flat");
     EXPECT_EQ(t.doc().regelmatig[0].regDatum, dag(2025, 5, 15));
 }
+
+TEST(RecurringDialog, EachExtraFieldStoresInItsOwnSlot)
+{
+    Programma p;
+    Proef t(p);
+    for (int k = kExtraBedrag1; k <= kExtraTekst3; ++k)
+        t.doc().kolommen.kolomBestaat[size_t(k)] = true;
+    RegelmatigToevoegen(t.doc(), t.v->staat().taal, QDateTime(QDate(2024, 9, 1), QTime()));
+
+    t.regelmatig([&](const RegelmatigVelden &d) {
+        for (size_t k = 0; k < 3; ++k) {
+            typ(d.txtExtraTekst[k], QStringLiteral("text %1").arg(k + 1));
+            typ(d.txtExtraBedrag[k], QString::number(k + 1));
+            typ(d.cmbExtraLijst[k]->lineEdit(), QStringLiteral("list %1").arg(k + 1));
+        }
+    });
+    const RegelmatigeBetaling &r = t.doc().regelmatig[0];
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(r.regExtraTekst[k], QStringLiteral("text %1").arg(k + 1)) << k;
+        EXPECT_EQ(r.regExtraBedrag[k], Bedrag(k + 1) * 10000) << k;
+        EXPECT_EQ(r.regExtraLijst[k], QStringLiteral("list %1").arg(k + 1)) << k;
+    }
+}

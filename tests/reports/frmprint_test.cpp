@@ -291,6 +291,16 @@ TEST_F(PrintProef, ThreeLandscapePagesInThePreview)
             EXPECT_EQ(berichten.getoond[0].prompt, "L325");
             EXPECT_EQ(berichten.getoond[0].titel, "L1");
             EXPECT_TRUE(v.isVisible());
+            // Previous goes back a page at a time, its buttons and caption with it.
+            pv.cmdPrev->click();
+            EXPECT_EQ(pv.pctPreview->x(), -495);
+            EXPECT_TRUE(pv.cmdNext->isEnabled());
+            EXPECT_TRUE(pv.cmdPrev->isEnabled());
+            EXPECT_EQ(v.windowTitle(), "L214 (L215 2 L216 3)");
+            pv.cmdPrev->click();
+            EXPECT_EQ(pv.pctPreview->x(), 0);
+            EXPECT_FALSE(pv.cmdPrev->isEnabled());
+            EXPECT_EQ(v.windowTitle(), "L214 (L215 1 L216 3)");
         });
         // Back in the dialog, which prints the same printout anew.
         EXPECT_TRUE(dialoog->isVisible());

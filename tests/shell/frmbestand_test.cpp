@@ -1,6 +1,8 @@
 // The File menu of the main window, the recent files, closing the program
 // and the date watcher, driven as a user would with scripted answers.
 #include "shell/frmmain.h"
+#include "shell/ui_bestandcommandos.h"
+#include "shell/ui_statusbalk.h"
 #include "support/hoofdvelden.h"
 
 #include "entry/ui_invulpaneel.h"
@@ -387,7 +389,7 @@ TEST(FileCommands, RecentFilesAcrossARestart)
         // Two entries typed into the entry pane.
         const proef::PaneelVelden pane(t.hv().invulPaneel);
         for (const char *wat : {"Bread", "Milk"}) {
-            t.v->cmdNieuw_Click();
+            pane.cmdNieuw->click();
             pane.txtOmschrijving->setFocus();
             QTest::keyClicks(pane.txtOmschrijving, QLatin1String(wat));
             pane.txtBedrag->selectAll();
@@ -435,7 +437,7 @@ TEST(FileCommands, RecentFilesList)
     }
     // Six files: the oldest is pushed out.
     for (int i = 0; i < 6; ++i)
-        t.v->VoegToeAanRecent(bestanden[i], QStringLiteral("L%1").arg(i));
+        t.v->bestandCommandos().VoegToeAanRecent(bestanden[i], QStringLiteral("L%1").arg(i));
     for (int s = 0; s < aantalRecent; ++s) {
         EXPECT_EQ(pad[size_t(s)], bestanden[5 - s]);
         EXPECT_EQ(naam[size_t(s)], QStringLiteral("L%1").arg(5 - s));
@@ -444,7 +446,7 @@ TEST(FileCommands, RecentFilesList)
     EXPECT_EQ(t.hv().MMrecent[4]->text(), QStringLiteral("&5 L1 (list1.kbxg)"));
 
     // A listed file again: to the top with its new name; the one pushed out comes back.
-    t.v->VoegToeAanRecent(bestanden[2], QStringLiteral("new"));
+    t.v->bestandCommandos().VoegToeAanRecent(bestanden[2], QStringLiteral("new"));
     EXPECT_EQ(pad[0], bestanden[2]);
     EXPECT_EQ(naam[0], QStringLiteral("new"));
     EXPECT_EQ(pad[4], bestanden[1]);
@@ -453,7 +455,7 @@ TEST(FileCommands, RecentFilesList)
     // the rest move up in order.
     pad = {QStringLiteral("/no/such.kbxg"), bestanden[0], QString(), bestanden[0].toUpper(), bestanden[3]};
     naam = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")};
-    t.v->ZetRecentMenu();
+    t.v->bestandCommandos().ZetRecentMenu();
     EXPECT_EQ(pad[0], bestanden[0]);
     EXPECT_EQ(pad[1], bestanden[3]);
     EXPECT_EQ(naam[1], QStringLiteral("e"));
@@ -463,7 +465,7 @@ TEST(FileCommands, RecentFilesList)
 
     for (auto &s : pad)
         s.clear();
-    t.v->ZetRecentMenu();
+    t.v->bestandCommandos().ZetRecentMenu();
     EXPECT_FALSE(t.hv().MMlijn8->isVisible());
     for (QAction *item : t.hv().MMrecent)
         EXPECT_FALSE(item->isVisible());
@@ -594,13 +596,13 @@ TEST(DateWatcher, RunsDuePaymentsWhenTheDayChanges)
     const qint32 aantal = doc.aantalRekeningen();
 
     // Ticks on the same day do nothing.
-    t.v->Timer1_Timer();
+    t.v->statusBalk().Timer1_Timer();
     EXPECT_EQ(doc.aantalRekeningen(), aantal);
     EXPECT_TRUE(t.berichten.getoond.empty());
 
     // After midnight: the payment due today, once, with one message.
     nu = QDateTime(QDate(2024, 2, 29), QTime(0, 0, 30));
-    t.v->Timer1_Timer();
+    t.v->statusBalk().Timer1_Timer();
     EXPECT_EQ(t.hv().DaterPaneel1->text(), FormatDatum(uitQDate(nu.date()), t.s().opmaak));
     ASSERT_EQ(doc.aantalRekeningen(), aantal + 1);
     EXPECT_EQ(doc.rekeningen.back().rekBedrag, 500 * bedragEenheid);
@@ -612,7 +614,7 @@ TEST(DateWatcher, RunsDuePaymentsWhenTheDayChanges)
     EXPECT_TRUE(t.berichten.getoond[0].prompt.contains(QStringLiteral("Rent")));
     EXPECT_EQ(doc.regelmatig[0].regDatum, uitQDate(QDate(2024, 3, 29)));
 
-    t.v->Timer1_Timer();
+    t.v->statusBalk().Timer1_Timer();
     EXPECT_EQ(doc.aantalRekeningen(), aantal + 1);
     EXPECT_EQ(t.berichten.getoond.size(), 1u);
 }

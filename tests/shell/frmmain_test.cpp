@@ -1,4 +1,6 @@
 #include "shell/frmmain.h"
+#include "shell/ui_bestandcommandos.h"
+#include "shell/ui_hoofdvlak.h"
 #include "support/hoofdvelden.h"
 
 #include "entry/ui_cijfertjes.h"
@@ -338,7 +340,7 @@ TEST(Form1, DamagedOrMissingFilesNeverStopStartUp)
     v->MMkleur_Click(2);
     EXPECT_EQ(gevinkt(hv.MMkleur), QVector<int>{2});
     EXPECT_TRUE(toontRood(*v, 1));
-    v->cmdHidePane_Click();
+    hv.cmdHidePane->click();
     EXPECT_EQ(hv.cmdHidePane->arrowType(), Qt::LeftArrow);
 
     // A date format outside 0..2 checks no item and counts as day-month-year.
@@ -476,7 +478,7 @@ TEST(Form1, MenusAndButtonsWorkFromTheKeyboard)
     QTest::keyClick(hv.cmdHidePane, Qt::Key_Return);
     EXPECT_EQ(hv.pctReken->width(), 7); // collapsed to its strip
     QTest::keyClick(hv.cmdHidePane, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(hv.pctReken->width(), naarPixels(Form1::paneBreedteOpen));
+    EXPECT_EQ(hv.pctReken->width(), naarPixels(HoofdVlak::paneBreedteOpen));
     InvulPaneel *paneel = v->findChild<InvulPaneel *>();
     ASSERT_NE(paneel, nullptr);
     auto *vandaag = paneel->findChild<QPushButton *>(QStringLiteral("cmdVandaag"));
@@ -497,13 +499,13 @@ TEST(Form1, PaneCollapsesAndOpens)
     const proef::HoofdVelden hv(*v);
     v->setWindowState(Qt::WindowNoState);
     v->resize(900, 600);
-    const int open = naarPixels(Form1::paneBreedteOpen);
+    const int open = naarPixels(HoofdVlak::paneBreedteOpen);
     EXPECT_EQ(hv.pctReken->width(), open);
     EXPECT_EQ(hv.LijstVenster->width() + open, hv.pctReken->parentWidget()->width());
     EXPECT_EQ(hv.cmdHidePane->x(), hv.pctReken->x());
     EXPECT_EQ(hv.cmdHidePane->geometry().bottom(), hv.pctReken->geometry().bottom());
 
-    v->cmdHidePane_Click();
+    hv.cmdHidePane->click();
     EXPECT_EQ(hv.pctReken->width(), 7);
     EXPECT_EQ(hv.LijstVenster->width(), hv.pctReken->x());
     EXPECT_EQ(hv.cmdHidePane->geometry().right() + 1, hv.pctReken->x()); // just left of the strip
@@ -529,7 +531,7 @@ TEST(Form1, TotalsPanelPlacement)
         {5200, 2000, 5000, 4960}, // a short pane: 240 above its bottom wins
     };
     for (const auto &g : gevallen)
-        EXPECT_EQ(Form1::cijfertjesTop(g.P, g.C, g.B), g.top);
+        EXPECT_EQ(HoofdVlak::cijfertjesTop(g.P, g.C, g.B), g.top);
 }
 
 TEST(Form1, ToolbarDispatchesByTheButtonsOwnCommand)
@@ -605,7 +607,7 @@ TEST(Form1, CommandLineOpensTheList)
         GescripteBerichten berichten;
         GeenVraag vraag;
         Form1 v(p.opties(regel), &berichten);
-        v.zetWachtwoordVrager(&vraag);
+        v.bestandCommandos().zetWachtwoordVrager(&vraag);
         v.Form_Load();
         const LijstDocument &open = v.staat().lijst;
         EXPECT_EQ(open.aantalRekeningen(), 3);

@@ -36,11 +36,11 @@ public:
         if (!antwoorden.empty())
             antwoorden.pop_front();
         if (a == "n")
-            keuze.cmdNieuweKolom_Click();
+            keuze.kiesNieuweKolom();
         else if (a == "i")
-            keuze.cmdNegeren_Click();
+            keuze.negeer();
         else if (a != "x")
-            keuze.cmdBestaandeKolom_Click(a.toInt());
+            keuze.kiesBestaandeKolom(a.toInt());
     }
 };
 
@@ -404,12 +404,12 @@ TEST(LijstInvoegen, FileMenuInsertCancelledEndsSilently)
     struct GeenVraag : WachtwoordVrager {
         bool vraagHet(const Wachtwoord &, const QString &, bool) override { return false; }
     } vrager;
-    MMinvoeg_Click(p.omg, vrager, p.keuze);
+    KiesEnVoegLijstIn(p.omg, vrager, p.keuze);
     EXPECT_EQ(p.berichten.dialoogTitels, QStringList{"L110"});
     EXPECT_TRUE(p.berichten.getoond.empty());
     verwachtOngewijzigd(p.doc);
 
     p.berichten.paden = {p.bestand("own.kbxg", proef::lijstVersie(openLijst(), 4))};
-    MMinvoeg_Click(p.omg, vrager, p.keuze);
+    KiesEnVoegLijstIn(p.omg, vrager, p.keuze);
     EXPECT_EQ(p.doc.aantalRekeningen(), 4); // the open list's own file: its entries a second time
 }

@@ -5,6 +5,7 @@
 #include "support/hoofdvelden.h"
 #include "csv/csvlezer.h"
 #include "shell/frmmain.h"
+#include "shell/ui_bestandcommandos.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
 
@@ -234,11 +235,11 @@ TEST(CsvCommands, ImportCommandsReachTheMappingStep)
 {
     Proef t;
     // Without a mapping step there is no import to offer.
-    t.v->zetCsvKoppelStap(nullptr);
+    t.v->bestandCommandos().zetCsvKoppelStap(nullptr);
     EXPECT_FALSE(t.hv().MMopenCSV->isEnabled());
     EXPECT_FALSE(t.hv().MMvoeginCSV->isEnabled());
     ProefStap stap;
-    t.v->zetCsvKoppelStap(&stap);
+    t.v->bestandCommandos().zetCsvKoppelStap(&stap);
     EXPECT_TRUE(t.hv().MMopenCSV->isEnabled());
     EXPECT_TRUE(t.hv().MMvoeginCSV->isEnabled());
 
@@ -288,7 +289,7 @@ TEST(CsvCommands, OpenCsvAfterTheUnsavedQuestion)
 {
     Proef t;
     ProefStap stap;
-    t.v->zetCsvKoppelStap(&stap);
+    t.v->bestandCommandos().zetCsvKoppelStap(&stap);
     const QString csv = t.pad("bank.csv");
     schrijf(csv, "a,b\n1,2\n3,4\n");
     t.s().lijst.eigenschappen.lijstGewijzigd = true;
