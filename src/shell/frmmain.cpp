@@ -261,6 +261,13 @@ void Form1::zetHidePanePlaatje(const QString &bestand, bool naarLinks)
 
 void Form1::toon(const Wijziging &w)
 {
+    pasToe(w);
+    if (w.regelmatig)
+        pasToe(regelmatigeBetalingen());
+}
+
+void Form1::pasToe(const Wijziging &w)
+{
     InvulPaneel &p = *invulPaneel;
     if (w.categorieKnoppen)
         p.TekstOpCategorieButtons();
@@ -310,6 +317,8 @@ void Form1::toon(const Wijziging &w)
     } else if (w.rijen) {
         ToonLijst(false);
     }
+    if (w.nieuweRijen)
+        ZetNieuweRijenInGrid(*Lijst, staat_.lijst.sorteer.rijNaarRekening, *w.nieuweRijen);
     if (w.rijInBeeld)
         p.ScrollNaarRij(*w.rijInBeeld);
     if (w.rijenToegevoegd)
@@ -317,10 +326,10 @@ void Form1::toon(const Wijziging &w)
 
     if (w.recent)
         VoegToeAanRecent(staat_.lijst.eigenschappen.lijstBestand, staat_.lijst.eigenschappen.lijstBeschrijving);
+    if (w.bericht)
+        berichten_->MsgBox(w.bericht->tekst, w.bericht->knoppen, w.bericht->titel);
     if (w.focusOpLijst)
         LijstVenster->setFocus();
-    if (w.regelmatig)
-        VoegRegelmatigeBetalingenIn();
 }
 
 void Form1::ToonLijst(bool nieuw) { invulPaneel->ToonLijst(nieuw); }
@@ -372,9 +381,13 @@ void Form1::Timer1_Timer()
 
 void Form1::VoegRegelmatigeBetalingenIn()
 {
-    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *Lijst, [this](const Wijziging &w) { toon(w); },
-                           *berichten_, staat_.taal, staat_.opmaak, klok_};
-    ab::VoegRegelmatigeBetalingenIn(omg);
+    pasToe(regelmatigeBetalingen());
+}
+
+Wijziging Form1::regelmatigeBetalingen()
+{
+    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *berichten_, staat_.taal, staat_.opmaak, klok_};
+    return ab::VoegRegelmatigeBetalingenIn(omg).wijziging;
 }
 
 } // namespace ab
