@@ -137,7 +137,7 @@ struct Proef {
     {
         if (!getoond_) {
             getoond_.emplace(gedeeldeGroteLijst(aantal));
-            SchrijfCSV(exportPad, getoond_->grid);
+            SchrijfCSV(exportPad, LijstRijen(getoond_->doc, getoond_->rijOpmaak));
             exportGrootte = QFileInfo(exportPad).size();
         }
         return *getoond_;
@@ -179,7 +179,7 @@ void BM_ImporteerCSV(benchmark::State &state, Proef &p)
         {
             LijstDocument lijst;
             CsvImport import(lijst, [&taal](TaalTekst k) { return taal.L(k); }, berichten);
-            import.zetOmgeving(CsvOmgeving{taal, Vernieuwing(), zakelijk, valuta, patroon, opmaak,
+            import.zetOmgeving(CsvOmgeving{taal, zakelijk, valuta, patroon, opmaak,
                                            [] { return QDateTime::currentDateTime(); }});
             state.ResumeTiming();
             import.LeesCSV(p.csvPad, QStringLiteral("bank.csv"), false, stap);
@@ -223,20 +223,24 @@ void BM_SchrijfCSV(benchmark::State &state, Proef &p)
 {
     GetoondeLijst &g = p.getoond();
     for (auto _ : state)
-        SchrijfCSV(p.exportPad, g.grid);
+        SchrijfCSV(p.exportPad, LijstRijen(g.doc, g.rijOpmaak));
     state.SetBytesProcessed(state.iterations() * p.exportGrootte);
 }
 
-// Only the cell texts the export asks the grid for, none of them encoded or
-// written: the share of the export that the display's text production takes.
+// Only the cell texts the export asks the shown rows for, none of them
+// encoded or written: the share of the export that the text production takes.
 void BM_CelTeksten(benchmark::State &state, Proef &p)
 {
     GetoondeLijst &g = p.getoond();
     for (auto _ : state) {
+        const LijstRijen rijen(g.doc, g.rijOpmaak);
         qsizetype lengte = 0;
-        for (int r = 0; r < g.grid.Rows(); ++r)
-            for (int c = 0; c < g.grid.Cols(); ++c)
-                lengte += g.grid.TextMatrix(r, c).size();
+        for (int c = 0; c < rijen.Kolommen(); ++c)
+            lengte += rijen.Tekst(0, c).size();
+        rijen.voorRijen(1, rijen.Rijen(), [&](qsizetype r, qint32 e) {
+            for (int c = 0; c < rijen.Kolommen(); ++c)
+                lengte += rijen.CelTekst(int(r), e, c).size();
+        });
         benchmark::DoNotOptimize(lengte);
     }
 }

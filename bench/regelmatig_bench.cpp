@@ -1,5 +1,6 @@
 // The due-payment run inserting twelve missed monthly payments into lists of
-// 10,000 and 1,000,000 entries, in both sort directions. The small list is the
+// 10,000 and 1,000,000 entries, in both sort directions, and the grid taking
+// the new rows as the main window shows them. The small list is the
 // baseline of the large one in the same run: the run's cost must not depend on
 // the list's size (target 2 or less), whether the new rows go below the last
 // row (ascending) or above the first (descending).
@@ -34,7 +35,7 @@ struct Lijst {
     StilleBerichten berichten;
     Taaltabel taal;
     Opmaak opmaak;
-    RegelmatigOmgeving o{doc, totalen, grid, {}, berichten, taal, opmaak,
+    RegelmatigOmgeving o{doc, totalen, berichten, taal, opmaak,
                          [] { return QDateTime(QDate(2024, 12, 20), QTime(12, 0)); }};
     Datum begin = *datumUitJMD(2024, 1, 15);
 
@@ -68,7 +69,11 @@ void BM_Run(benchmark::State &state)
     const auto lijst = std::make_unique<Lijst>(aantal, oplopend);
     LijstDocument &doc = lijst->doc;
     for (auto _ : state) {
-        const int ingevoegd = VoegRegelmatigeBetalingenIn(lijst->o);
+        const RegelmatigUitkomst uit = VoegRegelmatigeBetalingenIn(lijst->o);
+        // The grid takes the new rows, as the main window shows them.
+        if (uit.wijziging.nieuweRijen)
+            ZetNieuweRijenInGrid(lijst->grid, doc.sorteer.rijNaarRekening, *uit.wijziging.nieuweRijen);
+        const int ingevoegd = uit.aantal;
         state.PauseTiming();
         // The list as it was: the inserted entries and rows go, the template is
         // twelve months overdue again.

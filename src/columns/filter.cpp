@@ -55,9 +55,13 @@ bool VoldoetAanFilter(const LijstDocument &doc, qint32 rekening)
 
 bool LijstVoldoetAanFilter(const LijstDocument &doc, const Grid &Lijst)
 {
+    return LijstVoldoetAanFilter(doc, Lijst.Rows());
+}
+
+bool LijstVoldoetAanFilter(const LijstDocument &doc, int rijen)
+{
     if (!IsFilterActief(doc))
         return false;
-    const int rijen = Lijst.Rows();
     if (rijen < 2)
         return true;
     const RijKaart &map = doc.sorteer.rijNaarRekening;

@@ -18,5 +18,7 @@ bool VoldoetAanFilter(const LijstDocument &doc, qint32 rekening);
 // Whether a filter is active and every data row of the grid shows an entry
 // (by doc.sorteer.rijNaarRekening) that passes it.
 bool LijstVoldoetAanFilter(const LijstDocument &doc, const Grid &Lijst);
+// The same for the rows 1 .. rijen - 1 of the row map.
+bool LijstVoldoetAanFilter(const LijstDocument &doc, int rijen);
 
 } // namespace ab

@@ -107,6 +107,27 @@ void ZetKaartInRijen(Grid &Lijst, const RijKaart &kaart, int vanRij, int aantal)
     });
 }
 
+void ZetNieuweRijenInGrid(Grid &Lijst, const RijKaart &kaart, const Wijziging::NieuweRijen &nieuw)
+{
+    if (nieuw.aantal <= 0)
+        return;
+    int rij;
+    if (nieuw.bovenaan) {
+        // All new rows in one insertion at the top: the rows below keep what they show.
+        Lijst.VoegRijenIn(1, nieuw.aantal);
+        ZetKaartInRijen(Lijst, kaart, 1, nieuw.aantal);
+        rij = 1;
+    } else {
+        Lijst.setRows(nieuw.vanRij + nieuw.aantal);
+        ZetKaartInRijen(Lijst, kaart, nieuw.vanRij, nieuw.aantal);
+        rij = nieuw.vanRij + nieuw.aantal - 1;
+    }
+    Lijst.setRow(rij);
+    Lijst.setRowSel(rij);
+    Lijst.setCol(0);
+    Lijst.setColSel(Lijst.Cols() - 1);
+}
+
 bool IsRijGelijk(const Grid &Lijst, const LijstDocument &doc, const Opmaak &opmaak, int rij, qint32 rekening)
 {
     if (rekening < 0 || rekening >= doc.aantalRekeningen())

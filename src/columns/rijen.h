@@ -8,6 +8,7 @@
 // per cell, and a bound row always shows its entry as it is now.
 #include "model/waarden.h"
 #include "model/lijst.h"
+#include "model/wijziging.h"
 #include "platform/grid.h"
 
 namespace ab {
@@ -37,6 +38,12 @@ void ZetRekeningenInRijen(Grid &Lijst, const SorteerToestand &sorteer);
 // Rows vanRij .. vanRij + aantal - 1 show the entries the row map gives them
 // (rows beyond the map are left as they are).
 void ZetKaartInRijen(Grid &Lijst, const RijKaart &kaart, int vanRij, int aantal);
+
+// The grid takes the rows the row map gained for new entries: aantal rows
+// from vanRij, put after the rows it shows or, with bovenaan, before them
+// (the rows it shows move down with what they show). The row of the last
+// entry made (the last new row, or row 1 with bovenaan) is selected as a whole.
+void ZetNieuweRijenInGrid(Grid &Lijst, const RijKaart &kaart, const Wijziging::NieuweRijen &nieuw);
 
 // True when every cell that writing the entry fills holds exactly the text
 // it would write (the numbering cell not compared).

@@ -59,7 +59,7 @@ QByteArray CSVVeld(const QString &tekst)
     return QByteArray(uit.data(), qsizetype(uit.size()));
 }
 
-void SchrijfCSV(const QString &pad, const Grid &Lijst)
+void SchrijfCSV(const QString &pad, const LijstRijen &rijen)
 {
     QSaveFile f(pad);
     if (!f.open(QIODevice::WriteOnly))
@@ -73,10 +73,11 @@ void SchrijfCSV(const QString &pad, const Grid &Lijst)
             throw BestandFout(f.errorString());
         gebruikt = 0;
     };
-    const int rijen = Lijst.Rows(), kolommen = Lijst.Cols();
-    for (int r = 0; r < rijen; ++r) {
+    // One line: the text of each column.
+    const int kolommen = rijen.Kolommen();
+    const auto regel = [&](auto &&tekstVan) {
         for (int c = 0; c < kolommen; ++c) {
-            const QString tekst = Lijst.TextMatrix(r, c);
+            const QString tekst = tekstVan(c);
             const size_t nodig = ruimteVoor(tekst) + 3; // the field, a comma or CR LF
             if (gebruikt + nodig > buf.size()) {
                 schrijf();
@@ -93,7 +94,12 @@ void SchrijfCSV(const QString &pad, const Grid &Lijst)
         buf[gebruikt++] = '\n';
         if (gebruikt >= blok)
             schrijf();
-    }
+    };
+    // The headings, then the shown rows in their order.
+    regel([&](int c) { return rijen.Tekst(0, c); });
+    rijen.voorRijen(1, rijen.Rijen(), [&](qsizetype rij, qint32 e) {
+        regel([&](int c) { return rijen.CelTekst(int(rij), e, c); });
+    });
     schrijf();
     if (!f.commit())
         throw BestandFout(f.errorString());

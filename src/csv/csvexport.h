@@ -1,10 +1,10 @@
 #pragma once
-// The grid written as a CSV file: every row (the heading row first) and every
-// column (the numbering column too, when shown) with each cell's text as
-// displayed. Fields are separated by ",", every line ends with CR LF, every
+// The shown rows of the list written as a CSV file: every row (the heading
+// row first) and every column (the numbering column too, when shown) with
+// each cell's text as displayed. Fields are separated by ",", every line ends with CR LF, every
 // character is one Windows-1252 byte (one it cannot hold becomes "?"), no
 // byte-order mark.
-#include "platform/grid.h"
+#include "columns/lijstrijen.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,9 +19,9 @@ QByteArray CSVVeld(const QString &tekst);
 // The same, appended to uit.
 void VoegCSVVeldToe(std::string &uit, QStringView tekst);
 
-// Writes the grid to pad. The file is replaced only once it has been written
+// Writes the rows to pad. The file is replaced only once it has been written
 // completely: a failure leaves an older file of that name as it was and raises
 // BestandFout with the system's description.
-void SchrijfCSV(const QString &pad, const Grid &Lijst);
+void SchrijfCSV(const QString &pad, const LijstRijen &rijen);
 
 } // namespace ab

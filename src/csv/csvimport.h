@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace ab {
 
@@ -97,6 +98,9 @@ public:
     // those entries after the open list's.
     void MaakLijstVanCSV(const CsvKoppeling &koppeling);
     void VoegCSVInLijst(const CsvKoppeling &koppeling);
+    // What the import that went through changed, for the main window to show
+    // once the import has ended (LeesCSV has returned); taken once.
+    std::optional<Wijziging> neemWijziging() { return std::exchange(wijziging_, std::nullopt); }
 
     // The running import.
     QString csvBestand;   // full path; the title of the fault message
@@ -139,6 +143,7 @@ public:
     char csvScheidingsteken() const { return scheiding_.teken; }
 
 private:
+    std::optional<Wijziging> wijziging_; // left by the builders
     void zetBedragLabels();
     // The converters' work, each value put where plek(row) says.
     // (ook(r, its row of the table) for each row converted, on the thread

@@ -228,7 +228,7 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
     VulSubcategorieLijsten(true, 0, w);
     w.invulVelden = true;
     w.status = L_(TaalTekst::CsvGeopend);
-    toonWijziging(o.toon, w);
+    wijziging_ = std::move(w);
 }
 
 // The imported values of extra column i (0..8) into entries B on.
@@ -249,7 +249,6 @@ void CsvImport::kopieerExtra(int i, qint32 B)
 
 void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
 {
-    CsvOmgeving &o = *omg_;
     Wijziging w;
     LijstEigenschappen &eig = lijst_.eigenschappen;
     const bool zak = eig.zakelijk;
@@ -296,7 +295,7 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
     w.rijen = true;
     w.invulVelden = true;
     w.status = L_(TaalTekst::CsvIngevoegd);
-    toonWijziging(o.toon, w);
+    wijziging_ = std::move(w);
 }
 
 } // namespace ab

@@ -36,7 +36,6 @@ public:
 // What an import changes and reads besides the open list.
 struct CsvOmgeving {
     const Taaltabel &taal;
-    Vernieuwing toon;               // the main window's refresh (none in a test)
     bool &standaardZakelijk;        // the kind and currency of the next new list
     QString &standaardValuta;
     QString &csvDatumFormaat;       // the last date pattern, kept in the settings

@@ -37,9 +37,11 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         SorteerLijst(doc_, werk_, *vergelijker_);
     }
 
-    // The totals, and a row per shown entry.
+    // The totals, and a row per shown entry: the row map holds exactly the
+    // rows shown.
     BerekenTotalen(doc_, totalen_);
-    const qint32 aantal = std::min<qint32>(s.sortAantal, qint32(s.rijNaarRekening.size()) - 1);
+    const qint32 aantal = std::max<qint32>(0, std::min<qint32>(s.sortAantal, qint32(s.rijNaarRekening.size()) - 1));
+    s.rijNaarRekening.resize(qsizetype(aantal) + 1);
     if (aantal > 0) {
         Lijst_.setRows(1 + aantal);
         ZetRekeningenInRijen(Lijst_, s);

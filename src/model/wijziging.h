@@ -1,16 +1,17 @@
 #pragma once
 // What a change of the open list leaves for the main window to show. The
-// list code changes the document and says what changed; the main window's
+// list code changes the document and returns what changed; the main window's
 // refresh routine (Form1::toon) brings everything it shows up to date, each
-// part in one fixed order, whatever combination of parts is asked for.
+// part in one fixed order, whatever combination of parts is asked for, and
+// then shows the message that goes with the change.
 #include "model/tekst.h"
+#include "platform/berichten.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace ab {
@@ -87,8 +88,17 @@ struct Wijziging {
     // The grid rebuilt from the document, the selected entry kept where it
     // still has a row (sort, filter, columns or entries changed).
     bool rijen = false;
-    // Rows were added to the grid already: the entry pane follows the
-    // selected row and the totals panel is redrawn.
+    // The row map gained rows for new entries: the grid takes them, bound to
+    // their entries, and the row of the last one made is selected.
+    struct NieuweRijen {
+        int vanRij = 1;        // the first new row
+        int aantal = 0;
+        bool bovenaan = false; // inserted before the rows shown (descending order), else after them
+        bool operator==(const NieuweRijen &) const = default;
+    };
+    std::optional<NieuweRijen> nieuweRijen;
+    // Rows were added to the grid: the entry pane follows the selected row
+    // and the totals panel is redrawn.
     bool rijenToegevoegd = false;
     // A grid row brought into view (0: the top of the grid).
     std::optional<int> rijInBeeld;
@@ -120,6 +130,17 @@ struct Wijziging {
     std::optional<QStringList> percentages;
     QStringList percentagesErbij;
 
+    // A message about the change, shown once the window shows the change
+    // (an opened list before the notice about it, new rows before the
+    // message naming them).
+    struct Bericht {
+        QString tekst;
+        int knoppen = vbOKOnly; // buttons and icon, as for MsgBox
+        QString titel;
+        bool operator==(const Bericht &) const = default;
+    };
+    std::optional<Bericht> bericht;
+
     // Last, in this order: the grid takes the keyboard focus, and the due
     // recurring payments are inserted.
     bool focusOpLijst = false;
@@ -129,16 +150,5 @@ struct Wijziging {
     // Nothing to show.
     bool leeg() const { return *this == Wijziging{}; }
 };
-
-// The main window's refresh routine as the list code gets it, for the places
-// where the user must see a change before what follows (a message about it).
-using Vernieuwing = std::function<void(const Wijziging &)>;
-
-// Shows w through toon; without a refresh (a test, a benchmark) nothing happens.
-inline void toonWijziging(const Vernieuwing &toon, const Wijziging &w)
-{
-    if (toon)
-        toon(w);
-}
 
 } // namespace ab

@@ -1,7 +1,5 @@
 #include "recurring/regelmatig.h"
 
-#include "columns/rijen.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -68,47 +66,39 @@ qint32 voegRekeningToe(RegelmatigOmgeving &o, int k, Datum datum)
     return e;
 }
 
-// Gives the new entries their grid rows, in the order they were made: in
-// ascending order each goes below the last row, in descending order each goes
-// to row 1 above the rows before it. The row of the last one is selected and
-// returned. The cost follows the number of new rows, not the size of the list.
-int plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
+// Gives the new entries their rows in the row map, in the order they were
+// made: in ascending order each goes below the last row, in descending order
+// each goes to row 1 above the rows before it. Returns the rows for the grid
+// to take. The cost follows the number of new rows, not the size of the list.
+Wijziging::NieuweRijen plaatsRijen(RegelmatigOmgeving &o, const QVector<qint32> &nieuw)
 {
-    Grid &g = o.grid;
     RijKaart &rijNaarRekening = o.doc.sorteer.rijNaarRekening;
-    const int aantal = int(nieuw.size());
-    const int oud = g.Rows();
-    rijNaarRekening.resize(oud);
-
-    int rij;
-    if (o.doc.sorteer.oplopend) {
-        g.setRows(oud + aantal);
-        for (const qint32 e : nieuw)
-            rijNaarRekening.append(e);
-        g.ZetRijenRekeningen(oud, nieuw.constData(), aantal);
-        rij = oud + aantal - 1;
-    } else {
-        // Each new entry goes above the rows before it: the last one made ends
-        // in row 1. The grid gets all new rows at its top in one insertion, so
-        // the rows below keep what they show.
+    if (rijNaarRekening.isEmpty())
+        rijNaarRekening.resize(1); // the heading row
+    Wijziging::NieuweRijen rijen;
+    rijen.aantal = int(nieuw.size());
+    rijen.bovenaan = !o.doc.sorteer.oplopend;
+    if (rijen.bovenaan) {
+        // Each new entry goes above the rows before it: the last one made ends in row 1.
         for (const qint32 e : nieuw)
             rijNaarRekening.voegVooraanIn(e);
-        g.VoegRijenIn(1, aantal);
-        ZetKaartInRijen(g, rijNaarRekening, 1, aantal);
-        rij = 1;
+        rijen.vanRij = 1;
+    } else {
+        rijen.vanRij = int(rijNaarRekening.size());
+        for (const qint32 e : nieuw)
+            rijNaarRekening.append(e);
     }
-    g.setRow(rij);
-    g.setRowSel(rij);
-    g.setCol(0);
-    g.setColSel(g.Cols() - 1);
-    return rij;
+    return rijen;
 }
 
-// The grid row to bring into view after new rows were placed. Descending:
-// row 1 is selected and the top of the grid is brought into view.
-int nieuweRijInBeeld(const RegelmatigOmgeving &o)
+// What the grid is to show of new rows: the rows, and the row brought into
+// view (descending: the top of the grid).
+Wijziging nieuweRijenTonen(const Wijziging::NieuweRijen &rijen)
 {
-    return o.doc.sorteer.oplopend ? o.grid.RowSel() : 0;
+    Wijziging w;
+    w.nieuweRijen = rijen;
+    w.rijInBeeld = rijen.bovenaan ? 0 : rijen.vanRij + rijen.aantal - 1;
+    return w;
 }
 
 QString nogMeer(qint64 aantal)
@@ -267,26 +257,22 @@ bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel 
     return true;
 }
 
-qint32 VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum)
+Wijziging VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum)
 {
     const qint32 e = voegRekeningToe(o, k, datum);
-    plaatsRijen(o, QVector<qint32>{e});
-    Wijziging w;
-    w.rijInBeeld = nieuweRijInBeeld(o);
-    toonWijziging(o.toon, w);
-    return e;
+    return nieuweRijenTonen(plaatsRijen(o, QVector<qint32>{e}));
 }
 
-int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
+RegelmatigUitkomst VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
 {
     LijstDocument &doc = o.doc;
     if (doc.aantalRegelmatig() < 1)
-        return 0;
+        return {};
 
     const QDate vandaag = o.klok().date();
     const qint32 sleutelVandaag = datumSleutel(vandaag.year(), vandaag.month(), vandaag.day());
     if (!magGroteRunDoor(o, vandaag))
-        return 0;
+        return {};
     const int laatste = doc.aantalRegelmatig() - 1;
     QVector<qint32> nieuw;
     QString regels;
@@ -315,22 +301,22 @@ int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o)
         }
     }
 
-    const int aantal = int(nieuw.size());
-    if (aantal == 0)
-        return 0;
-    if (aantal > regelmatigBerichtRegels)
-        regels += nogMeer(aantal - regelmatigBerichtRegels);
-    plaatsRijen(o, nieuw);
+    RegelmatigUitkomst uit;
+    uit.aantal = int(nieuw.size());
+    if (uit.aantal == 0)
+        return uit;
+    if (uit.aantal > regelmatigBerichtRegels)
+        regels += nogMeer(uit.aantal - regelmatigBerichtRegels);
     doc.eigenschappen.lijstGewijzigd = true;
     // The new rows are shown before the message that names them.
-    Wijziging w;
-    w.rijInBeeld = nieuweRijInBeeld(o);
+    Wijziging &w = uit.wijziging;
+    w = nieuweRijenTonen(plaatsRijen(o, nieuw));
     w.rijenToegevoegd = true;
-    toonWijziging(o.toon, w);
-    o.berichten.MsgBox(o.taal.L(aantal == 1 ? TaalTekst::BetalingIngevoegd : TaalTekst::BetalingenIngevoegd)
-                           + QStringLiteral("\r\n") + regels,
-                       vbOKOnly + vbInformation, o.taal.L(TaalTekst::RegelmatigTitel));
-    return aantal;
+    w.bericht = Wijziging::Bericht{
+        o.taal.L(uit.aantal == 1 ? TaalTekst::BetalingIngevoegd : TaalTekst::BetalingenIngevoegd)
+            + QStringLiteral("\r\n") + regels,
+        vbOKOnly + vbInformation, o.taal.L(TaalTekst::RegelmatigTitel)};
+    return uit;
 }
 
 } // namespace ab

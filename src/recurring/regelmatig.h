@@ -6,7 +6,6 @@
 #include "model/waarden.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
-#include "platform/grid.h"
 #include "model/taal.h"
 #include "model/wijziging.h"
 
@@ -21,13 +20,12 @@ namespace ab {
 using Klok = std::function<QDateTime()>;
 Klok systeemKlok();
 
-// What the run works on: the open list with its grid and running totals, the
-// main window's refresh, the message boxes, the texts and formats, and the clock.
+// What the run works on: the open list with its shown rows (its row map) and
+// running totals, the message boxes for what must be asked or told before
+// anything is inserted, the texts and formats, and the clock.
 struct RegelmatigOmgeving {
     LijstDocument &doc;
     LopendeTotalen &totalen;
-    Grid &grid;
-    Vernieuwing toon;
     Berichten &berichten;
     const Taaltabel &taal;
     const Opmaak &opmaak;
@@ -60,10 +58,10 @@ bool VolgendeBetaling(LijstDocument &doc, Berichten &berichten, const Taaltabel 
                       int k, int dag, int maand, int jaar);
 
 // Appends one entry made from template k, dated datum, to the open list, its
-// grid (last row in ascending order, row 1 in descending order, the row
-// selected and scrolled into view) and its running totals. Returns the index
-// of the new entry. Does not mark the list as changed.
-qint32 VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum);
+// shown rows (last row in ascending order, row 1 in descending order) and its
+// running totals. Returns what the main window is to show: the new row, to be
+// selected and scrolled into view. Does not mark the list as changed.
+Wijziging VoegRegelmatigeInLijst(RegelmatigOmgeving &o, int k, Datum datum);
 
 // A run that would insert more payments than this asks the user first.
 constexpr int regelmatigVraagGrens = 1000;
@@ -90,11 +88,16 @@ QVector<VerwachteBetalingen> TelVerwachteBetalingen(const LijstDocument &doc, co
 // interval each time. When the run would insert more than
 // regelmatigVraagGrens payments it first asks, naming the templates and how
 // many each would insert; No leaves the templates and the list as they were.
-// When anything was inserted the list is marked as changed, the main window
-// shows the new rows (the last one in view, the pane and the totals panel
-// following it) and then one message (L(TaalTekst::BetalingIngevoegd) for a single payment, else
-// L(TaalTekst::BetalingenIngevoegd), one line per payment up to a screenful, then how many more) tells
-// what was inserted. Returns the number of inserted payments.
-int VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o);
+// When anything was inserted the list is marked as changed and the change
+// returned says what the main window is to show: the new rows (the last one
+// in view, the pane and the totals panel following it), and then one message
+// (L(TaalTekst::BetalingIngevoegd) for a single payment, else
+// L(TaalTekst::BetalingenIngevoegd), one line per payment up to a screenful,
+// then how many more) telling what was inserted.
+struct RegelmatigUitkomst {
+    int aantal = 0;        // the payments inserted
+    Wijziging wijziging;   // nothing to show when none was
+};
+RegelmatigUitkomst VoegRegelmatigeBetalingenIn(RegelmatigOmgeving &o);
 
 } // namespace ab

@@ -29,15 +29,17 @@ Bedrag begrensd(__int128 som)
     return Bedrag(som);
 }
 
-// One line's cells (or the headings): left-aligned columns start at their x,
-// the others end at their right edge, each cut to its width.
-void tekenCellen(PrintDoel &doel, const Grid &Lijst, const KolomModel &k, int rij, double y)
+// One line's cells (tekst(n) the text of column n, or the headings):
+// left-aligned columns start at their x, the others end at their right edge,
+// each cut to its width.
+template <typename Tekst>
+void tekenCellen(PrintDoel &doel, const LijstRijen &rijen, const KolomModel &k, Tekst &&tekst, double y)
 {
-    const int cols = std::min<int>(Lijst.Cols(), int(k.printKolomX.size()));
+    const int cols = std::min<int>(rijen.Kolommen(), int(k.printKolomX.size()));
     for (int n = 0; n < cols; ++n) {
-        const QString cel = Lijst.TextMatrix(rij, n);
+        const QString cel = tekst(n);
         const qint16 b = k.printKolomBreedte[n];
-        if (Lijst.ColAlignment(n) == 0) {
+        if (rijen.Uitlijning(n) == 0) {
             PrintOp(doel, k.printKolomX[n], y, PasTekstIn(cel, b, doel));
         } else {
             const QString t = PasTekstInLinks(cel, b, doel);
@@ -48,15 +50,15 @@ void tekenCellen(PrintDoel &doel, const Grid &Lijst, const KolomModel &k, int ri
 
 } // namespace
 
-PrintTotalen TelPrintTotalen(const LijstDocument &doc, const Grid &Lijst)
+PrintTotalen TelPrintTotalen(const LijstRijen &rijen)
 {
+    const LijstDocument &doc = rijen.doc();
     PrintTotalen t{};
     const bool zakelijk = doc.eigenschappen.zakelijk;
     std::array<bool, 3> extra{};
     for (int k = 0; k < 3; ++k)
         extra[size_t(k)] = doc.kolommen.kolomBestaat[size_t(kExtraBedrag1 + k)];
-    const RijKaart &kaart = doc.sorteer.rijNaarRekening;
-    kaart.voorRijen(1, Lijst.Rows(), [&](qsizetype, qint32 e) {
+    rijen.voorRijen(1, rijen.Rijen(), [&](qsizetype, qint32 e) {
         if (e < 0 || e >= doc.aantalRekeningen())
             return;
         const Rekening &rek = doc.rekeningen[e];
@@ -98,8 +100,9 @@ int BlokHoogte(const LijstDocument &doc, bool gefilterd)
 }
 
 LijstPrintout::LijstPrintout(LijstDocument &doc, const Grid &Lijst, const Taaltabel &taal, const Opmaak &opmaak,
-                             const QString &programmaMap, Berichten &berichten)
-    : doc_(doc), Lijst_(Lijst), taal_(taal), opmaak_(opmaak), programmaMap_(programmaMap), berichten_(berichten)
+                             const QString &programmaMap, Berichten &berichten, std::function<bool()> rijNummer)
+    : doc_(doc), Lijst_(Lijst), taal_(taal), opmaak_(opmaak), programmaMap_(programmaMap), berichten_(berichten),
+      rijNummer_(std::move(rijNummer))
 {
 }
 
@@ -124,9 +127,11 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
     BeginAfdruk(doel, staand, voorbeeld, grootteTekst);
     KolomModel &kolommen = doc_.kolommen;
     BerekenPrintKolommen(kolommen, Lijst_, doel);
+    // The shown rows and their texts, as the list shows them now.
+    const LijstRijen rijen(doc_, RijOpmaak{opmaak_, rijNummer_ && rijNummer_()});
     // Dates, categories, amounts and numbers print whole: their columns
     // take the room their texts need from the text columns.
-    std::vector<int> codes(size_t(std::max(0, Lijst_.Cols())), -1);
+    std::vector<int> codes(size_t(std::max(0, rijen.Kolommen())), -1);
     for (int n = 0; n < kolommen.nummering && n < int(codes.size()); ++n)
         codes[size_t(n)] = printNummerKolom;
     for (int c = 0; c < aantalKolomCodes; ++c) {
@@ -134,8 +139,7 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
         if (kolommen.kolomBestaat[size_t(c)] && kolommen.kolomPositie[size_t(c)] >= 0 && n < int(codes.size()))
             codes[size_t(n)] = c;
     }
-    VerbreedPrintKolommen(kolommen, codes, Lijst_.Rows(), [&](int r, int k) { return Lijst_.TextMatrix(r, k); },
-                          doel);
+    VerbreedPrintKolommen(kolommen, codes, rijen.Rijen(), [&](int r, int k) { return rijen.Tekst(r, k); }, doel);
 
     const double H = doel.ScaleHeight();
     const bool zakelijk = doc_.eigenschappen.zakelijk;
@@ -163,24 +167,24 @@ void LijstPrintout::teken(PrintDoel &doel, const QString &titel, const QString &
 
     // Column headings.
     doel.SetBkMode(achtergrondTransparant);
-    tekenCellen(doel, Lijst_, kolommen, 0, kopTop);
+    tekenCellen(doel, rijen, kolommen, [&](int n) { return rijen.Tekst(0, n); }, kopTop);
     doel.SetBkMode(achtergrondDekkend);
     doel.setFontBold(false);
 
     // Rows.
-    PrintTotalen som = TelPrintTotalen(doc_, Lijst_);
+    PrintTotalen som = TelPrintTotalen(rijen);
     regelTeller = -1;
-    for (int r = 1; r < Lijst_.Rows(); ++r) {
+    rijen.voorRijen(1, rijen.Rijen(), [&](qsizetype r, qint32 e) {
         ++regelTeller;
         if (regelY() + ondermarge >= H)
             nieuwePagina(false, false);
-        tekenCellen(doel, Lijst_, kolommen, r, regelY());
-    }
+        tekenCellen(doel, rijen, kolommen, [&](int n) { return rijen.CelTekst(int(r), e, n); }, regelY());
+    });
 
     // Totals block, never split over two pages.
     regelTeller += 3;
     doel.setFontBold(true);
-    const bool gefilterd = LijstVoldoetAanFilter(doc_, Lijst_) && IsFilterActief(doc_);
+    const bool gefilterd = LijstVoldoetAanFilter(doc_, rijen.Rijen()) && IsFilterActief(doc_);
     const int hoogte = BlokHoogte(doc_, gefilterd);
     if (double(regel) * regelTeller + double(hoogte) * regel + rijenTop + ondermarge >= H)
         nieuwePagina(true, !zakelijk);

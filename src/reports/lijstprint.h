@@ -1,9 +1,11 @@
 #pragma once
-// The printout of the main list: the entry grid as the window shows it (its
-// columns, cell texts and rows, so the filter and the order apply), page
+// The printout of the main list: the shown rows as the window shows them (the
+// columns, cell texts and rows of the columns layer's row model, so the
+// filter and the order apply; the column widths those of the grid), page
 // after page, then a block of totals over the printed rows. The first page
 // has the optional banner, the title, the subtitle and the column headings;
 // every page a grey footer.
+#include "columns/lijstrijen.h"
 #include "model/waarden.h"
 #include "model/lijst.h"
 #include "platform/berichten.h"
@@ -12,6 +14,7 @@
 #include "model/taal.h"
 
 #include <array>
+#include <functional>
 
 namespace ab {
 
@@ -20,17 +23,19 @@ namespace ab {
 // expenses; the three extra amounts, income / expenses each.
 using PrintTotalen = std::array<__int128, 13>;
 
-// The sums over the entries of grid rows 1 .. Rows() - 1.
-PrintTotalen TelPrintTotalen(const LijstDocument &doc, const Grid &Lijst);
+// The sums over the entries of the shown rows.
+PrintTotalen TelPrintTotalen(const LijstRijen &rijen);
 
 // The lines the totals block reserves on the page.
 int BlokHoogte(const LijstDocument &doc, bool gefilterd);
 
 class LijstPrintout : public PrintBron {
 public:
-    // All are read at the time of printing; programmaMap ends in "/".
+    // All are read at the time of printing; programmaMap ends in "/". The
+    // grid gives the column widths; rijNummer tells whether the numbering
+    // column shows row numbers (else entry numbers; none: entry numbers).
     LijstPrintout(LijstDocument &doc, const Grid &Lijst, const Taaltabel &taal, const Opmaak &opmaak,
-                  const QString &programmaMap, Berichten &berichten);
+                  const QString &programmaMap, Berichten &berichten, std::function<bool()> rijNummer = {});
 
     // An error while printing is shown (titled L(TaalTekst::AfdrukkenFout)) and ends the printout
     // where it stands, with the document left open.
@@ -47,6 +52,7 @@ private:
     const Opmaak &opmaak_;
     const QString &programmaMap_;
     Berichten &berichten_;
+    std::function<bool()> rijNummer_;
 };
 
 } // namespace ab

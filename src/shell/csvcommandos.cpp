@@ -15,7 +15,7 @@ CsvCommandos::CsvCommandos(Omgeving omgeving)
               omg_.berichten)
 {
     ProgrammaStaat &s = omg_.staat;
-    import_.zetOmgeving(CsvOmgeving{s.taal, omg_.toon, s.instellingen.standaardZakelijk,
+    import_.zetOmgeving(CsvOmgeving{s.taal, s.instellingen.standaardZakelijk,
                                     s.instellingen.standaardValuta, s.instellingen.csvDatumFormaat, s.opmaak,
                                     omg_.nu});
 }
@@ -50,13 +50,17 @@ void CsvCommandos::importeer(bool invoegen, TaalTekst dialoogTitel, TaalTekst fo
             throw;
         }
     });
+    // The import has ended: the window shows what it changed.
+    if (const std::optional<Wijziging> w = import_.neemWijziging())
+        toonWijziging(omg_.toon, *w);
 }
 
 void CsvCommandos::MMsaveCSV_Click()
 {
     const ProgrammaStaat &s = omg_.staat;
     Berichten &b = omg_.berichten;
-    if (IsFilterActief(s.lijst) && !LijstVoldoetAanFilter(s.lijst, omg_.Lijst))
+    const LijstRijen rijen(s.lijst, RijOpmaak{s.opmaak, s.nummeringItem == 1});
+    if (IsFilterActief(s.lijst) && !LijstVoldoetAanFilter(s.lijst, rijen.Rijen()))
         b.MsgBox(s.L(TaalTekst::FilterVerlopenCsv), vbInformation | vbOKOnly, s.L(TaalTekst::FilterTitel));
 
     const QString filter = s.L(TaalTekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv");
@@ -77,7 +81,7 @@ void CsvCommandos::MMsaveCSV_Click()
     }
 
     onderVal(b, s.L(TaalTekst::CsvOpslaanFout), [&] {
-        SchrijfCSV(pad, omg_.Lijst);
+        SchrijfCSV(pad, rijen);
         Wijziging w;
         w.status
             = pad + u' ' + s.L(TaalTekst::OpgeslagenOm) + u' ' + omg_.nu().toString(QStringLiteral("hh:mm")) + u'.';

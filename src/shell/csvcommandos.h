@@ -4,7 +4,7 @@
 // with the file dialog; Cancel there ends the command without a word. A file
 // that cannot be read or written ends the command with one critical message.
 #include "csv/csvimport.h"
-#include "model/wijziging.h"
+#include "shell/vernieuwing.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"

@@ -1,5 +1,6 @@
 #include "shell/frmmain.h"
 
+#include "columns/rijen.h"
 #include "entry/ui_invulpaneel.h"
 #include "model/bestandstypen.h"
 #include "model/nieuwelijst.h"
@@ -319,6 +320,13 @@ void Form1::Form_Resize()
 
 void Form1::toon(const Wijziging &w)
 {
+    pasToe(w);
+    if (w.regelmatig)
+        pasToe(regelmatigeBetalingen());
+}
+
+void Form1::pasToe(const Wijziging &w)
+{
     InvulPaneel &p = *vlak_->invulPaneel;
     if (w.categorieKnoppen)
         p.TekstOpCategorieButtons();
@@ -368,6 +376,8 @@ void Form1::toon(const Wijziging &w)
     } else if (w.rijen) {
         ToonLijst(false);
     }
+    if (w.nieuweRijen)
+        ZetNieuweRijenInGrid(*vlak_->Lijst, staat_.lijst.sorteer.rijNaarRekening, *w.nieuweRijen);
     if (w.rijInBeeld)
         p.ScrollNaarRij(*w.rijInBeeld);
     if (w.rijenToegevoegd)
@@ -376,10 +386,10 @@ void Form1::toon(const Wijziging &w)
     if (w.recent)
         bestand_->VoegToeAanRecent(staat_.lijst.eigenschappen.lijstBestand,
                                    staat_.lijst.eigenschappen.lijstBeschrijving);
+    if (w.bericht)
+        berichten_->MsgBox(w.bericht->tekst, w.bericht->knoppen, w.bericht->titel);
     if (w.focusOpLijst)
         vlak_->LijstVenster->setFocus();
-    if (w.regelmatig)
-        VoegRegelmatigeBetalingenIn();
 }
 
 void Form1::zetCaption()
@@ -490,9 +500,13 @@ void Form1::zetKlok(Klok klok)
 
 void Form1::VoegRegelmatigeBetalingenIn()
 {
-    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *vlak_->Lijst, [this](const Wijziging &w) { toon(w); },
-                           *berichten_, staat_.taal, staat_.opmaak, klok_};
-    ab::VoegRegelmatigeBetalingenIn(omg);
+    pasToe(regelmatigeBetalingen());
+}
+
+Wijziging Form1::regelmatigeBetalingen()
+{
+    RegelmatigOmgeving omg{staat_.lijst, staat_.totalen, *berichten_, staat_.taal, staat_.opmaak, klok_};
+    return ab::VoegRegelmatigeBetalingenIn(omg).wijziging;
 }
 
 } // namespace ab

@@ -82,9 +82,10 @@ public:
     // --- the refresh routine ---
     // Shows what a change of the open list changed: the entry pane's fields,
     // buttons and choice lists, the report choices, the sort menu, the status
-    // bar, the caption, the grid, the recent files, then the focus and the
-    // due payments, always in this order. Every command and dialog that
-    // changes the list ends here.
+    // bar, the caption, the grid, the recent files, then the message about
+    // the change, the focus and the due payments (their rows, then their
+    // message), always in this order. Every command and dialog that changes
+    // the list ends here.
     void toon(const Wijziging &w);
 
     // Rebuilds the grid from the open list (true: a fresh list, select its newest end).
@@ -141,6 +142,10 @@ private:
     HoofdVlak *vlak_ = nullptr;                // the grid, the entry pane and the pane button
 
     void verbindCommandos();
+
+    // toon without the due payments; and the due payments inserted, for it to show.
+    void pasToe(const Wijziging &w);
+    Wijziging regelmatigeBetalingen();
     void zetTeksten();
     void bouwSchemaMenu();
     void pasPlaatsingToe();

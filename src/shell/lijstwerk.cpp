@@ -107,8 +107,18 @@ void zetKeuzeLijsten(Wijziging &w, const WaardeLijsten &lijsten, const KolomMode
             w.keuzeLijst[size_t(j + 1)] = lijsten.extraLijst[size_t(j)];
 }
 
-// The list that was read becomes the open list and the main window shows it.
-void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &bestand)
+// What the main window does after every open that read a list file or handed
+// an old-layout file on (whether that was opened or not): the grid takes the
+// focus and the due recurring payments are inserted.
+void naOpenen(Wijziging &w)
+{
+    w.focusOpLijst = true;
+    w.regelmatig = true;
+}
+
+// The list that was read becomes the open list; returns what the main window
+// is to show: the list, then the notice about a repaired column layout.
+Wijziging neemGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &bestand)
 {
     LijstDocument &doc = omg.doc;
     doc = std::move(g.doc);
@@ -127,18 +137,14 @@ void toonGeopendeLijst(LijstOmgeving &omg, GelezenLijst &g, const QString &besta
         + QLatin1Char('.');
     w.titel = true;
     w.recent = true;
-    toonWijziging(omg.toon, w);
 
     if (g.kolommenHersteld) {
         // The list in memory differs from its file now: saving keeps the repair.
         doc.eigenschappen.lijstGewijzigd = true;
-        omg.berichten.MsgBox(kolommenHersteldBericht(), vbExclamation | vbOKOnly, bestand);
+        w.bericht = Wijziging::Bericht{kolommenHersteldBericht(), vbExclamation | vbOKOnly, bestand};
     }
-
-    Wijziging daarna;
-    daarna.focusOpLijst = true;
-    daarna.regelmatig = true;
-    toonWijziging(omg.toon, daarna);
+    naOpenen(w);
+    return w;
 }
 
 } // namespace
@@ -254,8 +260,9 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
     }
     // The file is taken apart as it is read, through the reader's buffer.
     GelezenLijst g;
+    OudeIndeling indeling = OudeIndeling::Geen;
     try {
-        g = LeesLijstOfOude(*lezer, bestand, omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken);
+        g = LeesLijstOfOude(*lezer, bestand, omg.doc, omg.taal, vraagWachtwoord, omg.opmaak.decimaalTeken, &indeling);
     } catch (const LeesFout &fout) {
         return mislukt(bestandsFout(bestand, true, fout.omschrijving()).omschrijving());
     } catch (const BestandFout &fout) {
@@ -264,30 +271,44 @@ OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWa
         return mislukt(teGroot(bestand));
     }
 
+    uit.oudeIndeling = indeling != OudeIndeling::Geen;
     switch (g.soort) {
     case GelezenLijst::Soort::GeenLijst:
-        return weiger(TaalTekst::GeenLijstbestand);
+        weiger(TaalTekst::GeenLijstbestand);
+        break;
     case GelezenLijst::Soort::TeNieuw:
-        return weiger(TaalTekst::NieuwereVersie);
+        weiger(TaalTekst::NieuwereVersie);
+        break;
     case GelezenLijst::Soort::WachtwoordNodig:
         uit.uitkomst = OpenResultaat::Uitkomst::WachtwoordNodig;
         uit.wachtwoord = g.wachtwoord;
         return uit;
     case GelezenLijst::Soort::Lijst:
-        break;
+        // The whole file was read: it becomes the open list.
+        uit.wijziging = neemGeopendeLijst(omg, g, bestand);
+        uit.uitkomst = OpenResultaat::Uitkomst::Geladen;
+        return uit;
     }
-
-    // The whole file was read: it becomes the open list.
-    toonGeopendeLijst(omg, g, bestand);
-    uit.uitkomst = OpenResultaat::Uitkomst::Geladen;
+    // A refused file of an old layout ends as every open of a list file does.
+    if (uit.oudeIndeling)
+        naOpenen(uit.wijziging);
     return uit;
 }
 
 bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager)
 {
     OpenResultaat r = OpenLijst(omg, bestand, true);
-    if (r.uitkomst == OpenResultaat::Uitkomst::WachtwoordNodig && vrager.vraagHet(r.wachtwoord, bestand, false))
-        r = OpenLijst(omg, bestand, false);
+    if (r.uitkomst == OpenResultaat::Uitkomst::WachtwoordNodig) {
+        if (vrager.vraagHet(r.wachtwoord, bestand, false)) {
+            r = OpenLijst(omg, bestand, false);
+        } else if (r.oudeIndeling) {
+            // A list of an old layout whose password was not given ends as
+            // every open of a list file does.
+            naOpenen(r.wijziging);
+        }
+    }
+    if (!r.wijziging.leeg())
+        toonWijziging(omg.toon, r.wijziging);
     return r.geladen();
 }
 

@@ -6,7 +6,7 @@
 #include "model/lijstbestand.h"
 #include "model/taal.h"
 #include "model/waarden.h"
-#include "model/wijziging.h"
+#include "shell/vernieuwing.h"
 #include "platform/berichten.h"
 
 #include <QDateTime>
@@ -17,7 +17,7 @@
 namespace ab {
 
 // Everything the list-file operations work with: the open list, the main
-// window's refresh (called once for each moment the user sees) and the rest.
+// window's refresh (called once at the end of a save or an open) and the rest.
 struct LijstOmgeving {
     LijstDocument &doc;
     const Taaltabel &taal;
@@ -64,16 +64,19 @@ struct OpenResultaat {
     enum class Uitkomst { Geladen, Geweigerd, WachtwoordNodig, Mislukt };
     Uitkomst uitkomst = Uitkomst::Geweigerd;
     Wachtwoord wachtwoord; // WachtwoordNodig: what the typed password is checked against
+    bool oudeIndeling = false; // the file is of one of the two oldest layouts
+    Wijziging wijziging;       // what the main window is to show
     bool geladen() const { return uitkomst == Uitkomst::Geladen; }
 };
 
-// Makes a list file the open list. A file that is no list file, or one of a
-// newer version, is refused with L(TaalTekst::GeenLijstbestand) or L(TaalTekst::NieuwereVersie) (critical, the path as
+// Makes a list file the open list, and returns what the main window is to
+// show without showing it. A file that is no list file, or one of a newer
+// version, is refused with L(TaalTekst::GeenLijstbestand) or L(TaalTekst::NieuwereVersie) (critical, the path as
 // title); a read failure is shown with its description, for a damaged file after a plain sentence saying so (critical,
 // title L(TaalTekst::OpenenFout)); in these cases and when a password is needed (with vraagWachtwoord) the open list is
-// left exactly as it was. On success the main window shows the list; then a list whose column layout had to be repaired
-// is marked as changed with a notice (the path as title), and last the grid takes the focus and the due recurring
-// payments are inserted.
+// left exactly as it was. On success the change shows the list; then a list whose column layout had to be repaired is
+// marked as changed with a notice (the path as title), and last the grid takes the focus and the due recurring
+// payments are inserted. The focus and the payments come also after an old-layout file was refused.
 OpenResultaat OpenLijst(LijstOmgeving &omg, const QString &bestand, bool vraagWachtwoord);
 
 // Asks the password for a protected list file; true when the right one was
@@ -86,7 +89,9 @@ public:
 
 // File > Open, a recent file, the start-up list: OpenLijst, and for a
 // protected file the password prompt and, after the right password, OpenLijst
-// again without the check. True when the list was opened.
+// again without the check; then the main window shows the outcome once (for
+// an old-layout file whose prompt was cancelled: the focus and the due
+// payments). True when the list was opened.
 bool OpenLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager);
 
 // The whole file in one block, read into place (with the large-page hint).

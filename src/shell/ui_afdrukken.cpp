@@ -61,7 +61,8 @@ void Afdrukken::zetBron(int modus, PrintBron *bron)
 void Afdrukken::zetHoofdlijst(Grid &Lijst)
 {
     lijstPrintout_ = std::make_unique<LijstPrintout>(staat_.lijst, Lijst, staat_.taal, staat_.opmaak,
-                                                     staat_.programmaMap, berichten_);
+                                                     staat_.programmaMap, berichten_,
+                                                     [this] { return staat_.nummeringItem == 1; });
     zetBron(0, lijstPrintout_.get());
 }
 

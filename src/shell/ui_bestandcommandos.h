@@ -3,7 +3,7 @@
 // recent files and the list properties; the question about unsaved changes
 // that comes before a list is replaced; the CSV commands of the same menu.
 // The dialogs they open are made on first use and kept.
-#include "model/wijziging.h"
+#include "shell/vernieuwing.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"

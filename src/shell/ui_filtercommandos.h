@@ -4,7 +4,7 @@
 // The date format orders every set of date boxes of the program: the entry
 // pane's, the filter dialog's two, and those of windows that join through
 // voegDatumSetsToe.
-#include "model/wijziging.h"
+#include "shell/vernieuwing.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"

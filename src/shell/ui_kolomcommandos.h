@@ -2,7 +2,7 @@
 // The Advanced menu's columns and names commands: each shows its dialog
 // (created on first use and kept), then brings the grid, the entry pane and
 // the totals in line with the changed list at once.
-#include "model/wijziging.h"
+#include "shell/vernieuwing.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"

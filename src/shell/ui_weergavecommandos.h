@@ -12,7 +12,7 @@
 // (staat.nummeringItem), the sort item and the direction (the open list's
 // sort state). The value is the truth; the check marks follow it.
 #include "entry/lijstweergave.h"
-#include "model/wijziging.h"
+#include "shell/vernieuwing.h"
 #include "platform/berichten.h"
 #include "platform/grid.h"
 #include "shell/programmastaat.h"

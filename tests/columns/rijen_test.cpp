@@ -1,3 +1,4 @@
+#include "columns/lijstrijen.h"
 #include "columns/rijen.h"
 #include "kolomhulp.h"
 #include "platform/geheugengrid.h"
@@ -206,4 +207,47 @@ TEST_F(RijProef, RowMapWrittenInOneCall)
     EXPECT_EQ(grid.RijRekening(2), 0);
     EXPECT_EQ(grid.RijRekening(3), 1);
     EXPECT_EQ(grid.TextMatrix(3, 2), "Huur");
+}
+
+// The row model gives every cell, heading and alignment that a grid built
+// from it shows, whatever the layout: every code, shared or separate twins,
+// with or without the numbering column, row or entry numbers.
+TEST_F(RijProef, TheRowModelReadsAsTheGridBuiltFromItShows)
+{
+    struct Geval {
+        bool alles, apart;
+        int nummering;
+        bool rijNummer;
+    };
+    const Geval gevallen[] = {{false, false, 0, false}, {false, true, 1, false}, {true, true, 1, true},
+                              {true, false, 0, true}};
+    doc.sorteer.rijNaarRekening = {0, 2, 0, 1};
+    for (const Geval &g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.alles << g.apart << g.nummering << g.rijNummer);
+        if (g.alles)
+            toonAlles(g.nummering);
+        doc.kolommen.kolommenApart = g.apart;
+        doc.kolommen.nummering = qint16(g.nummering);
+        opmaak.rijNummer = g.rijNummer;
+        // The grid as the list display builds it from the row map.
+        grid.setRows(1);
+        ZetKolomKoppen(doc, grid);
+        grid.setRows(4);
+        ZetKaartInRijen(grid, doc.sorteer.rijNaarRekening, 1, 3);
+
+        const LijstRijen rijen(doc, opmaak);
+        ASSERT_EQ(rijen.Rijen(), grid.Rows());
+        ASSERT_EQ(rijen.Kolommen(), grid.Cols());
+        QVector<qint32> rekeningen;
+        rijen.voorRijen(1, rijen.Rijen(), [&](qsizetype, qint32 e) { rekeningen << e; });
+        EXPECT_EQ(rekeningen, (QVector<qint32>{2, 0, 1}));
+        for (int c = 0; c < grid.Cols(); ++c) {
+            EXPECT_EQ(rijen.Uitlijning(c), grid.ColAlignment(c)) << c;
+            for (int r = 0; r < grid.Rows(); ++r)
+                EXPECT_EQ(rijen.Tekst(r, c), grid.TextMatrix(r, c)) << r << "," << c;
+        }
+        EXPECT_EQ(rijen.Rekening(0), -1);
+        EXPECT_EQ(rijen.Rekening(4), -1);
+        EXPECT_EQ(rijen.Tekst(4, 0), "");
+    }
 }

@@ -1,10 +1,10 @@
-// The grid written as a CSV file: field encoding, lines, the read-back, and a
-// failed write that leaves the older file.
+// The shown rows written as a CSV file: field encoding, lines, the read-back,
+// and a failed write that leaves the older file.
 #include "csv/csvexport.h"
 #include "csv/csvlezer.h"
 
 #include "model/binair.h"
-#include "platform/geheugengrid.h"
+#include "columns/lijstrijen.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,14 +30,37 @@ void schrijf(const QString &pad, const QByteArray &inhoud)
     f.write(inhoud);
 }
 
-void vul(GeheugenGrid &g, const QList<QStringList> &rijen)
-{
-    g.setRows(int(rijen.size()));
-    g.setCols(int(rijen[0].size()));
-    for (int r = 0; r < rijen.size(); ++r)
-        for (int c = 0; c < rijen[r].size(); ++c)
-            g.setTextMatrix(r, c, rijen[r][c]);
-}
+// A list whose shown columns are the description and the three extra texts
+// (as many as the first row has texts, which are their titles), one entry per
+// further row showing that row's texts.
+struct TekstLijst {
+    LijstDocument doc;
+    RijOpmaak opmaak;
+
+    explicit TekstLijst(const QList<QStringList> &rijen, bool nummering = false)
+    {
+        static constexpr int codes[] = {kOmschrijving, kExtraTekst1, kExtraTekst2, kExtraTekst3};
+        KolomModel &k = doc.kolommen;
+        const int n = int(rijen[0].size());
+        k.aantalKolommen = qint16(n);
+        k.nummering = nummering ? 1 : 0;
+        for (int c = 0; c < n; ++c) {
+            doc.zetKolomBestaat(codes[c], true);
+            k.kolomPositie[size_t(codes[c])] = qint16(c);
+            k.kolomTitel[size_t(codes[c])] = rijen[0][c];
+        }
+        doc.sorteer.rijNaarRekening = {0};
+        for (int r = 1; r < rijen.size(); ++r) {
+            Rekening rek;
+            rek.rekOmschrijving = rijen[r][0];
+            const qint32 e = doc.voegRekeningToe(rek);
+            for (int c = 1; c < n; ++c)
+                doc.extraTekstPlek(c - 1, e) = rijen[r][c];
+            doc.sorteer.rijNaarRekening.append(e);
+        }
+    }
+    LijstRijen rijen() const { return LijstRijen(doc, opmaak); }
+};
 
 } // namespace
 
@@ -72,18 +95,17 @@ TEST(CsvExport, EveryRowAndColumnWithCrLf)
 {
     QTemporaryDir map;
     const QString pad = QDir(map.path()).filePath("uit.csv");
-    GeheugenGrid g;
-    vul(g, {{"", "Date", "Amount (\u20AC)"}, {"1", "01-02-2024", ""}, {"2", "a,b", "x\"y"}});
-    SchrijfCSV(pad, g);
-    EXPECT_EQ(lees(pad), QByteArray(",Date,\"Amount (\x80)\"\r\n1,01-02-2024,\r\n2,\"a,b\",\"x\"\"y\"\r\n"));
+    const TekstLijst g({{"", "Date", "Amount (\u20AC)"}, {"", "01-02-2024", ""}, {"", "a,b", "x\"y"}}, true);
+    SchrijfCSV(pad, g.rijen());
+    EXPECT_EQ(lees(pad),
+              QByteArray("#,,Date,\"Amount (\x80)\"\r\n1,,01-02-2024,\r\n2,,\"a,b\",\"x\"\"y\"\r\n"));
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"uit.csv"});
 
     // A longer older file is replaced whole.
     schrijf(pad, QByteArray(4000, 'o'));
-    GeheugenGrid klein;
-    vul(klein, {{"a", "b"}});
-    SchrijfCSV(pad, klein);
+    const TekstLijst klein(QList<QStringList>{{"a", "b"}});
+    SchrijfCSV(pad, klein.rijen());
     EXPECT_EQ(lees(pad), QByteArray("a,b\r\n"));
 }
 
@@ -96,11 +118,10 @@ TEST(CsvExport, ReadBackGivesTheSameFields)
         {"03-02-2024", "caf\u00E9;bar", "\u20AC 3", "\"\""},
         {"", "", "", ""},
     };
-    GeheugenGrid g;
-    vul(g, rijen);
+    const TekstLijst g(rijen);
     QTemporaryDir map;
     const QString pad = QDir(map.path()).filePath("terug.csv");
-    SchrijfCSV(pad, g);
+    SchrijfCSV(pad, g.rijen());
     CsvTabel t;
     ASSERT_EQ(LeesCSVBytes(lees(pad), t), csvGeenFout);
     EXPECT_EQ(t.scheidingsteken(), ',');
@@ -116,11 +137,11 @@ TEST(CsvExport, FailedWriteLeavesTheOlderFile)
     QTemporaryDir map;
     const QString pad = QDir(map.path()).filePath("oud.csv");
     schrijf(pad, "the old file");
-    GeheugenGrid g;
-    g.setRows(20000);
-    g.setCols(3);
+    QList<QStringList> rijen;
     for (int r = 0; r < 20000; ++r)
-        g.setTextMatrix(r, 1, QStringLiteral("row %1").arg(r));
+        rijen << QStringList{QString(), QStringLiteral("row %1").arg(r), QString()};
+    const TekstLijst lijst(rijen);
+    const LijstRijen g = lijst.rijen();
 
     // The disk refuses the bytes part-way (a file-size limit stands in for a full disk).
     struct rlimit oud;

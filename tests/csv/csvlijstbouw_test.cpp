@@ -40,7 +40,7 @@ struct Proef {
 
     Proef()
     {
-        import.zetOmgeving(CsvOmgeving{taal, venster.vernieuwing(), standaardZakelijk, standaardValuta, patroon, opmaak,
+        import.zetOmgeving(CsvOmgeving{taal, standaardZakelijk, standaardValuta, patroon, opmaak,
                                        [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0)); }});
     }
     // An open list of the kind, with one entry.
@@ -62,6 +62,9 @@ struct Proef {
         import.csvTitel = titel;
         import.csvInvoegen = invoegen;
         import.VerwerkCSVKolommen(k, vragen);
+        // What the import returns for the main window to show.
+        if (std::optional<Wijziging> w = import.neemWijziging())
+            venster.getoond.append(*w);
     }
     // The codes of the shown columns, left to right.
     QList<int> getoond() const

@@ -48,7 +48,6 @@ public:
 struct Proef {
     LijstDocument lijst;
     Taaltabel taal = proefTaal();
-    WijzigingOpnemer venster;
     GescripteBerichten berichten;
     bool standaardZakelijk = false;
     QString standaardValuta = QStringLiteral("EUR");
@@ -62,7 +61,7 @@ struct Proef {
         taal.taalTeksten[242] = QStringLiteral("day");
         taal.taalTeksten[243] = QStringLiteral("month");
         taal.taalTeksten[244] = QStringLiteral("year");
-        import.zetOmgeving(CsvOmgeving{taal, venster.vernieuwing(), standaardZakelijk, standaardValuta, patroon, opmaak,
+        import.zetOmgeving(CsvOmgeving{taal, standaardZakelijk, standaardValuta, patroon, opmaak,
                                        [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0)); }});
         import.vragen = &vragen;
     }
@@ -286,7 +285,7 @@ TEST(CsvOmzetting, AFailedConversionLeavesTheListAndShowsOneMessage)
     EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L234\nL250 oops"));
     EXPECT_EQ(p.berichten.getoond[0].titel, QStringLiteral("/tmp/bank.csv"));
     EXPECT_EQ(p.lijst.aantalRekeningen(), 1);
-    EXPECT_TRUE(p.venster.getoond.isEmpty());
+    EXPECT_FALSE(p.import.neemWijziging()); // nothing for the window to show
     EXPECT_EQ(p.import.csvAantalRijen(), 0); // cleared
 }
 

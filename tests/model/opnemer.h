@@ -6,13 +6,14 @@
 #include "model/wijziging.h"
 
 #include <QList>
+#include <functional>
 
 namespace ab {
 
 struct WijzigingOpnemer {
     QList<Wijziging> getoond; // every change shown, in order
 
-    Vernieuwing vernieuwing()
+    std::function<void(const Wijziging &)> vernieuwing()
     {
         return [this](const Wijziging &w) { getoond.append(w); };
     }

@@ -308,7 +308,14 @@ TEST(OudeIndeling, OpenedFromTheMenuAfterItsPassword)
     vrager.getypt = "wrong";
     EXPECT_FALSE(OpenLijstMetWachtwoord(omg, pad, vrager));
     EXPECT_EQ(doc.eigenschappen.lijstBeschrijving, "before");
-    EXPECT_TRUE(venster.getoond.isEmpty());
+    // As after every open of a list file: the grid takes the focus and the
+    // due payments of the list still open are inserted.
+    Wijziging naOpenen;
+    naOpenen.focusOpLijst = true;
+    naOpenen.regelmatig = true;
+    ASSERT_EQ(venster.getoond.size(), 1);
+    EXPECT_EQ(venster.getoond[0], naOpenen);
+    venster.getoond.clear();
 
     vrager.getypt = "geheim";
     ASSERT_TRUE(OpenLijstMetWachtwoord(omg, pad, vrager));
@@ -318,13 +325,14 @@ TEST(OudeIndeling, OpenedFromTheMenuAfterItsPassword)
     EXPECT_TRUE(doc.eigenschappen.zakelijk);
     EXPECT_EQ(doc.aantalRekeningen(), 2);
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
-    ASSERT_EQ(venster.getoond.size(), 2);
+    ASSERT_EQ(venster.getoond.size(), 1); // shown once, with all that goes with it
     const Wijziging &lijst = venster.getoond[0];
     EXPECT_TRUE(lijst.andereLijst);
     EXPECT_EQ(lijst.keuzeLijst[0], (QStringList{"rent", "food"}));
     EXPECT_EQ(lijst.percentages.value_or(QStringList()).size(), 2);
     EXPECT_EQ(lijst.status, "L4 " + FormatDatum(36600, opmaak) + ".");
-    EXPECT_TRUE(venster.getoond[1].regelmatig);
+    EXPECT_TRUE(lijst.focusOpLijst);
+    EXPECT_TRUE(lijst.regelmatig);
 
     // Saved, the password is kept as a verifier of the same password.
     ASSERT_TRUE(LijstOpslaan(omg));

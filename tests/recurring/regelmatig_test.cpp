@@ -1,6 +1,7 @@
 #include "recurring/regelmatig.h"
 
 #include "model/lijstbestand.h"
+#include "columns/rijen.h"
 #include "model/nieuwelijst.h"
 #include "platform/geheugengrid.h"
 
@@ -43,10 +44,6 @@ public:
 struct VensterOpnemer {
     const BerichtenOpnemer &berichten;
     QList<QPair<Wijziging, size_t>> getoond;
-    Vernieuwing vernieuwing()
-    {
-        return [this](const Wijziging &w) { getoond.append({w, berichten.getoond.size()}); };
-    }
 };
 
 Datum dag(int jaar, int maand, int d)
@@ -80,7 +77,7 @@ struct Opstelling {
     Taaltabel taal;
     Opmaak opmaak;
     QDateTime nu{QDate(2008, 5, 20), QTime(9, 0)};
-    RegelmatigOmgeving o{doc, totalen, grid, venster.vernieuwing(), berichten, taal, opmaak, [this] { return nu; }};
+    RegelmatigOmgeving o{doc, totalen, berichten, taal, opmaak, [this] { return nu; }};
 
     explicit Opstelling(int bestaandeRijen = 0, bool oplopend = true)
     {
@@ -107,8 +104,27 @@ struct Opstelling {
         grid.setRows(bestaandeRijen + 1);
         for (int i = 1; i <= bestaandeRijen; ++i)
             grid.ZetRijRekening(i, doc.sorteer.rijNaarRekening[i]);
-        // Two spare elements, as the display leaves them.
-        doc.sorteer.rijNaarRekening.resize(bestaandeRijen + 3);
+    }
+
+    // Shows a change as the main window does: the new rows into the grid,
+    // then the message about them.
+    void toon(const Wijziging &w)
+    {
+        if (w.leeg())
+            return;
+        if (w.nieuweRijen)
+            ZetNieuweRijenInGrid(grid, doc.sorteer.rijNaarRekening, *w.nieuweRijen);
+        venster.getoond.append({w, berichten.getoond.size()});
+        if (w.bericht)
+            berichten.MsgBox(w.bericht->tekst, w.bericht->knoppen, w.bericht->titel);
+    }
+    // The due-payment run, its outcome shown; the number of payments inserted.
+    int run()
+    {
+        const RegelmatigUitkomst uit = VoegRegelmatigeBetalingenIn(o);
+        EXPECT_EQ(uit.aantal == 0, uit.wijziging.leeg());
+        toon(uit.wijziging);
+        return uit.aantal;
     }
 
     QStringList rijen() const
@@ -136,6 +152,7 @@ void verwachtNieuweRijen(const Opstelling &s, int rij)
     EXPECT_EQ(w.rijInBeeld, rij);
     EXPECT_TRUE(w.rijenToegevoegd);
     EXPECT_FALSE(w.rijen); // no rebuild of the whole grid
+    EXPECT_TRUE(w.bericht.has_value());
     ASSERT_FALSE(s.berichten.getoond.empty());
     EXPECT_EQ(berichtenVoor, s.berichten.getoond.size() - 1);
 }
@@ -237,7 +254,7 @@ TEST(RegelmatigStore, AddAndDelete)
 TEST(DuePaymentRun, EmptyTableDoesNothing)
 {
     Opstelling s(2);
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0);
+    EXPECT_EQ(s.run(), 0);
     EXPECT_TRUE(s.berichten.getoond.empty());
     EXPECT_TRUE(s.venster.getoond.isEmpty());
     EXPECT_EQ(s.doc.aantalRekeningen(), 2);
@@ -248,7 +265,7 @@ TEST(DuePaymentRun, ThreeMissedPeriodsGiveThreeEntriesAndOneMessage)
 {
     Opstelling s(1);
     s.doc.regelmatig = {sjabloon("rent", dag(2008, 3, 15), 2, 1, 500 * bedragEenheid)};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 3);
+    EXPECT_EQ(s.run(), 3);
 
     ASSERT_EQ(s.doc.aantalRekeningen(), 4);
     EXPECT_EQ(s.doc.rekeningen[1].rekDatum, dag(2008, 3, 15));
@@ -270,7 +287,7 @@ TEST(DuePaymentRun, ThreeMissedPeriodsGiveThreeEntriesAndOneMessage)
 
     // Every missed payment exactly once: a second run on the same day adds nothing.
     s.berichten.getoond.clear();
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0);
+    EXPECT_EQ(s.run(), 0);
     EXPECT_EQ(s.doc.aantalRekeningen(), 4);
     EXPECT_TRUE(s.berichten.getoond.empty());
 }
@@ -280,7 +297,7 @@ TEST(DuePaymentRun, OnePaymentInTheRunGivesTheSingularHeading)
     Opstelling s;
     s.doc.regelmatig = {sjabloon("today", dag(2008, 5, 20) + 0.75, 0, 7),
                         sjabloon("tomorrow", dag(2008, 5, 21), 0, 1)};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 1);
+    EXPECT_EQ(s.run(), 1);
     ASSERT_EQ(s.doc.aantalRekeningen(), 1);
     EXPECT_EQ(s.doc.rekeningen[0].rekOmschrijving, "today");
     EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(2008, 5, 27));
@@ -295,7 +312,7 @@ TEST(DuePaymentRun, ANewTemplateIsDueByItsDayAndOnlyItsFirstEntryKeepsTheTime)
     s.nu = QDateTime(QDate(2008, 7, 1), QTime(8, 0));
     const QDateTime gemaakt(QDate(2008, 3, 31), QTime(17, 45));
     RegelmatigToevoegen(s.doc, s.taal, gemaakt);
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 4);
+    EXPECT_EQ(s.run(), 4);
     ASSERT_EQ(s.doc.aantalRekeningen(), 4);
     EXPECT_EQ(s.doc.rekeningen[0].rekDatum, uitQDateTime(gemaakt));
     // 31 March + 1 month is 1 May; the carried day is not remembered afterwards.
@@ -310,7 +327,7 @@ TEST(DuePaymentRun, AscendingOrderAppendsRowsAndSelectsTheLast)
 {
     Opstelling s(3, true);
     s.doc.regelmatig = {sjabloon("a", dag(2008, 5, 10), 0, 7), sjabloon("b", dag(2008, 5, 20), 2, 1)};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 3);
+    EXPECT_EQ(s.run(), 3);
     const QStringList verwacht{"old0", "old1", "old2", "a", "a", "b"};
     EXPECT_EQ(s.rijen(), verwacht);
     EXPECT_EQ(s.kaart(), verwacht);
@@ -327,7 +344,7 @@ TEST(DuePaymentRun, DescendingOrderPutsEachNewEntryInRowOne)
     for (int bestaand : {0, 3}) {
         Opstelling s(bestaand, false);
         s.doc.regelmatig = {sjabloon("a", dag(2008, 5, 10), 0, 7), sjabloon("b", dag(2008, 5, 20), 2, 1)};
-        EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 3);
+        EXPECT_EQ(s.run(), 3);
         QStringList verwacht{"b", "a", "a"};
         for (int i = 0; i < bestaand; ++i)
             verwacht << QStringLiteral("old%1").arg(i);
@@ -347,10 +364,10 @@ TEST(DuePaymentRun, TheRunPlacesRowsAsOneInsertionAtATimeWould)
         const QVector<RegelmatigeBetaling> sjablonen{sjabloon("a", dag(2008, 4, 1), 1, 2),
                                                       sjabloon("b", dag(2008, 5, 2), 0, 3)};
         run.doc.regelmatig = losse.doc.regelmatig = sjablonen;
-        VoegRegelmatigeBetalingenIn(run.o);
+        run.run();
         for (qint32 e = 4; e < run.doc.aantalRekeningen(); ++e) {
             const Rekening &r = run.doc.rekeningen[e];
-            VoegRegelmatigeInLijst(losse.o, r.rekOmschrijving == "a" ? 0 : 1, r.rekDatum);
+            losse.toon(VoegRegelmatigeInLijst(losse.o, r.rekOmschrijving == "a" ? 0 : 1, r.rekDatum));
         }
         EXPECT_EQ(run.rijen(), losse.rijen()) << oplopend;
         EXPECT_EQ(run.kaart(), losse.kaart()) << oplopend;
@@ -370,7 +387,7 @@ TEST(DuePaymentRun, ExtraColumnsCountOnlyWhileTheyExist)
     t.regExtraLijst = {"l1", "l2", "l3"};
     t.regExtraTekst = {"t1", "t2", "t3"};
     s.doc.regelmatig = {t};
-    VoegRegelmatigeBetalingenIn(s.o);
+    s.run();
 
     ASSERT_EQ(s.doc.aantalRekeningen(), 1);
     EXPECT_EQ(s.doc.rekExtraBedrag, (std::array<BedragKolom, 3>{{{}, {2 * bedragEenheid}, {}}}));
@@ -389,7 +406,7 @@ TEST(DuePaymentRun, AmountExcludingVatIsCopiedButTotalledOnlyInBusinessLists)
         s.doc.eigenschappen.zakelijk = zakelijk;
         s.doc.regelmatig = {sjabloon("in", dag(2008, 5, 20), 2, 1, 12 * bedragEenheid, 0),
                             sjabloon("out", dag(2008, 5, 20), 2, 1, 30 * bedragEenheid, 1)};
-        VoegRegelmatigeBetalingenIn(s.o);
+        s.run();
         ASSERT_EQ(s.doc.aantalRekeningen(), 2);
         EXPECT_EQ(s.doc.rekeningen[0].rekBedragExcl, 6 * bedragEenheid);
         EXPECT_EQ(s.doc.rekeningen[1].rekBedragExcl, 15 * bedragEenheid);
@@ -413,7 +430,7 @@ TEST(DuePaymentRun, TemplatesThatCannotMoveOnStayOutOfTheRun)
                         sjabloon("nan", std::numeric_limits<double>::quiet_NaN(), 0, 1),
                         sjabloon("far", 1e9, 0, 1),
                         sjabloon("good", dag(2008, 5, 20), 3, 1)};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 1);
+    EXPECT_EQ(s.run(), 1);
     ASSERT_EQ(s.doc.aantalRekeningen(), 1);
     EXPECT_EQ(s.doc.rekeningen[0].rekOmschrijving, "good");
     EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(2008, 5, 1));
@@ -429,7 +446,7 @@ TEST(DuePaymentRun, AStepThatFailsInsertsNothingForItAndEndsTheRun)
     s.doc.regelmatig = {sjabloon("first", dag(9999, 12, 1), 1, 2),
                         sjabloon("stuck", dag(9999, 12, 30), 1, 1),
                         sjabloon("later", dag(9999, 12, 31), 0, 1)};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 2);
+    EXPECT_EQ(s.run(), 2);
     // "first": 1 and 15 December; 29 December has no next date, so it gets no
     // entry and stays due, and "stuck" and "later" are not looked at.
     QStringList datums;
@@ -456,7 +473,7 @@ TEST(DuePaymentRun, SavingKeepsTheAdvancedDates)
     nieuweLijst(s.doc, 0, "test", "EUR", {}, 0, 0, standaardZakelijk, standaardValuta, s.taal);
     s.doc.rekeningen.clear();
     s.doc.regelmatig = {sjabloon("rent", dag(2008, 3, 15), 2, 1), sjabloon("bus", dag(2008, 5, 19), 1, 1)};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 4);
+    EXPECT_EQ(s.run(), 4);
 
     const QByteArray bytes = LijstNaarBytes(s.doc, s.taal, dag(2008, 5, 20), 0);
     const GelezenLijst gelezen = LeesLijstBytes(bytes, LijstDocument{}, s.taal, false, u'.');
@@ -469,7 +486,7 @@ TEST(DuePaymentRun, SavingKeepsTheAdvancedDates)
     // Opened again the same day, the list has nothing more to insert.
     s.doc = gelezen.doc;
     s.berichten.getoond.clear();
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0);
+    EXPECT_EQ(s.run(), 0);
     EXPECT_TRUE(s.berichten.getoond.empty());
 }
 
@@ -521,7 +538,7 @@ TEST(DuePaymentRun, MoreThanTheLimitAsksFirstAndNoLeavesEverythingAsItWas)
         Opstelling s(2);
         s.doc.regelmatig = g.sjablonen;
         s.berichten.antwoorden = {vbNo};
-        EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), 0) << g.wat;
+        EXPECT_EQ(s.run(), 0) << g.wat;
         ASSERT_EQ(s.berichten.getoond.size(), 1u) << g.wat;
         const auto &vraag = s.berichten.getoond[0];
         EXPECT_TRUE(vraag.prompt.contains(g.regels)) << g.wat << ": " << vraag.prompt.toStdString();
@@ -541,14 +558,14 @@ TEST(DuePaymentRun, UpToTheLimitRunsWithoutAskingAndYesRunsTheWholeRun)
 {
     Opstelling stil;
     stil.doc.regelmatig = {sjabloon("daily", dag(2008, 5, 20) - (regelmatigVraagGrens - 1), 0, 1)};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(stil.o), regelmatigVraagGrens);
+    EXPECT_EQ(stil.run(), regelmatigVraagGrens);
     ASSERT_EQ(stil.berichten.getoond.size(), 1u);
     EXPECT_EQ(stil.berichten.getoond[0].stijl, vbOKOnly + vbInformation);
 
     Opstelling ja;
     ja.doc.regelmatig = {sjabloon("daily", dag(2008, 5, 20) - regelmatigVraagGrens, 0, 1)};
     ja.berichten.antwoorden = {vbYes};
-    EXPECT_EQ(VoegRegelmatigeBetalingenIn(ja.o), regelmatigVraagGrens + 1);
+    EXPECT_EQ(ja.run(), regelmatigVraagGrens + 1);
     EXPECT_EQ(ja.doc.regelmatig[0].regDatum, dag(2008, 5, 21));
     ASSERT_EQ(ja.berichten.getoond.size(), 2u);
     EXPECT_EQ(ja.berichten.getoond[1].stijl, vbOKOnly + vbInformation);
@@ -559,7 +576,7 @@ TEST(DuePaymentRun, TheSummaryNamesAScreenfulOfPaymentsAndCountsTheRest)
     for (int extra : {0, 1, 40}) {
         Opstelling s;
         s.doc.regelmatig = {sjabloon("daily", dag(2008, 5, 20) - (regelmatigBerichtRegels - 1 + extra), 0, 1)};
-        EXPECT_EQ(VoegRegelmatigeBetalingenIn(s.o), regelmatigBerichtRegels + extra);
+        EXPECT_EQ(s.run(), regelmatigBerichtRegels + extra);
         ASSERT_EQ(s.berichten.getoond.size(), 1u);
         const QStringList regels = s.berichten.getoond[0].prompt.split(QStringLiteral("\r\n"));
         // Heading, empty line, the payments, and one line for the rest.

@@ -10,10 +10,12 @@
 #include "shell/frmeigenschappen.h"
 #include "shell/frmwizard.h"
 #include "model/lijstbestand.h"
+#include "model/lijstbytes.h"
 #include "model/nieuwelijst.h"
 #include "platform/ui_grid.h"
 #include "recurring/regelmatig.h"
 #include "shell/instellingen.h"
+#include "shell/lijstwerk.h"
 #include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 #include "support/schemaplaatjes.h"
@@ -712,6 +714,45 @@ TEST(FileCommands, AnOpenedListIsShownInTheGridCaptionStatusBarAndPane)
     EXPECT_FALSE(t.e().lijstGewijzigd);
     // A standard list: the business fields are hidden.
     EXPECT_FALSE(t.v->findChild<QWidget *>(QStringLiteral("txtExcl"))->isVisibleTo(t.v.get()));
+}
+
+TEST(DateWatcher, AnOldLayoutFileRefusedOrLeftLockedStillEndsWithTheDuePayments)
+{
+    Programma p;
+    proef::OudBestand nieuwer;
+    nieuwer.versieSoort = 2; // no version of the old layouts
+    proef::OudBestand beschermd;
+    beschermd.wachtwoord = "pw";
+    const QString nieuwerPad = p.lijst(QStringLiteral("newer.kbxg")), beschermdPad = p.lijst(QStringLiteral("locked.kbxg"));
+    schrijf(nieuwerPad, nieuwer.bytes());
+    schrijf(beschermdPad, beschermd.bytes());
+    struct Annuleren : WachtwoordVrager {
+        bool vraagHet(const Wachtwoord &, const QString &, bool) override { return false; }
+    } vrager;
+
+    for (const QString &pad : {nieuwerPad, beschermdPad}) {
+        SCOPED_TRACE(pad.toStdString());
+        Proef t(p, [] { return QDateTime(QDate(2024, 4, 20), QTime(9, 0)); });
+        t.v->bestandCommandos().zetWachtwoordVrager(&vrager);
+        // The open list has a payment due since March, not yet inserted.
+        RegelmatigToevoegen(t.s().lijst, t.s().taal, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+        const int rijen = grid(*t.v).Rows();
+        t.hv().cmdHidePane->setFocus();
+        ASSERT_NE(t.v->focusWidget(), &grid(*t.v));
+
+        t.berichten.paden = {pad};
+        t.hv().MMopen->trigger();
+        // The list stays open; its two due payments are inserted and named
+        // last, and the grid has the focus.
+        EXPECT_NE(t.e().lijstBestand, pad);
+        EXPECT_EQ(t.s().lijst.regelmatig[0].regDatum, uitQDate(QDate(2024, 5, 15)));
+        EXPECT_EQ(grid(*t.v).Rows(), rijen + 2);
+        ASSERT_FALSE(t.berichten.getoond.empty());
+        EXPECT_TRUE(t.berichten.getoond.back().prompt.startsWith(t.L(TaalTekst::BetalingenIngevoegd)));
+        if (pad == nieuwerPad)
+            EXPECT_EQ(t.berichten.getoond.front().prompt, t.L(TaalTekst::NieuwereVersie));
+        EXPECT_EQ(t.v->focusWidget(), &grid(*t.v));
+    }
 }
 
 TEST(DateWatcher, OpeningAListWithARunawayTemplateAsksAndNoKeepsTheList)

@@ -136,8 +136,9 @@ TEST(frmWachtwoord, ProtectedListOpensOnceAfterTheRightPassword)
     EXPECT_EQ(doc.aantalRekeningen(), 2);
     EXPECT_EQ(doc.eigenschappen.lijstWachtwoord, wachtwoordUitBestand("Sesame"));
     // Shown once: the list, then the grid focused and the due payments run.
-    ASSERT_EQ(venster.getoond.size(), 2);
+    ASSERT_EQ(venster.getoond.size(), 1);
     EXPECT_TRUE(venster.getoond[0].andereLijst);
     EXPECT_TRUE(venster.getoond[0].recent);
-    EXPECT_TRUE(venster.getoond[1].regelmatig);
+    EXPECT_TRUE(venster.getoond[0].focusOpLijst);
+    EXPECT_TRUE(venster.getoond[0].regelmatig);
 }

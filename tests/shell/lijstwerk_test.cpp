@@ -4,6 +4,7 @@
 #include "model/lijstbestand.h"
 #include "model/nieuwelijst.h"
 #include "model/wachtwoord.h"
+#include "model/lijstbytes.h"
 #include "model/lijsthulp.h"
 #include "shell/lijstwerk.h"
 #include "support/gescripte_berichten.h"
@@ -133,12 +134,14 @@ TEST_F(BestandProef, SaveAndOpenSayWhatTheMainWindowShows)
     LijstDocument anders = lijst(true);
     doc = anders;
     venster.getoond.clear();
-    ASSERT_TRUE(OpenLijst(omg, pad("huis.kbxg"), true).geladen());
+    const OpenResultaat r = OpenLijst(omg, pad("huis.kbxg"), true);
+    ASSERT_TRUE(r.geladen());
     verwachtZelfdeLijst(doc, opgeslagen);
     EXPECT_EQ(doc.eigenschappen.lijstBestand, pad("huis.kbxg"));
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
-    // First the list as a whole, then the focus and the due payments.
-    ASSERT_EQ(venster.getoond.size(), 2);
+    // The open shows nothing itself: it returns the list as a whole, then the
+    // focus and the due payments, for the main window to show at once.
+    EXPECT_TRUE(venster.getoond.isEmpty());
     Wijziging geopend;
     geopend.andereLijst = true;
     geopend.categorieKnoppen = true;
@@ -150,11 +153,9 @@ TEST_F(BestandProef, SaveAndOpenSayWhatTheMainWindowShows)
     geopend.status = "L4 " + FormatDatum(opslagDatum, opmaak) + ".";
     geopend.titel = true;
     geopend.recent = true;
-    EXPECT_TRUE(venster.getoond[0] == geopend);
-    Wijziging daarna;
-    daarna.focusOpLijst = true;
-    daarna.regelmatig = true;
-    EXPECT_TRUE(venster.getoond[1] == daarna);
+    geopend.focusOpLijst = true;
+    geopend.regelmatig = true;
+    EXPECT_TRUE(r.wijziging == geopend);
     EXPECT_TRUE(berichten.getoond.empty());
 }
 
@@ -182,7 +183,9 @@ TEST_F(BestandProef, RefusalsAndFailuresLeaveTheOpenListAlone)
         SCOPED_TRACE(g.pad.toStdString());
         berichten.getoond.clear();
         venster.getoond.clear();
-        EXPECT_EQ(OpenLijst(omg, g.pad, true).uitkomst, g.uitkomst);
+        const OpenResultaat r = OpenLijst(omg, g.pad, true);
+        EXPECT_EQ(r.uitkomst, g.uitkomst);
+        EXPECT_TRUE(r.wijziging.leeg()); // no focus, no due-payment run
         ASSERT_EQ(berichten.getoond.size(), 1u);
         if (!g.bericht.isEmpty()) {
             EXPECT_EQ(berichten.getoond[0].prompt, g.bericht);
@@ -194,6 +197,56 @@ TEST_F(BestandProef, RefusalsAndFailuresLeaveTheOpenListAlone)
         verwachtOnveranderd(voor);
     }
     EXPECT_FALSE(QFile::exists(pad("weg.kbxg"))); // opening never creates a file
+}
+
+TEST_F(BestandProef, ARefusedOrLockedOldLayoutFileEndsAsEveryOpenDoes)
+{
+    doc.eigenschappen.lijstBestand = pad("open.kbxg");
+    doc.eigenschappen.lijstGewijzigd = true;
+    const LijstDocument voor = doc;
+    Wijziging naOpenen;
+    naOpenen.focusOpLijst = true;
+    naOpenen.regelmatig = true;
+
+    // A version the old layouts never had: refused, and then the grid takes
+    // the focus and the due payments of the list still open are inserted.
+    proef::OudBestand nieuwer;
+    nieuwer.versieSoort = 2;
+    schrijf(pad("nieuwer.kbxg"), nieuwer.bytes());
+    const OpenResultaat r = OpenLijst(omg, pad("nieuwer.kbxg"), true);
+    EXPECT_EQ(r.uitkomst, OpenResultaat::Uitkomst::Geweigerd);
+    EXPECT_TRUE(r.oudeIndeling);
+    EXPECT_TRUE(r.wijziging == naOpenen);
+    ASSERT_EQ(berichten.getoond.size(), 1u);
+    EXPECT_EQ(berichten.getoond[0].prompt, "L3");
+    verwachtOnveranderd(voor);
+
+    VasteVrager vrager;
+    vrager.annuleer = true;
+    EXPECT_FALSE(OpenLijstMetWachtwoord(omg, pad("nieuwer.kbxg"), vrager));
+    EXPECT_EQ(vrager.gevraagd, 0);
+    ASSERT_EQ(venster.getoond.size(), 1);
+    EXPECT_TRUE(venster.getoond[0] == naOpenen);
+
+    // A protected old list whose prompt is cancelled: the same, once.
+    proef::OudBestand beschermd;
+    beschermd.wachtwoord = "pw";
+    schrijf(pad("beschermd.kbxg"), beschermd.bytes());
+    venster.getoond.clear();
+    EXPECT_FALSE(OpenLijstMetWachtwoord(omg, pad("beschermd.kbxg"), vrager));
+    EXPECT_EQ(vrager.gevraagd, 1);
+    ASSERT_EQ(venster.getoond.size(), 1);
+    EXPECT_TRUE(venster.getoond[0] == naOpenen);
+    verwachtOnveranderd(voor);
+
+    // The right password opens it, shown once with its own focus and payments.
+    vrager.annuleer = false;
+    vrager.antwoord = "pw";
+    venster.getoond.clear();
+    EXPECT_TRUE(OpenLijstMetWachtwoord(omg, pad("beschermd.kbxg"), vrager));
+    ASSERT_EQ(venster.getoond.size(), 1);
+    EXPECT_TRUE(venster.getoond[0].andereLijst);
+    EXPECT_TRUE(venster.getoond[0].regelmatig);
 }
 
 TEST_F(BestandProef, FailedSaveKeepsTheOldFileByteForByte)
@@ -326,9 +379,9 @@ TEST_F(BestandProef, ProtectedListOpensAfterTheRightPassword)
     EXPECT_TRUE(OpenLijstMetWachtwoord(omg, pad("geheim.kbxg"), vrager));
     EXPECT_EQ(vrager.gevraagd, 1);
     verwachtZelfdeLijst(doc, beschermd);
-    ASSERT_EQ(venster.getoond.size(), 2);
+    ASSERT_EQ(venster.getoond.size(), 1);
     EXPECT_TRUE(venster.getoond[0].andereLijst);
-    EXPECT_TRUE(venster.getoond[1].regelmatig);
+    EXPECT_TRUE(venster.getoond[0].regelmatig);
 }
 
 TEST_F(BestandProef, ARepairedColumnLayoutIsAnnouncedAndSavedOnRequest)
@@ -338,10 +391,13 @@ TEST_F(BestandProef, ARepairedColumnLayoutIsAnnouncedAndSavedOnRequest)
     kapot.kolommen.kolomPositie[kCategorie] = 0; // on top of the date
     schrijf(pad("lagen.kbxg"), LijstNaarBytes(kapot, taal, opslagDatum, 0));
 
-    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
-    ASSERT_EQ(berichten.getoond.size(), 1u);
-    EXPECT_EQ(berichten.getoond[0].titel, pad("lagen.kbxg"));
-    EXPECT_EQ(berichten.getoond[0].stijl, vbExclamation | vbOKOnly);
+    // The notice comes with the list, for the window to show after it.
+    const OpenResultaat r = OpenLijst(omg, pad("lagen.kbxg"), true);
+    ASSERT_TRUE(r.geladen());
+    ASSERT_TRUE(r.wijziging.bericht.has_value());
+    EXPECT_TRUE(r.wijziging.andereLijst);
+    EXPECT_EQ(r.wijziging.bericht->titel, pad("lagen.kbxg"));
+    EXPECT_EQ(r.wijziging.bericht->knoppen, vbExclamation | vbOKOnly);
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd); // the file still holds the damage
     EXPECT_TRUE(KolomIndelingKlopt(doc.kolommen, true));
     EXPECT_EQ(doc.aantalRekeningen(), kapot.aantalRekeningen());
@@ -349,8 +405,9 @@ TEST_F(BestandProef, ARepairedColumnLayoutIsAnnouncedAndSavedOnRequest)
     ASSERT_TRUE(LijstOpslaan(omg));
     const KolomModel hersteld = doc.kolommen;
     berichten.getoond.clear();
-    ASSERT_TRUE(OpenLijst(omg, pad("lagen.kbxg"), true).geladen());
-    EXPECT_TRUE(berichten.getoond.empty());
+    const OpenResultaat weer = OpenLijst(omg, pad("lagen.kbxg"), true);
+    ASSERT_TRUE(weer.geladen());
+    EXPECT_FALSE(weer.wijziging.bericht.has_value());
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
     EXPECT_EQ(doc.kolommen.kolomPositie, hersteld.kolomPositie);
 }
