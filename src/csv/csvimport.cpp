@@ -17,18 +17,26 @@ CsvImport::CsvImport(LijstDocument &lijst, CsvTekstBron L, Berichten &berichten)
 {
 }
 
-void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen, CsvKoppelStap &stap)
+void CsvImport::begin(const QString &pad, const QString &titel, bool invoegen)
 {
     csvBestand = pad;
     csvTitel = titel;
     csvInvoegen = invoegen;
     csvFout = L_(csvFoutTekst(csvFoutAlgemeen));
     zetBedragLabels();
+}
 
+bool CsvImport::leesBytes(const QByteArray &bytes)
+{
+    return BepaalScheidingsteken(bytes) && LeesCSVVelden(bytes);
+}
+
+void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen, CsvKoppelStap &stap)
+{
+    begin(pad, titel, invoegen);
     bool gelezen = false;
     try {
-        const QByteArray bytes = LeesCSVBestand(pad);
-        gelezen = BepaalScheidingsteken(bytes) && LeesCSVVelden(bytes);
+        gelezen = leesBytes(LeesCSVBestand(pad));
     } catch (const std::bad_alloc &) {
         WisCSVArrays();
         throw BestandFout(QStringLiteral("%1 is too large to be read.").arg(QDir::toNativeSeparators(pad)));

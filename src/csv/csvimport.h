@@ -98,17 +98,50 @@ public:
     void MaakLijstVanCSV(const CsvKoppeling &koppeling);
     void VoegCSVInLijst(const CsvKoppeling &koppeling);
 
+    // An import begun without LeesCSV (for a reader of its own): the path,
+    // title and insert flag set, the fault text and captions as LeesCSV sets
+    // them. Then leesBytes reads the file's bytes into the table.
+    void begin(const QString &pad, const QString &titel, bool invoegen);
+    bool leesBytes(const QByteArray &bytes);
+    // The first data row (1 when the first line holds titles): the
+    // converters called one by one take it from here.
+    void zetEersteRij(bool titels) { csvEersteRij = titels ? 1 : 0; }
+    // The questions of the converters called one by one (none: every
+    // category is expenses, a date column is not read).
+    void zetVragen(CsvVragen *v) { vragen = v; }
+    // Ends the running import quietly at the next StopCSV (the user
+    // cancelled a question on the way).
+    void zetStilAfbreken() { csvFout = QString(csvStilAfbreken); }
+
     // The running import.
-    QString csvBestand;   // full path; the title of the fault message
-    QString csvTitel;     // the file's name without its folder
-    bool csvInvoegen = false;
-    QString csvFout;      // the fault text of the running import
+    const QString &bestand() const { return csvBestand; }  // full path; the title of the fault message
+    const QString &titel() const { return csvTitel; }      // the file's name without its folder
+    bool invoegen() const { return csvInvoegen; }
+    const QString &fout() const { return csvFout; }        // the fault text of the running import
     // Captions of the mapping dialog's amount rows, numbered 1 to 8 (0 unused):
     // 1 amount, 2 income, 3 amount incl. VAT, 4 income incl. VAT, 5 expenses,
     // 6 expenses incl. VAT, 7 amount excl. VAT, 8 income excl. VAT; when
     // inserting, the open list's own titles for the rows of its layout.
+    const std::array<QString, 9> &bedragLabels() const { return csvBedragLabels; }
+    const CsvTabel &velden() const { return csvVelden; } // rows, columns, separator and the field texts
+    qint32 eersteRij() const { return csvEersteRij; }
+    // The rows the converters called one by one filled (one element per line).
+    const QVector<Datum> &datums() const { return csvDatums; }
+    const QVector<quint8> &soorten() const { return csvSoort; }
+    const QVector<Bedrag> &bedragen() const { return csvBedrag; }
+
+    qint32 csvAantalRijen() const { return csvVelden.rijen(); }
+    int csvAantalKolommen() const { return csvVelden.kolommen(); }
+    char csvScheidingsteken() const { return scheiding_.teken; }
+
+private:
+    // The running import (see the accessors above).
+    QString csvBestand;
+    QString csvTitel;
+    bool csvInvoegen = false;
+    QString csvFout;
     std::array<QString, 9> csvBedragLabels;
-    CsvTabel csvVelden;   // rows, columns, separator and the field texts
+    CsvTabel csvVelden;
 
     // The converted rows, one element per line of the file (the data rows
     // from csvEersteRij on are filled). The driver takes the fixed fields
@@ -134,11 +167,6 @@ public:
     std::array<bool, 9> csvExtraGebruikt{}; // column codes 10..18 mapped
     CsvVragen *vragen = nullptr;            // the questions of the running conversion
 
-    qint32 csvAantalRijen() const { return csvVelden.rijen(); }
-    int csvAantalKolommen() const { return csvVelden.kolommen(); }
-    char csvScheidingsteken() const { return scheiding_.teken; }
-
-private:
     void zetBedragLabels();
     // The converters' work, each value put where plek(row) says.
     // (ook(r, its row of the table) for each row converted, on the thread

@@ -114,16 +114,16 @@ void CsvKoppelRegels::kies(int rij, int keuze)
 
 void CsvKoppelRegels::vul(const CsvImport &import)
 {
-    venstertitel = L_(TaalTekst::CsvImporteren) + QStringLiteral(" (") + import.csvTitel + u')';
+    venstertitel = L_(TaalTekst::CsvImporteren) + QStringLiteral(" (") + import.titel() + u')';
     items_.clear();
     for (int k = 0; k < import.csvAantalKolommen(); ++k)
-        items_ << import.csvVelden.veld(0, k);
+        items_ << import.velden().veld(0, k);
     for (Rij &r : rijen)
         r.keuze = 0;
 
     const QString exclUit = L_(TaalTekst::Uitgaven) + u' ' + L_(TaalTekst::Excl);
     const TaalTekst extraSoort[3] = {TaalTekst::SoortBedrag, TaalTekst::SoortLijst, TaalTekst::SoortTekst};
-    if (import.csvInvoegen) {
+    if (import.invoegen()) {
         const LijstDocument &lijst = import.lijst();
         const KolomModel &k = lijst.kolommen;
         for (int n = 0; n < 4; ++n)
@@ -152,7 +152,7 @@ void CsvKoppelRegels::vul(const CsvImport &import)
     zetTitels(false);
     ZoekDatumKolom();
     HerkenKolomTitels();
-    bedragLabels_ = import.csvBedragLabels;
+    bedragLabels_ = import.bedragLabels();
     ZetBedragLabels();
 }
 

@@ -34,13 +34,13 @@ public:
         kolommen = import.csvAantalKolommen();
         scheiding = import.csvScheidingsteken();
         for (int k = 0; k < kolommen; ++k) {
-            eersteRij << import.csvVelden.veld(0, k);
-            laatsteRij << import.csvVelden.veld(rijen - 1, k);
+            eersteRij << import.velden().veld(0, k);
+            laatsteRij << import.velden().veld(rijen - 1, k);
         }
-        titel = import.csvTitel;
-        bestand = import.csvBestand;
-        invoegen = import.csvInvoegen;
-        labels = import.csvBedragLabels;
+        titel = import.titel();
+        bestand = import.bestand();
+        invoegen = import.invoegen();
+        labels = import.bedragLabels();
         import.WisCSVArrays();
     }
 };
@@ -81,7 +81,7 @@ TEST(CsvImport, ReadFileGoesToTheMappingStep)
     EXPECT_EQ(p.stap.bestand, pad);
     EXPECT_EQ(p.stap.titel, "bank.csv");
     EXPECT_FALSE(p.stap.invoegen);
-    EXPECT_EQ(p.import.csvFout, "L233");
+    EXPECT_EQ(p.import.fout(), "L233");
     // The mapping step ended the import: the table is empty again.
     EXPECT_EQ(p.import.csvAantalRijen(), 0);
 }
@@ -112,7 +112,7 @@ TEST(CsvImport, FaultEndsTheImportWithOneMessage)
 
     // A step that was cancelled by the user on the way ends without a message.
     Proef p;
-    p.import.csvFout = QString(csvStilAfbreken);
+    p.import.zetStilAfbreken();
     p.import.StopCSV();
     EXPECT_TRUE(p.berichten.getoond.empty());
 }

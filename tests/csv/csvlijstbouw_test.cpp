@@ -58,9 +58,8 @@ struct Proef {
     }
     void importeer(const QByteArray &bytes, const CsvKoppeling &k, bool invoegen, const QString &titel = "Bank.CSV")
     {
-        ASSERT_EQ(LeesCSVBytes(bytes, import.csvVelden), csvGeenFout);
-        import.csvTitel = titel;
-        import.csvInvoegen = invoegen;
+        import.begin(QStringLiteral("/tmp/") + titel, titel, invoegen);
+        ASSERT_TRUE(import.leesBytes(bytes));
         import.VerwerkCSVKolommen(k, vragen);
     }
     // The codes of the shown columns, left to right.

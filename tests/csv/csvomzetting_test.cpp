@@ -64,13 +64,13 @@ struct Proef {
         taal.taalTeksten[244] = QStringLiteral("year");
         import.zetOmgeving(CsvOmgeving{taal, venster.vernieuwing(), standaardZakelijk, standaardValuta, patroon, opmaak,
                                        [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0)); }});
-        import.vragen = &vragen;
+        import.zetVragen(&vragen);
     }
     // The file's lines as the table; the first line holds titles.
     void tabel(const QByteArray &bytes, bool titels = true)
     {
-        ASSERT_EQ(LeesCSVBytes(bytes, import.csvVelden), csvGeenFout);
-        import.csvEersteRij = titels ? 1 : 0;
+        ASSERT_TRUE(import.leesBytes(bytes));
+        import.zetEersteRij(titels);
     }
 };
 
@@ -160,13 +160,13 @@ TEST(CsvOmzetting, DatesAskThePatternUntilValidAndStopOnABadDate)
     ASSERT_EQ(p.berichten.getoond.size(), 1u);
     EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L259"));
     EXPECT_EQ(p.berichten.getoond[0].titel, QStringLiteral("L25"));
-    EXPECT_EQ(p.import.csvDatums[4], dag(2024, 3, 17));
+    EXPECT_EQ(p.import.datums()[4], dag(2024, 3, 17));
     EXPECT_EQ(p.patroon, QStringLiteral("dd-mm-yyyy"));
 
     Proef q;
     q.tabel("Date;x\n01-02-2024;a\n31-02-2024;b\n");
     EXPECT_FALSE(q.import.LeesDatums(0));
-    EXPECT_EQ(q.import.csvFout, QStringLiteral("L241 dd-mm-yyyy:\n31-02-2024"));
+    EXPECT_EQ(q.import.fout(), QStringLiteral("L241 dd-mm-yyyy:\n31-02-2024"));
 }
 
 TEST(CsvOmzetting, DatesCancelledStopSilentlyAndKeepThePatternTyped)
@@ -175,7 +175,7 @@ TEST(CsvOmzetting, DatesCancelledStopSilentlyAndKeepThePatternTyped)
     p.tabel("Date;x\n01-02-2024;a\n03-02-2024;b\n");
     p.vragen.patronen = {std::nullopt};
     EXPECT_FALSE(p.import.LeesDatums(0));
-    EXPECT_EQ(p.import.csvFout, QString(csvStilAfbreken));
+    EXPECT_EQ(p.import.fout(), QString(csvStilAfbreken));
     EXPECT_TRUE(p.berichten.getoond.empty());
 
     // Unmapped: the moment of the import, no question.
@@ -183,7 +183,7 @@ TEST(CsvOmzetting, DatesCancelledStopSilentlyAndKeepThePatternTyped)
     q.tabel("a;b\n1;2\n3;4\n", false);
     ASSERT_TRUE(q.import.LeesDatums(-1));
     EXPECT_TRUE(q.vragen.voorbeelden.isEmpty());
-    EXPECT_EQ(q.import.csvDatums[0], uitQDateTime(QDateTime(QDate(2024, 3, 1), QTime(12, 0))));
+    EXPECT_EQ(q.import.datums()[0], uitQDateTime(QDateTime(QDate(2024, 3, 1), QTime(12, 0))));
 }
 
 TEST(CsvOmzetting, AmountsWithDecimalCommaOrPoint)
@@ -191,7 +191,7 @@ TEST(CsvOmzetting, AmountsWithDecimalCommaOrPoint)
     Proef p;
     p.tabel("Amount;x\n12,50;a\n-3.25;b\n;c\n 1 000;d\n");
     ASSERT_TRUE(p.import.LeesBedragen(0));
-    EXPECT_EQ(p.import.csvBedrag.mid(1), (QVector<Bedrag>{125000, -32500, 0, 10000000}));
+    EXPECT_EQ(p.import.bedragen().mid(1), (QVector<Bedrag>{125000, -32500, 0, 10000000}));
 
     const std::pair<const char *, const char *> fout[] = {
         {"Amount;x\n1.000,50;a\n2;b\n", "L250 1.000,50"}, // two decimal signs
@@ -202,12 +202,12 @@ TEST(CsvOmzetting, AmountsWithDecimalCommaOrPoint)
         Proef q;
         q.tabel(bytes);
         EXPECT_FALSE(q.import.LeesBedragen(0)) << bytes;
-        EXPECT_EQ(q.import.csvFout, QString::fromLatin1(tekst));
+        EXPECT_EQ(q.import.fout(), QString::fromLatin1(tekst));
     }
     Proef r;
     r.tabel("a;b\n1;2\n3;4\n");
     EXPECT_FALSE(r.import.LeesBedragen(-1));
-    EXPECT_EQ(r.import.csvFout, QStringLiteral("L249"));
+    EXPECT_EQ(r.import.fout(), QStringLiteral("L249"));
 }
 
 TEST(CsvOmzetting, SeparateIncomeAndExpenseColumns)
@@ -215,15 +215,15 @@ TEST(CsvOmzetting, SeparateIncomeAndExpenseColumns)
     Proef p;
     p.tabel("In;Out\n100;\n;-20,5\n;7\n");
     ASSERT_TRUE(p.import.LeesBedragenApart(0, 1));
-    EXPECT_EQ(p.import.csvSoort.mid(1), (QVector<quint8>{0, 1, 1}));
-    EXPECT_EQ(p.import.csvBedrag.mid(1), (QVector<Bedrag>{1000000, -205000, 70000})); // sign as written
+    EXPECT_EQ(p.import.soorten().mid(1), (QVector<quint8>{0, 1, 1}));
+    EXPECT_EQ(p.import.bedragen().mid(1), (QVector<Bedrag>{1000000, -205000, 70000})); // sign as written
 
     // The excl. pair decides the category where the two pairs disagree.
     Proef z;
     z.tabel("In;Out;InEx;OutEx\n121;;;100\n1;;1;\n");
     ASSERT_TRUE(z.import.LeesBedragenApart(0, 1));
     ASSERT_TRUE(z.import.LeesBedragenExclApart(2, 3));
-    EXPECT_EQ(z.import.csvSoort[1], 1);
+    EXPECT_EQ(z.import.soorten()[1], 1);
 
     const std::pair<const char *, const char *> fout[] = {
         {"In;Out\n1;2\n", "L250 1 / 2"}, // both filled
@@ -235,12 +235,12 @@ TEST(CsvOmzetting, SeparateIncomeAndExpenseColumns)
         Proef q;
         q.tabel(QByteArray(bytes) + "1;\n");
         EXPECT_FALSE(q.import.LeesBedragenApart(0, 1)) << bytes;
-        EXPECT_EQ(q.import.csvFout, QString::fromLatin1(tekst));
+        EXPECT_EQ(q.import.fout(), QString::fromLatin1(tekst));
     }
     Proef r;
     r.tabel("In;Out\n1;\n2;\n");
     EXPECT_FALSE(r.import.LeesBedragenApart(0, -1));
-    EXPECT_EQ(r.import.csvFout, QStringLiteral("L249"));
+    EXPECT_EQ(r.import.fout(), QStringLiteral("L249"));
 }
 
 TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
@@ -249,7 +249,7 @@ TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
     p.tabel("Cat;x\nInkomsten;a\nEXPENSES;b\nd\xE9penses;c\nShop;d\nshop;e\n Shop;f\nSALARY;g\nshop;h\n");
     p.vragen.categorieen = {1, 1, 0};
     ASSERT_TRUE(p.import.LeesCategorieen(0));
-    EXPECT_EQ(p.import.csvSoort.mid(1), (QVector<quint8>{0, 1, 1, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(p.import.soorten().mid(1), (QVector<quint8>{0, 1, 1, 1, 1, 1, 0, 1}));
     // Asked once for shop (in any case), once for the text with a blank, once for SALARY.
     EXPECT_EQ(p.vragen.vragen, (QStringList{QStringLiteral("L246 \"Shop\" L247"), QStringLiteral("L246 \" Shop\" L247"),
                                             QStringLiteral("L246 \"SALARY\" L247")}));
@@ -260,7 +260,7 @@ TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
     q.vragen.categorieen = {0};
     ASSERT_TRUE(q.import.LeesCategorieen(-1));
     EXPECT_EQ(q.vragen.vragen, QStringList{QStringLiteral("L248")});
-    EXPECT_EQ(q.import.csvSoort.mid(1), (QVector<quint8>{0, 0}));
+    EXPECT_EQ(q.import.soorten().mid(1), (QVector<quint8>{0, 0}));
     Proef r;
     r.taal.taalTeksten[246].clear();
     r.tabel("a;b\nx;2\nx;3\n");
@@ -272,8 +272,7 @@ TEST(CsvOmzetting, AFailedConversionLeavesTheListAndShowsOneMessage)
 {
     Proef p;
     p.lijst.rekeningen = {Rekening{dag(2024, 1, 1), 1, QStringLiteral("old"), QString(), 500, 0}};
-    p.import.csvBestand = QStringLiteral("/tmp/bank.csv");
-    p.import.csvInvoegen = true;
+    p.import.begin(QStringLiteral("/tmp/bank.csv"), QStringLiteral("bank.csv"), true);
     p.tabel("Date;Amount\n01-02-2024;5\n02-02-2024;oops\n");
     CsvKoppeling k;
     k.kolom[0] = 0;
@@ -328,9 +327,9 @@ TEST(CsvOmzetting, AmountsAndDatesAsTheirDecodedText)
         p.tabel("Amount;x\n" + b.veld + ";a\n7;b\n");
         EXPECT_EQ(p.import.LeesBedragen(0), b.verwacht.has_value()) << b.veld.constData();
         if (b.verwacht)
-            EXPECT_EQ(p.import.csvBedrag[1], *b.verwacht) << b.veld.constData();
+            EXPECT_EQ(p.import.bedragen()[1], *b.verwacht) << b.veld.constData();
         else
-            EXPECT_EQ(p.import.csvFout, QStringLiteral("L250 ") + b.tekst);
+            EXPECT_EQ(p.import.fout(), QStringLiteral("L250 ") + b.tekst);
     }
 
     struct Datums {
@@ -352,9 +351,9 @@ TEST(CsvOmzetting, AmountsAndDatesAsTheirDecodedText)
         p.tabel("Date;x\n" + d.veld + ";a\n" + d.veld + ";b\n");
         EXPECT_EQ(p.import.LeesDatums(0), d.verwacht.has_value()) << d.veld.constData();
         if (d.verwacht)
-            EXPECT_EQ(p.import.csvDatums[1], *d.verwacht) << d.veld.constData();
+            EXPECT_EQ(p.import.datums()[1], *d.verwacht) << d.veld.constData();
         else
-            EXPECT_EQ(p.import.csvFout, QStringLiteral("L241 ") + d.patroon + QStringLiteral(":\n")
-                                            + p.import.csvVelden.veld(1, 0));
+            EXPECT_EQ(p.import.fout(), QStringLiteral("L241 ") + d.patroon + QStringLiteral(":\n")
+                                            + p.import.velden().veld(1, 0));
     }
 }
