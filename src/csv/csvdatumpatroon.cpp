@@ -63,6 +63,11 @@ int ControleerDatumFormaat(const QString &patroon, CsvLetters letters)
 
 bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum &datum)
 {
+    return leesDatumVan(tekst, patroon, letters, datum) == CsvDatumUitkomst::Goed;
+}
+
+CsvDatumUitkomst LeesDatumUitkomst(QStringView tekst, QStringView patroon, CsvLetters letters, Datum &datum)
+{
     return leesDatumVan(tekst, patroon, letters, datum);
 }
 

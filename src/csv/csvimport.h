@@ -100,9 +100,11 @@ public:
 
     // An import begun without LeesCSV (for a reader of its own): the path,
     // title and insert flag set, the fault text and captions as LeesCSV sets
-    // them. Then leesBytes reads the file's bytes into the table.
+    // them. Then leesBytes reads the file's bytes into the table: the
+    // encoding (UTF-8 texts become the list's Windows-1252), the separator
+    // test and the fields; false with the fault set (an empty file among them).
     void begin(const QString &pad, const QString &titel, bool invoegen);
-    bool leesBytes(const QByteArray &bytes);
+    bool leesBytes(QByteArray bytes);
     // The first data row (1 when the first line holds titles): the
     // converters called one by one take it from here.
     void zetEersteRij(bool titels) { csvEersteRij = titels ? 1 : 0; }
@@ -185,6 +187,8 @@ private:
     CsvLetters datumLetters() const;
     bool leesDatumVeld(qint32 r, int kolom, QStringView p, CsvLetters letters, Datum &datum) const;
     void zetDatumFout(qint32 r, int kolom);
+    // A fault of row rij of the table, named by its line of the file.
+    QString regelFout(qint64 rij, const QString &tekst) const;
     // (opruimen: a job that lets go of the conversion's own memory, started
     // once the entries are made.)
     bool zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen);

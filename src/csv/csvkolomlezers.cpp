@@ -157,13 +157,24 @@ bool CsvImport::leesDatumVeld(qint32 r, int kolom, QStringView p, CsvLetters let
 {
     bool enkel = true;
     const QByteArrayView v = csvVelden.veldRuw(r, kolom, enkel);
-    return enkel && latijn(v) ? leesDatumVan(v, p, letters, datum)
+    return enkel && latijn(v) ? leesDatumVan(v, p, letters, datum) == CsvDatumUitkomst::Goed
                               : LeesDatum(csvVelden.veld(r, kolom), p, letters, datum);
 }
 
 void CsvImport::zetDatumFout(qint32 r, int kolom)
 {
-    csvFout = L_(TaalTekst::CsvDatumPastNiet) + u' ' + omg_->csvDatumFormaat + u':' + u'\n' + csvVelden.veld(r, kolom);
+    const QString veld = csvVelden.veld(r, kolom);
+    Datum d = 0;
+    if (LeesDatumUitkomst(veld, omg_->csvDatumFormaat, datumLetters(), d) == CsvDatumUitkomst::BestaatNiet)
+        csvFout = regelFout(r, L_(TaalTekst::CsvDatumBestaatNiet) + u' ' + veld);
+    else
+        csvFout = regelFout(r, L_(TaalTekst::CsvDatumPastNiet) + u' ' + omg_->csvDatumFormaat + u':' + u'\n' + veld);
+}
+
+QString CsvImport::regelFout(qint64 rij, const QString &tekst) const
+{
+    // Every line of the file is a row of the table: row r is line r + 1.
+    return L_(TaalTekst::CsvRegel) + u' ' + QString::number(rij + 1) + QStringLiteral(": ") + tekst;
 }
 
 template <class Plek>

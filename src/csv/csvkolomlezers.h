@@ -7,6 +7,7 @@
 #include "model/waarden.h"
 
 #include <QHash>
+#include <utility>
 
 namespace ab {
 
@@ -30,7 +31,7 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
         return tot;
     });
     if (r < n) {
-        csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom);
+        csvFout = regelFout(r, L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom));
         return false;
     }
     return true;
@@ -51,14 +52,14 @@ bool CsvImport::leesApart(int plus, int min, Plek uit, Soort soort)
         const bool mLeeg = csvVelden.veldRuw(r, min, enkel).isEmpty();
         // A cell counts as filled when it holds anything, blanks included.
         if (pLeeg == mLeeg) {
-            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, plus) + QStringLiteral(" / ")
-                + csvVelden.veld(r, min);
+            csvFout = regelFout(r, L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, plus)
+                                       + QStringLiteral(" / ") + csvVelden.veld(r, min));
             return false;
         }
         const int kolom = pLeeg ? min : plus;
         soort(r) = pLeeg ? 1 : 0;
         if (!leesBedragVeld(r, kolom, uit(r), decimaal)) {
-            csvFout = L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom);
+            csvFout = regelFout(r, L_(TaalTekst::CsvOngeldigBedrag) + u' ' + csvVelden.veld(r, kolom));
             return false;
         }
     }
@@ -85,6 +86,14 @@ bool CsvImport::leesCategorieen(int kolom, Plek soort)
         {QStringLiteral("incomes"), 0},  {QStringLiteral("inkomsten"), 0}, {QStringLiteral("revenus"), 0},
         {QStringLiteral("expenses"), 1}, {QStringLiteral("uitgaven"), 1},  {u"d\u00e9penses"_qs, 1},
     };
+    // The words this program writes for the two categories (its CSV export
+    // among them) as well.
+    for (const auto &[woord, soort] : {std::pair{TaalTekst::InkomstenKlein, quint8(0)},
+                                       std::pair{TaalTekst::UitgavenKlein, quint8(1)}}) {
+        const QString klein = L_(woord).toLower();
+        if (!klein.isEmpty() && !woorden.contains(klein))
+            woorden.insert(klein, soort);
+    }
     const QString voor = L_(TaalTekst::CsvCategorieVraag);
     for (qint32 r = csvEersteRij; r < n; ++r) {
         const QString t = csvVelden.veld(r, kolom);

@@ -175,6 +175,13 @@ private:
         enkeleQuotes(v, buf);
         return buf;
     }
+    // A key of bytes v that bytesVan gave with buf_: the table's own bytes
+    // where v stands there (the table outlives the column's work, and a long
+    // text is not copied once more), else a copy.
+    QByteArray tafelSleutel(QByteArrayView v) const
+    {
+        return v.data() == buf_.constData() ? v.toByteArray() : QByteArray::fromRawData(v.data(), v.size());
+    }
     quint64 hashVan(qint32 i, QByteArray &buf) const
     {
         const QByteArrayView v = bytesVan(i, buf);
@@ -383,7 +390,7 @@ void KolomTeksten<Plek>::neemWeinig(qint32 i, Tekst &hier)
     const qsizetype k = v.size();
     if (k > Tekst::maxAnsi) {
         // Too long for a text of bytes: a text of its own.
-        const QByteArray sleutel = v.toByteArray();
+        const QByteArray sleutel = tafelSleutel(v);
         if (const auto it = lang_.constFind(sleutel); it != lang_.cend()) {
             hier = *it;
             return;
@@ -658,7 +665,7 @@ void KolomTeksten<Plek>::rondAf()
                     hier = daar;
                     continue;
                 }
-                const QByteArray sleutel = v.toByteArray();
+                const QByteArray sleutel = tafelSleutel(v);
                 if (const auto it = anders_.constFind(sleutel); it != anders_.cend()) {
                     hier = rij(*it);
                     continue;

@@ -147,8 +147,6 @@ private:
     std::array<Vak, aantalVakken> vakken_{};
 };
 
-// A date field's bytes by a valid pattern, through the dates met before;
-// anders(datum) reads a field whose bytes are not Latin-1 from its text.
 // A quick spread of a text's bytes over 64 bits (never 0: that marks an
 // empty field below).
 inline quint64 spreiding(const char *b, qsizetype n)

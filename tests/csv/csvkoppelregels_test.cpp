@@ -182,3 +182,14 @@ TEST(CsvKoppelRegels, InsertingTakesTheOpenListsLayout)
     EXPECT_EQ(r.rijen[14].titel, QStringLiteral("L296 (L304)"));
     EXPECT_TRUE(r.rijen[R::rExcl].zichtbaar && r.rijen[R::rExclUit].zichtbaar);
 }
+
+TEST(CsvKoppelRegels, ALongFirstLineFieldIsShownByItsBeginning)
+{
+    Proef p;
+    const QByteArray lang = "\"" + QByteArray(100000, 'x') + "\"\"y\"";
+    const CsvKoppelRegels &r = p.vul("Date," + lang + ",Amount (EUR),z");
+    ASSERT_EQ(r.items().size(), 4);
+    EXPECT_EQ(r.items()[1], QString(200, u'x') + u'\u2026');
+    EXPECT_EQ(r.items()[2], QStringLiteral("Amount (EUR)"));
+    EXPECT_EQ(r.rijen[R::rBedrag].keuze, 3);
+}

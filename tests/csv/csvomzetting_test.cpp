@@ -111,39 +111,49 @@ TEST(CsvDatumPatroon, LettersFromTheLanguageFallBackWhenUnusable)
 TEST(CsvDatum, EachOrderAndYearLength)
 {
     const CsvLetters l;
+    using U = CsvDatumUitkomst;
     struct Geval {
         const char *patroon, *tekst;
         std::optional<Datum> verwacht;
+        U uitkomst = U::Goed; // without a date: why not
     };
     const Geval gevallen[] = {
         {"dd-mm-yyyy", "01-02-2023", dag(2023, 2, 1)},
         {"dd-mm-yyyy", "1-2-2023", dag(2023, 2, 1)},
         {"dd-mm-yyyy", "01-02-2023 10:15", dag(2023, 2, 1)}, // a time after the date is ignored
+        {"dd-mm-yyyy", "01-02-2023T10:15", dag(2023, 2, 1)},
         {"dd-mm-yyyy", "01-02-23", dag(2023, 2, 1)},         // four letters, two digits
         {"mm/dd/yyyy", "12/31/2024", dag(2024, 12, 31)},
         // An ambiguous date is read by the pattern alone, never guessed.
         {"dd-mm-yyyy", "03-04-2024", dag(2024, 4, 3)},
         {"mm-dd-yyyy", "03-04-2024", dag(2024, 3, 4)},
         {"yyyy-dd-mm", "2024-03-04", dag(2024, 4, 3)},
-        {"mm-dd-yyyy", "13-04-2024", std::nullopt},
+        {"mm-dd-yyyy", "13-04-2024", std::nullopt, U::BestaatNiet},
         {"yyyy-mm-dd", "2024-02-29", dag(2024, 2, 29)},
         {"yymmdd", "991231", dag(2099, 12, 31)},             // never 1999
-        {"dd-mm-yy", "01-02-2023", dag(2020, 2, 1)},         // the rest is left over
-        {"dd-mm-yyyy", "31-02-2023", std::nullopt},
-        {"dd-mm-yyyy", "01-13-2023", std::nullopt},
-        {"dd-mm-yyyy", "00-01-2023", std::nullopt},
-        {"dd-mm-yyyy", "01-01-0099", std::nullopt},          // year below 100
-        {"dd-mm-yyyy", "29-02-2023", std::nullopt},
-        {"dd-mm-yyyy", "01-02", std::nullopt},               // the pattern not used up
-        {"dd-mm-yyyy", "01/02/2023", std::nullopt},
-        {"dd-mm-yyyy", "", std::nullopt},
-        {"dd-mm-yyyy", "a1-02-2023", std::nullopt},
+        {"dd-mm-yy", "01-02-23 10:15", dag(2023, 2, 1)},
+        // Digits right after the pattern's last number: it was cut short.
+        {"dd-mm-yy", "01-02-2024", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "01-02-202", std::nullopt, U::PastNiet},
+        {"yyyymmdd", "202401021", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "31-02-2023", std::nullopt, U::BestaatNiet},
+        {"yyyy-mm-dd", "2026-02-30", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "01-13-2023", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "00-01-2023", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "01-01-0099", std::nullopt, U::BestaatNiet}, // year below 100
+        {"dd-mm-yyyy", "29-02-2023", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "01-02", std::nullopt, U::PastNiet},         // the pattern not used up
+        {"dd-mm-yyyy", "01/02/2023", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "a1-02-2023", std::nullopt, U::PastNiet},
     };
     for (const Geval &g : gevallen) {
         Datum d = -1;
         const bool ok = LeesDatum(QString::fromLatin1(g.tekst), QString::fromLatin1(g.patroon), l, d);
         EXPECT_EQ(ok, g.verwacht.has_value()) << g.patroon << " " << g.tekst;
         EXPECT_EQ(d, g.verwacht.value_or(-1)) << g.patroon << " " << g.tekst;
+        EXPECT_EQ(LeesDatumUitkomst(QString::fromLatin1(g.tekst), QString::fromLatin1(g.patroon), l, d), g.uitkomst)
+            << g.patroon << " " << g.tekst;
     }
 }
 
@@ -166,7 +176,8 @@ TEST(CsvOmzetting, DatesAskThePatternUntilValidAndStopOnABadDate)
     Proef q;
     q.tabel("Date;x\n01-02-2024;a\n31-02-2024;b\n");
     EXPECT_FALSE(q.import.LeesDatums(0));
-    EXPECT_EQ(q.import.fout(), QStringLiteral("L241 dd-mm-yyyy:\n31-02-2024"));
+    // A date that fits the pattern but does not exist says so, with its line.
+    EXPECT_EQ(q.import.fout(), QStringLiteral("L347 3: L346 31-02-2024"));
 }
 
 TEST(CsvOmzetting, DatesCancelledStopSilentlyAndKeepThePatternTyped)
@@ -194,9 +205,9 @@ TEST(CsvOmzetting, AmountsWithDecimalCommaOrPoint)
     EXPECT_EQ(p.import.bedragen().mid(1), (QVector<Bedrag>{125000, -32500, 0, 10000000}));
 
     const std::pair<const char *, const char *> fout[] = {
-        {"Amount;x\n1.000,50;a\n2;b\n", "L250 1.000,50"}, // two decimal signs
-        {"Amount;x\n2;a\n12 EUR;b\n", "L250 12 EUR"},
-        {"Amount;x\n2;a\n3-;b\n", "L250 3-"},
+        {"Amount;x\n1.000,50;a\n2;b\n", "L347 2: L250 1.000,50"}, // two decimal signs
+        {"Amount;x\n2;a\n12 EUR;b\n", "L347 3: L250 12 EUR"},
+        {"Amount;x\n2;a\n3-;b\n", "L347 3: L250 3-"},
     };
     for (const auto &[bytes, tekst] : fout) {
         Proef q;
@@ -226,10 +237,10 @@ TEST(CsvOmzetting, SeparateIncomeAndExpenseColumns)
     EXPECT_EQ(z.import.soorten()[1], 1);
 
     const std::pair<const char *, const char *> fout[] = {
-        {"In;Out\n1;2\n", "L250 1 / 2"}, // both filled
-        {"In;Out\n;\n", "L250  / "},     // both empty
-        {"In;Out\n ;5\n", "L250   / 5"}, // a blank counts as filled
-        {"In;Out\nx;\n", "L250 x"},
+        {"In;Out\n1;2\n", "L347 2: L250 1 / 2"}, // both filled
+        {"In;Out\n;\n", "L347 2: L250  / "},     // both empty
+        {"In;Out\n ;5\n", "L347 2: L250   / 5"}, // a blank counts as filled
+        {"In;Out\nx;\n", "L347 2: L250 x"},
     };
     for (const auto &[bytes, tekst] : fout) {
         Proef q;
@@ -261,6 +272,15 @@ TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
     ASSERT_TRUE(q.import.LeesCategorieen(-1));
     EXPECT_EQ(q.vragen.vragen, QStringList{QStringLiteral("L248")});
     EXPECT_EQ(q.import.soorten().mid(1), (QVector<quint8>{0, 0}));
+    // The words the program writes for the categories need no question either.
+    Proef w;
+    w.taal.taalTeksten[29] = QStringLiteral("Income");
+    w.taal.taalTeksten[30] = QStringLiteral("expenses");
+    w.tabel("Cat;x\nincome;a\nINCOME;b\nExpenses;c\n");
+    ASSERT_TRUE(w.import.LeesCategorieen(0));
+    EXPECT_TRUE(w.vragen.vragen.isEmpty());
+    EXPECT_EQ(w.import.soorten().mid(1), (QVector<quint8>{0, 0, 1}));
+
     Proef r;
     r.taal.taalTeksten[246].clear();
     r.tabel("a;b\nx;2\nx;3\n");
@@ -282,7 +302,7 @@ TEST(CsvOmzetting, AFailedConversionLeavesTheListAndShowsOneMessage)
     // The amount fails before the date question is asked.
     EXPECT_TRUE(p.vragen.voorbeelden.isEmpty());
     ASSERT_EQ(p.berichten.getoond.size(), 1u);
-    EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L234\nL250 oops"));
+    EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L234\nL347 3: L250 oops"));
     EXPECT_EQ(p.berichten.getoond[0].titel, QStringLiteral("/tmp/bank.csv"));
     EXPECT_EQ(p.lijst.aantalRekeningen(), 1);
     EXPECT_TRUE(p.venster.getoond.isEmpty());
@@ -329,7 +349,7 @@ TEST(CsvOmzetting, AmountsAndDatesAsTheirDecodedText)
         if (b.verwacht)
             EXPECT_EQ(p.import.bedragen()[1], *b.verwacht) << b.veld.constData();
         else
-            EXPECT_EQ(p.import.fout(), QStringLiteral("L250 ") + b.tekst);
+            EXPECT_EQ(p.import.fout(), QStringLiteral("L347 2: L250 ") + b.tekst);
     }
 
     struct Datums {
@@ -353,7 +373,7 @@ TEST(CsvOmzetting, AmountsAndDatesAsTheirDecodedText)
         if (d.verwacht)
             EXPECT_EQ(p.import.datums()[1], *d.verwacht) << d.veld.constData();
         else
-            EXPECT_EQ(p.import.fout(), QStringLiteral("L241 ") + d.patroon + QStringLiteral(":\n")
+            EXPECT_EQ(p.import.fout(), QStringLiteral("L347 2: L241 ") + d.patroon + QStringLiteral(":\n")
                                             + p.import.velden().veld(1, 0));
     }
 }
