@@ -1,8 +1,10 @@
 // CSV reader on arbitrary bytes, checked against a plain reading of the same
 // rules (line by line, field texts built character by character). A table it
 // accepts is written as CSV and read again to the same fields.
+#include "csv/csvcodering.h"
 #include "csv/csvexport.h"
 #include "csv/csvlezer.h"
+#include "model/ansi.h"
 
 #include <QList>
 #include <cstddef>
@@ -146,9 +148,32 @@ Tabel referentie(const QByteArray &bytes)
 
 } // namespace
 
+// The encoding: a UTF-8 file becomes the Windows-1252 bytes of the same
+// text (what Qt's own decoder reads), other files stay as they are, and a
+// file with a character the list cannot hold is left untouched.
+void toetsCodering(const QByteArray &bytes)
+{
+    QByteArray ansi = bytes;
+    const CsvCodering c = NaarAnsi(ansi);
+    if (!c.utf8 || c.regel > 0) {
+        if (ansi != bytes)
+            __builtin_trap();
+        if (c.regel > 0 && (!c.utf8 || c.regel > bytes.count('\n') + bytes.count('\r') + 1))
+            __builtin_trap();
+        return;
+    }
+    const bool merk = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArray utf8 = merk ? bytes.mid(3) : bytes;
+    if (!merk && !QByteArrayView(utf8).isValidUtf8())
+        __builtin_trap();
+    if (ansi.size() > utf8.size() || ansiNaarTekst(ansi) != QString::fromUtf8(utf8))
+        __builtin_trap();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    toetsCodering(bytes);
     CsvTabel tabel;
     const int fout = LeesCSVBytes(bytes, tabel);
     const Tabel ref = referentie(bytes);

@@ -1,8 +1,9 @@
 #include "csv/csvimport.h"
 
+#include "csv/csvcodering.h"
 #include "model/binair.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <new>
 
 namespace ab {
@@ -17,27 +18,56 @@ CsvImport::CsvImport(LijstDocument &lijst, CsvTekstBron L, Berichten &berichten)
 {
 }
 
-void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen, CsvKoppelStap &stap)
+void CsvImport::begin(const QString &pad, const QString &titel, bool invoegen)
 {
     csvBestand = pad;
     csvTitel = titel;
     csvInvoegen = invoegen;
     csvFout = L_(csvFoutTekst(csvFoutAlgemeen));
     zetBedragLabels();
+}
 
-    bool gelezen = false;
-    try {
-        const QByteArray bytes = LeesCSVBestand(pad);
-        gelezen = BepaalScheidingsteken(bytes) && LeesCSVVelden(bytes);
-    } catch (const std::bad_alloc &) {
-        WisCSVArrays();
-        throw BestandFout(QStringLiteral("%1 is too large to be read.").arg(QDir::toNativeSeparators(pad)));
+bool CsvImport::leesBytes(QByteArray bytes)
+{
+    const CsvCodering codering = NaarAnsi(bytes);
+    if (codering.regel > 0) {
+        const char32_t c = codering.teken;
+        csvFout = regelFout(codering.regel - 1,
+                            L_(TaalTekst::CsvTekenNietBewaarbaar) + QStringLiteral(" \"")
+                                + QString::fromUcs4(&c, 1) + QStringLiteral("\" (U+")
+                                + QStringLiteral("%1").arg(quint32(c), 4, 16, QLatin1Char('0')).toUpper() + u')');
+        return false;
     }
-    if (!gelezen) {
+    if (bytes.isEmpty()) {
+        csvFout = L_(TaalTekst::CsvLeegBestand);
+        return false;
+    }
+    return BepaalScheidingsteken(bytes) && LeesCSVVelden(bytes);
+}
+
+void CsvImport::LeesCSV(const QString &pad, const QString &titel, bool invoegen, CsvKoppelStap &stap)
+{
+    begin(pad, titel, invoegen);
+    // A named pipe or a device would keep the reading waiting, a folder
+    // cannot be read: only a regular file is imported.
+    const QFileInfo info(pad);
+    if (info.exists() && !info.isFile()) {
+        csvFout = L_(TaalTekst::CsvGeenGewoonBestand);
         StopCSV();
         return;
     }
-    stap.ToonCSVForm(*this);
+    try {
+        if (!leesBytes(LeesCSVBestand(pad))) {
+            StopCSV();
+            return;
+        }
+        stap.ToonCSVForm(*this);
+    } catch (const std::bad_alloc &) {
+        // What the import holds is let go of before the message is made.
+        WisCSVArrays();
+        csvFout = L_(TaalTekst::CsvTeWeinigGeheugen);
+        StopCSV();
+    }
 }
 
 void CsvImport::zetBedragLabels()
@@ -80,16 +110,17 @@ bool CsvImport::BepaalScheidingsteken(const QByteArray &bytes)
     scheiding_ = ab::BepaalScheidingsteken(bytes);
     if (scheiding_.fout == csvGeenFout)
         return true;
-    csvFout = L_(csvFoutTekst(scheiding_.fout));
+    csvFout = regelFout(0, L_(csvFoutTekst(scheiding_.fout))); // (the first line)
     return false;
 }
 
 bool CsvImport::LeesCSVVelden(const QByteArray &bytes)
 {
-    const int fout = ab::LeesCSVVelden(bytes, scheiding_, csvVelden);
+    qint64 regel = 0;
+    const int fout = ab::LeesCSVVelden(bytes, scheiding_, csvVelden, &regel);
     if (fout == csvGeenFout)
         return true;
-    csvFout = L_(csvFoutTekst(fout));
+    csvFout = regel > 0 ? regelFout(regel - 1, L_(csvFoutTekst(fout))) : L_(csvFoutTekst(fout));
     return false;
 }
 

@@ -102,17 +102,52 @@ public:
     // once the import has ended (LeesCSV has returned); taken once.
     std::optional<Wijziging> neemWijziging() { return std::exchange(wijziging_, std::nullopt); }
 
+    // An import begun without LeesCSV (for a reader of its own): the path,
+    // title and insert flag set, the fault text and captions as LeesCSV sets
+    // them. Then leesBytes reads the file's bytes into the table: the
+    // encoding (UTF-8 texts become the list's Windows-1252), the separator
+    // test and the fields; false with the fault set (an empty file among them).
+    void begin(const QString &pad, const QString &titel, bool invoegen);
+    bool leesBytes(QByteArray bytes);
+    // The first data row (1 when the first line holds titles): the
+    // converters called one by one take it from here.
+    void zetEersteRij(bool titels) { csvEersteRij = titels ? 1 : 0; }
+    // The questions of the converters called one by one (none: every
+    // category is expenses, a date column is not read).
+    void zetVragen(CsvVragen *v) { vragen = v; }
+    // Ends the running import quietly at the next StopCSV (the user
+    // cancelled a question on the way).
+    void zetStilAfbreken() { csvFout = QString(csvStilAfbreken); }
+
     // The running import.
-    QString csvBestand;   // full path; the title of the fault message
-    QString csvTitel;     // the file's name without its folder
-    bool csvInvoegen = false;
-    QString csvFout;      // the fault text of the running import
+    const QString &bestand() const { return csvBestand; }  // full path; the title of the fault message
+    const QString &titel() const { return csvTitel; }      // the file's name without its folder
+    bool invoegen() const { return csvInvoegen; }
+    const QString &fout() const { return csvFout; }        // the fault text of the running import
     // Captions of the mapping dialog's amount rows, numbered 1 to 8 (0 unused):
     // 1 amount, 2 income, 3 amount incl. VAT, 4 income incl. VAT, 5 expenses,
     // 6 expenses incl. VAT, 7 amount excl. VAT, 8 income excl. VAT; when
     // inserting, the open list's own titles for the rows of its layout.
+    const std::array<QString, 9> &bedragLabels() const { return csvBedragLabels; }
+    const CsvTabel &velden() const { return csvVelden; } // rows, columns, separator and the field texts
+    qint32 eersteRij() const { return csvEersteRij; }
+    // The rows the converters called one by one filled (one element per line).
+    const QVector<Datum> &datums() const { return csvDatums; }
+    const QVector<quint8> &soorten() const { return csvSoort; }
+    const QVector<Bedrag> &bedragen() const { return csvBedrag; }
+
+    qint32 csvAantalRijen() const { return csvVelden.rijen(); }
+    int csvAantalKolommen() const { return csvVelden.kolommen(); }
+    char csvScheidingsteken() const { return scheiding_.teken; }
+
+private:
+    // The running import (see the accessors above).
+    QString csvBestand;
+    QString csvTitel;
+    bool csvInvoegen = false;
+    QString csvFout;
     std::array<QString, 9> csvBedragLabels;
-    CsvTabel csvVelden;   // rows, columns, separator and the field texts
+    CsvTabel csvVelden;
 
     // The converted rows, one element per line of the file (the data rows
     // from csvEersteRij on are filled). The driver takes the fixed fields
@@ -138,11 +173,6 @@ public:
     std::array<bool, 9> csvExtraGebruikt{}; // column codes 10..18 mapped
     CsvVragen *vragen = nullptr;            // the questions of the running conversion
 
-    qint32 csvAantalRijen() const { return csvVelden.rijen(); }
-    int csvAantalKolommen() const { return csvVelden.kolommen(); }
-    char csvScheidingsteken() const { return scheiding_.teken; }
-
-private:
     std::optional<Wijziging> wijziging_; // left by the builders
     void zetBedragLabels();
     // The converters' work, each value put where plek(row) says.
@@ -162,6 +192,8 @@ private:
     CsvLetters datumLetters() const;
     bool leesDatumVeld(qint32 r, int kolom, QStringView p, CsvLetters letters, Datum &datum) const;
     void zetDatumFout(qint32 r, int kolom);
+    // A fault of row rij of the table, named by its line of the file.
+    QString regelFout(qint64 rij, const QString &tekst) const;
     // (opruimen: a job that lets go of the conversion's own memory, started
     // once the entries are made.)
     bool zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen);

@@ -1,6 +1,7 @@
 #include "csv/csvkoppelregels.h"
 
 #include "csv/csvimport.h"
+#include "model/ansi.h"
 
 #include <initializer_list>
 
@@ -112,18 +113,38 @@ void CsvKoppelRegels::kies(int rij, int keuze)
             rijen[size_t(n)].keuze = 0;
 }
 
+namespace {
+
+// A field of the first line as the rows' lists show it: a long one (no title
+// or date) by its beginning, so that a field of a million characters costs no
+// string of its size, nor its lower case, in the dialog.
+QString eersteRegelVeld(const CsvTabel &tabel, int kolom)
+{
+    constexpr qsizetype getoond = 200;
+    bool enkel = true;
+    const QByteArrayView v = tabel.veldRuw(0, kolom, enkel);
+    if (v.size() <= getoond)
+        return tabel.veld(0, kolom);
+    QString begin = ansiNaarTekst(v.data(), getoond);
+    if (!enkel)
+        begin.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return begin + u'\u2026';
+}
+
+} // namespace
+
 void CsvKoppelRegels::vul(const CsvImport &import)
 {
-    venstertitel = L_(TaalTekst::CsvImporteren) + QStringLiteral(" (") + import.csvTitel + u')';
+    venstertitel = L_(TaalTekst::CsvImporteren) + QStringLiteral(" (") + import.titel() + u')';
     items_.clear();
     for (int k = 0; k < import.csvAantalKolommen(); ++k)
-        items_ << import.csvVelden.veld(0, k);
+        items_ << eersteRegelVeld(import.velden(), k);
     for (Rij &r : rijen)
         r.keuze = 0;
 
     const QString exclUit = L_(TaalTekst::Uitgaven) + u' ' + L_(TaalTekst::Excl);
     const TaalTekst extraSoort[3] = {TaalTekst::SoortBedrag, TaalTekst::SoortLijst, TaalTekst::SoortTekst};
-    if (import.csvInvoegen) {
+    if (import.invoegen()) {
         const LijstDocument &lijst = import.lijst();
         const KolomModel &k = lijst.kolommen;
         for (int n = 0; n < 4; ++n)
@@ -152,7 +173,7 @@ void CsvKoppelRegels::vul(const CsvImport &import)
     zetTitels(false);
     ZoekDatumKolom();
     HerkenKolomTitels();
-    bedragLabels_ = import.csvBedragLabels;
+    bedragLabels_ = import.bedragLabels();
     ZetBedragLabels();
 }
 

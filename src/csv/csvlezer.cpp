@@ -145,10 +145,15 @@ CsvScheiding BepaalScheidingsteken(const QByteArray &bytes)
     return uit;
 }
 
-int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel)
+int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel, qint64 *foutRegel)
 {
-    if (scheiding.fout != csvGeenFout)
+    if (foutRegel)
+        *foutRegel = 0;
+    if (scheiding.fout != csvGeenFout) {
+        if (foutRegel)
+            *foutRegel = 1;
         return scheiding.fout;
+    }
     if (scheiding.kolommen > csvMaxKolommen)
         return csvFoutTeVeelKolommen;
     if (scheiding.kolommen < csvMinKolommen)
@@ -180,6 +185,12 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
         GrotePaginasVoorRuimte(veldEinde);
     }
 
+    // A fault of the line being read (every line before it is a row).
+    const auto opRegel = [&](int fout) {
+        if (foutRegel)
+            *foutRegel = rijBegin.size() + 1;
+        return fout;
+    };
     qint64 p = 0;
     while (p < n) {
         const qint64 regelBegin = p;
@@ -188,7 +199,7 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
             p = naRegelEinde(d, p, n);
             if (p == n)
                 break;
-            return csvFoutVorm;
+            return opRegel(csvFoutVorm);
         }
         int velden = 0;
         for (;;) {
@@ -197,14 +208,14 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
                 for (;;) {
                     p = zoek(d, p, n, quote, cr, lf);
                     if (p == n || d[p] != quote)
-                        return csvFoutOpenQuote;
+                        return opRegel(csvFoutOpenQuote);
                     if (p + 1 < n && d[p + 1] == quote) {
                         p += 2;
                         continue;
                     }
                     ++p; // the closing quote: the separator or the line end must follow
                     if (p < n && d[p] != sep && d[p] != cr && d[p] != lf)
-                        return csvFoutVorm;
+                        return opRegel(csvFoutVorm);
                     break;
                 }
             } else {
@@ -212,7 +223,7 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
                 // quote in it is out of place.
                 p = zoek(d, p, n, sep, cr, lf, quote);
                 if (p < n && d[p] == quote)
-                    return csvFoutVorm; // a quote after the start of a field
+                    return opRegel(csvFoutVorm); // a quote after the start of a field
             }
             if (p - regelBegin > qint64(std::numeric_limits<quint32>::max()))
                 throw BestandFout(QStringLiteral("A line of the CSV file is too long."));
@@ -220,7 +231,7 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
             ++velden;
             if (p < n && d[p] == sep) {
                 if (velden == K)
-                    return csvFoutVorm; // more fields than the first line
+                    return opRegel(csvFoutVorm); // more fields than the first line
                 ++p;
                 continue;
             }
@@ -233,7 +244,7 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
                 veldEinde.resize(veldEinde.size() - velden);
                 break;
             }
-            return csvFoutVorm;
+            return opRegel(csvFoutVorm);
         }
         if (rijBegin.size() >= std::numeric_limits<qint32>::max())
             throw BestandFout(QStringLiteral("The CSV file has too many lines."));

@@ -131,7 +131,8 @@ public:
     }
 
 private:
-    friend int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel);
+    friend int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel,
+                             qint64 *foutRegel);
     bool grenzen(qint32 rij, int kolom, qint64 &begin, qint64 &einde, bool &omsloten) const;
 
     QByteArray bytes_;
@@ -146,7 +147,9 @@ private:
 // with the separator found; csvGeenFout or the first fault. The table is
 // changed only on success. Throws BestandFout for a file beyond what the
 // table can index (more than 2^31 - 1 rows, a line of 4 GiB or more).
-int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel);
+// foutRegel (when given): the line (from 1) of a fault in a line, else 0.
+int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel,
+                  qint64 *foutRegel = nullptr);
 
 // The separator test, then the fields.
 int LeesCSVBytes(const QByteArray &bytes, CsvTabel &tabel);

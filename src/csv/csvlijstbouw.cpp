@@ -80,7 +80,13 @@ int CsvImport::voegExtraKolomToe(int code, const CsvKoppeling &k)
     lijst_.zetKolomBestaat(code, true);
     m.kolomPositie[size_t(code)] = m.aantalKolommen;
     ++m.aantalKolommen;
-    m.kolomTitel[size_t(code)] = k.titelsGebruiken ? csvVelden.veld(0, k.kolom[size_t(rij)]) : k.rijTitel[size_t(rij)];
+    QString titel = k.titelsGebruiken ? csvVelden.veld(0, k.kolom[size_t(rij)]) : k.rijTitel[size_t(rij)];
+    // An amount's title from the file loses the currency its heading shows,
+    // as the amount columns' titles do (the list adds it when it shows one).
+    const QString einde = QStringLiteral(" (") + csvValuta + u')';
+    if (k.titelsGebruiken && code <= kExtraBedrag3 && titel.endsWith(einde))
+        titel.chop(einde.size());
+    m.kolomTitel[size_t(code)] = titel;
     m.kolomBreedte[size_t(code)] = extraKolomBreedte;
     return extraKolomBreedte;
 }

@@ -75,8 +75,13 @@ int ControleerDatumFormaat(const QString &patroon, CsvLetters letters);
 
 // One date by a valid pattern; false (datum unchanged) when the text does not
 // fit it or names no real date between the years 100 and 9999. Text left over
-// after the pattern is ignored; a two-digit year is 2000 + its value.
+// after the pattern is ignored, but for a digit right after its last number
+// (which was then cut short); a two-digit year is 2000 + its value.
 bool LeesDatum(QStringView tekst, QStringView patroon, CsvLetters letters, Datum &datum);
+// The same, telling a text that does not fit the pattern from one that fits
+// it but names no real date (the 30th of February, month 13).
+enum class CsvDatumUitkomst { Goed, PastNiet, BestaatNiet };
+CsvDatumUitkomst LeesDatumUitkomst(QStringView tekst, QStringView patroon, CsvLetters letters, Datum &datum);
 
 // The date recognition of the mapping dialog: the text reads as a date in one
 // of the common written forms or the system locale's short form.

@@ -3,6 +3,7 @@
 #include "model/ansi.h"
 #include "platform/twips.h"
 #include "platform/ui_invoer.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,6 +191,7 @@ frmCSV::frmCSV(CsvTekstBron L, Berichten &berichten, const QString &standaardVal
     txtValuta->setInsertPolicy(QComboBox::NoInsert);
     txtValuta->addItems({u"\u20ac"_qs, QStringLiteral("$"), u"\u00a3"_qs, u"\u00a5"_qs});
     begrensInvoer(txtValuta, 0, ansiBaar);
+    selecteerBijFocus(txtValuta); // txtValuta_GotFocus: the whole text selected
     zet(txtValuta, 120, 300, 2500, 330);
     connect(txtValuta, &QComboBox::currentTextChanged, this, [this](const QString &t) {
         if (!bezig_)

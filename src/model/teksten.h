@@ -356,6 +356,12 @@ enum class TaalTekst : int {
     TotalenOnder = 342,
     Invoervolgorde = 343,
     JaarMaandDag = 344, // date format 2
+    CsvLeegBestand = 345,
+    CsvDatumBestaatNiet = 346,
+    CsvRegel = 347,               // "Line", before the number of a line of a CSV file
+    CsvTekenNietBewaarbaar = 348, // a character of a UTF-8 file that Windows-1252 lacks
+    CsvTeWeinigGeheugen = 349,
+    CsvGeenGewoonBestand = 350,   // a named pipe, a device, a folder
 };
 
 // The text n places after t, for texts that follow each other in order.

@@ -191,7 +191,7 @@ void Form1::Form_Load()
 
     // The settings.
     s.instellingenMap = kiesInstellingenMap(s.programmaMap);
-    s.instellingen = leesInstellingen(s.instellingenMap, s.programmaMap, s.taal);
+    s.instellingen = leesInstellingen(s.instellingenMap, s.programmaMap, s.taal, nullptr, s.opmaak.datumScheiding);
     Instellingen &ins = s.instellingen;
     s.slotStand = ins.slotStand;
     s.opmaak.datumFormaat = ins.datumFormaat;

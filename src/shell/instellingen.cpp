@@ -110,7 +110,7 @@ QStringList oudeInstellingenBestanden()
             QStringLiteral("display.ini"), QStringLiteral("ighad.ini"), QStringLiteral("lang.ini")};
 }
 
-QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig)
+QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig, QChar scheiding)
 {
     // Letters that cannot tell day, month and year apart give d, m and y.
     const CsvLetters letters
@@ -118,7 +118,7 @@ QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const 
     const QString d = QString(2, letters.dag);
     const QString m = QString(2, letters.maand);
     const QString j = QString(4, letters.jaar);
-    const QString s = QStringLiteral("-");
+    const QString s(scheiding);
     switch (datumFormaat) {
     case 0: return d + s + m + s + j;
     case 1: return m + s + d + s + j;
@@ -127,7 +127,7 @@ QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const 
     }
 }
 
-bool leesInstellingenBytes(const QByteArray &bytes, const Taaltabel &taal, Instellingen &ins)
+bool leesInstellingenBytes(const QByteArray &bytes, const Taaltabel &taal, Instellingen &ins, QChar scheiding)
 {
     BinLezer in(bytes);
     bool heel = true;
@@ -212,14 +212,14 @@ bool leesInstellingenBytes(const QByteArray &bytes, const Taaltabel &taal, Inste
     if (!uitgebreid) {
         // Without fields 14 to 16 (an older form or a damaged file): the
         // defaults of the first start, built for the date format read so far.
-        ins.csvDatumFormaat = standaardCsvDatumFormaat(ins.datumFormaat, taal, ins.csvDatumFormaat);
+        ins.csvDatumFormaat = standaardCsvDatumFormaat(ins.datumFormaat, taal, ins.csvDatumFormaat, scheiding);
         ins.bedragItem = 1;
         ins.nummeringItem = 0;
     }
     return heel;
 }
 
-void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, Instellingen &ins)
+void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, Instellingen &ins, QChar scheiding)
 {
     const QDir map(programmaMap);
     ins.toonIntro = !bestaat(programmaMap, QStringLiteral("ighad.ini"));
@@ -261,20 +261,21 @@ void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, In
     }
 
     ins.slotStand = 2;
-    ins.csvDatumFormaat = standaardCsvDatumFormaat(ins.datumFormaat, taal, ins.csvDatumFormaat);
+    ins.csvDatumFormaat = standaardCsvDatumFormaat(ins.datumFormaat, taal, ins.csvDatumFormaat, scheiding);
     ins.bedragItem = 1;
     ins.nummeringItem = 0;
 }
 
 Instellingen leesInstellingen(const QString &instellingenMap, const QString &programmaMap, const Taaltabel &taal,
-                              bool *gevonden)
+                              bool *gevonden, QChar scheiding)
 {
     Instellingen ins;
     const bool er = bestaat(instellingenMap, instellingenBestandNaam);
     if (er)
-        leesInstellingenBytes(bestandInhoud(QDir(instellingenMap).filePath(instellingenBestandNaam)), taal, ins);
+        leesInstellingenBytes(bestandInhoud(QDir(instellingenMap).filePath(instellingenBestandNaam)), taal, ins,
+                              scheiding);
     else
-        leesOudeInstellingen(programmaMap, taal, ins);
+        leesOudeInstellingen(programmaMap, taal, ins, scheiding);
     if (gevonden)
         *gevonden = er;
     return ins;

@@ -46,24 +46,30 @@ QStringList oudeInstellingenBestanden(); // recent.cfg, valuta.cfg, tax.cfg, dis
 
 // The default CSV date pattern for a date format, built from the first
 // letters of L(TaalTekst::WoordDag), L(TaalTekst::WoordMaand), L(TaalTekst::WoordJaar) ("dd-mm-yyyy" for format 0), or
-// of d, m and y when those cannot tell the three apart. Any other format gives huidig unchanged.
-QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig);
+// of d, m and y when those cannot tell the three apart, joined by the date
+// separator the program shows dates with (so that the program's own CSV
+// export reads back with it). Any other format gives huidig unchanged.
+QString standaardCsvDatumFormaat(int datumFormaat, const Taaltabel &taal, const QString &huidig,
+                                 QChar scheiding = u'-');
 
 // Reads the bytes of "zooi.cfg" over the defaults in ins. The older forms are
 // recognised by their markers. A damaged file (a length or an index out of
 // range, a file that ends early) keeps what was read before the damage and the
 // defaults for the rest. Returns false when the file was damaged.
-bool leesInstellingenBytes(const QByteArray &bytes, const Taaltabel &taal, Instellingen &ins);
+// scheiding: the date separator of the default CSV date pattern.
+bool leesInstellingenBytes(const QByteArray &bytes, const Taaltabel &taal, Instellingen &ins,
+                           QChar scheiding = u'-');
 
 // Reads the older settings files of programmaMap over the defaults in ins
 // (used when "zooi.cfg" is absent). Missing files give their defaults.
-void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, Instellingen &ins);
+void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, Instellingen &ins,
+                          QChar scheiding = u'-');
 
 // The whole reader of start-up: "zooi.cfg" in instellingenMap when it exists,
 // otherwise the older files in programmaMap and the defaults. Returns the
 // settings; gevonden (when given) tells whether "zooi.cfg" was read.
 Instellingen leesInstellingen(const QString &instellingenMap, const QString &programmaMap, const Taaltabel &taal,
-                              bool *gevonden = nullptr);
+                              bool *gevonden = nullptr, QChar scheiding = u'-');
 
 // The bytes of "zooi.cfg" for these settings, in the current form.
 QByteArray schrijfInstellingenBytes(const Instellingen &ins);

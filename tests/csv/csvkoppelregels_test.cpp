@@ -23,11 +23,8 @@ struct Proef {
     // The rules filled for a file whose first line is eerste.
     CsvKoppelRegels &vul(const QByteArray &eerste, bool invoegen = false)
     {
-        EXPECT_EQ(LeesCSVBytes(eerste + "\nx,x,x,x\ny,y,y,y\n", import.csvVelden), csvGeenFout);
-        import.csvTitel = QStringLiteral("bank.csv");
-        import.csvInvoegen = invoegen;
-        for (int n = 1; n <= 8; ++n)
-            import.csvBedragLabels[size_t(n)] = QStringLiteral("B%1").arg(n);
+        import.begin(QStringLiteral("/tmp/bank.csv"), QStringLiteral("bank.csv"), invoegen);
+        EXPECT_TRUE(import.leesBytes(eerste + "\nx,x,x,x\ny,y,y,y\n"));
         regels.laad(QStringLiteral("EUR"));
         regels.vul(import);
         return regels;
@@ -96,8 +93,10 @@ TEST(CsvKoppelRegels, CaptionsAndVisibilityFollowTheOptions)
     EXPECT_EQ(r.rijen[R::rExtra + 4].titel, QStringLiteral("L296 (L303)"));
     // Amount captions by kind and split option.
     const std::tuple<bool, bool, const char *, const char *, const char *> tabel[] = {
-        {false, false, "B1", "B5", "B7"}, {false, true, "B2", "B5", "B8"},
-        {true, false, "B3", "B6", "B7"},  {true, true, "B4", "B6", "B8"},
+        {false, false, "L7", "L99", "L7 L128"},
+        {false, true, "L98", "L99", "L98 L128"},
+        {true, false, "L7 L127", "L99 L127", "L7 L128"},
+        {true, true, "L98 L127", "L99 L127", "L98 L128"},
     };
     for (const auto &[zak, apart, a, b, c] : tabel) {
         r.zetZakelijk(zak);
@@ -182,4 +181,15 @@ TEST(CsvKoppelRegels, InsertingTakesTheOpenListsLayout)
     EXPECT_EQ(r.rijen[15].titel, QStringLiteral("Memo"));
     EXPECT_EQ(r.rijen[14].titel, QStringLiteral("L296 (L304)"));
     EXPECT_TRUE(r.rijen[R::rExcl].zichtbaar && r.rijen[R::rExclUit].zichtbaar);
+}
+
+TEST(CsvKoppelRegels, ALongFirstLineFieldIsShownByItsBeginning)
+{
+    Proef p;
+    const QByteArray lang = "\"" + QByteArray(100000, 'x') + "\"\"y\"";
+    const CsvKoppelRegels &r = p.vul("Date," + lang + ",Amount (EUR),z");
+    ASSERT_EQ(r.items().size(), 4);
+    EXPECT_EQ(r.items()[1], QString(200, u'x') + u'\u2026');
+    EXPECT_EQ(r.items()[2], QStringLiteral("Amount (EUR)"));
+    EXPECT_EQ(r.rijen[R::rBedrag].keuze, 3);
 }

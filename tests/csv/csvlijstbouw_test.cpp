@@ -58,9 +58,8 @@ struct Proef {
     }
     void importeer(const QByteArray &bytes, const CsvKoppeling &k, bool invoegen, const QString &titel = "Bank.CSV")
     {
-        ASSERT_EQ(LeesCSVBytes(bytes, import.csvVelden), csvGeenFout);
-        import.csvTitel = titel;
-        import.csvInvoegen = invoegen;
+        import.begin(QStringLiteral("/tmp/") + titel, titel, invoegen);
+        ASSERT_TRUE(import.leesBytes(bytes));
         import.VerwerkCSVKolommen(k, vragen);
         // What the import returns for the main window to show.
         if (std::optional<Wijziging> w = import.neemWijziging())
@@ -152,15 +151,15 @@ TEST(CsvLijstBouw, TitlesFromTheFileAndNewExtraColumns)
     Proef p;
     CsvKoppeling k = koppeling({{0, 0}, {4, 1}, {8, 2}, {12, 3}, {14, 4}});
     k.titels = k.titelsGebruiken = true;
-    p.importeer("Booked;Amount (EUR);Fee;Shop;Note\n01-02-2024;5;0,5;A;n1\n02-02-2024;6;;B;n2\n", k, false);
+    p.importeer("Booked;Amount (EUR);Fee (EUR);Shop;Note (EUR)\n01-02-2024;5;0,5;A;n1\n02-02-2024;6;;B;n2\n", k, false);
     const LijstDocument &d = p.lijst;
     const KolomModel &m = d.kolommen;
     EXPECT_EQ(m.kolomTitel[kDatum], QStringLiteral("Booked"));
     EXPECT_EQ(m.kolomTitel[kBedrag], QStringLiteral("Amount")); // the currency ending goes
     EXPECT_EQ(m.kolomTitel[kBedragUit], QStringLiteral("Amount"));
-    EXPECT_EQ(m.kolomTitel[kExtraBedrag1], QStringLiteral("Fee"));
+    EXPECT_EQ(m.kolomTitel[kExtraBedrag1], QStringLiteral("Fee")); // an extra amount's as well
     EXPECT_EQ(m.kolomTitel[kExtraLijst2], QStringLiteral("Shop"));
-    EXPECT_EQ(m.kolomTitel[kExtraTekst1], QStringLiteral("Note"));
+    EXPECT_EQ(m.kolomTitel[kExtraTekst1], QStringLiteral("Note (EUR)")); // a text's stays
     EXPECT_EQ(p.getoond().mid(5), (QList<int>{kExtraBedrag1, kExtraLijst2, kExtraTekst1}));
     // New columns start at the same width and share the correction with the others.
     EXPECT_LT(m.kolomBreedte[kExtraLijst2], extraKolomBreedte);

@@ -63,13 +63,13 @@ struct Proef {
         taal.taalTeksten[244] = QStringLiteral("year");
         import.zetOmgeving(CsvOmgeving{taal, standaardZakelijk, standaardValuta, patroon, opmaak,
                                        [] { return QDateTime(QDate(2024, 3, 1), QTime(12, 0)); }});
-        import.vragen = &vragen;
+        import.zetVragen(&vragen);
     }
     // The file's lines as the table; the first line holds titles.
     void tabel(const QByteArray &bytes, bool titels = true)
     {
-        ASSERT_EQ(LeesCSVBytes(bytes, import.csvVelden), csvGeenFout);
-        import.csvEersteRij = titels ? 1 : 0;
+        ASSERT_TRUE(import.leesBytes(bytes));
+        import.zetEersteRij(titels);
     }
 };
 
@@ -110,39 +110,49 @@ TEST(CsvDatumPatroon, LettersFromTheLanguageFallBackWhenUnusable)
 TEST(CsvDatum, EachOrderAndYearLength)
 {
     const CsvLetters l;
+    using U = CsvDatumUitkomst;
     struct Geval {
         const char *patroon, *tekst;
         std::optional<Datum> verwacht;
+        U uitkomst = U::Goed; // without a date: why not
     };
     const Geval gevallen[] = {
         {"dd-mm-yyyy", "01-02-2023", dag(2023, 2, 1)},
         {"dd-mm-yyyy", "1-2-2023", dag(2023, 2, 1)},
         {"dd-mm-yyyy", "01-02-2023 10:15", dag(2023, 2, 1)}, // a time after the date is ignored
+        {"dd-mm-yyyy", "01-02-2023T10:15", dag(2023, 2, 1)},
         {"dd-mm-yyyy", "01-02-23", dag(2023, 2, 1)},         // four letters, two digits
         {"mm/dd/yyyy", "12/31/2024", dag(2024, 12, 31)},
         // An ambiguous date is read by the pattern alone, never guessed.
         {"dd-mm-yyyy", "03-04-2024", dag(2024, 4, 3)},
         {"mm-dd-yyyy", "03-04-2024", dag(2024, 3, 4)},
         {"yyyy-dd-mm", "2024-03-04", dag(2024, 4, 3)},
-        {"mm-dd-yyyy", "13-04-2024", std::nullopt},
+        {"mm-dd-yyyy", "13-04-2024", std::nullopt, U::BestaatNiet},
         {"yyyy-mm-dd", "2024-02-29", dag(2024, 2, 29)},
         {"yymmdd", "991231", dag(2099, 12, 31)},             // never 1999
-        {"dd-mm-yy", "01-02-2023", dag(2020, 2, 1)},         // the rest is left over
-        {"dd-mm-yyyy", "31-02-2023", std::nullopt},
-        {"dd-mm-yyyy", "01-13-2023", std::nullopt},
-        {"dd-mm-yyyy", "00-01-2023", std::nullopt},
-        {"dd-mm-yyyy", "01-01-0099", std::nullopt},          // year below 100
-        {"dd-mm-yyyy", "29-02-2023", std::nullopt},
-        {"dd-mm-yyyy", "01-02", std::nullopt},               // the pattern not used up
-        {"dd-mm-yyyy", "01/02/2023", std::nullopt},
-        {"dd-mm-yyyy", "", std::nullopt},
-        {"dd-mm-yyyy", "a1-02-2023", std::nullopt},
+        {"dd-mm-yy", "01-02-23 10:15", dag(2023, 2, 1)},
+        // Digits right after the pattern's last number: it was cut short.
+        {"dd-mm-yy", "01-02-2024", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "01-02-202", std::nullopt, U::PastNiet},
+        {"yyyymmdd", "202401021", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "31-02-2023", std::nullopt, U::BestaatNiet},
+        {"yyyy-mm-dd", "2026-02-30", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "01-13-2023", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "00-01-2023", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "01-01-0099", std::nullopt, U::BestaatNiet}, // year below 100
+        {"dd-mm-yyyy", "29-02-2023", std::nullopt, U::BestaatNiet},
+        {"dd-mm-yyyy", "01-02", std::nullopt, U::PastNiet},         // the pattern not used up
+        {"dd-mm-yyyy", "01/02/2023", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "", std::nullopt, U::PastNiet},
+        {"dd-mm-yyyy", "a1-02-2023", std::nullopt, U::PastNiet},
     };
     for (const Geval &g : gevallen) {
         Datum d = -1;
         const bool ok = LeesDatum(QString::fromLatin1(g.tekst), QString::fromLatin1(g.patroon), l, d);
         EXPECT_EQ(ok, g.verwacht.has_value()) << g.patroon << " " << g.tekst;
         EXPECT_EQ(d, g.verwacht.value_or(-1)) << g.patroon << " " << g.tekst;
+        EXPECT_EQ(LeesDatumUitkomst(QString::fromLatin1(g.tekst), QString::fromLatin1(g.patroon), l, d), g.uitkomst)
+            << g.patroon << " " << g.tekst;
     }
 }
 
@@ -159,13 +169,14 @@ TEST(CsvOmzetting, DatesAskThePatternUntilValidAndStopOnABadDate)
     ASSERT_EQ(p.berichten.getoond.size(), 1u);
     EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L259"));
     EXPECT_EQ(p.berichten.getoond[0].titel, QStringLiteral("L25"));
-    EXPECT_EQ(p.import.csvDatums[4], dag(2024, 3, 17));
+    EXPECT_EQ(p.import.datums()[4], dag(2024, 3, 17));
     EXPECT_EQ(p.patroon, QStringLiteral("dd-mm-yyyy"));
 
     Proef q;
     q.tabel("Date;x\n01-02-2024;a\n31-02-2024;b\n");
     EXPECT_FALSE(q.import.LeesDatums(0));
-    EXPECT_EQ(q.import.csvFout, QStringLiteral("L241 dd-mm-yyyy:\n31-02-2024"));
+    // A date that fits the pattern but does not exist says so, with its line.
+    EXPECT_EQ(q.import.fout(), QStringLiteral("L347 3: L346 31-02-2024"));
 }
 
 TEST(CsvOmzetting, DatesCancelledStopSilentlyAndKeepThePatternTyped)
@@ -174,7 +185,7 @@ TEST(CsvOmzetting, DatesCancelledStopSilentlyAndKeepThePatternTyped)
     p.tabel("Date;x\n01-02-2024;a\n03-02-2024;b\n");
     p.vragen.patronen = {std::nullopt};
     EXPECT_FALSE(p.import.LeesDatums(0));
-    EXPECT_EQ(p.import.csvFout, QString(csvStilAfbreken));
+    EXPECT_EQ(p.import.fout(), QString(csvStilAfbreken));
     EXPECT_TRUE(p.berichten.getoond.empty());
 
     // Unmapped: the moment of the import, no question.
@@ -182,7 +193,7 @@ TEST(CsvOmzetting, DatesCancelledStopSilentlyAndKeepThePatternTyped)
     q.tabel("a;b\n1;2\n3;4\n", false);
     ASSERT_TRUE(q.import.LeesDatums(-1));
     EXPECT_TRUE(q.vragen.voorbeelden.isEmpty());
-    EXPECT_EQ(q.import.csvDatums[0], uitQDateTime(QDateTime(QDate(2024, 3, 1), QTime(12, 0))));
+    EXPECT_EQ(q.import.datums()[0], uitQDateTime(QDateTime(QDate(2024, 3, 1), QTime(12, 0))));
 }
 
 TEST(CsvOmzetting, AmountsWithDecimalCommaOrPoint)
@@ -190,23 +201,23 @@ TEST(CsvOmzetting, AmountsWithDecimalCommaOrPoint)
     Proef p;
     p.tabel("Amount;x\n12,50;a\n-3.25;b\n;c\n 1 000;d\n");
     ASSERT_TRUE(p.import.LeesBedragen(0));
-    EXPECT_EQ(p.import.csvBedrag.mid(1), (QVector<Bedrag>{125000, -32500, 0, 10000000}));
+    EXPECT_EQ(p.import.bedragen().mid(1), (QVector<Bedrag>{125000, -32500, 0, 10000000}));
 
     const std::pair<const char *, const char *> fout[] = {
-        {"Amount;x\n1.000,50;a\n2;b\n", "L250 1.000,50"}, // two decimal signs
-        {"Amount;x\n2;a\n12 EUR;b\n", "L250 12 EUR"},
-        {"Amount;x\n2;a\n3-;b\n", "L250 3-"},
+        {"Amount;x\n1.000,50;a\n2;b\n", "L347 2: L250 1.000,50"}, // two decimal signs
+        {"Amount;x\n2;a\n12 EUR;b\n", "L347 3: L250 12 EUR"},
+        {"Amount;x\n2;a\n3-;b\n", "L347 3: L250 3-"},
     };
     for (const auto &[bytes, tekst] : fout) {
         Proef q;
         q.tabel(bytes);
         EXPECT_FALSE(q.import.LeesBedragen(0)) << bytes;
-        EXPECT_EQ(q.import.csvFout, QString::fromLatin1(tekst));
+        EXPECT_EQ(q.import.fout(), QString::fromLatin1(tekst));
     }
     Proef r;
     r.tabel("a;b\n1;2\n3;4\n");
     EXPECT_FALSE(r.import.LeesBedragen(-1));
-    EXPECT_EQ(r.import.csvFout, QStringLiteral("L249"));
+    EXPECT_EQ(r.import.fout(), QStringLiteral("L249"));
 }
 
 TEST(CsvOmzetting, SeparateIncomeAndExpenseColumns)
@@ -214,32 +225,32 @@ TEST(CsvOmzetting, SeparateIncomeAndExpenseColumns)
     Proef p;
     p.tabel("In;Out\n100;\n;-20,5\n;7\n");
     ASSERT_TRUE(p.import.LeesBedragenApart(0, 1));
-    EXPECT_EQ(p.import.csvSoort.mid(1), (QVector<quint8>{0, 1, 1}));
-    EXPECT_EQ(p.import.csvBedrag.mid(1), (QVector<Bedrag>{1000000, -205000, 70000})); // sign as written
+    EXPECT_EQ(p.import.soorten().mid(1), (QVector<quint8>{0, 1, 1}));
+    EXPECT_EQ(p.import.bedragen().mid(1), (QVector<Bedrag>{1000000, -205000, 70000})); // sign as written
 
     // The excl. pair decides the category where the two pairs disagree.
     Proef z;
     z.tabel("In;Out;InEx;OutEx\n121;;;100\n1;;1;\n");
     ASSERT_TRUE(z.import.LeesBedragenApart(0, 1));
     ASSERT_TRUE(z.import.LeesBedragenExclApart(2, 3));
-    EXPECT_EQ(z.import.csvSoort[1], 1);
+    EXPECT_EQ(z.import.soorten()[1], 1);
 
     const std::pair<const char *, const char *> fout[] = {
-        {"In;Out\n1;2\n", "L250 1 / 2"}, // both filled
-        {"In;Out\n;\n", "L250  / "},     // both empty
-        {"In;Out\n ;5\n", "L250   / 5"}, // a blank counts as filled
-        {"In;Out\nx;\n", "L250 x"},
+        {"In;Out\n1;2\n", "L347 2: L250 1 / 2"}, // both filled
+        {"In;Out\n;\n", "L347 2: L250  / "},     // both empty
+        {"In;Out\n ;5\n", "L347 2: L250   / 5"}, // a blank counts as filled
+        {"In;Out\nx;\n", "L347 2: L250 x"},
     };
     for (const auto &[bytes, tekst] : fout) {
         Proef q;
         q.tabel(QByteArray(bytes) + "1;\n");
         EXPECT_FALSE(q.import.LeesBedragenApart(0, 1)) << bytes;
-        EXPECT_EQ(q.import.csvFout, QString::fromLatin1(tekst));
+        EXPECT_EQ(q.import.fout(), QString::fromLatin1(tekst));
     }
     Proef r;
     r.tabel("In;Out\n1;\n2;\n");
     EXPECT_FALSE(r.import.LeesBedragenApart(0, -1));
-    EXPECT_EQ(r.import.csvFout, QStringLiteral("L249"));
+    EXPECT_EQ(r.import.fout(), QStringLiteral("L249"));
 }
 
 TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
@@ -248,7 +259,7 @@ TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
     p.tabel("Cat;x\nInkomsten;a\nEXPENSES;b\nd\xE9penses;c\nShop;d\nshop;e\n Shop;f\nSALARY;g\nshop;h\n");
     p.vragen.categorieen = {1, 1, 0};
     ASSERT_TRUE(p.import.LeesCategorieen(0));
-    EXPECT_EQ(p.import.csvSoort.mid(1), (QVector<quint8>{0, 1, 1, 1, 1, 1, 0, 1}));
+    EXPECT_EQ(p.import.soorten().mid(1), (QVector<quint8>{0, 1, 1, 1, 1, 1, 0, 1}));
     // Asked once for shop (in any case), once for the text with a blank, once for SALARY.
     EXPECT_EQ(p.vragen.vragen, (QStringList{QStringLiteral("L246 \"Shop\" L247"), QStringLiteral("L246 \" Shop\" L247"),
                                             QStringLiteral("L246 \"SALARY\" L247")}));
@@ -259,7 +270,16 @@ TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
     q.vragen.categorieen = {0};
     ASSERT_TRUE(q.import.LeesCategorieen(-1));
     EXPECT_EQ(q.vragen.vragen, QStringList{QStringLiteral("L248")});
-    EXPECT_EQ(q.import.csvSoort.mid(1), (QVector<quint8>{0, 0}));
+    EXPECT_EQ(q.import.soorten().mid(1), (QVector<quint8>{0, 0}));
+    // The words the program writes for the categories need no question either.
+    Proef w;
+    w.taal.taalTeksten[29] = QStringLiteral("Income");
+    w.taal.taalTeksten[30] = QStringLiteral("expenses");
+    w.tabel("Cat;x\nincome;a\nINCOME;b\nExpenses;c\n");
+    ASSERT_TRUE(w.import.LeesCategorieen(0));
+    EXPECT_TRUE(w.vragen.vragen.isEmpty());
+    EXPECT_EQ(w.import.soorten().mid(1), (QVector<quint8>{0, 0, 1}));
+
     Proef r;
     r.taal.taalTeksten[246].clear();
     r.tabel("a;b\nx;2\nx;3\n");
@@ -271,8 +291,7 @@ TEST(CsvOmzetting, AFailedConversionLeavesTheListAndShowsOneMessage)
 {
     Proef p;
     p.lijst.rekeningen = {Rekening{dag(2024, 1, 1), 1, QStringLiteral("old"), QString(), 500, 0}};
-    p.import.csvBestand = QStringLiteral("/tmp/bank.csv");
-    p.import.csvInvoegen = true;
+    p.import.begin(QStringLiteral("/tmp/bank.csv"), QStringLiteral("bank.csv"), true);
     p.tabel("Date;Amount\n01-02-2024;5\n02-02-2024;oops\n");
     CsvKoppeling k;
     k.kolom[0] = 0;
@@ -282,7 +301,7 @@ TEST(CsvOmzetting, AFailedConversionLeavesTheListAndShowsOneMessage)
     // The amount fails before the date question is asked.
     EXPECT_TRUE(p.vragen.voorbeelden.isEmpty());
     ASSERT_EQ(p.berichten.getoond.size(), 1u);
-    EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L234\nL250 oops"));
+    EXPECT_EQ(p.berichten.getoond[0].prompt, QStringLiteral("L234\nL347 3: L250 oops"));
     EXPECT_EQ(p.berichten.getoond[0].titel, QStringLiteral("/tmp/bank.csv"));
     EXPECT_EQ(p.lijst.aantalRekeningen(), 1);
     EXPECT_FALSE(p.import.neemWijziging()); // nothing for the window to show
@@ -327,9 +346,9 @@ TEST(CsvOmzetting, AmountsAndDatesAsTheirDecodedText)
         p.tabel("Amount;x\n" + b.veld + ";a\n7;b\n");
         EXPECT_EQ(p.import.LeesBedragen(0), b.verwacht.has_value()) << b.veld.constData();
         if (b.verwacht)
-            EXPECT_EQ(p.import.csvBedrag[1], *b.verwacht) << b.veld.constData();
+            EXPECT_EQ(p.import.bedragen()[1], *b.verwacht) << b.veld.constData();
         else
-            EXPECT_EQ(p.import.csvFout, QStringLiteral("L250 ") + b.tekst);
+            EXPECT_EQ(p.import.fout(), QStringLiteral("L347 2: L250 ") + b.tekst);
     }
 
     struct Datums {
@@ -351,9 +370,9 @@ TEST(CsvOmzetting, AmountsAndDatesAsTheirDecodedText)
         p.tabel("Date;x\n" + d.veld + ";a\n" + d.veld + ";b\n");
         EXPECT_EQ(p.import.LeesDatums(0), d.verwacht.has_value()) << d.veld.constData();
         if (d.verwacht)
-            EXPECT_EQ(p.import.csvDatums[1], *d.verwacht) << d.veld.constData();
+            EXPECT_EQ(p.import.datums()[1], *d.verwacht) << d.veld.constData();
         else
-            EXPECT_EQ(p.import.csvFout, QStringLiteral("L241 ") + d.patroon + QStringLiteral(":\n")
-                                            + p.import.csvVelden.veld(1, 0));
+            EXPECT_EQ(p.import.fout(), QStringLiteral("L347 2: L241 ") + d.patroon + QStringLiteral(":\n")
+                                            + p.import.velden().veld(1, 0));
     }
 }

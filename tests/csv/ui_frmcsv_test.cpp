@@ -2,6 +2,8 @@
 // our own through the mapping dialog (driven as a user would) and the
 // conversion's questions, into a new list that is saved and opened again.
 #include "csv/frmcsv.h"
+#include "model/nieuwelijst.h"
+#include "shell/instellingen.h"
 #include "support/hoofdvelden.h"
 #include "shell/frmmain.h"
 #include "shell/ui_bestandcommandos.h"
@@ -16,8 +18,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace ab;
@@ -205,4 +209,145 @@ TEST(FrmCsv, CategoryQuestionShowsTheFilesTextAsPlainText)
     });
     EXPECT_EQ(vragen.vraagCategorie(QStringLiteral("<b>x</b>")), 0);
     EXPECT_TRUE(plat);
+}
+
+namespace {
+
+// The questions of a re-import: the pattern offered is kept as it is.
+class AanbodVragen : public CsvVragen {
+public:
+    QStringList patronen, categorieen;
+    bool vraagDatumFormaat(const QString &, QString &patroon) override
+    {
+        patronen << patroon;
+        return true;
+    }
+    int vraagCategorie(const QString &vraag) override
+    {
+        categorieen << vraag;
+        return 1;
+    }
+};
+
+void zetKolom(LijstDocument &d, int code, const QString &titel)
+{
+    KolomModel &k = d.kolommen;
+    d.zetKolomBestaat(code, true);
+    k.kolomPositie[size_t(code)] = k.aantalKolommen++;
+    k.kolomTitel[size_t(code)] = titel;
+    k.kolomBreedte[size_t(code)] = 1000;
+}
+
+} // namespace
+
+// The program's own CSV export (a standard and a business list with extra
+// columns, dates shown with either separator) opened again as a CSV file:
+// the same entries, without a question beyond the date pattern, which is
+// offered as the program shows dates.
+TEST(FrmCsv, TheProgramsOwnExportReadsBackIntoTheSameEntries)
+{
+    for (const bool zakelijk : {false, true}) {
+        for (const QChar scheiding : {u'-', u'/'}) {
+            SCOPED_TRACE(std::string(zakelijk ? "business " : "standard ") + char(scheiding.unicode()));
+            Proef p;
+            ProgrammaStaat &s = p.v->staat();
+            // Start-up built the first pattern with the separator dates are shown with.
+            EXPECT_EQ(s.instellingen.csvDatumFormaat,
+                      standaardCsvDatumFormaat(s.instellingen.datumFormaat, s.taal, {}, systeemOpmaak().datumScheiding));
+            s.opmaak.datumScheiding = scheiding;
+            s.instellingen.csvDatumFormaat = standaardCsvDatumFormaat(s.opmaak.datumFormaat, s.taal, {}, scheiding);
+            AanbodVragen vragen;
+            p.csv()->zetVragen(&vragen);
+
+            LijstDocument &d = s.lijst;
+            bool sz = false;
+            QString sv;
+            nieuweLijst(d, zakelijk ? 1 : 0, QStringLiteral("Book"), u"\u20ac"_qs, {}, 0, 0, sz, sv, s.taal);
+            zetKolom(d, kExtraBedrag1, QStringLiteral("Km"));
+            zetKolom(d, kExtraLijst1, QStringLiteral("Shop"));
+            zetKolom(d, kExtraTekst1, QStringLiteral("Note"));
+            struct R { int dag, soort; const char *sub, *omschrijving; Bedrag bedrag, excl, km; const char *winkel, *notitie; };
+            const R rs[] = {
+                {3, 0, "salary", "Pay, March", 25000000, 25000000, 0, "", ""},
+                {5, 1, "food", "Bread \"white\"", 12500, 10330, 120000, "Bakker", "n1"},
+                {9, 1, "", "Caf\xc3\xa9", 48000, 40000, 5000, "", "x;y"},
+            };
+            d.zetAantalRekeningen(0);
+            for (const R &r : rs) {
+                const qint32 e = d.aantalRekeningen();
+                d.zetAantalRekeningen(e + 1);
+                Rekening &x = d.rekeningen[e];
+                x.rekDatum = *datumUitJMD(2024, 3, r.dag);
+                x.rekCategorie = quint8(r.soort);
+                x.rekSubcategorie = QString::fromUtf8(r.sub);
+                x.rekOmschrijving = QString::fromUtf8(r.omschrijving);
+                x.rekBedrag = r.bedrag;
+                x.rekBedragExcl = zakelijk ? r.excl : 0;
+                d.extraBedragPlek(0, e) = r.km;
+                d.extraLijstPlek(0, e) = QString::fromUtf8(r.winkel);
+                d.extraTekstPlek(0, e) = QString::fromUtf8(r.notitie);
+            }
+            d.eigenschappen.lijstGewijzigd = false;
+            p.v->ToonLijst(true);
+            const LijstDocument voor = d;
+
+            const QString pad = p.pad(QStringLiteral("book.csv"));
+            p.berichten.paden = {pad};
+            p.hv().MMsaveCSV->trigger();
+            ASSERT_TRUE(QFile::exists(pad));
+
+            p.berichten.paden = {pad};
+            Modaal gebruiker([&] {
+                frmCSV *f = p.csv();
+                // The currency box selects its whole text when it gets the focus.
+                auto *valuta = kind<QComboBox>(f, QStringLiteral("txtValuta"));
+                f->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+                valuta->setFocus();
+                QApplication::processEvents();
+                EXPECT_EQ(valuta->lineEdit()->selectedText(), u"\u20ac"_qs);
+                // The extra columns are mapped by hand, their titles taken from the file.
+                kind<QCheckBox>(f, QStringLiteral("chkExtraKolommen"))->click();
+                kind<QCheckBox>(f, QStringLiteral("chkTitelsGebruiken"))->click();
+                const auto kies = [&](const QString &rij, const QString &titel) {
+                    auto *c = kind<QComboBox>(f, rij);
+                    const int i = c->findText(titel);
+                    EXPECT_GT(i, 0) << qPrintable(titel);
+                    c->setCurrentIndex(i);
+                };
+                kies(QStringLiteral("Combo1_8"), u"Km (\u20ac)"_qs);
+                kies(QStringLiteral("Combo1_11"), QStringLiteral("Shop"));
+                kies(QStringLiteral("Combo1_14"), QStringLiteral("Note"));
+                kind<QPushButton>(f, QStringLiteral("cmdOK"))->click();
+            });
+            p.hv().MMopenCSV->trigger();
+
+            EXPECT_TRUE(vragen.categorieen.isEmpty());
+            EXPECT_EQ(vragen.patronen, QStringList{s.instellingen.csvDatumFormaat});
+            EXPECT_TRUE(p.berichten.getoond.empty()) << (p.berichten.getoond.empty() ? "" : qPrintable(p.berichten.getoond[0].prompt));
+            const LijstDocument &n = s.lijst;
+            EXPECT_EQ(n.eigenschappen.zakelijk, zakelijk);
+            EXPECT_EQ(n.eigenschappen.valuta, voor.eigenschappen.valuta);
+            EXPECT_EQ(n.kolommen.kolomTitel[kExtraBedrag1], QStringLiteral("Km"));
+            EXPECT_EQ(n.kolommen.kolomTitel[kExtraLijst1], QStringLiteral("Shop"));
+            EXPECT_EQ(n.kolommen.kolomTitel[kExtraTekst1], QStringLiteral("Note"));
+            ASSERT_EQ(n.aantalRekeningen(), voor.aantalRekeningen());
+            for (qint32 e = 0; e < n.aantalRekeningen(); ++e) {
+                // (The export follows the grid's order; each entry has a date of its own.)
+                qint32 v = 0;
+                while (v + 1 < voor.aantalRekeningen() && voor.rekeningen[v].rekDatum != n.rekeningen[e].rekDatum)
+                    ++v;
+                const Rekening &a = voor.rekeningen[v], &b = n.rekeningen[e];
+                EXPECT_EQ(b.rekDatum, a.rekDatum) << e;
+                EXPECT_EQ(b.rekCategorie, a.rekCategorie) << e;
+                EXPECT_EQ(b.rekSubcategorie, a.rekSubcategorie) << e;
+                EXPECT_EQ(b.rekOmschrijving, a.rekOmschrijving) << e;
+                EXPECT_EQ(b.rekBedrag, a.rekBedrag) << e;
+                EXPECT_EQ(b.rekBedragExcl, a.rekBedragExcl) << e;
+                EXPECT_EQ(n.extraBedrag(0, e), voor.extraBedrag(0, v)) << e;
+                EXPECT_EQ(n.extraLijst(0, e), voor.extraLijst(0, v)) << e;
+                EXPECT_EQ(n.extraTekst(0, e), voor.extraTekst(0, v)) << e;
+            }
+        }
+    }
 }

@@ -436,6 +436,12 @@ TEST(Instellingen, CsvPatternByDateFormat)
     EXPECT_EQ(standaardCsvDatumFormaat(1, taal(), "x"), QStringLiteral("mm-dd-yyyy"));
     EXPECT_EQ(standaardCsvDatumFormaat(2, taal(), "x"), QStringLiteral("yyyy-mm-dd"));
     EXPECT_EQ(standaardCsvDatumFormaat(3, taal(), "x"), QStringLiteral("x"));
+    // The separator the program shows dates with, so that its own CSV export reads back.
+    EXPECT_EQ(standaardCsvDatumFormaat(0, taal(), "x", u'/'), QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(standaardCsvDatumFormaat(2, taal(), "x", u'.'), QStringLiteral("yyyy.mm.dd"));
+    Instellingen oud;
+    leesOudeInstellingen(QStringLiteral("/nonexistent"), taal(), oud, u'/');
+    EXPECT_EQ(oud.csvDatumFormaat, QStringLiteral("dd/mm/yyyy"));
     // The language's own letters.
     Taaltabel frans = taal();
     frans.taalTeksten[242] = QStringLiteral("jour");

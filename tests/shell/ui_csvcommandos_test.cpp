@@ -38,7 +38,7 @@ public:
     QStringList getoond; // "title|insert|rows" of every import that reached the step
     void ToonCSVForm(CsvImport &import) override
     {
-        getoond << QStringLiteral("%1|%2|%3").arg(import.csvTitel).arg(import.csvInvoegen).arg(import.csvAantalRijen());
+        getoond << QStringLiteral("%1|%2|%3").arg(import.titel()).arg(import.invoegen()).arg(import.csvAantalRijen());
         import.WisCSVArrays();
     }
 };
