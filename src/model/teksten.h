@@ -356,6 +356,7 @@ enum class TaalTekst : int {
     TotalenOnder = 342,
     Invoervolgorde = 343,
     JaarMaandDag = 344, // date format 2
+    FilterLeeg = 345,   // the empty value in a filter list
 };
 
 // The text n places after t, for texts that follow each other in order.

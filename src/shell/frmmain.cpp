@@ -74,6 +74,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     maakMenus();
     F10OpentMenu(this);
     knoppenOpEnter(QCoreApplication::instance());
+    altTyptNiets(QCoreApplication::instance());
     maakToolbar();
     maakStatusbalk();
     maakVlak();

@@ -228,6 +228,7 @@ void Form1::MMsaveAs_Click()
         gekozen = berichten_->SaveBestand(staat_.L(TaalTekst::OpslaanAlsTitel), filter, beginNaam);
         if (gekozen.isEmpty())
             return;
+        gekozen = metLijstEinde(gekozen, e.lijstBestand);
         // Whatever is at exactly this path (a hidden file too) is asked about.
         if (!QFileInfo::exists(gekozen))
             break;

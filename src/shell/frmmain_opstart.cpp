@@ -135,8 +135,9 @@ void Form1::Form_Load()
     // Captions, tooltips and panels.
     zetTeksten();
 
-    // Show the window.
+    // Show the window, and with it the intro screen, before any list.
     show();
+    Form_Activate();
 
     // The start list: a new, unchanged list of the default kind.
     toon(nieuweLijst(s.lijst, ins.standaardZakelijk ? 1 : 0, QString(), ins.standaardValuta, QString(), 0, 0,

@@ -4,6 +4,8 @@
 // versions ("recent.cfg", "valuta.cfg", "tax.cfg", "display.ini", "ighad.ini").
 #include "model/taal.h"
 
+#include "platform/schijf.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRect>
@@ -60,8 +62,9 @@ bool leesInstellingenBytes(const QByteArray &bytes, const Taaltabel &taal, Inste
 void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, Instellingen &ins);
 
 // The whole reader of start-up: "zooi.cfg" in instellingenMap when it exists,
-// otherwise the older files in programmaMap and the defaults. Returns the
-// settings; gevonden (when given) tells whether "zooi.cfg" was read.
+// otherwise the older files in programmaMap and the defaults. What a short
+// "zooi.cfg" does not hold keeps the defaults of a first start (currency
+// L(TaalTekst::StandaardValuta), scheme L(TaalTekst::OudSchema1)). Returns the settings; gevonden (when given) tells whether "zooi.cfg" was read.
 Instellingen leesInstellingen(const QString &instellingenMap, const QString &programmaMap, const Taaltabel &taal,
                               bool *gevonden = nullptr);
 
@@ -70,7 +73,8 @@ QByteArray schrijfInstellingenBytes(const Instellingen &ins);
 
 // Writes "zooi.cfg" into instellingenMap. The old file is replaced only when
 // the new one is complete. Returns false (and leaves the old file) on failure.
-bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins);
+// The file comes from opener (empty: the file itself).
+bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins, const BestandOpener &opener = {});
 
 // The main window's saved normal placement (pixels) fitted to the screens'
 // available areas (schermen): on the area it overlaps most, no larger than
