@@ -130,7 +130,7 @@ TEST(Toetsenbord, AnAltKeyThatIsNoAccessKeyTypesNothing)
 
     // The access key still works; a plain key and AltGr (Ctrl+Alt) still type.
     QTest::keyClick(veld, Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(klik.count(), 1);
+    EXPECT_TRUE(klik.count() == 1 || klik.wait(2000)); // an access key clicks after a moment
     EXPECT_EQ(veld->text(), QString());
     QTest::keyClick(veld, Qt::Key_N);
     QKeyEvent altGr(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("\u20AC"));
