@@ -1,5 +1,5 @@
 // Builds the language file from its readable source: one text per line,
-// "<index><TAB><text>", indices 0..350 in order. The output is UTF-16LE with a
+// "<index><TAB><text>", indices 0..351 in order. The output is UTF-16LE with a
 // byte-order mark, six header lines, then text k on line k + 7, lines ending in CR LF.
 #include <QFile>
 #include <QStringList>
@@ -30,8 +30,8 @@ int main(int argc, char **argv)
         }
         teksten << r.mid(tab + 1);
     }
-    if (teksten.size() != 351) {
-        std::fprintf(stderr, "mklang: %lld texts, expected 351\n", (long long)teksten.size());
+    if (teksten.size() != 352) {
+        std::fprintf(stderr, "mklang: %lld texts, expected 352\n", (long long)teksten.size());
         return 1;
     }
     QStringList alles = {QStringLiteral("Account Book language file"), QStringLiteral("English"),

@@ -300,7 +300,9 @@ void frmKolommen::cmdDelete_Click()
     const QString antwoord
         = berichten_.InputBox(taal_.L(TaalTekst::KolomVerwijderenVraag), bewerker_.titel(), QString());
     const KolomBewerker::Melding m = bewerker_.verwijder(antwoord);
-    toon();
+    // The Delete button goes off with its column: the focus goes to the
+    // column list, not on to the next button, which Enter would press.
+    toon(true);
     meld(m);
 }
 

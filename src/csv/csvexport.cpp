@@ -2,8 +2,8 @@
 
 #include "model/ansi.h"
 #include "model/binair.h"
+#include "platform/schijf.h"
 
-#include <QSaveFile>
 #include <cstring>
 #include <vector>
 
@@ -59,18 +59,18 @@ QByteArray CSVVeld(const QString &tekst)
     return QByteArray(uit.data(), qsizetype(uit.size()));
 }
 
-void SchrijfCSV(const QString &pad, const LijstRijen &rijen)
+void SchrijfCSV(const QString &pad, const LijstRijen &rijen, const BestandOpener &opener)
 {
-    QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly))
-        throw BestandFout(f.errorString());
+    const auto f = OpenVeilig(opener, pad);
+    if (!f->open())
+        throw BestandFout(f->foutTekst());
     // Lines are gathered in a block of about a megabyte and written block by block.
     constexpr size_t blok = size_t(1) << 20;
     std::vector<char> buf(blok + 4096);
     size_t gebruikt = 0;
     const auto schrijf = [&] {
-        if (f.write(buf.data(), qint64(gebruikt)) != qint64(gebruikt))
-            throw BestandFout(f.errorString());
+        if (!f->schrijf(buf.data(), qint64(gebruikt)))
+            throw BestandFout(f->foutTekst());
         gebruikt = 0;
     };
     // One line: the text of each column.
@@ -101,8 +101,8 @@ void SchrijfCSV(const QString &pad, const LijstRijen &rijen)
         regel([&](int c) { return rijen.CelTekst(int(rij), e, c); });
     });
     schrijf();
-    if (!f.commit())
-        throw BestandFout(f.errorString());
+    if (!f->vastleggen())
+        throw BestandFout(f->foutTekst());
 }
 
 } // namespace ab

@@ -5,6 +5,7 @@
 // character is one Windows-1252 byte (one it cannot hold becomes "?"), no
 // byte-order mark.
 #include "columns/lijstrijen.h"
+#include "platform/schijf.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,7 +22,8 @@ void VoegCSVVeldToe(std::string &uit, QStringView tekst);
 
 // Writes the rows to pad. The file is replaced only once it has been written
 // completely: a failure leaves an older file of that name as it was and raises
-// BestandFout with the system's description.
-void SchrijfCSV(const QString &pad, const LijstRijen &rijen);
+// BestandFout with the system's description. The file comes from opener
+// (empty: the file at pad itself).
+void SchrijfCSV(const QString &pad, const LijstRijen &rijen, const BestandOpener &opener = {});
 
 } // namespace ab

@@ -53,6 +53,7 @@ void InvulRegels::naWijziging(qint32 e)
 {
     Grid &g = weergave_.grid();
     ZetRekeningInRij(g, g.RowSel(), e);
+    weergave_.RijenGewijzigd();
     doc().eigenschappen.lijstGewijzigd = true;
 }
 

@@ -66,6 +66,8 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         Lijst_.MaakRijRuimteKlaar();
     }
 
+    zoalsOpgebouwd_ = true;
+
     // Totals panel and entry pane.
     vlak_.ToonCijfertjes();
     vlak_.Lijst_SelChange();
@@ -166,6 +168,7 @@ void LijstWeergave::HoudRijZichtbaar()
 
 void LijstWeergave::RB_NaInvoegen()
 {
+    RijenGewijzigd();
     vlak_.Lijst_SelChange();
     vlak_.ToonCijfertjes();
     doc_.eigenschappen.lijstGewijzigd = true;
@@ -187,6 +190,7 @@ qint32 LijstWeergave::NieuweRekening(bool inkomstenGekozen, Datum nu)
     if (filterCategorie == 0 || filterCategorie == 1)
         r.rekCategorie = filterCategorie;
     const qint32 n = doc_.voegRekeningToe(std::move(r));
+    RijenGewijzigd();
 
     RijKaart &kaart = doc_.sorteer.rijNaarRekening;
     const int oud = Lijst_.Rows();
@@ -220,8 +224,9 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     int rij = Lijst_.RowSel();
     if (rij < 1 || rij > getoond || kaart[rij] != e)
         rij = int(kaart.zoek(e, 1, qsizetype(std::max(getoond, 0)) + 1));
-    if (rij < 1 || rij >= Lijst_.Rows() || Lijst_.RijRekening(rij) != e) {
-        // Not in the grid as the row map says: rebuilt as a whole.
+    if (!zoalsOpgebouwd_ || rij < 1 || rij >= Lijst_.Rows() || Lijst_.RijRekening(rij) != e) {
+        // Rows changed since the last rebuild, or not in the grid as the row
+        // map says: rebuilt as a whole.
         doc_.verwijderRekening(e);
         ToonLijst(false);
         return;

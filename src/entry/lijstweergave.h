@@ -69,10 +69,15 @@ public:
     // when none is selected. Returns its index.
     qint32 NieuweRekening(bool inkomstenGekozen, Datum nu);
     // Removes entry e from the list; the later entries move down one place.
-    // Its row leaves the grid and its amounts the totals, and the totals
-    // panel is redrawn: the grid shows what a full rebuild would show,
-    // without ordering the list again.
+    // The grid then shows what a full rebuild shows. While it still shows the
+    // list as last rebuilt, only the entry's row leaves the grid and its
+    // amounts the totals, without ordering the list again; after an entry
+    // changed in place or was added (its row may stand where a rebuild would
+    // not put it, or no longer pass the filter) the grid is rebuilt.
     void VerwijderRekening(qint32 e);
+    // An entry's row was changed in place, or rows were added, without a
+    // rebuild: the next delete rebuilds the grid.
+    void RijenGewijzigd() { zoalsOpgebouwd_ = false; }
     // After a delete: selects row r0 (the last row when r0 is beyond it) and
     // gives the grid top row t0, both kept inside the grid.
     void HerstelPositie(int r0, int t0);
@@ -85,6 +90,7 @@ private:
     WeergaveVlak &vlak_;
     std::unique_ptr<TekstVergelijker> vergelijker_;
     SorteerWerk werk_;
+    bool zoalsOpgebouwd_ = false; // the grid shows the list as ToonLijst last built it
 };
 
 } // namespace ab

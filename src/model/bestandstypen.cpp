@@ -1,10 +1,11 @@
 #include "model/bestandstypen.h"
 
+#include "platform/schijf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace ab {
@@ -30,14 +31,11 @@ QString bureaubladTekst(const QString &tekst)
 }
 
 // Writes a file that does not exist yet, complete or not at all.
-bool schrijfNieuw(const QString &pad, const QByteArray &inhoud)
+bool schrijfNieuw(const QString &pad, const QByteArray &inhoud, const BestandOpener &opener)
 {
     if (QFileInfo::exists(pad) || !QDir().mkpath(QFileInfo(pad).absolutePath()))
         return false;
-    QSaveFile f(pad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhoud) != inhoud.size())
-        return false;
-    return f.commit();
+    return SchrijfVeilig(pad, inhoud, opener);
 }
 
 } // namespace
@@ -75,7 +73,7 @@ QString execRegel(const QString &programmaPad)
 }
 
 bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, const QString &programmaPad,
-                              const QString &dataMap, bool bijwerken)
+                              const QString &dataMap, bool bijwerken, const BestandOpener &opener)
 {
     if (dataMap.isEmpty())
         return false;
@@ -94,7 +92,7 @@ bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, 
                                          "Categories=Office;Finance;\n")
                               .arg(bureaubladTekst(naam.isEmpty() ? QLatin1String(programmaId) : naam),
                                    bureaubladTekst(omschrijving), execRegel(programmaPad), type);
-    bool geschreven = schrijfNieuw(bureaublad, entry.toUtf8());
+    bool geschreven = schrijfNieuw(bureaublad, entry.toUtf8(), opener);
 
     const QString mime = mimeBestand(dataMap);
     if (!QFileInfo::exists(mime)) {
@@ -107,7 +105,7 @@ bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, 
                                            "  </mime-type>\n"
                                            "</mime-info>\n")
                                 .arg(type, omschrijving.toHtmlEscaped());
-        if (schrijfNieuw(mime, xml.toUtf8())) {
+        if (schrijfNieuw(mime, xml.toUtf8(), opener)) {
             geschreven = true;
             if (bijwerken) {
                 const QString programma = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
@@ -117,6 +115,17 @@ bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, 
         }
     }
     return geschreven;
+}
+
+QString metLijstEinde(const QString &pad, const QString &vorigPad)
+{
+    const QString naam = QFileInfo(pad).fileName();
+    if (naam.isEmpty() || naam.contains(u'.'))
+        return pad;
+    const QString vorig = QFileInfo(vorigPad).suffix();
+    const bool lijstEinde = vorig.compare(QLatin1String("kbxg"), Qt::CaseInsensitive) == 0
+        || vorig.compare(QLatin1String("kbxr"), Qt::CaseInsensitive) == 0;
+    return pad + u'.' + (lijstEinde ? vorig : QStringLiteral("kbxg"));
 }
 
 QString absoluutPad(const QString &pad)

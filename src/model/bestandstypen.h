@@ -6,6 +6,8 @@
 // folder (XDG_DATA_HOME), written only where it is missing and never overwritten, and every
 // failure is ignored. The files are named by the fixed program id, never by a
 // language text, so a changed language file never doubles them.
+#include "platform/schijf.h"
+
 #include <QString>
 
 namespace ab {
@@ -29,9 +31,15 @@ QString execRegel(const QString &programmaPad);
 // (L(TaalTekst::Programmanaam)), omschrijving the file type's description (L(TaalTekst::Bestandstype)). When the
 // desktop entry exists nothing is written at all; otherwise it is written, and the MIME type when that file is absent
 // too. After writing the MIME type the desktop's MIME database is brought up to date when bijwerken is set (a separate
-// program, started and not waited for). Returns true when anything was written. Never fails visibly.
+// program, started and not waited for). Returns true when anything was written. Never fails visibly; a file
+// that cannot be written completely is not left behind. The files come from opener (empty: the files themselves).
 bool RegisterFileAssociations(const QString &naam, const QString &omschrijving, const QString &programmaPad,
-                              const QString &dataMap, bool bijwerken = true);
+                              const QString &dataMap, bool bijwerken = true, const BestandOpener &opener = {});
+
+// A name chosen to save a list under, with the list file's ending added when
+// the file name has none, so that the open dialog lists it: the ending of
+// vorigPad when that is one of the two, otherwise ".kbxg".
+QString metLijstEinde(const QString &pad, const QString &vorigPad);
 
 // The absolute form of pad when it names an existing file or folder; the
 // empty text otherwise.

@@ -1,6 +1,7 @@
 #include "model/btw.h"
 
 #include <cmath>
+#include <limits>
 
 namespace ab {
 
@@ -31,6 +32,17 @@ std::optional<qint64> BtwPercentageTienden(Bedrag incl, Bedrag excl)
     if (!t || !(std::fabs(*t) < 9.2e18))
         return std::nullopt;
     return qint64(*t);
+}
+
+std::optional<qint64> PercentageTienden(Bedrag percentage)
+{
+    // An entry of 100 excl. VAT with that percentage on top: the quotient in
+    // double precision is the nearest double to the exact percentage, as it
+    // is for every entry whose VAT is exactly that percentage.
+    constexpr Bedrag honderd = 100 * bedragEenheid;
+    if (percentage > std::numeric_limits<Bedrag>::max() - honderd)
+        return std::nullopt;
+    return BtwPercentageTienden(honderd + percentage, honderd);
 }
 
 QString BtwPercentageTekst(Bedrag incl, Bedrag excl, QChar decimaalTeken)

@@ -16,6 +16,11 @@ std::optional<double> BtwPercentage(Bedrag incl, Bedrag excl);
 // from zero). Empty when excl is 0 or the value is beyond 64 bits.
 std::optional<qint64> BtwPercentageTienden(Bedrag incl, Bedrag excl);
 
+// The tenths of a percentage (in ten-thousandths, as LeesPercentage gives
+// it) by the same rule: those of an entry whose VAT is exactly that
+// percentage. Empty beyond 64 bits.
+std::optional<qint64> PercentageTienden(Bedrag percentage);
+
 // The cell text: "###0.0" with the decimal character, then "%"; "" when excl is 0.
 QString BtwPercentageTekst(Bedrag incl, Bedrag excl, QChar decimaalTeken);
 

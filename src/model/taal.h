@@ -11,7 +11,7 @@
 namespace ab {
 
 struct Taaltabel {
-    static constexpr int aantal = 351;
+    static constexpr int aantal = 352;
     std::array<QString, aantal> taalTeksten;
     qint16 taalNummer = 0;
 

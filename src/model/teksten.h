@@ -362,6 +362,7 @@ enum class TaalTekst : int {
     CsvTekenNietBewaarbaar = 348, // a character of a UTF-8 file that Windows-1252 lacks
     CsvTeWeinigGeheugen = 349,
     CsvGeenGewoonBestand = 350,   // a named pipe, a device, a folder
+    FilterLeeg = 351,   // the empty value in a filter list
 };
 
 // The text n places after t, for texts that follow each other in order.

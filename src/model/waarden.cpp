@@ -118,7 +118,10 @@ QString formatPositief(quint64 w, bool kort, const Opmaak &opmaak)
     const QChar dec = opmaak.decimaalTeken;
     const bool heel = w % 10000 == 0; // its P1 text ends in ".00"
     const int formaat = (opmaak.bedragFormaat >= 0 && opmaak.bedragFormaat <= 2) ? opmaak.bedragFormaat : 3;
-    const auto lang = [kort](const QString &t) { return kort && t.size() >= 13; };
+    // The short form drops the decimals only where that loses nothing: a
+    // text written into a field for editing always holds the amount itself.
+    const auto lang = [kort, heel](const QString &t) { return kort && heel && t.size() >= 13; };
+    const auto langGegroepeerd = [kort](const QString &t) { return kort && t.size() >= 13; };
     switch (formaat) {
     case 0: {
         const QString p1 = metDecimalen(w, false, dec);
@@ -126,7 +129,7 @@ QString formatPositief(quint64 w, bool kort, const Opmaak &opmaak)
     }
     case 1: {
         const QString p2 = metDecimalen(w, true, dec);
-        if (!lang(p2))
+        if (!langGegroepeerd(p2))
             return p2;
         const QString p1 = metDecimalen(w, false, dec);
         return lang(p1) ? zonderDecimalen(w, false) : p1;
@@ -140,10 +143,10 @@ QString formatPositief(quint64 w, bool kort, const Opmaak &opmaak)
     default: {
         if (heel) {
             const QString p4 = zonderDecimalen(w, true);
-            return lang(p4) ? zonderDecimalen(w, false) : p4;
+            return langGegroepeerd(p4) ? zonderDecimalen(w, false) : p4;
         }
         const QString p2 = metDecimalen(w, true, dec);
-        if (!lang(p2))
+        if (!langGegroepeerd(p2))
             return p2;
         const QString p1 = metDecimalen(w, false, dec);
         return lang(p1) ? zonderDecimalen(w, false) : p1;

@@ -33,6 +33,10 @@ bool LeesBedrag(const QString &tekst, Bedrag &bedrag, QChar decimaalTeken);
 bool LeesBedrag(QLatin1StringView tekst, Bedrag &bedrag, QChar decimaalTeken);
 bool LeesPercentage(const QString &tekst, Bedrag &percentage, QChar decimaalTeken);
 
+// Amount to text in the amount format of opmaak. kort: the text goes into a
+// field for editing and is shortened from 13 characters on, by dropping the
+// grouping and, for a whole amount only, the ".00": it always reads back as
+// the amount itself.
 QString FormatBedrag(Bedrag bedrag, bool kort, const Opmaak &opmaak);
 QString FormatDatum(Datum datum, const Opmaak &opmaak);
 int DagenInMaand(int maand, int jaar);

@@ -89,6 +89,27 @@ protected:
     }
 };
 
+// Alt with a key that reaches a widget: no access key or shortcut took it
+// (those are matched before the key is delivered), so it would only type.
+class AltTyptNiets : public QObject {
+public:
+    explicit AltTyptNiets(QObject *ouder) : QObject(ouder) { setObjectName(naam()); }
+    static QString naam() { return QStringLiteral("ab_AltTyptNiets"); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *toets = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers m = toets->modifiers();
+        if (!(m & Qt::AltModifier) || (m & (Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        const QString tekst = toets->text();
+        return !tekst.isEmpty() && tekst.at(0).isPrint();
+    }
+};
+
 } // namespace
 
 void zetToegangstoetsen(QMenuBar *balk, const QList<QMenu *> &vrij)
@@ -116,6 +137,13 @@ void F10OpentMenu(QMainWindow *venster)
             }
         }
     });
+}
+
+void altTyptNiets(QCoreApplication *programma)
+{
+    if (programma->findChild<QObject *>(AltTyptNiets::naam(), Qt::FindDirectChildrenOnly))
+        return;
+    programma->installEventFilter(new AltTyptNiets(programma));
 }
 
 void knoppenOpEnter(QCoreApplication *programma)

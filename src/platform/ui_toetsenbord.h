@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard habits of the desktop that Qt's widgets leave to the program:
-// access keys for menus, F10 for the menu bar, Enter on a focused button.
+// access keys for menus, F10 for the menu bar, Enter on a focused button, an
+// Alt key that is no access key.
 #include <QList>
 
 class QCoreApplication;
@@ -28,5 +29,10 @@ void F10OpentMenu(QMainWindow *venster);
 // answers Enter and Return as it answers Space. Installing it again changes
 // nothing.
 void knoppenOpEnter(QCoreApplication *programma);
+
+// For the whole program: Alt with a key that no access key or shortcut takes
+// types nothing (a field would otherwise take its letter). Alt with Ctrl
+// (AltGr on some systems) still types. Installing it again changes nothing.
+void altTyptNiets(QCoreApplication *programma);
 
 } // namespace ab

@@ -487,9 +487,11 @@ void frmRegelmatig::keuzeChange(int k)
 
 void frmRegelmatig::keyPressEvent(QKeyEvent *e)
 {
-    // There is no Cancel: Escape does nothing.
+    // Every change is in the templates as it is made: Escape closes the
+    // dialog as OK does.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         e->accept();
+        cmdOK_Click();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -3,7 +3,7 @@
 // the fields of the selected one on the right. Every valid edit goes straight
 // into the template (RegelmatigBewerker); there is no Cancel. ShowForm
 // rebuilds everything from the open list and returns when the dialog is
-// closed, by OK or by the close box; the caller then runs the due payments.
+// closed, by OK, Escape or the close box; the caller then runs the due payments.
 #include "model/waarden.h"
 #include "model/lijst.h"
 #include "recurring/regelmatig.h"

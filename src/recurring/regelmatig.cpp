@@ -192,7 +192,11 @@ std::optional<JMD> VolgendeDatum(int soort, int nr, int dag, int maand, int jaar
     }
     if (maand < 1)
         return std::nullopt; // no month to count days in
-    // The day carries into the following months; the carried day is kept.
+    // A step of months or years that lands past the end of the month takes
+    // the month's last day, so that no month is skipped (31-01 -> 28-02).
+    if (soort == 2 || soort == 3)
+        dag = std::min(dag, DagenInMaand(maand, jaar));
+    // Days and weeks carry into the following months.
     for (int lengte = DagenInMaand(maand, jaar); dag > lengte; lengte = DagenInMaand(maand, jaar)) {
         dag -= lengte;
         if (++maand > 12) {

@@ -44,9 +44,10 @@ void RegelmatigVerwijderen(LijstDocument &doc, int k);
 // count 1..99 and a valid date. Other templates are left out of the run.
 bool KanVooruit(const RegelmatigeBetaling &t);
 
-// The date one interval (unit soort, count nr) after dag/maand/jaar. A day
-// that runs past the end of its month carries into the next month and stays
-// there. Empty when the result does not exist (beyond 31 December 9999, or a
+// The date one interval (unit soort, count nr) after dag/maand/jaar. Days and
+// weeks that run past the end of a month carry into the next; a step of
+// months or years that lands past the end of its month gives that month's
+// last day (31-01 -> 28/29-02), so no month is skipped. Empty when the result does not exist (beyond 31 December 9999, or a
 // value that does not fit 16 bits) or is not later than the start date.
 std::optional<JMD> VolgendeDatum(int soort, int nr, int dag, int maand, int jaar);
 

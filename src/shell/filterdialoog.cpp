@@ -1,6 +1,9 @@
 #include "shell/filterdialoog.h"
 
+#include "model/btw.h"
 #include "model/waarden.h"
+
+#include <QSet>
 
 namespace ab {
 
@@ -9,7 +12,24 @@ Bedrag FilterPercentage(const QString &tekst, QChar decimaalTeken)
     Bedrag p = 0;
     if (!LeesPercentage(tekst, p, decimaalTeken))
         return 0;
-    return deelHalfEven(p, Bedrag(1000)) * 1000;
+    // Rounded as the entries' percentages are, so that an item passes the
+    // entry it came from.
+    const auto tienden = PercentageTienden(p);
+    return tienden ? *tienden * 1000 : deelHalfEven(p, Bedrag(1000)) * 1000;
+}
+
+std::vector<Bedrag> FilterPercentages(const FilterWaarden &waarden, QChar decimaalTeken)
+{
+    std::vector<Bedrag> uit;
+    QSet<Bedrag> gezien;
+    for (const QString &p : waarden.percentages) {
+        const Bedrag b = FilterPercentage(p, decimaalTeken);
+        if (!gezien.contains(b)) {
+            gezien.insert(b);
+            uit.push_back(b);
+        }
+    }
+    return uit;
 }
 
 QString FilterPercentageTekst(Bedrag percentage)
@@ -27,6 +47,8 @@ FilterItems MaakFilterItems(const Taaltabel &taal, const SysteemNamen &namen, co
 {
     const QString alles = taal.L(TaalTekst::FilterAlle);
     const QString alleen = taal.L(TaalTekst::FilterAlleen) + u' ';
+    const QString leeg = taal.L(TaalTekst::FilterLeeg);
+    const auto waarde = [&](const QString &w) { return alleen + (w.isEmpty() ? leeg : w); };
     FilterItems uit;
     uit.datum << alles;
     for (TaalTekst k : {TaalTekst::DitJaar, TaalTekst::VorigJaar, TaalTekst::DezeMaand, TaalTekst::VorigeMaand,
@@ -35,14 +57,14 @@ FilterItems MaakFilterItems(const Taaltabel &taal, const SysteemNamen &namen, co
     uit.categorie << alles << alleen + namen[naamInkomstenKlein] << alleen + namen[naamUitgavenKlein];
     uit.subcategorie << alles;
     for (const QString &s : waarden.subcategorieen)
-        uit.subcategorie << alleen + s;
+        uit.subcategorie << waarde(s);
     uit.percentage << alles;
-    for (const QString &p : waarden.percentages)
-        uit.percentage << alleen + FilterPercentageTekst(FilterPercentage(p, decimaalTeken)) + u'%';
+    for (const Bedrag p : FilterPercentages(waarden, decimaalTeken))
+        uit.percentage << alleen + FilterPercentageTekst(p) + u'%';
     for (size_t k = 0; k < 3; ++k) {
         uit.extraLijst[k] << alles;
         for (const QString &w : waarden.extraLijsten[k])
-            uit.extraLijst[k] << alleen + w;
+            uit.extraLijst[k] << waarde(w);
     }
     return uit;
 }
@@ -84,8 +106,9 @@ FilterSelectie SelectieVanFilter(const FilterToestand &filter, const FilterWaard
         s.percentage = 0;
     } else {
         s.percentage = -1;
-        for (qsizetype i = waarden.percentages.size() - 1; i >= 0; --i) {
-            if (FilterPercentage(waarden.percentages[i], decimaalTeken) == filter.filterPercentage) {
+        const std::vector<Bedrag> percentages = FilterPercentages(waarden, decimaalTeken);
+        for (size_t i = 0; i < percentages.size(); ++i) {
+            if (percentages[i] == filter.filterPercentage) {
                 s.percentage = int(i) + 1;
                 break;
             }
@@ -106,10 +129,11 @@ void PasSelectieToe(FilterToestand &filter, const FilterSelectie &s, const Filte
     default: break;
     }
     zetTekst(filter, filter.filterSubcategorie, s.subcategorie, waarden.subcategorieen);
+    const std::vector<Bedrag> percentages = FilterPercentages(waarden, decimaalTeken);
     if (s.percentage == 0)
         filter.filterPercentage = -1 * bedragEenheid;
-    else if (s.percentage > 0 && s.percentage <= waarden.percentages.size())
-        filter.filterPercentage = FilterPercentage(waarden.percentages[s.percentage - 1], decimaalTeken);
+    else if (s.percentage > 0 && size_t(s.percentage) <= percentages.size())
+        filter.filterPercentage = percentages[size_t(s.percentage - 1)];
     for (size_t k = 0; k < 3; ++k)
         zetTekst(filter, filter.filterExtraLijst[k], s.extraLijst[k], waarden.extraLijsten[k]);
 }

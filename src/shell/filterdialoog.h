@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <array>
+#include <vector>
 
 namespace ab {
 
@@ -20,12 +21,18 @@ struct FilterWaarden {
 };
 
 // The VAT percentage that a percentage text stands for: parsed (0 when it
-// does not parse), rounded to one decimal, a half going to the even tenth.
+// does not parse) and rounded to one decimal exactly as an entry's
+// percentage is rounded for the filter and its cell (a half away from zero).
 Bedrag FilterPercentage(const QString &tekst, QChar decimaalTeken);
+// The distinct values of the entry pane's percentages, in order of first
+// appearance: item j of the dialog's list stands for value j - 1.
+std::vector<Bedrag> FilterPercentages(const FilterWaarden &waarden, QChar decimaalTeken);
 // That value with a point and without trailing zeros: "19", "6.5".
 QString FilterPercentageTekst(Bedrag percentage);
 
-// The items of the dialog's lists: item 0 is always the off value ("All").
+// The items of the dialog's lists: item 0 is always the off value ("All"),
+// then "Only" and each value; the empty value shows as "Only (empty)"
+// (L(TaalTekst::FilterLeeg)), a percentage only once.
 struct FilterItems {
     QStringList datum, categorie, subcategorie, percentage;
     std::array<QStringList, 3> extraLijst;

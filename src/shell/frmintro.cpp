@@ -72,6 +72,8 @@ frmIntro::frmIntro(ProgrammaStaat &staat, Berichten &berichten, Schil &schil, QW
     lbl4 = label(this, "lbl4", twipsVlak(2520, 3120, 5535, 615), 9.75);
     setTabOrder(cmdHelp, cmdVersie);
     setTabOrder(cmdVersie, cmdBegin);
+    // Enter starts wherever the focus is but on another button (the check box too).
+    cmdBegin->setDefault(true);
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));

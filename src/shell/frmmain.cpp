@@ -55,6 +55,7 @@ Form1::Form1(StartOpties opties, Berichten *berichten, QWidget *parent)
     menu_ = std::make_unique<HoofdMenu>(menuBar());
     F10OpentMenu(this);
     knoppenOpEnter(QCoreApplication::instance());
+    altTyptNiets(QCoreApplication::instance());
     const HoofdMenu &m = *menu_;
     Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
@@ -224,8 +225,9 @@ void Form1::Form_Load()
     // Captions, tooltips and panels.
     zetTeksten();
 
-    // Show the window.
+    // Show the window, and with it the intro screen, before any list.
     show();
+    Form_Activate();
 
     // The start list: a new, unchanged list of the default kind.
     toon(nieuweLijst(s.lijst, ins.standaardZakelijk ? 1 : 0, QString(), ins.standaardValuta, QString(), 0, 0,

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <algorithm>
@@ -271,6 +270,9 @@ Instellingen leesInstellingen(const QString &instellingenMap, const QString &pro
 {
     Instellingen ins;
     const bool er = bestaat(instellingenMap, instellingenBestandNaam);
+    // What a short file does not hold keeps the defaults of a first start.
+    ins.standaardValuta = taal.L(TaalTekst::StandaardValuta);
+    ins.kleurSchema = taal.L(TaalTekst::OudSchema1);
     if (er)
         leesInstellingenBytes(bestandInhoud(QDir(instellingenMap).filePath(instellingenBestandNaam)), taal, ins,
                               scheiding);
@@ -313,20 +315,9 @@ QByteArray schrijfInstellingenBytes(const Instellingen &ins)
     return uit.neem();
 }
 
-bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins)
+bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins, const BestandOpener &opener)
 {
-    QSaveFile f(QDir(instellingenMap).filePath(instellingenBestandNaam));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray b = schrijfInstellingenBytes(ins);
-    if (f.write(b) != b.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit())
-        return false;
-    MapVastleggen(instellingenMap); // the renamed file's entry onto the disk too
-    return true;
+    return SchrijfVeilig(QDir(instellingenMap).filePath(instellingenBestandNaam), schrijfInstellingenBytes(ins), opener);
 }
 
 std::optional<QRect> plaatsingOpScherm(const QRect &plaats, const QList<QRect> &schermen)

@@ -4,6 +4,8 @@
 // versions ("recent.cfg", "valuta.cfg", "tax.cfg", "display.ini", "ighad.ini").
 #include "model/taal.h"
 
+#include "platform/schijf.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRect>
@@ -66,8 +68,9 @@ void leesOudeInstellingen(const QString &programmaMap, const Taaltabel &taal, In
                           QChar scheiding = u'-');
 
 // The whole reader of start-up: "zooi.cfg" in instellingenMap when it exists,
-// otherwise the older files in programmaMap and the defaults. Returns the
-// settings; gevonden (when given) tells whether "zooi.cfg" was read.
+// otherwise the older files in programmaMap and the defaults. What a short
+// "zooi.cfg" does not hold keeps the defaults of a first start (currency
+// L(TaalTekst::StandaardValuta), scheme L(TaalTekst::OudSchema1)). Returns the settings; gevonden (when given) tells whether "zooi.cfg" was read.
 Instellingen leesInstellingen(const QString &instellingenMap, const QString &programmaMap, const Taaltabel &taal,
                               bool *gevonden = nullptr, QChar scheiding = u'-');
 
@@ -76,7 +79,8 @@ QByteArray schrijfInstellingenBytes(const Instellingen &ins);
 
 // Writes "zooi.cfg" into instellingenMap. The old file is replaced only when
 // the new one is complete. Returns false (and leaves the old file) on failure.
-bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins);
+// The file comes from opener (empty: the file itself).
+bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins, const BestandOpener &opener = {});
 // Removes the settings files of older versions from the program folder; only
 // after the new file was written, since until then they hold the settings.
 void ruimOudeInstellingenOp(const QString &programmaMap);

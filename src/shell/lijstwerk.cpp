@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -22,37 +21,29 @@ namespace {
 
 class SaveFileDoel : public LijstDoel {
 public:
-    explicit SaveFileDoel(const QString &pad) : pad(pad), bestand(pad)
+    SaveFileDoel(const QString &pad, const BestandOpener &opener) : bestand(OpenVeilig(opener, pad))
     {
-        if (!bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        if (!bestand->open())
             throw mislukt();
     }
     void schrijf(const char *b, qsizetype n) override
     {
-        qint64 geschreven = 0;
-        while (geschreven < n) {
-            const qint64 stuk = bestand.write(b + geschreven, n - geschreven);
-            if (stuk <= 0)
-                throw mislukt();
-            geschreven += stuk;
-        }
+        if (!bestand->schrijf(b, n))
+            throw mislukt();
     }
     void klaar() override
     {
-        if (!bestand.commit())
+        if (!bestand->vastleggen())
             throw mislukt();
-        // The rename is durable only with the folder's entry on the disk. The new
-        // file is in place either way, so a failure here is not a failed save.
-        MapVastleggen(QFileInfo(pad).absolutePath());
     }
 
 private:
     BestandFout mislukt() const
     {
-        return BestandFout(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(pad), bestand.errorString()));
+        return BestandFout(QStringLiteral("%1 cannot be written: %2")
+                               .arg(QDir::toNativeSeparators(bestand->pad()), bestand->foutTekst()));
     }
-    QString pad;
-    QSaveFile bestand;
+    std::unique_ptr<VeiligBestand> bestand;
 };
 
 // The afvoer of a save (SchrijfLijst with houdtVast): writes each block to
@@ -183,16 +174,16 @@ BinLezer leesBestandDoor(const QString &bestand)
     return metBestandsnaam(bestand, [](const QString &b, bool *g) { return BestandLezer(b, g); });
 }
 
-std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad)
+std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad, const BestandOpener &opener)
 {
-    return std::make_unique<SaveFileDoel>(pad);
+    return std::make_unique<SaveFileDoel>(pad, opener);
 }
 
 OpslagMiddelen OpslagMiddelen::standaard()
 {
     return {[] { return QDateTime::currentDateTime(); },
             [] { return qint32(QRandomGenerator::global()->bounded(10000)); },
-            OpslagBestand};
+            [](const QString &pad) { return OpslagBestand(pad); }};
 }
 
 bool LijstOpslaan(LijstOmgeving &omg, const OpslagMiddelen &middelen)

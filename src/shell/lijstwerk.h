@@ -8,6 +8,7 @@
 #include "model/waarden.h"
 #include "shell/vernieuwing.h"
 #include "platform/berichten.h"
+#include "platform/schijf.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,8 +37,9 @@ public:
 };
 
 // The file at pad, written beside it and put in its place only by klaar
-// (QSaveFile, unbuffered, so that a short write is seen at once).
-std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad);
+// (VeiligBestand, so that a short write is seen at once); the file comes from
+// opener (empty: the file at pad itself).
+std::unique_ptr<LijstDoel> OpslagBestand(const QString &pad, const BestandOpener &opener = {});
 
 // What a save takes from outside: the clock (save date and the time in the
 // status bar), the filler stored in the file (0..9999) and the target.

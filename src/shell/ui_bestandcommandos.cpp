@@ -182,6 +182,7 @@ void BestandCommandos::MMsaveAs_Click()
         gekozen = b.SaveBestand(s.L(TaalTekst::OpslaanAlsTitel), filter, beginNaam);
         if (gekozen.isEmpty())
             return;
+        gekozen = metLijstEinde(gekozen, e.lijstBestand);
         // Whatever is at exactly this path (a hidden file too) is asked about.
         if (!QFileInfo::exists(gekozen))
             break;

@@ -5,6 +5,7 @@
 
 #include "model/binair.h"
 #include "columns/lijstrijen.h"
+#include "support/volleschijf.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,24 +144,46 @@ TEST(CsvExport, FailedWriteLeavesTheOlderFile)
     const TekstLijst lijst(rijen);
     const LijstRijen g = lijst.rijen();
 
-    // The disk refuses the bytes part-way (a file-size limit stands in for a full disk).
-    struct rlimit oud;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oud), 0);
-    const auto vorigSignaal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit klein = oud;
-    klein.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-    QString fout;
-    try {
-        SchrijfCSV(pad, g);
-    } catch (const BestandFout &f) {
-        fout = f.omschrijving();
+    // The disk refuses the bytes part-way (a file-size limit stands in for a
+    // full disk): the large export in a single block, and a small one whose
+    // bytes would otherwise wait in a buffer until the very end.
+    const TekstLijst kleinLijst({{"Date", "Description"}, {"01-02-2024", "a few bytes more than the limit allows"}});
+    const LijstRijen klein = kleinLijst.rijen();
+    for (const LijstRijen *grid : {&g, &klein}) {
+        QString fout;
+        {
+            BestandsGrens grens(grid == &g ? 4096 : 20);
+            ASSERT_TRUE(grens.gezet);
+            try {
+                SchrijfCSV(pad, *grid);
+            } catch (const BestandFout &f) {
+                fout = f.omschrijving();
+            }
+        }
+        EXPECT_EQ(fout, "File too large"); // the system's reason, not "Unknown error"
+        EXPECT_EQ(lees(pad), QByteArray("the old file"));
+        EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"oud.csv"});
     }
-    setrlimit(RLIMIT_FSIZE, &oud);
-    std::signal(SIGXFSZ, vorigSignaal);
-    EXPECT_FALSE(fout.isEmpty());
-    EXPECT_EQ(lees(pad), QByteArray("the old file"));
-    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"oud.csv"});
+
+    // A disk that fills up at any point of the export.
+    const QByteArray volledig = [&] {
+        QTemporaryDir elders;
+        SchrijfCSV(elders.filePath("x.csv"), g);
+        return lees(elders.filePath("x.csv"));
+    }();
+    ASSERT_GT(volledig.size(), 100000);
+    for (const auto &geval : volleSchijfGevallen(volledig.size())) {
+        SCOPED_TRACE(geval.naam);
+        QString fout;
+        try {
+            SchrijfCSV(pad, g, VolleSchijf::opener(geval.ruimte, geval.faaltBijSpoelen));
+        } catch (const BestandFout &f) {
+            fout = f.omschrijving();
+        }
+        EXPECT_EQ(fout, "No space left on device");
+        EXPECT_EQ(lees(pad), QByteArray("the old file"));
+        EXPECT_EQ(bestandenIn(map.path()), QStringList{"oud.csv"});
+    }
 
     // A folder that cannot be written to (for a user other than root).
     ASSERT_TRUE(QFile::setPermissions(map.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

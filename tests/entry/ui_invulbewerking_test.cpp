@@ -4,6 +4,7 @@
 #include "entry/paneelhulp.h"
 
 #include <QBuffer>
+#include <vector>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -277,6 +278,30 @@ TEST(InvulBewerking, VatByLockState)
     EXPECT_TRUE(p.berichten.getoond.empty());
 }
 
+TEST(InvulBewerking, AnAmountTheProgramWritesIsShownWhole)
+{
+    // Incl. VAT computed as 1 209 999 999 998.79: the field shows that
+    // amount, not a rounded whole number; after the lock moves, a key that
+    // changes nothing stores nothing and one that does edits the whole value.
+    Paneel p(true);
+    const Bedrag incl = 12099999999987900, excl = 9999999999990000;
+    p.doc().rekeningen.append(rek(dag(2024, 5, 1), 0, "a", incl, excl));
+    p.p->imgLocker_Click(0);
+    p.p->ToonLijst(true);
+    EXPECT_EQ(p.v.txtBedrag->text(), "1209999999998.79");
+    QTest::mouseClick(p.v.imgLocker[1], Qt::LeftButton);
+    ASSERT_TRUE(p.v.txtBedrag->isEnabled());
+    p.v.txtBedrag->setFocus();
+    QTest::keyClick(p.v.txtBedrag, Qt::Key_Home);
+    QTest::keyClick(p.v.txtBedrag, Qt::Key_Backspace);
+    EXPECT_EQ(p.rek(0).rekBedrag, incl);
+    EXPECT_EQ(p.rek(0).rekBedragExcl, excl);
+    QTest::keyClick(p.v.txtBedrag, Qt::Key_End);
+    QTest::keyClick(p.v.txtBedrag, Qt::Key_Backspace);
+    EXPECT_EQ(p.v.txtBedrag->text(), "1209999999998.7");
+    EXPECT_EQ(p.rek(0).rekBedrag, 12099999999987000);
+}
+
 TEST(InvulBewerking, BusinessCategoryMovesBothAmounts)
 {
     Paneel p(true);
@@ -426,6 +451,56 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
     // New without a selected entry: now, date and time.
     q.p->cmdNieuw_Click();
     EXPECT_EQ(q.rek(0).rekDatum, uitQDateTime(QDateTime(QDate(2025, 8, 7), QTime(14, 30))));
+}
+
+TEST(NieuwEnWis, DeleteAfterAnEditShowsWhatARebuildShows)
+{
+    // An entry edited in place keeps its row until a rebuild: the edited date
+    // belongs elsewhere in the order, the changed category no longer passes
+    // the filter. Deleting another entry shows the list as a rebuild does.
+    struct Beeld {
+        QStringList cellen;
+        std::vector<Bedrag> totalen;
+        qint32 gekozen;
+        bool operator==(const Beeld &) const = default;
+    };
+    const auto beeld = [](Paneel &p) {
+        Beeld b{{}, {}, p.gekozen()};
+        for (int r = 0; r < p.grid.Rows(); ++r)
+            for (int c = 0; c < p.grid.Cols(); ++c)
+                b.cellen << p.grid.TextMatrix(r, c);
+        b.totalen.assign(p.staat.totalen.totalen.begin(), p.staat.totalen.totalen.end());
+        return b;
+    };
+    for (const bool filter : {false, true}) {
+        SCOPED_TRACE(filter ? "filter on income, an entry made an expense" : "by date, a new entry dated 2020");
+        Paneel p(false);
+        LijstDocument &d = p.doc();
+        d.sorteer.sorteerItem = 0;
+        if (filter)
+            d.filter.filterCategorie = 0;
+        d.rekeningen.append(rek(dag(2024, 5, 1), 0, "Salaris", 1000 * E));
+        d.rekeningen.append(rek(dag(2024, 5, 2), 0, "Bonus", 100 * E));
+        d.rekeningen.append(rek(dag(2024, 5, 3), 0, "Rente", 30 * E));
+        p.p->zetInvulVeldenGoed();
+        p.p->ToonLijst(true);
+        if (filter) {
+            p.kies(2);
+            QTest::mouseClick(p.v.optCategorie[1], Qt::LeftButton);
+            ASSERT_EQ(p.rek(1).rekCategorie, 1);
+        } else {
+            QTest::mouseClick(p.v.cmdNieuw, Qt::LeftButton);
+            Paneel::typ(p.v.txtJaar, "2020");
+            ASSERT_EQ(p.rek(3).rekDatum, dag(2020, 5, 3));
+        }
+        p.kies(filter ? 3 : 1);
+        p.p->cmdWis_Click();
+        ASSERT_EQ(d.aantalRekeningen(), filter ? 2 : 3);
+        const Beeld na = beeld(p);
+        EXPECT_EQ(p.grid.Rows(), filter ? 2 : 4);
+        p.p->ToonLijst(false);
+        EXPECT_EQ(na, beeld(p));
+    }
 }
 
 TEST(CategorieKnoppen, WordsAndPictures)

@@ -90,7 +90,7 @@ TEST(VeldWaarden, WhatTheProgramWritesIsNeverCut)
     Paneel::typ(p.v.txtPercentage, "21");
     Paneel::typ(p.v.txtExcl, "999999999999");
     EXPECT_EQ(p.rek(1).rekBedrag, Bedrag(12099999999987900));
-    EXPECT_EQ(p.v.txtBedrag->text(), "1209999999999"); // the fields' short form: 13 characters
+    EXPECT_EQ(p.v.txtBedrag->text(), "1209999999998.79"); // the amount itself, though longer than typing allows
     EXPECT_EQ(p.cel(kBedrag), "1209999999998.79");
 
     // Typing stays bounded: twelve characters, also over a longer text the
@@ -102,11 +102,11 @@ TEST(VeldWaarden, WhatTheProgramWritesIsNeverCut)
     incl->setFocus();
     incl->end(false);
     QTest::keyClick(incl, Qt::Key_5);
-    EXPECT_EQ(incl->text(), "1209999999999");
+    EXPECT_EQ(incl->text(), "1209999999998.79");
     QTest::keyClick(incl, Qt::Key_Backspace);
-    EXPECT_EQ(incl->text(), "120999999999");
+    EXPECT_EQ(incl->text(), "1209999999998.7");
     QTest::keyClick(incl, Qt::Key_5);
-    EXPECT_EQ(incl->text(), "120999999999");
+    EXPECT_EQ(incl->text(), "1209999999998.7");
     // A pasted text longer than the room keeps its beginning.
     QApplication::clipboard()->setText("98765432109876");
     Paneel::typ(p.v.txtExtraBedrag[0], "");

@@ -1,7 +1,10 @@
 #include "model/bestandstypen.h"
 
+#include "support/volleschijf.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,6 +73,52 @@ TEST(Bestandstypen, FailuresAreIgnored)
     f.close();
     EXPECT_TRUE(RegisterFileAssociations("A", "B", "/p", data.path(), false)); // the type still gets written
     EXPECT_FALSE(RegisterFileAssociations("A", "B", "/p", QString(), false));
+}
+
+TEST(Bestandstypen, AFullDiskLeavesNoHalfFile)
+{
+    // Nothing half-written stays behind, so the next start writes both files.
+    QTemporaryDir heel;
+    ASSERT_TRUE(RegisterFileAssociations("A", "B", "/p", heel.path(), false));
+    const qint64 lengte = QFileInfo(bureaubladBestand(heel.path())).size();
+    ASSERT_LT(lengte, QFileInfo(mimeBestand(heel.path())).size());
+    for (const auto &g : volleSchijfGevallen(lengte)) {
+        SCOPED_TRACE(g.naam);
+        QTemporaryDir data;
+        EXPECT_FALSE(RegisterFileAssociations("A", "B", "/p", data.path(), false,
+                                              VolleSchijf::opener(g.ruimte, g.faaltBijSpoelen)));
+        EXPECT_TRUE(bestandenIn(data.path() + "/applications").isEmpty());
+        EXPECT_TRUE(bestandenIn(data.path() + "/mime/packages").isEmpty());
+        EXPECT_TRUE(RegisterFileAssociations("A", "B", "/p", data.path(), false));
+    }
+    {
+        QTemporaryDir data;
+        {
+            BestandsGrens grens(20);
+            ASSERT_TRUE(grens.gezet);
+            EXPECT_FALSE(RegisterFileAssociations("A", "B", "/p", data.path(), false));
+        }
+        EXPECT_TRUE(bestandenIn(data.path() + "/applications").isEmpty());
+        EXPECT_TRUE(bestandenIn(data.path() + "/mime/packages").isEmpty());
+    }
+}
+
+TEST(Bestandstypen, ANameWithoutEndingGetsTheListEnding)
+{
+    const struct {
+        const char *pad, *vorig, *uit;
+    } gevallen[] = {
+        {"/l/household2026", "", "/l/household2026.kbxg"},
+        {"/l/household2026", "/l/old.kbxr", "/l/household2026.kbxr"}, // the list's own ending
+        {"/l/household2026", "/l/old.KBXG", "/l/household2026.KBXG"},
+        {"/l/household2026", "/l/old.txt", "/l/household2026.kbxg"},
+        {"/l.d/household", "", "/l.d/household.kbxg"},                // a dot in a folder is no ending
+        {"/l/household.kbxr", "", "/l/household.kbxr"},
+        {"/l/household.2026", "", "/l/household.2026"},               // an ending of the user's own stays
+        {"/l/.hidden", "", "/l/.hidden"},
+    };
+    for (const auto &g : gevallen)
+        EXPECT_EQ(metLijstEinde(g.pad, g.vorig), QString(g.uit)) << g.pad;
 }
 
 TEST(Bestandstypen, ExecQuotesTheProgramPath)

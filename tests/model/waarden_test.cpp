@@ -130,21 +130,29 @@ TEST(FormatBedrag, FourFormats)
     }
 }
 
-TEST(FormatBedrag, ShortForm)
+TEST(FormatBedrag, ShortFormNeverLosesTheAmount)
 {
+    // Shortened for a field from 13 characters on: the grouping goes, and the
+    // decimals only of a whole amount, so the text reads back as the amount.
     struct Geval { Bedrag bedrag; int formaat; const char *verwacht; };
     const Geval gevallen[] = {
-        {12345678901200, 1, "1234567890"},   // P2 16 chars, P1 13: P3
-        {1234567895000, 1, "123456789.50"},  // P2 14 chars, P1 12
-        {1234567890125, 0, "123456789"},   // P1 has 14 chars -> P3
-        {12345678905000, 0, "1234567891"},   // halves away from zero
-        {12345678900000, 2, "1234567890"},   // whole P3 never shortened
-        {12345678900000, 3, "1234567890"},   // P4 13 chars -> P3
-        {-12345678901200, 1, "- 1234567890"},
+        {12345678901200, 1, "1234567890.12"},  // P2 16 chars: P1, which holds the cents
+        {1234567895000, 1, "123456789.50"},    // P2 14 chars, P1 12
+        {1234567890125, 0, "123456789.0125"},
+        {12345678905000, 0, "1234567890.50"},
+        {12099999999987900, 1, "1209999999998.79"},
+        {12345678900000, 0, "1234567890"},     // whole: P1 13 chars -> P3, nothing lost
+        {12345678900000, 1, "1234567890"},
+        {12345678900000, 2, "1234567890"},     // whole P3 never shortened
+        {12345678900000, 3, "1234567890"},     // P4 13 chars -> P3
+        {-12345678901200, 1, "- 1234567890.12"},
         {-1234567895000, 1, "- 123456789.50"}, // test made on the positive text
     };
     for (const auto &g : gevallen) {
-        EXPECT_EQ(FormatBedrag(g.bedrag, true, formaat(g.formaat)), QString::fromUtf8(g.verwacht)) << g.bedrag;
+        const QString tekst = FormatBedrag(g.bedrag, true, formaat(g.formaat));
+        EXPECT_EQ(tekst, QString::fromUtf8(g.verwacht)) << g.bedrag;
+        Bedrag terug = 0;
+        EXPECT_TRUE(LeesBedrag(tekst, terug, u'.') && terug == g.bedrag) << g.bedrag;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,4 +102,38 @@ TEST(Toetsenbord, MenusGetAccessKeysAndF10OpensTheFirstMenu)
     QTest::keyClick(w.centralWidget(), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), vrij);
     vrij->close();
+}
+
+TEST(Toetsenbord, AnAltKeyThatIsNoAccessKeyTypesNothing)
+{
+    altTyptNiets(QCoreApplication::instance());
+    altTyptNiets(QCoreApplication::instance());
+
+    QWidget w;
+    auto *veld = new QLineEdit(&w);
+    auto *start = new QPushButton(QStringLiteral("&Start"), &w);
+    auto *laag = new QVBoxLayout(&w);
+    laag->addWidget(veld);
+    laag->addWidget(start);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    veld->setFocus();
+    QSignalSpy klik(start, &QAbstractButton::clicked);
+    QSignalSpy getypt(veld, &QLineEdit::textEdited);
+
+    QTest::keyClick(veld, Qt::Key_N, Qt::AltModifier);
+    QTest::keyClick(veld, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+    QTest::keyClick(veld, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(veld->text(), QString());
+    EXPECT_EQ(getypt.count(), 0);
+
+    // The access key still works; a plain key and AltGr (Ctrl+Alt) still type.
+    QTest::keyClick(veld, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(klik.count() == 1 || klik.wait(2000)); // an access key clicks after a moment
+    EXPECT_EQ(veld->text(), QString());
+    QTest::keyClick(veld, Qt::Key_N);
+    QKeyEvent altGr(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("\u20AC"));
+    QApplication::sendEvent(veld, &altGr);
+    EXPECT_EQ(veld->text(), QStringLiteral("n\u20AC"));
 }

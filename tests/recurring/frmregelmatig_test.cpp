@@ -268,9 +268,9 @@ TEST(RecurringDialog, EditsAndDeletesSurviveSavingAndReopening)
         EXPECT_EQ(d.txtNaam->text(), "");
         EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::TipEigenschappen));
 
-        // Escape does not close the dialog.
+        // Escape closes the dialog as OK does; the edits stay.
         QTest::keyClick(d.venster, Qt::Key_Escape);
-        EXPECT_TRUE(d.venster->isVisible());
+        EXPECT_FALSE(d.venster->isVisible());
     });
     EXPECT_TRUE(t.doc().eigenschappen.lijstGewijzigd);
 

@@ -167,16 +167,22 @@ TEST(VolgendeDatum, StepsByDaysWeeksMonthsAndYears)
         JMD naar;
     };
     const Geval gevallen[] = {
-        {{2007, 1, 31}, 2, 1, {2007, 3, 3}},    // 31 - 28 carried into March
-        {{2008, 1, 31}, 2, 1, {2008, 3, 2}},    // leap year: 31 - 29
+        {{2007, 1, 31}, 2, 1, {2007, 2, 28}},   // past the month's end: its last day
+        {{2008, 1, 31}, 2, 1, {2008, 2, 29}},   // leap year
+        {{2008, 2, 29}, 2, 1, {2008, 3, 29}},
+        {{2008, 8, 31}, 2, 1, {2008, 9, 30}},   // September is not skipped
+        {{2008, 9, 30}, 2, 1, {2008, 10, 30}},
+        {{2008, 3, 31}, 2, 2, {2008, 5, 31}},
         {{2007, 3, 3}, 2, 1, {2007, 4, 3}},
         {{2007, 12, 30}, 0, 5, {2008, 1, 4}},
         {{2008, 1, 10}, 1, 8, {2008, 3, 6}},    // 10 + 56 = 66, minus 31, minus 29
         {{2007, 11, 15}, 2, 3, {2008, 2, 15}},
         {{2007, 12, 31}, 2, 12, {2008, 12, 31}},
-        {{2008, 2, 29}, 3, 1, {2009, 3, 1}},
+        {{2008, 2, 29}, 3, 1, {2009, 2, 28}},
+        {{2007, 1, 31}, 0, 30, {2007, 3, 2}},   // days carry past the month's end
+        {{2007, 1, 31}, 1, 4, {2007, 2, 28}},
         {{2000, 2, 29}, 3, 4, {2004, 2, 29}},
-        {{1900, 1, 31}, 2, 1, {1900, 3, 3}},    // 1900 is no leap year
+        {{1900, 1, 31}, 2, 1, {1900, 2, 28}},   // 1900 is no leap year
         {{2007, 12, 15}, 2, 1, {2008, 1, 15}},
         {{2007, 5, 31}, 2, 99, {2015, 8, 31}},  // 5 + 99 = 104 months: 8 years on, month 8
         {{2007, 1, 1}, 0, 99, {2007, 4, 10}},
@@ -205,7 +211,7 @@ TEST(VolgendeBetaling, StoresTheNextDateWithoutTimeOfDay)
     Opstelling s;
     s.doc.regelmatig = {sjabloon("rent", dag(2008, 1, 31) + 0.5, 2, 1)};
     ASSERT_TRUE(VolgendeBetaling(s.doc, s.berichten, s.taal, 0, 31, 1, 2008));
-    EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(2008, 3, 2));
+    EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(2008, 2, 29));
     EXPECT_TRUE(s.berichten.getoond.empty());
 }
 
@@ -315,11 +321,12 @@ TEST(DuePaymentRun, ANewTemplateIsDueByItsDayAndOnlyItsFirstEntryKeepsTheTime)
     EXPECT_EQ(s.run(), 4);
     ASSERT_EQ(s.doc.aantalRekeningen(), 4);
     EXPECT_EQ(s.doc.rekeningen[0].rekDatum, uitQDateTime(gemaakt));
-    // 31 March + 1 month is 1 May; the carried day is not remembered afterwards.
-    EXPECT_EQ(s.doc.rekeningen[1].rekDatum, dag(2008, 5, 1));
-    EXPECT_EQ(s.doc.rekeningen[2].rekDatum, dag(2008, 6, 1));
-    EXPECT_EQ(s.doc.rekeningen[3].rekDatum, dag(2008, 7, 1));
-    EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(2008, 8, 1));
+    // 31 March + 1 month is 30 April: every month gets its payment, and the
+    // template goes on from the date it holds.
+    EXPECT_EQ(s.doc.rekeningen[1].rekDatum, dag(2008, 4, 30));
+    EXPECT_EQ(s.doc.rekeningen[2].rekDatum, dag(2008, 5, 30));
+    EXPECT_EQ(s.doc.rekeningen[3].rekDatum, dag(2008, 6, 30));
+    EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(2008, 7, 30));
     EXPECT_EQ(s.doc.rekeningen[0].rekCategorie, 0);
 }
 

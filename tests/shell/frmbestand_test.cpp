@@ -348,6 +348,26 @@ TEST(FileCommands, SaveAndSaveAs)
     EXPECT_EQ(t.v->windowTitle(), QStringLiteral("Home (b.kbxg) - ") + t.L(TaalTekst::Programmanaam));
 }
 
+TEST(FileCommands, SaveAsAddsTheListEndingToANameWithout)
+{
+    // A name without an ending gets the list file's, so Open lists it; the
+    // question about an existing file is about the name with the ending.
+    Programma p;
+    Proef t(p);
+    const QString zonder = p.lijst(QStringLiteral("household2026"));
+    t.berichten.paden = {zonder};
+    t.hv().MMsaveAs->trigger();
+    EXPECT_EQ(t.e().lijstBestand, zonder + ".kbxg");
+    EXPECT_TRUE(QFile::exists(zonder + ".kbxg"));
+    EXPECT_FALSE(QFile::exists(zonder));
+
+    t.berichten.paden = {zonder};
+    t.berichten.antwoorden = {vbCancel};
+    t.hv().MMsaveAs->trigger();
+    ASSERT_EQ(t.berichten.getoond.size(), 1u);
+    EXPECT_EQ(t.berichten.getoond[0].titel, zonder + ".kbxg");
+}
+
 TEST(FileCommands, AGridSqueezedToNothingKeepsItsColumnsThroughSaveAndReopen)
 {
     Programma p;

@@ -188,8 +188,8 @@ TEST_F(EigenschappenProef, OkStoresAndRedraws)
     EXPECT_FALSE(doc.eigenschappen.lijstGewijzigd);
 }
 
-// The shown text of a balance may be rounded to fit its field; OK keeps the
-// stored amount exactly while the user does not edit the field.
+// The shown text of a balance is the amount itself, however long; OK keeps
+// the stored amount exactly while the user does not edit the field.
 TEST_F(EigenschappenProef, UntouchedBalancesKeptExactly)
 {
     struct Geval {
@@ -197,9 +197,9 @@ TEST_F(EigenschappenProef, UntouchedBalancesKeptExactly)
         Bedrag saldo, saldoExcl;
     };
     const Geval gevallen[] = {
-        {true, 987654325678, -123456789123},   // 98765432.5678 shows as a whole number
+        {true, 987654325678, -123456789123},   // 98765432.5678 shows whole
         {false, 123456789012, 55555},          // the hidden excl. balance stays as it was
-        {true, 9223372036854775807, -9223372036854775807}, // its whole number does not even read back
+        {true, 9223372036854775807, -9223372036854775807},
     };
     for (const Geval &g : gevallen) {
         SCOPED_TRACE(g.saldo);
@@ -213,7 +213,7 @@ TEST_F(EigenschappenProef, UntouchedBalancesKeptExactly)
         });
         Bedrag uitTekst = 0;
         const bool leesbaar = LeesBedrag(getoond, uitTekst, opmaak.decimaalTeken);
-        EXPECT_TRUE(!leesbaar || uitTekst != g.saldo); // the shown text alone would lose it
+        EXPECT_TRUE(leesbaar && uitTekst == g.saldo) << getoond.toStdString(); // the shown text holds it
         EXPECT_TRUE(berichten.getoond.empty());
         EXPECT_EQ(doc.eigenschappen.beginsaldo, g.saldo);
         EXPECT_EQ(doc.eigenschappen.beginsaldoExcl, g.saldoExcl);

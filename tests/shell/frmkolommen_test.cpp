@@ -18,6 +18,7 @@
 #include "support/schemaplaatjes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -218,6 +219,65 @@ TEST(AdvancedDialogs, ColumnsAndNamesShowAtOnceAndSurviveSaving)
     EXPECT_EQ(t.kop(kExtraTekst1), "Notes");
     EXPECT_EQ(t.kop(kBTW), "GST (EUR)");
     EXPECT_EQ(t.velden().lblExtraTekst[0]->text(), "Notes");
+}
+
+TEST(AdvancedDialogs, ColumnsDialogDeleteThenEnterAndTheSelectionAfterOk)
+{
+    Programma p;
+    Proef t(p);
+    InvulPaneel &paneel = t.paneel();
+    for (int i = 0; i < 3; ++i)
+        paneel.cmdNieuw_Click();
+    t.hv().Lijst->setRow(2);
+    paneel.Lijst_SelChange();
+    const qint32 gekozen = paneel.getHuidigeRekening();
+    ASSERT_GE(gekozen, 0);
+
+    // Delete a new amount column, then Enter: the focus is on the column
+    // list, and Enter is OK, not "New column: amount".
+    t.berichten.invoer = {t.L(TaalTekst::Bevestiging)};
+    bool getoond = false;
+    {
+        Modaal m([&] {
+            auto *d = t.v->findChild<frmKolommen *>();
+            ASSERT_TRUE(d && d->isVisible());
+            getoond = true;
+            QApplication::setActiveWindow(d);
+            proef::kind<QPushButton>(d, "cmdNieuweKolom0")->click();
+            ASSERT_TRUE(proef::kind<QPushButton>(d, "cmdDelete")->isEnabled());
+            proef::kind<QPushButton>(d, "cmdDelete")->setFocus();
+            QTest::keyClick(proef::kind<QPushButton>(d, "cmdDelete"), Qt::Key_Space);
+            EXPECT_EQ(d->focusWidget(), proef::kind<QListWidget>(d, "ListZichtbaar"));
+            QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+            if (d->isVisible())
+                proef::kind<QPushButton>(d, "cmdOK")->click();
+        });
+        t.hv().MMkolommen->trigger();
+    }
+    ASSERT_TRUE(getoond);
+    EXPECT_FALSE(t.doc().kolommen.kolomBestaat[kExtraBedrag1]);
+    EXPECT_FALSE(t.doc().kolommen.kolomBestaat[kExtraBedrag2]);
+
+    // After OK the entry selected before is still selected, with its fields.
+    EXPECT_EQ(paneel.getHuidigeRekening(), gekozen);
+    EXPECT_TRUE(t.velden().txtDag->isVisibleTo(&paneel));
+
+    // The same after a column was added and one moved.
+    {
+        Modaal m([&] {
+            auto *d = t.v->findChild<frmKolommen *>();
+            ASSERT_TRUE(d && d->isVisible());
+            proef::kind<QPushButton>(d, "cmdNieuweKolom2")->click();
+            proef::kind<QListWidget>(d, "ListZichtbaar")->setCurrentRow(2);
+            proef::kind<QToolButton>(d, "cmdUp")->click();
+            proef::kind<QPushButton>(d, "cmdOK")->click();
+        });
+        t.hv().MMkolommen->trigger();
+    }
+    EXPECT_TRUE(t.doc().kolommen.kolomBestaat[kExtraTekst1]);
+    EXPECT_EQ(paneel.getHuidigeRekening(), gekozen);
+    EXPECT_EQ(t.hv().Lijst->RowSel(), t.hv().Lijst->Row());
+    EXPECT_TRUE(t.velden().txtDag->isVisibleTo(&paneel));
 }
 
 TEST(AdvancedDialogs, ClosingTheColumnsDialogActsAsOk)

@@ -1,6 +1,7 @@
 #include "shell/instellingen.h"
 
 #include "model/binair.h"
+#include "support/volleschijf.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,6 +375,27 @@ TEST(Instellingen, NegativeRecentLengthGivesEmptyText)
     EXPECT_EQ(ins.slotStand, 2); // 252 - 250
 }
 
+TEST(Instellingen, AShortFileGivesTheFirstStartDefaultsForWhatItLacks)
+{
+    // Empty (as a full disk once left it), cut before the scheme, inside the
+    // currency: what is missing is as at a first start, not empty.
+    const QByteArray goed = schrijfInstellingenBytes(volledig());
+    const qsizetype valuta = goed.indexOf("EUR");
+    for (const qsizetype lengte : {qsizetype(0), qsizetype(4), valuta + 1}) {
+        SCOPED_TRACE(lengte);
+        QTemporaryDir map;
+        const QString p = map.path() + u'/';
+        schrijfBestand(p + "zooi.cfg", goed.left(lengte));
+        bool gevonden = false;
+        const Instellingen ins = leesInstellingen(p, p, taal(), &gevonden);
+        EXPECT_TRUE(gevonden);
+        EXPECT_EQ(ins.standaardValuta, QStringLiteral("€"));
+        EXPECT_EQ(ins.kleurSchema, lengte > 6 ? QStringLiteral("Ocean") : QStringLiteral("Classic"));
+        EXPECT_EQ(ins.slotStand, 2);
+        EXPECT_EQ(ins.csvDatumFormaat, QStringLiteral("dd-mm-yyyy"));
+    }
+}
+
 TEST(Instellingen, FirstStartAndOlderSettingsFiles)
 {
     QTemporaryDir map;
@@ -476,6 +498,23 @@ TEST(Instellingen, SavingAndTheSettingsFolder)
     EXPECT_EQ(f.readAll(), schrijfInstellingenBytes(korter)); // nothing of the longer file remains
 
     EXPECT_FALSE(bewaarInstellingen(p + "missing/", volledig()));
+
+    // A full disk at any point, and a real file system that refuses the
+    // bytes, leave the old file as it was.
+    const QByteArray oudBestand = schrijfInstellingenBytes(korter);
+    for (const auto &g : volleSchijfGevallen(schrijfInstellingenBytes(volledig()).size())) {
+        SCOPED_TRACE(g.naam);
+        EXPECT_FALSE(bewaarInstellingen(p, volledig(), VolleSchijf::opener(g.ruimte, g.faaltBijSpoelen)));
+        EXPECT_EQ(bestandsInhoud(p + "zooi.cfg"), oudBestand);
+        EXPECT_EQ(bestandenIn(p), QStringList{"zooi.cfg"});
+    }
+    {
+        BestandsGrens grens(20);
+        ASSERT_TRUE(grens.gezet);
+        EXPECT_FALSE(bewaarInstellingen(p, volledig()));
+    }
+    EXPECT_EQ(bestandsInhoud(p + "zooi.cfg"), oudBestand);
+    EXPECT_EQ(bestandenIn(p), QStringList{"zooi.cfg"});
 
     // A program folder the user cannot write to: the per-user configuration folder.
     QTemporaryDir config;

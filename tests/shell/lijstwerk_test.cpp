@@ -8,6 +8,7 @@
 #include "model/lijsthulp.h"
 #include "shell/lijstwerk.h"
 #include "support/gescripte_berichten.h"
+#include "support/volleschijf.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,6 +296,31 @@ TEST_F(BestandProef, FailedSaveKeepsTheOldFileByteForByte)
     EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
     EXPECT_TRUE(venster.getoond.isEmpty()); // no recent file, no caption
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"lijst.kbxg"});
+}
+
+TEST_F(BestandProef, AFullDiskAtAnyPointLeavesTheOldList)
+{
+    for (int i = 0; i < 2000; ++i)
+        doc.voegRekeningToe(rekening(45000 + i % 300, 1, "sub", QStringLiteral("entry %1").arg(i), i));
+    const QString p = pad("lijst.kbxg");
+    schrijf(p, "the old file");
+    doc.eigenschappen.lijstBestand = p;
+    const qint64 lengte = LijstNaarBytes(doc, taal, uitQDate(QDate(2024, 5, 1)), 77).size();
+    for (const auto &g : volleSchijfGevallen(lengte)) {
+        SCOPED_TRACE(g.naam);
+        berichten.getoond.clear();
+        doc.eigenschappen.lijstGewijzigd = true;
+        OpslagMiddelen middelen{[] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)); }, [] { return qint32(77); },
+                                [&](const QString &pad) {
+                                    return OpslagBestand(pad, VolleSchijf::opener(g.ruimte, g.faaltBijSpoelen));
+                                }};
+        EXPECT_FALSE(LijstOpslaan(omg, middelen));
+        ASSERT_EQ(berichten.getoond.size(), 1u);
+        EXPECT_TRUE(berichten.getoond[0].prompt.endsWith("No space left on device"));
+        EXPECT_EQ(inhoud(p), QByteArray("the old file"));
+        EXPECT_TRUE(doc.eigenschappen.lijstGewijzigd);
+        EXPECT_EQ(bestandenIn(map.path()), QStringList{"lijst.kbxg"});
+    }
 }
 
 TEST_F(BestandProef, ALongListGoesOutInBlocksAsTheCodecMakesThem)

@@ -11,6 +11,8 @@
 #include "support/schemaplaatjes.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -56,13 +58,17 @@ struct Programma {
 };
 
 struct Opstelling {
-    Opstelling()
+    // argumenten: the command line; intro: how the intro screen is met at start-up.
+    explicit Opstelling(const QStringList &argumenten = {}, std::function<void(frmIntro &)> intro = {})
     {
+        if (intro)
+            introTonen = std::move(intro);
         StartOpties o;
         o.programmaMap = p.map.path();
         o.registreren = false;
         o.introScherm = true;
         o.dataMap = p.data.path();
+        o.argumenten = argumenten;
         venster = std::make_unique<Form1>(o, &berichten);
         venster->hulpCommandos().zetSchil(&schil);
         venster->hulpCommandos().zetIntroTonen([this](frmIntro &intro) { introTonen(intro); });
@@ -104,6 +110,50 @@ TEST(Intro, ShowsOnceAtTheFirstActivationWithItsTexts)
     o.venster->Form_Activate();
     EXPECT_EQ(keer, 1);
     EXPECT_TRUE(o.staat().introGetoond);
+}
+
+TEST(Intro, ShowsWithTheMainWindowBeforeAnyList)
+{
+    // Without any activation: start-up shows it once the window is shown,
+    // before the list named on the command line is opened (here a missing
+    // one, whose message comes after).
+    QTemporaryDir lijsten;
+    const QString weg = QDir(lijsten.path()).filePath(QStringLiteral("gone.kbxg"));
+    int keer = 0;
+    size_t berichtenToen = 99;
+    bool vensterGetoond = false;
+    Opstelling o({weg}, [&](frmIntro &intro) {
+        ++keer;
+        auto *venster = qobject_cast<Form1 *>(intro.parentWidget());
+        ASSERT_TRUE(venster);
+        vensterGetoond = venster->isVisible();
+        berichtenToen = static_cast<GescripteBerichten &>(venster->berichten()).getoond.size();
+    });
+    EXPECT_EQ(keer, 1);
+    EXPECT_TRUE(vensterGetoond);
+    EXPECT_EQ(berichtenToen, 0u);
+    EXPECT_EQ(o.berichten.getoond.size(), 1u); // the missing list, after the intro
+    EXPECT_TRUE(o.staat().introGetoond);
+    o.venster->Form_Activate();
+    EXPECT_EQ(keer, 1);
+}
+
+TEST(Intro, EnterOnTheCheckBoxStarts)
+{
+    Opstelling o;
+    frmIntro intro(o.staat(), o.berichten, o.schil);
+    intro.Form_Load();
+    intro.show();
+    QApplication::setActiveWindow(&intro);
+    auto *vinkje = proef::kind<QCheckBox>(&intro, "Check1");
+    vinkje->setFocus();
+    QTest::keyClick(vinkje, Qt::Key_Space);
+    ASSERT_TRUE(vinkje->isChecked());
+    QTest::keyClick(vinkje, Qt::Key_Return);
+    EXPECT_FALSE(intro.isVisible());
+    EXPECT_EQ(intro.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(o.schil.geopend.isEmpty()); // no help document
+    EXPECT_FALSE(o.staat().instellingen.toonIntro);
 }
 
 TEST(Intro, TheCheckBoxDecidesHoweverTheScreenCloses)
