@@ -1,3 +1,4 @@
+#include "platform/ui_vensterkit.h"
 #include "shell/frmmain.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("accountbook"));
+    ab::zetOntwerpLettertype();
     ab::StartOpties opties;
     opties.argumenten = QCoreApplication::arguments().mid(1);
     opties.introScherm = true;

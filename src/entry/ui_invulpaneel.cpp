@@ -102,9 +102,9 @@ void InvulPaneel::ontkoppel()
 void InvulPaneel::maakVelden()
 {
     auto label = [this](const char *naam, int boven) {
+        // One line: a title too long for it ends in an ellipsis, whole in its tooltip.
         QLabel *l = platLabel(this);
         l->setObjectName(QLatin1String(naam));
-        l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         plaatsTwips(l, 120, labelTop(boven), 1455, labelHoogte);
         return l;
@@ -299,7 +299,7 @@ QStringList InvulPaneel::keuzeItems(int lijst) const
 
 QStringList InvulPaneel::percentageItems() const { return txtPercentage->lijst().items(); }
 std::array<QWidget *, 3> InvulPaneel::datumVakken() const { return {txtDag, txtMaand, txtJaar}; }
-void InvulPaneel::zetDatumLabel(const QString &tekst) { lblDatum->setText(tekst); }
+void InvulPaneel::zetDatumLabel(const QString &tekst) { zetIngekort(lblDatum, tekst); }
 void InvulPaneel::zetVandaagTip(const QString &tekst) { cmdVandaag->setToolTip(tekst); }
 
 void InvulPaneel::pasKleurenToe(const QColor &veldAchter, const QColor &veldTekst, const QColor &label,

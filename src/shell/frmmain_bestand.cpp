@@ -176,7 +176,8 @@ void Form1::MMopen_Click()
         return;
     const QString filter = staat_.L(TaalTekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|")
         + staat_.L(TaalTekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
-    const QString pad = berichten_->OpenBestand(staat_.L(TaalTekst::OpenenTitel), filter, QString());
+    const QString pad = berichten_->OpenBestand(staat_.L(TaalTekst::OpenenTitel), filter,
+                                                beginMapVan(staat_.lijst.eigenschappen.lijstBestand));
     if (pad.isEmpty())
         return;
     onderVal(*berichten_, staat_.L(TaalTekst::OpenenFout), [&] { openStartLijst(pad); });

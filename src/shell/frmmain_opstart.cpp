@@ -18,6 +18,7 @@
 #include "platform/ui_berichten.h"
 #include "platform/ui_grid.h"
 #include "platform/ui_toetsenbord.h"
+#include "platform/ui_vensterkit.h"
 #include "reports/printvoorbeeld.h"
 #include "shell/csvcommandos.h"
 #include "shell/frminvoegenextra.h"
@@ -199,7 +200,7 @@ void Form1::pasPlaatsingToe()
             QList<QRect> schermen;
             for (const QScreen *scherm : QGuiApplication::screens())
                 schermen << scherm->availableGeometry();
-            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen)) {
+            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen, vensterRand(*this))) {
                 resize(op->size());
                 move(op->topLeft());
                 // What no screen can show is not kept either: the settings
@@ -280,6 +281,7 @@ void Form1::zetTeksten()
     zet(MMinfo, TaalTekst::MenuOver);
     MMegg->setText(QStringLiteral("Behind the scenes"));
     zet(MMwebsite2, TaalTekst::Webadres);
+    hulpCommandos().zetWebItems();
     // The scheme items' texts are the names of their files.
     zetToegangstoetsen(menuBar(), {MMkleurMenu});
     zetVandaagTooltip(L(TaalTekst::Vandaag));

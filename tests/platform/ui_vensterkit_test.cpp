@@ -73,3 +73,55 @@ TEST(VensterKit, FieldsSelectTheirWholeTextOnFocus)
     QApplication::processEvents();
     EXPECT_EQ(vorig->selectedText(), QString());
 }
+
+TEST(VensterKit, WidthsGiveNarrowColumnsWhatTheyNeedFromTheOthersRoom)
+{
+    struct Geval {
+        const char *naam;
+        std::vector<int> gevraagd, nodig, verwacht;
+    };
+    const Geval gevallen[] = {
+        {"all fit", {50, 100, 80}, {40, 60, 80}, {50, 100, 80}},
+        {"taken from the room over", {20, 200, 80}, {60, 50, 70}, {60, 162, 78}},
+        {"in proportion to the room over", {10, 100, 100}, {40, 60, 80}, {40, 80, 90}},
+        {"not enough room: all as needed", {10, 50, 10}, {40, 45, 40}, {40, 45, 40}},
+        {"nothing asked", {0, 0}, {30, 20}, {30, 20}},
+    };
+    for (const Geval &g : gevallen)
+        EXPECT_EQ(verdeelBreedtes(g.gevraagd, g.nodig), g.verwacht) << g.naam;
+}
+
+TEST(VensterKit, ALongTitleEndsInAnEllipsisAndIsWholeInItsTooltip)
+{
+    QWidget ouder;
+    QLabel *label = platLabel(&ouder);
+    label->resize(97, 13);
+    const QString kort = QStringLiteral("Amount");
+    const QString lang = QStringLiteral("Amount received from the customer incl. VAT");
+    zetIngekort(label, kort);
+    EXPECT_EQ(label->text(), kort);
+    EXPECT_TRUE(label->toolTip().isEmpty());
+    zetIngekort(label, lang);
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(lang.startsWith(label->text().chopped(1)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), 97);
+    EXPECT_EQ(label->toolTip(), lang);
+    EXPECT_EQ(heleTekst(label), lang);
+    // Room enough again: whole, no tooltip.
+    label->resize(1000, 13);
+    EXPECT_EQ(label->text(), lang);
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST(VensterKit, AFieldIsWidenedToShowItsWidestText)
+{
+    QWidget ouder;
+    auto *jaar = new QLineEdit(&ouder);
+    jaar->setGeometry(10, 10, 20, 19);
+    maakBreedGenoeg(jaar, QStringLiteral("0000"));
+    EXPECT_EQ(jaar->x(), 10);
+    EXPECT_GE(jaar->width(), jaar->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+    const int breedte = jaar->width();
+    maakBreedGenoeg(jaar, QStringLiteral("0")); // never narrowed
+    EXPECT_EQ(jaar->width(), breedte);
+}
