@@ -140,7 +140,7 @@ bool neemControleFotos(Form1 &venster, const QString &uit, const QSize &eersteMa
     auto *paneel = kind<InvulPaneel>(venster, QStringLiteral("invulPaneel"));
     paneel->zetInvulVeldenGoed();
     venster.resize(eersteMaat);
-    venster.ToonLijst(false);
+    venster.ToonLijst(true); // the last entry selected, its fields shown
     wacht(500);
     bool gelukt = venster.grab().save(uit + QStringLiteral("/extra-columns.png"));
 
@@ -152,11 +152,11 @@ bool neemControleFotos(Form1 &venster, const QString &uit, const QSize &eersteMa
 
     // A filter: the totals panel has a second block.
     doc.filter.filterCategorie = 1;
-    venster.ToonLijst(false);
+    venster.ToonLijst(true);
     wacht(300);
     gelukt = venster.grab().save(uit + QStringLiteral("/filter-totals.png")) && gelukt;
     doc.filter.filterCategorie = 2;
-    venster.ToonLijst(false);
+    venster.ToonLijst(true);
 
     // Both shipped schemes.
     for (int i = 1; i <= 2; ++i) {
@@ -174,6 +174,8 @@ bool neemControleFotos(Form1 &venster, const QString &uit, const QSize &eersteMa
                                    kind<QPushButton>(w, QStringLiteral("cmdNieuw"))->click();
                                    wacht(100);
                                    kind<QLineEdit>(w, QStringLiteral("txtNaam"))->setText(QStringLiteral("Office rent"));
+                                   // Not due yet: closing the dialog inserts nothing.
+                                   kind<QLineEdit>(w, QStringLiteral("txtJaar"))->setText(QStringLiteral("2030"));
                                })
              && gelukt;
 

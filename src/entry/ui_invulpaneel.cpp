@@ -102,9 +102,10 @@ void InvulPaneel::ontkoppel()
 void InvulPaneel::maakVelden()
 {
     auto label = [this](const char *naam, int boven) {
-        // One line: a title too long for it ends in an ellipsis, whole in its tooltip.
+        // Two lines: a title too long for them ends in an ellipsis, whole in its tooltip.
         QLabel *l = platLabel(this);
         l->setObjectName(QLatin1String(naam));
+        l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         plaatsTwips(l, 120, labelTop(boven), 1455, labelHoogte);
         return l;

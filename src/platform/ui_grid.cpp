@@ -280,7 +280,8 @@ void UiGrid::setColWidth(int kolom, int twips)
 {
     if (kolom < 0 || size_t(kolom) >= gevraagd_.size())
         return;
-    gevraagd_[size_t(kolom)] = std::max(twips, 0);
+    // Kept to whole pixels, as the grid shows it.
+    gevraagd_[size_t(kolom)] = naarTwips(qRound(std::max(twips, 0) / double(twipsPerPixel)));
     pasBreedtesAan();
 }
 
@@ -314,7 +315,7 @@ int UiGrid::nodigeBreedte(int kolom) const
 void UiGrid::pasBreedtesAan()
 {
     const int n = std::min(Cols(), int(gevraagd_.size()));
-    std::vector<int> gevraagd(size_t(n)), nodig(size_t(n));
+    std::vector<int> gevraagd(static_cast<size_t>(n)), nodig(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
         gevraagd[size_t(k)] = qRound(gevraagd_[size_t(k)] / double(twipsPerPixel));
         nodig[size_t(k)] = nodigeBreedte(k);

@@ -71,13 +71,39 @@ public:
     }
 
 private:
-    void toon()
+    // Whether tekst fits the label: on one line, or, for a label that
+    // wraps, in the lines its height holds.
+    bool past(const QString &tekst) const
     {
         const QFontMetrics fm(label_->font());
-        const int ruimte = label_->contentsRect().width() - 2 * label_->margin() - label_->indent();
-        const bool past = fm.horizontalAdvance(heel_) <= ruimte;
-        label_->setText(past ? heel_ : fm.elidedText(heel_, Qt::ElideRight, std::max(ruimte, 0)));
-        label_->setToolTip(past ? QString() : heel_);
+        const QRect binnen = label_->contentsRect().adjusted(label_->margin(), label_->margin(), -label_->margin(),
+                                                             -label_->margin());
+        const int ruimte = binnen.width() - label_->indent();
+        if (!label_->wordWrap())
+            return fm.horizontalAdvance(tekst) <= ruimte;
+        const QRect nodig = fm.boundingRect(QRect(0, 0, std::max(ruimte, 1), 1 << 20), Qt::TextWordWrap, tekst);
+        return nodig.width() <= ruimte && nodig.height() <= std::max(binnen.height(), fm.height());
+    }
+
+    void toon()
+    {
+        if (past(heel_)) {
+            label_->setText(heel_);
+            label_->setToolTip(QString());
+            return;
+        }
+        // The longest beginning that fits with an ellipsis after it.
+        const QChar puntjes(0x2026);
+        qsizetype laag = 0, hoog = heel_.size();
+        while (laag < hoog) {
+            const qsizetype midden = (laag + hoog + 1) / 2;
+            if (past(heel_.left(midden).trimmed() + puntjes))
+                laag = midden;
+            else
+                hoog = midden - 1;
+        }
+        label_->setText(heel_.left(laag).trimmed() + puntjes);
+        label_->setToolTip(heel_);
     }
 
     QLabel *label_;
@@ -214,6 +240,8 @@ void zetIngekorteTitel(QGroupBox *frame, const QString &titel)
 
 void maakBreedGenoeg(QLineEdit *veld, const QString &voorbeeld)
 {
+    // A pixel or two beyond the text itself, for the cursor at its end.
+    constexpr int cursorRuimte = 2;
     // The room a line edit gives its text: its frame and its inner margins.
     QStyleOptionFrame optie;
     optie.initFrom(veld);
@@ -222,7 +250,7 @@ void maakBreedGenoeg(QLineEdit *veld, const QString &voorbeeld)
     const int tekst = veld->fontMetrics().horizontalAdvance(voorbeeld) + m.left() + m.right();
     const QSize nodig = veld->style()->sizeFromContents(QStyle::CT_LineEdit, &optie, QSize(tekst, veld->height()), veld);
     // QLineEdit keeps 2 pixels on each side of its text besides the frame.
-    const int breedte = std::max(nodig.width(), tekst + 2 * optie.lineWidth + 4) + 1;
+    const int breedte = std::max(nodig.width(), tekst + 2 * optie.lineWidth + 4) + cursorRuimte;
     if (veld->width() < breedte)
         veld->resize(breedte, veld->height());
 }

@@ -39,9 +39,10 @@ void zetTopTwips(QWidget *w, int boven);
 // A label that shows tekst as plain text, never as markup.
 QLabel *platLabel(QWidget *ouder, const QString &tekst = {});
 
-// Shows tekst in label; a text wider than the label is cut at its end with
-// an ellipsis and the whole text becomes the label's tooltip (none when it
-// fits). The label keeps the whole text, so a later resize shows more of it.
+// Shows tekst in label; a text wider than the label (for a label that wraps:
+// taller than the lines it holds) is cut at its end with an ellipsis and the
+// whole text becomes the label's tooltip (none when it fits). The label
+// keeps the whole text, so a later resize shows more of it.
 void zetIngekort(QLabel *label, const QString &tekst);
 // The whole text last given to zetIngekort.
 QString heleTekst(const QLabel *label);

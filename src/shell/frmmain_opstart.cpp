@@ -22,6 +22,7 @@
 #include "reports/printvoorbeeld.h"
 #include "shell/csvcommandos.h"
 #include "shell/frminvoegenextra.h"
+#include "shell/ui_hulpcommandos.h"
 #include "shell/lijstinvoegen.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_afdrukken.h"

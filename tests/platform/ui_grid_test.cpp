@@ -198,6 +198,7 @@ TEST_F(UiGridProef, AWiderValueInViewWidensItsColumn)
     grid.setColVoorbeeld(1, QStringLiteral("1.00"));
     const qint32 rekeningen[] = {5, 6, 7};
     grid.ZetRijenRekeningen(1, rekeningen, 3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
     grid.viewport()->repaint();
     EXPECT_GT(grid.horizontalHeader()->sectionSize(1),
               QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("123 456 789.00")));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QStyle>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ TEST(VensterKit, ALongTitleEndsInAnEllipsisAndIsWholeInItsTooltip)
     QWidget ouder;
     QLabel *label = platLabel(&ouder);
     label->resize(97, 13);
+    ouder.show();
     const QString kort = QStringLiteral("Amount");
     const QString lang = QStringLiteral("Amount received from the customer incl. VAT");
     zetIngekort(label, kort);
@@ -111,6 +113,19 @@ TEST(VensterKit, ALongTitleEndsInAnEllipsisAndIsWholeInItsTooltip)
     label->resize(1000, 13);
     EXPECT_EQ(label->text(), lang);
     EXPECT_TRUE(label->toolTip().isEmpty());
+
+    // A label that wraps uses the lines its height holds before it cuts.
+    QLabel *twee = platLabel(&ouder);
+    twee->setWordWrap(true);
+    twee->setGeometry(0, 20, 97, 27); // the entry pane's labels: 1455 by 405 twips
+    twee->show();
+    const QString datum = QStringLiteral("Date (Day-Month-Year)");
+    zetIngekort(twee, datum);
+    EXPECT_EQ(twee->text(), datum);
+    zetIngekort(twee, lang + u' ' + lang);
+    EXPECT_TRUE(twee->text().endsWith(QChar(0x2026)));
+    EXPECT_GT(twee->text().size(), 20); // more than one line's worth
+    EXPECT_EQ(twee->toolTip(), lang + u' ' + lang);
 }
 
 TEST(VensterKit, AFieldIsWidenedToShowItsWidestText)
@@ -120,7 +135,9 @@ TEST(VensterKit, AFieldIsWidenedToShowItsWidestText)
     jaar->setGeometry(10, 10, 20, 19);
     maakBreedGenoeg(jaar, QStringLiteral("0000"));
     EXPECT_EQ(jaar->x(), 10);
-    EXPECT_GE(jaar->width(), jaar->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
+    // The room a line edit gives its text: less its frame and 2 pixels a side.
+    const int kader = jaar->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    EXPECT_GE(jaar->width() - 2 * kader - 4, jaar->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     const int breedte = jaar->width();
     maakBreedGenoeg(jaar, QStringLiteral("0")); // never narrowed
     EXPECT_EQ(jaar->width(), breedte);
