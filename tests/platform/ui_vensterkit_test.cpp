@@ -1,10 +1,13 @@
-// The widget kit: twips placement, plain-text labels, select-all on focus.
+// The widget kit: twips placement, plain-text labels, select-all on focus,
+// texts cut with an ellipsis, fields and columns as wide as their texts.
 #include "platform/ui_vensterkit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QStyle>
 #include <QWidget>
@@ -141,4 +144,30 @@ TEST(VensterKit, AFieldIsWidenedToShowItsWidestText)
     const int breedte = jaar->width();
     maakBreedGenoeg(jaar, QStringLiteral("0")); // never narrowed
     EXPECT_EQ(jaar->width(), breedte);
+}
+
+TEST(VensterKit, ListItemsAndFrameTitlesEndInAnEllipsisWithTheirWholeTextAsTooltip)
+{
+    QWidget ouder;
+    auto *lijst = new QListWidget(&ouder);
+    lijst->setGeometry(0, 0, 161, 172); // the columns dialog's lists
+    const QString lang = QStringLiteral("Amount received from the customer including VAT and costs");
+    lijst->addItems({QStringLiteral("Date"), lang});
+    kortItemsIn(lijst);
+    EXPECT_TRUE(lijst->item(0)->toolTip().isEmpty());
+    EXPECT_EQ(lijst->item(1)->toolTip(), lang);
+    EXPECT_LE(lijst->item(1)->sizeHint().width(), lijst->width());
+    EXPECT_EQ(lijst->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(lijst->textElideMode(), Qt::ElideRight);
+
+    auto *frame = new QGroupBox(&ouder);
+    frame->resize(441, 77);
+    zetIngekorteTitel(frame, QStringLiteral("Properties of \"Date\""));
+    EXPECT_EQ(frame->title(), QStringLiteral("Properties of \"Date\""));
+    EXPECT_TRUE(frame->toolTip().isEmpty());
+    const QString titel = QStringLiteral("Properties of \"") + lang + lang + u'"';
+    zetIngekorteTitel(frame, titel);
+    EXPECT_TRUE(frame->title().endsWith(QChar(0x2026)));
+    EXPECT_LT(frame->fontMetrics().horizontalAdvance(frame->title()), frame->width());
+    EXPECT_EQ(frame->toolTip(), titel);
 }
