@@ -277,6 +277,9 @@ TEST(OverviewWindow, EveryGroupsTextIsShownWhole)
     Proef t(p);
     t.overzicht([&](frmOverzicht &d, const proef::OverzichtVelden &k) {
         k.chkPercentages->setChecked(true); // three columns share the room
+        QFont groot = k.OZT->font();           // and texts wider than a third of it
+        groot.setPointSizeF(14);
+        k.OZT->setFont(groot);
         k.Categorie->setCurrentIndex(2);
         k.Per->setCurrentIndex(2);
         const QStringList groepen = kolom(d, 0).mid(1);
