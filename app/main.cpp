@@ -1,4 +1,5 @@
 #include "platform/stopsignalen.h"
+#include "platform/ui_vensterkit.h"
 #include "shell/frmmain.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     // SIGTERM and SIGINT end the event loops; the main window is then
     // destroyed as at every exit, which removes the temporary folder.
     ab::StopSignalen signalen;
+    ab::zetOntwerpLettertype();
     ab::StartOpties opties;
     opties.argumenten = QCoreApplication::arguments().mid(1);
     opties.introScherm = true;

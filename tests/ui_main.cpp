@@ -1,3 +1,5 @@
+#include "platform/ui_vensterkit.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -5,6 +7,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    ab::zetOntwerpLettertype(); // the windows measure their texts in the program's own face
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,13 @@
 // screen, the main window with a small business list typed into it the way a
 // user would, and the filter, overview and grouped list windows opened from
 // its menus. Run under a display server (scripts/screenshots.sh uses Xvfb).
-// Usage: schermfotos OUTPUT-FOLDER
+// With "all" it also takes the pictures the windows are checked by: the list
+// with three extra columns at the window's first size, with row numbers and
+// under a filter, in both shipped colour schemes, the recurring-payments
+// dialog and the overview by week.
+// Usage: schermfotos OUTPUT-FOLDER [all]
+#include "entry/ui_invulpaneel.h"
+#include "platform/ui_vensterkit.h"
 #include "shell/frmintro.h"
 #include "shell/frmmain.h"
 #include "shell/instellingen.h"
@@ -10,7 +16,9 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDialog>
 #include <QDateTime>
 #include <QDir>
@@ -24,6 +32,7 @@
 #include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 using namespace ab;
@@ -106,15 +115,93 @@ struct Regel {
     const char *sub, *omschrijving, *incl, *excl;
 };
 
+// The pictures the windows are checked by (see the usage above).
+bool neemControleFotos(Form1 &venster, const QString &uit, const QSize &eersteMaat)
+{
+    // Three extra columns, as the columns dialog adds them: an amount, a
+    // list and a text, with values for every entry.
+    LijstDocument &doc = venster.staat().lijst;
+    const Taaltabel &taal = venster.staat().taal;
+    const int codes[] = {kExtraBedrag1, kExtraLijst1, kExtraTekst1};
+    const int soort[] = {302, 303, 304};
+    for (int i = 0; i < 3; ++i) {
+        const size_t c = size_t(codes[i]);
+        doc.zetKolomBestaat(codes[i], true);
+        doc.kolommen.kolomTitel[c] = taal.L(TaalTekst(301)) + QStringLiteral(" (") + taal.L(TaalTekst(soort[i])) + u')';
+        doc.kolommen.kolomPositie[c] = doc.kolommen.aantalKolommen++;
+        doc.kolommen.kolomBreedte[c] = 1500;
+    }
+    const char *lijstWaarden[] = {"Card", "Bank transfer", "Cash"};
+    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
+        doc.extraBedragPlek(0, e) = Bedrag(181) * 10000 * (e + 1);
+        doc.extraLijstPlek(0, e) = QLatin1String(lijstWaarden[e % 3]);
+        doc.extraTekstPlek(0, e) = QStringLiteral("Booked by the accountant in the second quarter");
+    }
+    auto *paneel = kind<InvulPaneel>(venster, QStringLiteral("invulPaneel"));
+    paneel->zetInvulVeldenGoed();
+    venster.resize(eersteMaat);
+    venster.ToonLijst(true); // the last entry selected, its fields shown
+    wacht(500);
+    bool gelukt = venster.grab().save(uit + QStringLiteral("/extra-columns.png"));
+
+    // Row numbers.
+    kind<QAction>(venster, QStringLiteral("MMnummering1"))->trigger();
+    wacht(300);
+    gelukt = venster.grab().save(uit + QStringLiteral("/numbering.png")) && gelukt;
+    kind<QAction>(venster, QStringLiteral("MMnummering0"))->trigger();
+
+    // A filter: the totals panel has a second block.
+    doc.filter.filterCategorie = 1;
+    venster.ToonLijst(true);
+    wacht(300);
+    gelukt = venster.grab().save(uit + QStringLiteral("/filter-totals.png")) && gelukt;
+    doc.filter.filterCategorie = 2;
+    venster.ToonLijst(true);
+
+    // Both shipped schemes.
+    for (int i = 1; i <= 2; ++i) {
+        QAction *schema = kind<QAction>(venster, QStringLiteral("MMkleur%1").arg(i));
+        schema->trigger();
+        wacht(400);
+        const QString naam = schema->text().remove(u'&').toLower().replace(u' ', u'-');
+        gelukt = venster.grab().save(uit + QStringLiteral("/scheme-") + naam + QStringLiteral(".png")) && gelukt;
+    }
+    kind<QAction>(venster, QStringLiteral("MMkleur0"))->trigger();
+
+    // A new recurring payment, named.
+    gelukt = neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMregelmatig")),
+                               uit + QStringLiteral("/recurring.png"), [](QWidget &w) {
+                                   kind<QPushButton>(w, QStringLiteral("cmdNieuw"))->click();
+                                   wacht(100);
+                                   kind<QLineEdit>(w, QStringLiteral("txtNaam"))->setText(QStringLiteral("Office rent"));
+                                   // Not due yet: closing the dialog inserts nothing.
+                                   kind<QLineEdit>(w, QStringLiteral("txtJaar"))->setText(QStringLiteral("2030"));
+                               })
+             && gelukt;
+
+    // The overview by week, with percentages.
+    gelukt = neemModaalVenster(kind<QAction>(venster, QStringLiteral("MMoverzicht")),
+                               uit + QStringLiteral("/overview-weeks.png"), [](QWidget &w) {
+                                   kiesTekst(w, "Categorie", "income and expenses");
+                                   kiesTekst(w, "Per", "week");
+                                   if (auto *p = w.findChild<QCheckBox *>(QStringLiteral("chkPercentages")))
+                                       p->setChecked(true);
+                               })
+             && gelukt;
+    return gelukt;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: schermfotos OUTPUT-FOLDER\n");
+    zetOntwerpLettertype();
+    if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "all") == 0)) {
+        std::fprintf(stderr, "usage: schermfotos OUTPUT-FOLDER [all]\n");
         return 2;
     }
+    const bool alles = argc == 3;
     const QString uit = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(uit);
     QTemporaryDir map;
@@ -177,6 +264,7 @@ int main(int argc, char **argv)
         veld("txtExcl")->setText(QString::fromLatin1(r.excl).replace(u'.', dec));
         wacht(50);
     }
+    const QSize eersteMaat = venster.size();
     venster.resize(900, 560);
     wacht(500);
     venster.grab().save(uit + QStringLiteral("/mainwindow.png"));
@@ -202,5 +290,8 @@ int main(int argc, char **argv)
     if (!filter || !overzicht || !gegroepeerd)
         std::fprintf(stderr, "a window was not shown: filter %d, overview %d, grouped list %d\n", int(filter),
                      int(overzicht), int(gegroepeerd));
-    return introGenomen && filter && overzicht && gegroepeerd ? 0 : 1;
+    bool extra = true;
+    if (alles)
+        extra = neemControleFotos(venster, uit, eersteMaat);
+    return introGenomen && filter && overzicht && gegroepeerd && extra ? 0 : 1;
 }

@@ -39,6 +39,7 @@ void zetItems(QListWidget *lijst, const QStringList &teksten, int sel)
         if (lijst->item(i)->text() != teksten[i])
             lijst->item(i)->setText(teksten[i]);
     }
+    kortItemsIn(lijst);
     if (sel >= 0 && sel < lijst->count()) {
         lijst->setCurrentRow(sel);
     } else {
@@ -190,7 +191,7 @@ void frmKolommen::toon(bool focusOpLijst)
     cmdUp->setEnabled(b.kanOmhoog());
     cmdDown->setEnabled(b.kanOmlaag());
 
-    Frame1->setTitle(b.frameTitel());
+    zetIngekorteTitel(Frame1, b.frameTitel());
     lblInhoud2->setText(b.inhoud());
     cmdDelete->setEnabled(b.kanVerwijderen());
     txtTitel->setEnabled(b.huidigeKolom() >= 0);

@@ -12,12 +12,37 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScreen>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <algorithm>
 
 namespace ab {
+
+namespace {
+
+// The close picture, 16 by 14 pixels: a raised button face with a dark
+// cross, so that it reads as a button that can be clicked (the style's own
+// title-bar picture is a light grey cross that looks disabled on the
+// calendar's heading).
+QPixmap sluitPlaatje(const QPalette &palet)
+{
+    QPixmap plaatje(16, 14);
+    plaatje.fill(Qt::transparent);
+    QPainter p(&plaatje);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF vlak(0.5, 0.5, 15, 13);
+    p.setPen(QPen(palet.color(QPalette::Active, QPalette::Shadow), 1));
+    p.setBrush(palet.color(QPalette::Active, QPalette::Button));
+    p.drawRoundedRect(vlak, 2, 2);
+    p.setPen(QPen(palet.color(QPalette::Active, QPalette::ButtonText), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(5, 4), QPointF(11, 10));
+    p.drawLine(QPointF(11, 4), QPointF(5, 10));
+    return plaatje;
+}
+
+} // namespace
 
 frmKalender::frmKalender(QWidget *eigenaar)
     : QWidget(eigenaar, Qt::Tool | Qt::FramelessWindowHint)
@@ -36,7 +61,7 @@ frmKalender::frmKalender(QWidget *eigenaar)
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(style()->standardIcon(QStyle::SP_TitleBarCloseButton).pixmap(16, 14));
+    Picture1->setPixmap(sluitPlaatje(palette()));
     Picture1->setFixedSize(16, 14);
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->installEventFilter(this);

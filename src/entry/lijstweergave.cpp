@@ -2,6 +2,7 @@
 
 #include "columns/kolommen.h"
 #include "columns/rijen.h"
+#include "entry/kolombreedte.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,6 +47,8 @@ void LijstWeergave::ToonLijst(bool verseLijst)
         Lijst_.setRows(1 + aantal);
         ZetRekeningenInRijen(Lijst_, s);
     }
+    // The room the columns need, from the formats and the amounts just counted.
+    ZetKolomVoorbeelden(Lijst_, doc_, totalen_, opmaak_);
 
     // The selection.
     const int rijen = Lijst_.Rows();

@@ -2,6 +2,7 @@
 
 #include "model/lijst.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -51,15 +52,23 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
     for (int k = 0; k < 3; ++k)
         extra[size_t(k)] = GroepTelt(doc, groepExtra1 + k);
 
+    std::array<Bedrag, 5> laag{}, hoog{};
     auto telOp = [&](qint32 e, const Rekening &r, bool getoond) {
         const bool uit = IsUitgave(r.rekCategorie);
         auto slot = [&](int groep) { return size_t(getoond ? slotGetoond(groep, uit) : slotAlle(groep, uit)); };
-        som[slot(groepIncl)] += r.rekBedrag;
+        auto tel = [&](int groep, Bedrag b) {
+            som[slot(groep)] += b;
+            if (!getoond) {
+                laag[size_t(groep)] = std::min(laag[size_t(groep)], b);
+                hoog[size_t(groep)] = std::max(hoog[size_t(groep)], b);
+            }
+        };
+        tel(groepIncl, r.rekBedrag);
         if (zakelijk)
-            som[slot(groepExcl)] += r.rekBedragExcl;
+            tel(groepExcl, r.rekBedragExcl);
         for (int k = 0; k < 3; ++k) {
             if (extra[size_t(k)])
-                som[slot(groepExtra1 + k)] += doc.extraBedrag(k, e);
+                tel(groepExtra1 + k, doc.extraBedrag(k, e));
         }
     };
 
@@ -81,6 +90,8 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
     }
     for (size_t i = 0; i < som.size(); ++i)
         totalen.totalen[i] = begrensd(som[i]);
+    totalen.laagste = laag;
+    totalen.hoogste = hoog;
 }
 
 bool PasTotaalAan(LopendeTotalen &t, int groep, bool uitgave, Bedrag verschil)

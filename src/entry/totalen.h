@@ -11,6 +11,11 @@ namespace ab {
 
 struct LopendeTotalen {
     std::array<Bedrag, 20> totalen{};
+    // Beside the slots, as of the last full count: per amount group the
+    // lowest and the highest amount of any entry (0 without entries), from
+    // which the grid takes the room its amount columns need.
+    std::array<Bedrag, 5> laagste{};
+    std::array<Bedrag, 5> hoogste{};
 };
 
 struct LijstDocument;
@@ -41,7 +46,8 @@ Bedrag GroepBedrag(const LijstDocument &doc, qint32 e, int groep);
 
 // Every slot recomputed: the all slots over every entry, the shown slots
 // over the entries of rows 1 .. sortAantal of the row map. A sum beyond the
-// amount range is held at the nearest end of it.
+// amount range is held at the nearest end of it. The lowest and highest
+// amounts are taken over every entry as well.
 void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen);
 
 // Adds verschil to the all slot and the shown slot of a group and category.

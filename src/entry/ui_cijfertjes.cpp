@@ -1,6 +1,7 @@
 #include "entry/ui_cijfertjes.h"
 
 #include "platform/twips.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -19,12 +20,10 @@ namespace {
 
 constexpr int marge = naarPixels(120); // left, right and top margin
 
-QFont paneelLettertype(const QFont &basis)
+// The design's MS Sans Serif, 8.25 points, bold.
+QFont paneelLettertype()
 {
-    QFont f = basis;
-    f.setBold(true);
-    f.setPointSizeF(8.25);
-    return f;
+    return arialLetter(8.25, true);
 }
 
 } // namespace
@@ -37,7 +36,7 @@ CijfertjesPaneel::CijfertjesPaneel(QWidget *parent) : QFrame(parent)
     setBackgroundRole(QPalette::Base);
     setForegroundRole(QPalette::Text);
     setAutoFillBackground(true);
-    setFont(paneelLettertype(font()));
+    setFont(paneelLettertype());
     setMouseTracking(true);
 }
 
@@ -135,11 +134,39 @@ void CijfertjesPaneel::teken(QPainter &p, const QRect &binnen) const
     }
 }
 
+QRect CijfertjesPaneel::zichtbaarDeel() const
+{
+    QRect deel = rect();
+    for (const QWidget *w = this; w->parentWidget() && !w->isWindow(); w = w->parentWidget())
+        deel &= w->parentWidget()->rect().translated(-mapTo(w->parentWidget(), QPoint(0, 0)));
+    return deel;
+}
+
 void CijfertjesPaneel::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter p(this);
     teken(p, contentsRect());
+    // Lines cut off by the pane: the last line in view makes way for a mark
+    // that says more is there (a click shows the whole panel).
+    const QRect zicht = zichtbaarDeel();
+    if (zicht.height() >= height() || zicht.isEmpty())
+        return;
+    const int h = std::min(regelHoogte(), zicht.height());
+    const QRect band(contentsRect().left(), zicht.bottom() + 1 - h, contentsRect().width(), h);
+    p.fillRect(band, palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Text));
+    p.drawLine(band.topLeft(), band.topRight());
+    // Three small arrows pointing down, in the middle of the band.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(palette().color(QPalette::Text));
+    const int b = std::max(3, h / 3);
+    for (int i = -1; i <= 1; ++i) {
+        const QPointF midden(band.center().x() + i * 3 * b, band.center().y() + 1);
+        const QPointF pijl[3] = {midden + QPointF(-b, -b / 2.0), midden + QPointF(b, -b / 2.0),
+                                 midden + QPointF(0, b / 2.0)};
+        p.drawPolygon(pijl, 3);
+    }
 }
 
 QPixmap CijfertjesPaneel::beeld() const

@@ -30,6 +30,11 @@ public:
     QRect waardeVlak(int i) const;
     // The whole panel as a picture, also the part the pane cuts off.
     QPixmap beeld() const;
+    // The part of the panel the pane leaves in view, in the panel's own
+    // coordinates; shorter than the panel when the pane cuts it off.
+    QRect zichtbaarDeel() const;
+    // True when lines of the panel are out of view.
+    bool isAfgekapt() const { return zichtbaarDeel().height() < height(); }
 
     // The pointer shown while the panel does not fit: a magnifying glass.
     static QCursor vergrootglas();

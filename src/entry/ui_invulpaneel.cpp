@@ -356,15 +356,23 @@ void InvulPaneel::imgLocker_Click(int k)
         imgLocker[size_t(n)]->setPixmap(n == k ? imgLocked : imgUnlocked);
         imgLocker[size_t(n)]->setToolTip(platteTip(L(n == k ? TaalTekst::SlotBerekend : TaalTekst::SlotKlik)));
     }
+    // The computed field is pink whatever the colour scheme, so its text is
+    // the dark text that goes with it, never the scheme's field text; the
+    // other fields take text and background from the scheme (or the error
+    // colours) together.
     const QColor slotKleur(0xFF, 0xC0, 0xC0); // &HC0C0FF
+    const QColor slotTekstKleur(0, 0, 0);
     const bool zak = zakelijk();
     auto pas = [&](QWidget *veld, bool slot, bool geldig) {
         if (zak && slot) {
             veld->setEnabled(false);
-            kleur(veld, slotKleur, veld->palette().color(QPalette::Text));
+            kleur(veld, slotKleur, slotTekstKleur);
         } else {
             veld->setEnabled(true);
-            kleur(veld, geldig ? veldAchterKleur : foutAchterKleur, veld->palette().color(QPalette::Text));
+            if (geldig)
+                normaal(veld);
+            else
+                fout(veld);
         }
     };
     Bedrag b = 0;

@@ -231,7 +231,7 @@ QStringList InvulPaneelIndeling::percentageItems() const { return txtPercentage-
 
 std::array<QWidget *, 3> InvulPaneelIndeling::datumVakken() const { return {txtDag, txtMaand, txtJaar}; }
 
-void InvulPaneelIndeling::zetDatumLabel(const QString &tekst) { lblDatum->setText(tekst); }
+void InvulPaneelIndeling::zetDatumLabel(const QString &tekst) { zetIngekort(lblDatum, tekst); }
 
 void InvulPaneelIndeling::zetVandaagTip(const QString &tekst) { cmdVandaag->setToolTip(tekst); }
 
@@ -318,25 +318,25 @@ void InvulPaneelIndeling::ToonInvulVelden(bool z)
     const int formaat = staat_.opmaak.datumFormaat;
     if (formaat >= 0 && formaat <= 2) {
         const TaalTekst tekst[3] = {TaalTekst::DagMaandJaar, TaalTekst::MaandDagJaar, TaalTekst::JaarMaandDag};
-        lblDatum->setText(km.kolomTitel[kDatum] + QStringLiteral(" (") + L(tekst[formaat]) + u')');
+        zetIngekort(lblDatum, km.kolomTitel[kDatum] + QStringLiteral(" (") + L(tekst[formaat]) + u')');
     }
-    lblCategorie->setText(km.kolomTitel[kCategorie]);
-    lblSubcategorie->setText(km.kolomTitel[kSubcategorie]);
-    lblOmschrijving->setText(km.kolomTitel[kOmschrijving]);
+    zetIngekort(lblCategorie, km.kolomTitel[kCategorie]);
+    zetIngekort(lblSubcategorie, km.kolomTitel[kSubcategorie]);
+    zetIngekort(lblOmschrijving, km.kolomTitel[kOmschrijving]);
     if (!km.kolommenApart) {
-        lblBedrag->setText(km.kolomTitel[kBedrag]);
-        lblExcl->setText(km.kolomTitel[kExcl]);
+        zetIngekort(lblBedrag, km.kolomTitel[kBedrag]);
+        zetIngekort(lblExcl, km.kolomTitel[kExcl]);
     } else if (zakelijk()) {
-        lblBedrag->setText(L(TaalTekst::Bedrag) + u' ' + n[naamIncl]);
-        lblExcl->setText(L(TaalTekst::Bedrag) + u' ' + n[naamExcl]);
+        zetIngekort(lblBedrag, L(TaalTekst::Bedrag) + u' ' + n[naamIncl]);
+        zetIngekort(lblExcl, L(TaalTekst::Bedrag) + u' ' + n[naamExcl]);
     } else {
-        lblBedrag->setText(L(TaalTekst::Bedrag));
+        zetIngekort(lblBedrag, L(TaalTekst::Bedrag));
     }
-    lblBTW->setText(km.kolomTitel[kBTW]);
+    zetIngekort(lblBTW, km.kolomTitel[kBTW]);
     for (int i = 0; i < 3; ++i) {
-        lblExtraBedrag[size_t(i)]->setText(km.kolomTitel[size_t(kExtraBedrag1 + i)]);
-        lblExtraLijst[size_t(i)]->setText(km.kolomTitel[size_t(kExtraLijst1 + i)]);
-        lblExtraTekst[size_t(i)]->setText(km.kolomTitel[size_t(kExtraTekst1 + i)]);
+        zetIngekort(lblExtraBedrag[size_t(i)], km.kolomTitel[size_t(kExtraBedrag1 + i)]);
+        zetIngekort(lblExtraLijst[size_t(i)], km.kolomTitel[size_t(kExtraLijst1 + i)]);
+        zetIngekort(lblExtraTekst[size_t(i)], km.kolomTitel[size_t(kExtraTekst1 + i)]);
     }
 
     for (QWidget *w : std::initializer_list<QWidget *>{lblDatum, txtDag, txtMaand, txtJaar, cmdPickDate, cmdVandaag,
@@ -402,9 +402,7 @@ void InvulPaneelIndeling::leegKeuzeLijsten()
 void InvulPaneelIndeling::TekstOpCategorieButtons()
 {
     const SysteemNamen &n = staat_.lijst.systeemNamen;
-    QFont lettertype(QStringLiteral("Arial"));
-    lettertype.setPointSizeF(8.25);
-    lettertype.setBold(true);
+    const QFont lettertype = arialLetter(8.25, true);
     const QFontMetrics fm(lettertype);
     for (int i = 0; i < 2; ++i) {
         QToolButton *knop = optCategorie[size_t(i)];

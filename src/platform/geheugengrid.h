@@ -5,6 +5,8 @@
 #include "platform/grid.h"
 #include "platform/gridopslag.h"
 
+#include <QHash>
+
 namespace ab {
 
 class GeheugenGrid : public Grid {
@@ -21,6 +23,13 @@ public:
     void setColWidth(int kolom, int twips) override { opslag_.zetBreedte(kolom, twips); }
     int ColAlignment(int kolom) const override { return opslag_.uitlijning(kolom); }
     void setColAlignment(int kolom, int uitlijning) override { opslag_.zetUitlijning(kolom, uitlijning); }
+    // Kept as given: a grid without a face measures nothing.
+    void setColVoorbeeld(int kolom, const QString &tekst) override
+    {
+        if (kolom >= 0 && kolom < Cols())
+            voorbeelden_.insert(kolom, tekst);
+    }
+    QString ColVoorbeeld(int kolom) const { return voorbeelden_.value(kolom); }
 
     int Row() const override { return sel_.row; }
     void setRow(int rij) override;
@@ -68,6 +77,7 @@ private:
     int scrollbalk_ = 17;
     int highLight_ = 1;
     bool focus_ = false;
+    QHash<int, QString> voorbeelden_;
 };
 
 } // namespace ab

@@ -49,6 +49,12 @@ public:
     virtual void setColWidth(int kolom, int twips) = 0;
     virtual int ColAlignment(int kolom) const = 0;
     virtual void setColAlignment(int kolom, int uitlijning) = 0;
+    // The widest text column kolom can show ("" for free text, which may be
+    // cut). A grid that shows its columns keeps each at least as wide as its
+    // sample and its heading need, whatever ColWidth asks: ColWidth keeps
+    // the width asked for, and the grid scrolls sideways when the columns
+    // do not fit.
+    virtual void setColVoorbeeld(int /*kolom*/, const QString & /*tekst*/) {}
 
     // Current cell (Row, Col) and the other corner of the selection (RowSel,
     // ColSel). Setting Row or Col also sets RowSel or ColSel to it.

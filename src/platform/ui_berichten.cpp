@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,16 +65,34 @@ int QtBerichten::MsgBox(const QString &prompt, int stijl, const QString &titel)
     }
 }
 
+QString QtBerichten::beginPlek(const QString &beginPad) const
+{
+    if (!beginPad.isEmpty() && QFileInfo(beginPad).isAbsolute())
+        return beginPad;
+    const QString map = !laatsteMap_.isEmpty() && QFileInfo(laatsteMap_).isDir() ? laatsteMap_ : QDir::homePath();
+    return beginPad.isEmpty() ? map : QDir(map).filePath(beginPad);
+}
+
+void QtBerichten::onthoudMap(const QString &gekozen)
+{
+    if (!gekozen.isEmpty())
+        laatsteMap_ = QFileInfo(gekozen).absolutePath();
+}
+
 QString QtBerichten::OpenBestand(const QString &titel, const QString &filter, const QString &beginPad)
 {
-    return QFileDialog::getOpenFileName(eigenaar, titel, beginPad, qtFilter(filter));
+    const QString gekozen = QFileDialog::getOpenFileName(eigenaar, titel, beginPlek(beginPad), qtFilter(filter));
+    onthoudMap(gekozen);
+    return gekozen;
 }
 
 QString QtBerichten::SaveBestand(const QString &titel, const QString &filter, const QString &beginPad)
 {
     // The program asks about overwriting itself.
-    return QFileDialog::getSaveFileName(eigenaar, titel, beginPad, qtFilter(filter), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    const QString gekozen = QFileDialog::getSaveFileName(eigenaar, titel, beginPlek(beginPad), qtFilter(filter),
+                                                         nullptr, QFileDialog::DontConfirmOverwrite);
+    onthoudMap(gekozen);
+    return gekozen;
 }
 
 QString QtBerichten::InputBox(const QString &prompt, const QString &titel, const QString &standaard)

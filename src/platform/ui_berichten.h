@@ -14,9 +14,16 @@ public:
     QString SaveBestand(const QString &titel, const QString &filter, const QString &beginPad) override;
     QString InputBox(const QString &prompt, const QString &titel, const QString &standaard) override;
     void zetEigenaar(QWidget *w) { eigenaar = w; }
+    // Where a dialog asked to start at beginPad starts: beginPad when it
+    // names a folder; a bare name (or nothing) in the folder of the last
+    // file chosen, else in the home folder.
+    QString beginPlek(const QString &beginPad) const;
+    // The folder of a file just chosen is where the next dialog starts.
+    void onthoudMap(const QString &gekozen);
 
 private:
     QWidget *eigenaar;
+    QString laatsteMap_;
 };
 
 // "desc|*.a;*.b|desc2|*.*" into Qt's "desc (*.a *.b);;desc2 (*)" form.

@@ -1,6 +1,7 @@
 #include "platform/ui_grid.h"
 
 #include "platform/twips.h"
+#include "platform/ui_vensterkit.h"
 
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -190,6 +191,18 @@ void GridKop::initStyleOptionForIndex(QStyleOptionHeader *optie, int kolom) cons
         optie->text = optie->fontMetrics.elidedText(optie->text, Qt::ElideRight, std::max(ruimte, 0));
 }
 
+int GridKop::nodigeBreedte(int kolom) const
+{
+    QStyleOptionHeader optie;
+    initStyleOption(&optie);
+    QHeaderView::initStyleOptionForIndex(&optie, kolom);
+    // The room the label area leaves beside the text in a section of any width.
+    const int proef = 1000;
+    optie.rect = QRect(0, 0, proef, height() > 0 ? height() : sizeHint().height());
+    const int rand = proef - style()->subElementRect(QStyle::SE_HeaderLabel, &optie, this).width();
+    return optie.fontMetrics.horizontalAdvance(optie.text) + std::max(rand, 0) + 2;
+}
+
 QString GridKop::getoondeTekst(int kolom) const
 {
     QStyleOptionHeader optie;
@@ -204,14 +217,9 @@ UiGrid::UiGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)
 {
     setHorizontalHeader(new GridKop(this));
     setModel(model_);
-    // The column widths are laid out for a compact 8-point font; a larger
-    // desktop font would cut dates and amounts in the default widths.
-    QFont letter = font();
-    if (letter.pointSizeF() > 8.0) {
-        letter.setPointSizeF(8.0);
-        setFont(letter);
-        horizontalHeader()->setFont(letter);
-    }
+    // The column widths are laid out for Arial at 8 points.
+    setFont(arialLetter(8));
+    horizontalHeader()->setFont(font());
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(std::max(16, fontMetrics().height() + 2));
@@ -229,6 +237,8 @@ UiGrid::UiGrid(QWidget *parent) : QTableView(parent), model_(new GridModel(this)
     setCornerButtonEnabled(false);
     setTabKeyNavigation(false);
     setMouseTracking(true);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int kolom, int, int nieuw) { naSectieVersleept(kolom, nieuw); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &huidig) { naGebruikerKeuze(huidig); });
 }
@@ -250,6 +260,11 @@ void UiGrid::setCols(int kolommen)
     bezig_ = true;
     model_->zetKolommen(kolommen);
     bezig_ = false;
+    const size_t n = size_t(Cols());
+    gevraagd_.resize(n, GridOpslag::standaardBreedte);
+    voorbeeld_.resize(n);
+    gezien_.resize(n, 0);
+    pasBreedtesAan();
     houdBinnen();
 }
 
@@ -258,13 +273,107 @@ void UiGrid::setTextMatrix(int rij, int kolom, const QString &tekst) { model_->z
 
 int UiGrid::ColWidth(int kolom) const
 {
-    return (kolom >= 0 && kolom < Cols()) ? naarTwips(horizontalHeader()->sectionSize(kolom)) : 0;
+    return (kolom >= 0 && size_t(kolom) < gevraagd_.size()) ? gevraagd_[size_t(kolom)] : 0;
 }
 
 void UiGrid::setColWidth(int kolom, int twips)
 {
-    if (kolom >= 0 && kolom < Cols())
-        horizontalHeader()->resizeSection(kolom, qRound(std::max(twips, 0) / double(twipsPerPixel)));
+    if (kolom < 0 || size_t(kolom) >= gevraagd_.size())
+        return;
+    // Kept to whole pixels, as the grid shows it.
+    gevraagd_[size_t(kolom)] = naarTwips(qRound(std::max(twips, 0) / double(twipsPerPixel)));
+    pasBreedtesAan();
+}
+
+void UiGrid::setColVoorbeeld(int kolom, const QString &tekst)
+{
+    if (kolom < 0 || size_t(kolom) >= voorbeeld_.size())
+        return;
+    voorbeeld_[size_t(kolom)] = tekst;
+    gezien_[size_t(kolom)] = 0;
+    pasBreedtesAan();
+}
+
+int UiGrid::nodigeBreedte(int kolom) const
+{
+    if (kolom < 0 || size_t(kolom) >= voorbeeld_.size())
+        return 0;
+    // A cell keeps a margin on each side of its text and a grid line.
+    const int marge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    int nodig = 0;
+    if (!voorbeeld_[size_t(kolom)].isEmpty())
+        nodig = std::max(fontMetrics().horizontalAdvance(voorbeeld_[size_t(kolom)]) + marge, gezien_[size_t(kolom)]);
+    // The heading, with the room its label leaves around the text.
+    const QString kop = model_->opslag().tekst(0, kolom);
+    if (!kop.isEmpty()) {
+        auto *k = static_cast<const GridKop *>(horizontalHeader());
+        nodig = std::max(nodig, k->nodigeBreedte(kolom));
+    }
+    return nodig;
+}
+
+void UiGrid::pasBreedtesAan()
+{
+    const int n = std::min(Cols(), int(gevraagd_.size()));
+    std::vector<int> gevraagd(static_cast<size_t>(n)), nodig(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        gevraagd[size_t(k)] = qRound(gevraagd_[size_t(k)] / double(twipsPerPixel));
+        nodig[size_t(k)] = nodigeBreedte(k);
+    }
+    const std::vector<int> breedte = verdeelBreedtes(gevraagd, nodig);
+    breedtesZetten_ = true;
+    for (int k = 0; k < n; ++k) {
+        if (horizontalHeader()->sectionSize(k) != breedte[size_t(k)])
+            horizontalHeader()->resizeSection(k, breedte[size_t(k)]);
+    }
+    breedtesZetten_ = false;
+}
+
+bool UiGrid::meetZichtbareRijen()
+{
+    const int n = std::min(Cols(), int(voorbeeld_.size()));
+    const int eerste = rowAt(0);
+    if (eerste < 0 || n == 0)
+        return false;
+    int laatste = rowAt(viewport()->height() - 1);
+    if (laatste < 0)
+        laatste = model_->rowCount() - 1;
+    const int marge = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const QFontMetrics fm = fontMetrics();
+    bool gegroeid = false;
+    for (int k = 0; k < n; ++k) {
+        const size_t i = size_t(k);
+        if (voorbeeld_[i].isEmpty())
+            continue; // free text: cut where it is narrow
+        for (int r = eerste; r <= laatste; ++r) {
+            const QString tekst = model_->opslag().tekst(r + 1, k);
+            const int nodig = fm.horizontalAdvance(tekst) + marge;
+            if (nodig > gezien_[i]) {
+                gezien_[i] = nodig;
+                gegroeid = gegroeid || nodig > horizontalHeader()->sectionSize(k);
+            }
+        }
+    }
+    return gegroeid;
+}
+
+void UiGrid::naSectieVersleept(int kolom, int nieuw)
+{
+    if (breedtesZetten_ || kolom < 0 || size_t(kolom) >= gevraagd_.size())
+        return;
+    // The user dragged the column's edge: that is the width asked for now.
+    gevraagd_[size_t(kolom)] = naarTwips(nieuw);
+    if (nieuw < nodigeBreedte(kolom))
+        pasBreedtesAan();
+}
+
+void UiGrid::paintEvent(QPaintEvent *event)
+{
+    // A wider amount or date in view than the column was made for widens it
+    // before it is drawn cut.
+    if (meetZichtbareRijen())
+        pasBreedtesAan();
+    QTableView::paintEvent(event);
 }
 
 int UiGrid::ColAlignment(int kolom) const { return model_->opslag().uitlijning(kolom); }

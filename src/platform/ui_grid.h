@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QTableView>
+#include <vector>
 
 namespace ab {
 
@@ -57,6 +58,8 @@ public:
     explicit GridKop(QWidget *parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
     // The text drawn in the heading of a column.
     QString getoondeTekst(int kolom) const;
+    // The width a section needs to show its heading whole, in pixels.
+    int nodigeBreedte(int kolom) const;
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader *optie, int kolom) const override;
@@ -84,6 +87,10 @@ public:
     void setColWidth(int kolom, int twips) override;
     int ColAlignment(int kolom) const override;
     void setColAlignment(int kolom, int uitlijning) override;
+    void setColVoorbeeld(int kolom, const QString &tekst) override;
+    // The width a column needs for its sample, the widest text it has shown
+    // and its heading, in pixels.
+    int nodigeBreedte(int kolom) const;
 
     int Row() const override { return sel_.row; }
     void setRow(int rij) override;
@@ -127,6 +134,7 @@ signals:
     void GotFocus();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -137,12 +145,26 @@ private:
     void houdBinnen();
     void naGebruikerKeuze(const QModelIndex &huidig);
     void zetPalet();
+    // Shows the columns at the widths asked for, widened where their
+    // content needs more; the room comes from the columns that have more
+    // than they need, and the grid scrolls sideways when that is not enough.
+    void pasBreedtesAan();
+    // Widens the columns that have samples for texts of the rows in view
+    // that are wider still; true when one grew.
+    bool meetZichtbareRijen();
+    void naSectieVersleept(int kolom, int nieuw);
 
     GridModel *model_;
     GridSelectie sel_;
     int highLight_ = 1;
     bool bezig_ = false; // the program itself changes the selection
     GridKleuren kleuren_;
+    // Per column: the width asked for (twips), the sample ("" for free
+    // text), the widest text shown in it (pixels).
+    std::vector<int> gevraagd_;
+    std::vector<QString> voorbeeld_;
+    std::vector<int> gezien_;
+    bool breedtesZetten_ = false; // the grid itself resizes its columns
 };
 
 } // namespace ab

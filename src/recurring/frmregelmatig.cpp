@@ -41,9 +41,7 @@ QPixmap knopPlaatje(const QString &bestand, const QString &tekst, const QColor &
     QPainter p(&doek);
     if (!beeld.isNull())
         p.drawImage((breedte - beeld.width()) / 2, 3, beeld);
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(8.25);
-    letter.setBold(true);
+    const QFont letter = arialLetter(8.25, true);
     p.setFont(letter);
     const QFontMetrics maat(letter);
     const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;
@@ -139,6 +137,16 @@ frmRegelmatig::frmRegelmatig(LijstDocument &doc, const Taaltabel &taal, const Op
     benoem(cmdVandaag, "cmdVandaag");
     cmdVandaag->setAutoDefault(false);
     plaatsTwips(cmdVandaag, 4005, 1080, 435, 315);
+    // The date boxes show their largest numbers whole; the buttons after
+    // the year move along when it grows.
+    maakBreedGenoeg(txtDag, QStringLiteral("00"));
+    maakBreedGenoeg(txtMaand, QStringLiteral("00"));
+    maakBreedGenoeg(txtJaar, QStringLiteral("0000"));
+    const int schuif = txtJaar->geometry().right() + naarPixels(105) - cmdPickDate->x();
+    if (schuif > 0) {
+        cmdPickDate->move(cmdPickDate->x() + schuif, cmdPickDate->y());
+        cmdVandaag->move(cmdVandaag->x() + schuif, cmdVandaag->y());
+    }
     rij(3, 1560);
     cmbCategorie = keuzeVak("cmbCategorie", false);
     plaatsTwips(cmbCategorie, 2040, 1560, 2655, 315);
@@ -337,7 +345,7 @@ void frmRegelmatig::List1_Click()
     if (!t)
         Frame1->setTitle(taal_.L(TaalTekst::TipEigenschappen));
     else
-        Frame1->setTitle(taal_.L(TaalTekst::EigenschappenVan) + QStringLiteral(" \"") + t->regNaam + u'"');
+        zetIngekorteTitel(Frame1, eigenschappenTitel(t->regNaam));
     const SjabloonVelden v = bewerker_.velden(s, opmaak_);
     txtNaam->setText(v.naam);
     txtIntervalNr->setText(v.intervalNr);
@@ -422,6 +430,11 @@ void frmRegelmatig::kleur(QWidget *veld, bool fout)
     veld->setPalette(pal);
 }
 
+QString frmRegelmatig::eigenschappenTitel(const QString &naam) const
+{
+    return taal_.L(TaalTekst::EigenschappenVan) + QStringLiteral(" \"") + naam + u'"';
+}
+
 void frmRegelmatig::tekstChange(QLineEdit *veld, RegTekst soort)
 {
     if (bezig_)
@@ -430,6 +443,9 @@ void frmRegelmatig::tekstChange(QLineEdit *veld, RegTekst soort)
     if (soort == RegTekst::Naam) {
         if (QListWidgetItem *item = List1->item(sel()))
             item->setText(veld->text());
+        // The frame names the payment as it is called now.
+        if (const RegelmatigeBetaling *t = bewerker_.sjabloon(sel()))
+            zetIngekorteTitel(Frame1, eigenschappenTitel(t->regNaam));
     }
 }
 

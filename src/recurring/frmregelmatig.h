@@ -73,6 +73,8 @@ private:
     void Form_Load();
     int sel() const;
     void tekstChange(QLineEdit *veld, RegTekst soort);
+    // The frame's caption for the payment named naam.
+    QString eigenschappenTitel(const QString &naam) const;
     void bedragChange(QLineEdit *veld, RegBedrag soort);
     void txtIntervalNr_Change();
     void txtDag_Change();

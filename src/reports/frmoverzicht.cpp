@@ -215,6 +215,7 @@ void frmOverzicht::MaakTabel(bool bijwerken)
     OZT->horizontalHeader()->setVisible(t.geldig);
     Diagram->zetStaven(t.staven);
     model_->zetTabel(std::move(t));
+    zetKolomBreedtes(); // the new groups' texts decide the widths
 }
 
 RapportKeuze frmOverzicht::gekozen() const
@@ -231,8 +232,24 @@ void frmOverzicht::zetKolomBreedtes()
     const int kolommen = procent ? 3 : 2;
     const int breedte = std::max(ruimte / kolommen, 1);
     OZT->setColumnHidden(2, !procent);
+    // The columns share the room, but each shows its widest text whole (a
+    // week's group names its days and its number); a table too wide for the
+    // window scrolls sideways. A report has one row per group: few enough
+    // to measure every one.
+    const QFontMetrics fm(OZT->font());
+    const int marge = 2 * (OZT->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, OZT) + 1) + 2;
+    const QFontMetrics kopMaat(OZT->horizontalHeader()->font());
+    const int kopMarge = 2 * OZT->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, OZT) + 4;
+    std::vector<int> gevraagd(size_t(kolommen), breedte), nodig(size_t(kolommen), 0);
+    for (int k = 0; k < kolommen; ++k) {
+        int &n = nodig[size_t(k)];
+        n = kopMaat.horizontalAdvance(model_->headerData(k, Qt::Horizontal).toString()) + kopMarge;
+        for (int r = 0; r < model_->rowCount(); ++r)
+            n = std::max(n, fm.horizontalAdvance(model_->index(r, k).data().toString()) + marge);
+    }
+    const std::vector<int> verdeeld = verdeelBreedtes(gevraagd, nodig);
     for (int k = 0; k < kolommen; ++k)
-        OZT->setColumnWidth(k, breedte);
+        OZT->setColumnWidth(k, verdeeld[size_t(k)]);
 }
 
 void frmOverzicht::Categorie_Click()

@@ -39,7 +39,8 @@ void CsvCommandos::importeer(bool invoegen, TaalTekst dialoogTitel, TaalTekst fo
     const ProgrammaStaat &s = omg_.staat;
     const QString filter = s.L(TaalTekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv|")
         + s.L(TaalTekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
-    const QString pad = omg_.berichten.OpenBestand(s.L(dialoogTitel), filter, QString());
+    const QString pad = omg_.berichten.OpenBestand(s.L(dialoogTitel), filter,
+                                                   beginMapVan(s.lijst.eigenschappen.lijstBestand));
     if (pad.isEmpty())
         return;
     onderVal(omg_.berichten, s.L(foutTitel), [&] {
@@ -64,7 +65,7 @@ void CsvCommandos::MMsaveCSV_Click()
         b.MsgBox(s.L(TaalTekst::FilterVerlopenCsv), vbInformation | vbOKOnly, s.L(TaalTekst::FilterTitel));
 
     const QString filter = s.L(TaalTekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv");
-    QString beginNaam;
+    QString beginNaam = beginMapVan(s.lijst.eigenschappen.lijstBestand);
     QString pad;
     for (;;) {
         pad = b.SaveBestand(s.L(TaalTekst::CsvOpslaanTitel), filter, beginNaam);

@@ -122,10 +122,7 @@ void frmIntro::Form_Load()
 
 QPixmap frmIntro::tekstPlaatje(const QString &tekst) const
 {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPointSize(12);
+    const QFont f = arialLetter(12, true);
     const QFontMetrics m(f);
     const QSize maat(std::max(1, m.horizontalAdvance(tekst)), std::max(1, m.height()));
     QPixmap plaatje(maat);
@@ -155,13 +152,13 @@ void frmIntro::cmdBegin_Click()
 void frmIntro::cmdHelp_Click()
 {
     openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(TaalTekst::HelpBestand),
-                 staat_.L(TaalTekst::Programmanaam) + staat_.L(TaalTekst::HelpFoutTitel));
+                 helpFoutTitel(staat_.taal));
 }
 
 void frmIntro::cmdVersie_Click()
 {
     openDocument(schil_, berichten_, staat_.taal, staat_.programmaMap, staat_.L(TaalTekst::VersieBestand),
-                 staat_.L(TaalTekst::Programmanaam) + staat_.L(TaalTekst::HelpFoutTitel));
+                 versieFoutTitel(staat_.taal));
 }
 
 void frmIntro::done(int r)

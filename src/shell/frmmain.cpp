@@ -254,6 +254,7 @@ void Form1::zetTeksten()
     const ProgrammaStaat &s = staat_;
     auto L = [&](TaalTekst k) { return s.L(k); };
     menu_->zetTeksten(s);
+    hulpCommandos().zetWebItems();
     vlak_->invulPaneel->zetVandaagTip(L(TaalTekst::Vandaag));
     for (int j = 0; j < iconenPerSchema; ++j)
         Toolbar1Knop[size_t(werkbalkCommandoKnoppen[j])]->setToolTip(L(werkbalkKnopTeksten[j]));

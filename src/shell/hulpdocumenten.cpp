@@ -14,7 +14,7 @@ namespace {
 // The maker's own lines of the about box.
 const char *const makerNaam = "the Account Book developers";
 const char *const makerRegels[] = {"Free software for the household and the small business."};
-const char *const contactRegels[] = {"Home page:", thuisPagina};
+const char *const thuisPaginaRegel = "Home page:";
 const char *const slotRegels[] = {"the issue tracker on the home page above."};
 
 } // namespace
@@ -67,7 +67,17 @@ void openWebPagina(Schil &schil, Berichten &berichten, const Taaltabel &taal, co
         berichten.MsgBox(taal.L(TaalTekst::WebpaginaNietGeopend), vbCritical, titel);
 }
 
-QString infoTekst(const Taaltabel &taal)
+QString helpFoutTitel(const Taaltabel &taal)
+{
+    return taal.L(TaalTekst::Programmanaam) + u' ' + taal.L(TaalTekst::HelpFoutTitel);
+}
+
+QString versieFoutTitel(const Taaltabel &taal)
+{
+    return taal.L(TaalTekst::Programmanaam) + u' ' + taal.L(TaalTekst::MenuVersies);
+}
+
+QString infoTekst(const Taaltabel &taal, const QString &thuis)
 {
     QStringList r;
     r << taal.L(TaalTekst::Programmanaam) + QLatin1String(programmaVersie) << QString();
@@ -76,9 +86,12 @@ QString infoTekst(const Taaltabel &taal)
         r << QLatin1String(regel);
     if (!taal.L(TaalTekst::OverRegel1).isEmpty() || !taal.L(TaalTekst::OverRegel2).isEmpty())
         r << QString() << taal.L(TaalTekst::OverRegel1) << QString() << taal.L(TaalTekst::OverRegel2);
-    r << QString();
-    for (const char *regel : contactRegels)
-        r << QLatin1String(regel);
+    if (thuis.isEmpty()) {
+        // Nowhere to point to: the invitation alone.
+        r << QString() << taal.L(TaalTekst::OverVragen);
+        return r.join(u'\n');
+    }
+    r << QString() << QLatin1String(thuisPaginaRegel) << thuis;
     r << QString() << taal.L(TaalTekst::OverVragen) << taal.L(TaalTekst::OverBereikbaar);
     for (const char *regel : slotRegels)
         r << QLatin1String(regel);

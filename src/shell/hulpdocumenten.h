@@ -11,8 +11,10 @@ class Berichten;
 class Schil;
 struct Taaltabel;
 
-// The program's own home page, opened by the first web item of the Help menu.
-inline constexpr char thuisPagina[] = "https://www.example.com/accountbook/";
+// The program's own home page, opened by the first web item of the Help menu
+// and named in the about box. The program has none: the item is hidden and
+// the about box names no address.
+inline constexpr char thuisPagina[] = "";
 // The version shown in the about box.
 inline constexpr char programmaVersie[] = " v3.1.3";
 
@@ -38,8 +40,14 @@ void openDocument(Schil &schil, Berichten &berichten, const Taaltabel &taal, con
 void openWebPagina(Schil &schil, Berichten &berichten, const Taaltabel &taal, const QUrl &adres,
                    const QString &titel);
 
-// The about box's message, its lines joined by line breaks.
-QString infoTekst(const Taaltabel &taal);
+// The about box's message, its lines joined by line breaks. thuis: the home
+// page; without one the box names no address and no way to reach it.
+QString infoTekst(const Taaltabel &taal, const QString &thuis = QLatin1String(thuisPagina));
+
+// The titles of the boxes that say the help document or the version
+// history could not be opened: the program's name and the document's.
+QString helpFoutTitel(const Taaltabel &taal);
+QString versieFoutTitel(const Taaltabel &taal);
 
 // Counts the about command's clicks up to 10; the fourth reveals the hidden item.
 class InfoTeller {

@@ -320,8 +320,9 @@ bool bewaarInstellingen(const QString &instellingenMap, const Instellingen &ins,
     return SchrijfVeilig(QDir(instellingenMap).filePath(instellingenBestandNaam), schrijfInstellingenBytes(ins), opener);
 }
 
-std::optional<QRect> plaatsingOpScherm(const QRect &plaats, const QList<QRect> &schermen)
+std::optional<QRect> plaatsingOpScherm(const QRect &binnen, const QList<QRect> &schermen, const QMargins &rand)
 {
+    const QRect plaats(binnen.topLeft(), binnen.size().grownBy(rand));
     const QRect *beste = nullptr;
     qint64 besteOpp = 0;
     for (const QRect &s : schermen) {
@@ -337,7 +338,7 @@ std::optional<QRect> plaatsingOpScherm(const QRect &plaats, const QList<QRect> &
     QRect r(plaats.topLeft(), plaats.size().boundedTo(beste->size()));
     r.moveLeft(std::clamp(r.left(), beste->left(), beste->right() + 1 - r.width()));
     r.moveTop(std::clamp(r.top(), beste->top(), beste->bottom() + 1 - r.height()));
-    return r;
+    return QRect(r.topLeft(), r.size().shrunkBy(rand).expandedTo(QSize(1, 1)));
 }
 
 QString kiesInstellingenMap(const QString &programmaMap)

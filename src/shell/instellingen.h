@@ -88,7 +88,11 @@ void ruimOudeInstellingenOp(const QString &programmaMap);
 // The main window's saved normal placement (pixels) fitted to the screens'
 // available areas (schermen): on the area it overlaps most, no larger than
 // that area and moved inside it. Nothing when it overlaps no area.
-std::optional<QRect> plaatsingOpScherm(const QRect &plaats, const QList<QRect> &schermen);
+// plaats: the window's outer top left corner and the size of its inside;
+// rand: what the frame and title bar add around the inside. The whole
+// window, frame and title bar included, is fitted; the result is again the
+// outer top left corner and the inside's size.
+std::optional<QRect> plaatsingOpScherm(const QRect &plaats, const QList<QRect> &schermen, const QMargins &rand = {});
 
 // The folder of the settings file: the program folder when the user can write
 // there, otherwise the per-user configuration folder (created when needed).

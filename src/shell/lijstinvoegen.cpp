@@ -213,7 +213,8 @@ void KiesEnVoegLijstIn(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomK
     const QString filter = omg.taal.L(TaalTekst::FilterLijstbestanden)
         + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|") + omg.taal.L(TaalTekst::FilterAlleBestanden)
         + QStringLiteral(" (*.*)|*.*");
-    const QString pad = omg.berichten.OpenBestand(omg.taal.L(TaalTekst::InvoegenTitel), filter, QString());
+    const QString pad = omg.berichten.OpenBestand(omg.taal.L(TaalTekst::InvoegenTitel), filter,
+                                                  beginMapVan(omg.doc.eigenschappen.lijstBestand));
     if (pad.isEmpty())
         return;
     VoegInLijstMetWachtwoord(omg, pad, vrager, kiezer);

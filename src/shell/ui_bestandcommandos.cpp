@@ -115,7 +115,8 @@ void BestandCommandos::MMopen_Click()
     const ProgrammaStaat &s = omg_.staat;
     const QString filter = s.L(TaalTekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr|")
         + s.L(TaalTekst::FilterAlleBestanden) + QStringLiteral(" (*.*)|*.*");
-    const QString pad = omg_.berichten.OpenBestand(s.L(TaalTekst::OpenenTitel), filter, QString());
+    const QString pad = omg_.berichten.OpenBestand(s.L(TaalTekst::OpenenTitel), filter,
+                                                   beginMapVan(s.lijst.eigenschappen.lijstBestand));
     if (pad.isEmpty())
         return;
     onderVal(omg_.berichten, s.L(TaalTekst::OpenenFout), [&] { openStartLijst(pad); });

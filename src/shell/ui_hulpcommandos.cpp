@@ -37,14 +37,20 @@ void HulpCommandos::MMhelp_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
     openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(TaalTekst::HelpBestand),
-                 s.L(TaalTekst::Programmanaam) + u' ' + s.L(TaalTekst::HelpFoutTitel));
+                 helpFoutTitel(s.taal));
 }
 
 void HulpCommandos::MMversie_Click()
 {
     const ProgrammaStaat &s = venster_.staat();
     openDocument(schil(), venster_.berichten(), s.taal, s.programmaMap, s.L(TaalTekst::VersieBestand),
-                 s.L(TaalTekst::Programmanaam) + u' ' + s.L(TaalTekst::HelpFoutTitel));
+                 versieFoutTitel(s.taal));
+}
+
+void HulpCommandos::zetWebItems()
+{
+    menu_.MMwebsite->setVisible(!QString::fromLatin1(thuisPagina).isEmpty());
+    menu_.MMwebsite2->setVisible(!webAdres(venster_.staat().L(TaalTekst::Webadres)).isEmpty());
 }
 
 void HulpCommandos::MMinfo_Click()

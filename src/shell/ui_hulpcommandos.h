@@ -38,6 +38,10 @@ public:
     void MMegg_Click();
     void MMwebsite_Click();
     void MMwebsite2_Click();
+    // Shows a web item only when it has an address to open: the home page,
+    // and the address of the language file's text. Called once the
+    // language texts are in.
+    void zetWebItems();
     // Builds the intro screen, shows it modally and destroys it.
     void toonIntro();
 

@@ -6,6 +6,7 @@
 #include "platform/berichten.h"
 #include "platform/twips.h"
 #include "platform/ui_grid.h"
+#include "platform/ui_vensterkit.h"
 #include "shell/programmastaat.h"
 #include "shell/schemamenu.h"
 #include "shell/ui_pictogrammen.h"
@@ -195,9 +196,7 @@ bool SchemaCommandos::tekenKnopPlaatje(QToolButton *knop, const QString &tekst, 
     QPainter g(&doek);
     if (!beeld.isNull())
         g.drawImage((breedte - beeld.width()) / 2, 3, beeld);
-    QFont letter(QStringLiteral("Arial"));
-    letter.setPointSizeF(8.25);
-    letter.setBold(true);
+    const QFont letter = arialLetter(8.25, true);
     g.setFont(letter);
     const QFontMetrics maat(letter);
     const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;

@@ -1,6 +1,7 @@
 #include "shell/ui_vensterplaatsing.h"
 
 #include "platform/twips.h"
+#include "platform/ui_vensterkit.h"
 #include "shell/instellingen.h"
 
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ void VensterPlaatsing::pasToe()
             QList<QRect> schermen;
             for (const QScreen *scherm : QGuiApplication::screens())
                 schermen << scherm->availableGeometry();
-            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen)) {
+            if (const std::optional<QRect> op = plaatsingOpScherm(plaats, schermen, vensterRand(venster_))) {
                 venster_.resize(op->size());
                 venster_.move(op->topLeft());
                 // What no screen can show is not kept either: the settings

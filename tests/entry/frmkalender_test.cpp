@@ -4,6 +4,7 @@
 #include "support/vensterkind.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -48,4 +49,19 @@ TEST(Kalender, ModalUseWritesTheGivenBoxesAndReturnsWhenClosed)
     EXPECT_EQ(wijzigingen, 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(k.isNull());
+}
+
+TEST(Kalender, TheClosePictureLooksLikeAButtonThatCanBeClicked)
+{
+    QWidget eigenaar;
+    QPointer<frmKalender> k = new frmKalender(&eigenaar);
+    auto *sluit = proef::kind<QLabel>(k, "Picture1");
+    const QImage beeld = sluit->pixmap().toImage();
+    ASSERT_EQ(beeld.size(), QSize(16, 14));
+    // A cross in the button text colour on the button face, not a faint grey.
+    const QPalette &p = k->palette();
+    EXPECT_EQ(beeld.pixelColor(8, 7).rgb(), p.color(QPalette::Active, QPalette::ButtonText).rgb());
+    EXPECT_EQ(beeld.pixelColor(3, 10).rgb(), p.color(QPalette::Active, QPalette::Button).rgb());
+    EXPECT_TRUE(sluit->isEnabled());
+    delete k;
 }

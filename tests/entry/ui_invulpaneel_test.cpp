@@ -190,6 +190,28 @@ TEST(InvulPaneel, ExtraFieldsInGridColumnOrder)
     }
 }
 
+TEST(Cijfertjes, APanelThePaneCutsOffSaysMoreIsThere)
+{
+    for (const bool kort : {false, true}) {
+        SCOPED_TRACE(kort);
+        Paneel p(false, kort ? 3000 : 9435);
+        for (int i = 0; i < 6; ++i)
+            p.doc().rekeningen.append(rek(dag(2024, 1, 1 + i), i % 2, "s", (i + 1) * E));
+        p.doc().filter.filterCategorie = 1; // two blocks
+        p.p->ToonLijst(true);
+        CijfertjesPaneel *paneel = p.v.pctCijfertjes;
+        EXPECT_EQ(paneel->isAfgekapt(), kort);
+        const QRect zicht = paneel->zichtbaarDeel();
+        EXPECT_EQ(zicht.height() < paneel->height(), kort);
+        // At the lower edge in view: a band with arrows in the text colour.
+        const QImage beeld = paneel->grab().toImage();
+        const int h = std::min(std::max(naarPixels(195), paneel->fontMetrics().height()), zicht.height());
+        const QPoint midden(paneel->contentsRect().center().x(), zicht.bottom() + 1 - h + h / 2 + 1);
+        const QColor tekst = paneel->palette().color(QPalette::Text);
+        EXPECT_EQ(beeld.pixelColor(midden) == tekst, kort);
+    }
+}
+
 TEST(Cijfertjes, PanelShowsBothBlocksWithTheTotals)
 {
     Paneel p(false);

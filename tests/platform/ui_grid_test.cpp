@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -132,7 +133,7 @@ TEST_F(UiGridProef, AMillionRowsStoreNoText)
     EXPECT_EQ(grid.gridModel()->rowCount(), 0);
 }
 
-TEST_F(UiGridProef, HeadingsTooWideAreCutAtTheirEnd)
+TEST_F(UiGridProef, AColumnIsNeverNarrowerThanItsHeading)
 {
     grid.setCols(3);
     grid.setRows(2);
@@ -142,13 +143,68 @@ TEST_F(UiGridProef, HeadingsTooWideAreCutAtTheirEnd)
     for (int kolom = 0; kolom < 3; ++kolom) {
         grid.setTextMatrix(0, kolom, kop);
         grid.setColAlignment(kolom, kolom == 0 ? uitlijnLinksMidden : kolom == 1 ? uitlijnMiddenMidden : uitlijnRechtsMidden);
-        grid.setColWidth(kolom, 600); // 40 pixels
-        const QString getoond = koppen->getoondeTekst(kolom);
-        EXPECT_TRUE(getoond.endsWith(QChar(0x2026))) << kolom;
-        EXPECT_TRUE(kop.startsWith(getoond.chopped(1))) << kolom;
-        EXPECT_LE(koppen->fontMetrics().horizontalAdvance(getoond), 40);
-        // With room enough the heading is shown whole.
-        grid.setColWidth(kolom, 3000);
+        grid.setColWidth(kolom, 600); // 40 pixels asked for
+        EXPECT_EQ(grid.ColWidth(kolom), 600);
+        EXPECT_GE(grid.horizontalHeader()->sectionSize(kolom), koppen->fontMetrics().horizontalAdvance(kop));
         EXPECT_EQ(koppen->getoondeTekst(kolom), kop);
     }
+}
+
+TEST_F(UiGridProef, ColumnsShowTheirWidestValueAndTheGridScrollsSideways)
+{
+    const QFontMetrics fm(grid.font());
+    grid.setCols(4);
+    grid.setRows(4);
+    const QStringList koppen = {QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Amount"),
+                                QStringLiteral("VAT")};
+    for (int k = 0; k < 4; ++k) {
+        grid.setTextMatrix(0, k, koppen[k]);
+        grid.setColWidth(k, 150); // 10 pixels: every column squeezed
+    }
+    grid.setColVoorbeeld(0, QStringLiteral("28/12/2000"));
+    grid.setColVoorbeeld(2, QStringLiteral("1 234 567.00"));
+    const int datum = grid.horizontalHeader()->sectionSize(0);
+    EXPECT_GT(datum, fm.horizontalAdvance(QStringLiteral("28/12/2000")));
+    EXPECT_GT(grid.horizontalHeader()->sectionSize(2), fm.horizontalAdvance(QStringLiteral("1 234 567.00")));
+    // Free text needs its heading only; the widths asked for are kept.
+    EXPECT_GE(grid.horizontalHeader()->sectionSize(1), fm.horizontalAdvance(koppen[1]));
+    EXPECT_LT(grid.horizontalHeader()->sectionSize(1), datum);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(grid.ColWidth(k), 150) << k;
+
+    // A wide description gives the date what it lacks, and the whole stays as wide as asked.
+    grid.setColWidth(1, 6000); // 400 pixels
+    int som = 0;
+    for (int k = 0; k < 4; ++k)
+        som += grid.horizontalHeader()->sectionSize(k);
+    EXPECT_EQ(som, 430);
+    EXPECT_EQ(grid.horizontalHeader()->sectionSize(0), datum);
+
+    // Too narrow a grid for what the columns need: it scrolls sideways.
+    grid.resize(150, 200);
+    QCoreApplication::processEvents();
+    EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(UiGridProef, AWiderValueInViewWidensItsColumn)
+{
+    grid.setRijBron([](int, qint32 rekening, int kolom) {
+        return kolom == 1 && rekening == 7 ? QStringLiteral("123 456 789.00") : QStringLiteral("1.00");
+    });
+    grid.setCols(2);
+    grid.setRows(4);
+    grid.setColWidth(0, 3000);
+    grid.setColWidth(1, 600);
+    grid.setColVoorbeeld(1, QStringLiteral("1.00"));
+    const qint32 rekeningen[] = {5, 6, 7};
+    grid.ZetRijenRekeningen(1, rekeningen, 3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.viewport()->repaint();
+    EXPECT_GT(grid.horizontalHeader()->sectionSize(1),
+              QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("123 456 789.00")));
+    EXPECT_EQ(grid.ColWidth(1), 600);
+    // A new sample starts the count again.
+    grid.setColVoorbeeld(1, QStringLiteral("1.00"));
+    EXPECT_LT(grid.horizontalHeader()->sectionSize(1),
+              QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("123 456 789.00")));
 }

@@ -13,6 +13,7 @@
 #include "support/modaal.h"
 #include "support/gescripte_berichten.h"
 
+#include <QStyle>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -171,10 +172,14 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
         EXPECT_FALSE(d.txtExtraTekst[0]->isVisible());     // no extra columns
         EXPECT_EQ(d.Frame1->height(), naarPixels(4095));
 
-        // The name renames the list item as it is typed; the caption stays.
+        // The name renames the list item and the frame's caption as it is typed.
         typ(d.txtNaam, "Rent");
         EXPECT_EQ(d.List1->item(0)->text(), "Rent");
-        EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::EigenschappenVan) + " \"" + t.L(TaalTekst::NieuweBetaling) + "\"");
+        EXPECT_EQ(d.Frame1->title(), t.L(TaalTekst::EigenschappenVan) + " \"Rent\"");
+        // The year box shows a four-digit year whole.
+        EXPECT_GE(d.txtJaar->width() - 2 * d.txtJaar->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4,
+                  d.txtJaar->fontMetrics().horizontalAdvance("2024"));
+        EXPECT_LE(d.txtJaar->geometry().right(), d.cmdPickDate->x());
 
         // Invalid input turns red and is not stored.
         typ(d.txtBedrag, "1x");

@@ -270,6 +270,29 @@ TEST(OverviewWindow, WithAFilterOnlyTheShownEntriesCountUnlessTheUserSaysOtherwi
     EXPECT_EQ(t.doc().filter.filterTot, voor.filterTot);
 }
 
+TEST(OverviewWindow, EveryGroupsTextIsShownWhole)
+{
+    // By week: each group names its first and last day and its number.
+    Programma p;
+    Proef t(p);
+    t.overzicht([&](frmOverzicht &d, const proef::OverzichtVelden &k) {
+        k.chkPercentages->setChecked(true); // three columns share the room
+        QFont groot = k.OZT->font();           // and texts wider than a third of it
+        groot.setPointSizeF(14);
+        k.OZT->setFont(groot);
+        k.Categorie->setCurrentIndex(2);
+        k.Per->setCurrentIndex(2);
+        const QStringList groepen = kolom(d, 0).mid(1);
+        ASSERT_FALSE(groepen.isEmpty());
+        ASSERT_TRUE(groepen[0].contains(t.L(TaalTekst::GroepWeek))) << groepen[0].toStdString();
+        const QFontMetrics fm(k.OZT->font());
+        for (int kol = 0; kol < 3; ++kol) {
+            for (const QString &tekst : kolom(d, kol))
+                EXPECT_GT(k.OZT->columnWidth(kol), fm.horizontalAdvance(tekst)) << tekst.toStdString();
+        }
+    });
+}
+
 TEST(OverviewWindow, ThePrintButtonPreviewsTheTableAndComesBack)
 {
     Programma p;

@@ -5,7 +5,7 @@
 #include "csv/csvexport.h"
 #include "model/binair.h"
 #include "model/lijsthulp.h"
-#include "platform/geheugengrid.h"
+#include "columns/lijstrijen.h"
 #include "shell/instellingen.h"
 #include "shell/lijstwerk.h"
 #include "support/gescripte_berichten.h"
@@ -59,11 +59,18 @@ TEST(EchteVolleSchijf, WritersFailCleanlyAndKeepTheOldFiles)
     // The export, a large one and a small one.
     for (const int rijen : {20000, 1}) {
         SCOPED_TRACE(rijen);
-        GeheugenGrid g;
-        g.setRows(rijen);
-        g.setCols(3);
-        for (int r = 0; r < rijen; ++r)
-            g.setTextMatrix(r, 1, QStringLiteral("row %1").arg(r));
+        // A list of one text column with a row for each entry.
+        LijstDocument doc;
+        doc.kolommen.aantalKolommen = 1;
+        doc.zetKolomBestaat(kOmschrijving, true);
+        doc.kolommen.kolomPositie[size_t(kOmschrijving)] = 0;
+        doc.sorteer.rijNaarRekening = {0};
+        for (int r = 0; r < rijen; ++r) {
+            Rekening rek;
+            rek.rekOmschrijving = QStringLiteral("row %1").arg(r);
+            doc.sorteer.rijNaarRekening.append(doc.voegRekeningToe(rek));
+        }
+        const LijstRijen g(doc, RijOpmaak{});
         QString fout;
         try {
             SchrijfCSV(csv, g);

@@ -24,7 +24,8 @@ Taaltabel taal(const QString &l112, const QString &l113)
 
 TEST(InfoTekst, TheOptionalLinesComeWithTheirEmptyLinesOrNotAtAll)
 {
-    const QStringList zonder = infoTekst(taal({}, {})).split(u'\n');
+    const QString thuis = QStringLiteral("https://home.test/");
+    const QStringList zonder = infoTekst(taal({}, {}), thuis).split(u'\n');
     EXPECT_EQ(zonder.mid(0, 3), (QStringList{QStringLiteral("Book v3.1.3"), QString(), zonder[2]}));
     EXPECT_TRUE(zonder[2].startsWith(QStringLiteral("Made by ")));
     const qsizetype i114 = zonder.indexOf(QStringLiteral("L114"));
@@ -34,7 +35,7 @@ TEST(InfoTekst, TheOptionalLinesComeWithTheirEmptyLinesOrNotAtAll)
 
     // Either optional line brings both, each after an empty line; nothing else moves.
     for (const auto &[a, b] : {std::pair{QStringLiteral("one"), QString()}, std::pair{QString(), QStringLiteral("two")}}) {
-        const QStringList met = infoTekst(taal(a, b)).split(u'\n');
+        const QStringList met = infoTekst(taal(a, b), thuis).split(u'\n');
         ASSERT_EQ(met.size(), zonder.size() + 4);
         const qsizetype plek = zonder.indexOf(QString(), 2); // the first empty line after the maker's lines
         QStringList verwacht = zonder;
@@ -44,6 +45,30 @@ TEST(InfoTekst, TheOptionalLinesComeWithTheirEmptyLinesOrNotAtAll)
         verwacht.insert(plek, QString());
         EXPECT_EQ(met, verwacht);
     }
+}
+
+TEST(InfoTekst, WithoutAHomePageNoAddressIsNamed)
+{
+    const QStringList met = infoTekst(taal({}, {}), QStringLiteral("https://home.test/")).split(u'\n');
+    EXPECT_TRUE(met.contains(QStringLiteral("https://home.test/")));
+    // The program has none: no address, and nothing that points to one.
+    const QStringList zonder = infoTekst(taal({}, {})).split(u'\n');
+    EXPECT_EQ(zonder.last(), QStringLiteral("L114"));
+    EXPECT_EQ(zonder[zonder.size() - 2], QString());
+    for (const QString &regel : zonder) {
+        EXPECT_FALSE(regel.contains(QStringLiteral("http"))) << regel.toStdString();
+        EXPECT_FALSE(regel.contains(QStringLiteral("www."))) << regel.toStdString();
+    }
+    EXPECT_FALSE(zonder.contains(QStringLiteral("L115")));
+}
+
+TEST(HulpTitels, TheProgramsNameAndTheDocumentsWithABlank)
+{
+    Taaltabel t = taal({}, {});
+    t.taalTeksten[63] = QStringLiteral("Version History");
+    t.taalTeksten[76] = QStringLiteral("Help");
+    EXPECT_EQ(helpFoutTitel(t), QStringLiteral("Book Help"));
+    EXPECT_EQ(versieFoutTitel(t), QStringLiteral("Book Version History"));
 }
 
 TEST(InfoTeller, CountsToTenAndRevealsOnlyOnTheFourthClick)

@@ -548,3 +548,17 @@ TEST(Instellingen, PlacementIsFittedToTheScreenItStandsOn)
         EXPECT_EQ(plaatsingOpScherm(g.plaats, schermen), g.verwacht) << g.naam;
     EXPECT_EQ(plaatsingOpScherm(QRect(0, 0, 10, 10), {}), std::nullopt);
 }
+
+TEST(Instellingen, TheWholeWindowWithItsFrameIsFittedToTheScreen)
+{
+    // A frame of 4 pixels and a title bar of 30: the inside of a window as
+    // large as the screen is that much smaller, so that the status bar at
+    // its bottom stays on the screen.
+    const QList<QRect> schermen = {QRect(0, 0, 1920, 1040)};
+    const QMargins rand(4, 30, 4, 4);
+    EXPECT_EQ(plaatsingOpScherm(QRect(20, 20, 660000, 660000), schermen, rand), QRect(0, 0, 1912, 1006));
+    // One that fits with its frame stays; one whose frame would cross the
+    // bottom edge moves up by the frame.
+    EXPECT_EQ(plaatsingOpScherm(QRect(20, 30, 800, 600), schermen, rand), QRect(20, 30, 800, 600));
+    EXPECT_EQ(plaatsingOpScherm(QRect(20, 440, 800, 600), schermen, rand), QRect(20, 406, 800, 600));
+}

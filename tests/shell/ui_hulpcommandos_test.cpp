@@ -184,7 +184,7 @@ TEST(Intro, TheCheckBoxDecidesHoweverTheScreenCloses)
     }
 }
 
-TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureWithoutABlank)
+TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureUnderTheDocumentsName)
 {
     Opstelling o;
     frmIntro intro(o.staat(), o.berichten, o.schil);
@@ -200,14 +200,17 @@ TEST(Intro, ButtonsOpenTheDocumentsAndReportAFailureWithoutABlank)
     EXPECT_EQ(o.berichten.getoond[0].prompt, o.staat().L(TaalTekst::DocumentNietGeopend));
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
     EXPECT_EQ(o.berichten.getoond[0].titel,
-              o.staat().L(TaalTekst::Programmanaam) + o.staat().L(TaalTekst::HelpFoutTitel));
+              o.staat().L(TaalTekst::Programmanaam) + u' ' + o.staat().L(TaalTekst::HelpFoutTitel));
+    proef::kind<QPushButton>(&intro, "cmdVersie")->click();
+    ASSERT_EQ(o.berichten.getoond.size(), 2u);
+    EXPECT_EQ(o.berichten.getoond[1].titel,
+              o.staat().L(TaalTekst::Programmanaam) + u' ' + o.staat().L(TaalTekst::MenuVersies));
 }
 
-TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
+TEST(HelpMenu, OpensTheDocumentsAndReportsFailureUnderTheDocumentsName)
 {
     Opstelling o;
-    for (QAction *a : {o.hv().MMhelp, o.hv().MMversie, o.hv().MMinfo,
-                       o.hv().MMwebsite, o.hv().MMwebsite2})
+    for (QAction *a : {o.hv().MMhelp, o.hv().MMversie, o.hv().MMinfo})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(o.hv().MMhelp->shortcut(), QKeySequence(Qt::Key_F1));
     o.hv().MMhelp->trigger();
@@ -221,7 +224,7 @@ TEST(HelpMenu, OpensTheDocumentsAndReportsFailureWithABlank)
     ASSERT_EQ(o.berichten.getoond.size(), 1u);
     EXPECT_EQ(o.berichten.getoond[0].stijl, int(vbInformation));
     EXPECT_EQ(o.berichten.getoond[0].titel,
-              o.staat().L(TaalTekst::Programmanaam) + u' ' + o.staat().L(TaalTekst::HelpFoutTitel));
+              o.staat().L(TaalTekst::Programmanaam) + u' ' + o.staat().L(TaalTekst::MenuVersies));
 }
 
 TEST(HelpMenu, AHostileDocumentNameOpensNothing)
@@ -239,14 +242,32 @@ TEST(HelpMenu, AHostileDocumentNameOpensNothing)
     }
 }
 
+TEST(HelpMenu, WithoutAnAddressTheWebItemsAreHidden)
+{
+    // The program has no web page, and its language file names none.
+    Opstelling o;
+    EXPECT_TRUE(o.staat().L(TaalTekst::Webadres).isEmpty());
+    EXPECT_FALSE(o.hv().MMwebsite->isVisible());
+    EXPECT_FALSE(o.hv().MMwebsite2->isVisible());
+    o.hv().MMinfo->trigger();
+    ASSERT_EQ(o.berichten.getoond.size(), 1u);
+    EXPECT_FALSE(o.berichten.getoond[0].prompt.contains(QStringLiteral("http")));
+    EXPECT_FALSE(o.berichten.getoond[0].prompt.contains(QStringLiteral("www.")));
+
+    // A language file that names one shows its item.
+    o.staat().taal.taalTeksten[65] = QStringLiteral("accounts.test");
+    o.venster->hulpCommandos().zetWebItems();
+    EXPECT_TRUE(o.hv().MMwebsite2->isVisible());
+    EXPECT_FALSE(o.hv().MMwebsite->isVisible());
+}
+
 TEST(HelpMenu, TheWebPagesOpenOnlyWebAddresses)
 {
     Opstelling o;
-    o.hv().MMwebsite->trigger();
+    o.staat().taal.taalTeksten[65] = QStringLiteral("accounts.test");
     o.hv().MMwebsite2->trigger();
-    ASSERT_EQ(o.schil.geopend.size(), 2);
-    EXPECT_EQ(o.schil.geopend[0].scheme(), QStringLiteral("https"));
-    EXPECT_EQ(o.schil.geopend[1], QUrl(QStringLiteral("http://") + o.staat().L(TaalTekst::Webadres)));
+    ASSERT_EQ(o.schil.geopend.size(), 1);
+    EXPECT_EQ(o.schil.geopend[0], QUrl(QStringLiteral("http://accounts.test")));
     EXPECT_TRUE(o.berichten.getoond.empty());
 
     const char *vijandig[] = {"", "javascript:alert(1)", "x y.org", "user@evil.example"};

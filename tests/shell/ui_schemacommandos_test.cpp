@@ -5,6 +5,7 @@
 #include "entry/ui_invulpaneel.h"
 #include "support/paneelvelden.h"
 #include "shell/frmmain.h"
+#include "shell/instellingen.h"
 #include "shell/kleurschema.h"
 #include "shell/ui_pictogrammen.h"
 #include "support/gescripte_berichten.h"
@@ -180,6 +181,43 @@ TEST(KleurSchemas, EachShippedSchemeAndBackToTheBuiltInOne)
     EXPECT_EQ(kleur(pv.txtOmschrijving, QPalette::Base), systeem.color(QPalette::Base));
     EXPECT_TRUE(toolbarToont(*v, 0));
     EXPECT_TRUE(berichten.getoond.empty());
+}
+
+TEST(KleurSchemas, TheComputedFieldKeepsTextThatGoesWithItsPink)
+{
+    // A business list, the amount excl. VAT computed.
+    Programma p(true);
+    Instellingen ins;
+    ins.toonIntro = false;
+    ins.standaardZakelijk = true;
+    ins.slotStand = 1;
+    ASSERT_TRUE(bewaarInstellingen(p.map.path() + u'/', ins));
+    GescripteBerichten berichten;
+    auto v = p.start(berichten);
+    const proef::HoofdVelden hv(*v);
+    const proef::PaneelVelden pv(hv.invulPaneel);
+    ASSERT_TRUE(v->staat().lijst.eigenschappen.zakelijk);
+    const QPalette systeem = QApplication::palette();
+    for (const int item : {1, 2, 0}) {
+        hv.MMkleur[size_t(item)]->trigger();
+        SCOPED_TRACE(item);
+        const KleurSchema &s = v->staat().schema;
+        auto q = [&](SchemaKleur k) { return naarQColor(k, systeem); };
+        // Pink with dark text, whatever the scheme's field text.
+        EXPECT_FALSE(pv.txtExcl->isEnabled());
+        EXPECT_EQ(kleur(pv.txtExcl, QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+        EXPECT_EQ(kleur(pv.txtExcl, QPalette::Text), QColor(0, 0, 0));
+        // The other amount fields take both colours from the scheme.
+        for (QWidget *veld : {static_cast<QWidget *>(pv.txtBedrag), static_cast<QWidget *>(pv.txtBTW)}) {
+            EXPECT_EQ(kleur(veld, QPalette::Base), q(s.veldAchterKleur));
+            EXPECT_EQ(kleur(veld, QPalette::Text), q(s.veldTekstKleur));
+        }
+    }
+    // Another field locked: the one set free takes the scheme's colours back.
+    hv.MMkleur[1]->trigger();
+    hv.invulPaneel->imgLocker_Click(0);
+    EXPECT_EQ(kleur(pv.txtExcl, QPalette::Text), naarQColor(v->staat().schema.veldTekstKleur, systeem));
+    EXPECT_EQ(kleur(pv.txtBedrag, QPalette::Text), QColor(0, 0, 0));
 }
 
 TEST(KleurSchemas, AFailingSchemeFallsBackToTheBuiltInOneWithOneMessage)
