@@ -6,7 +6,6 @@
 #include "reports/printtekst.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace ab {
 
@@ -17,15 +16,6 @@ constexpr double kopTop = 120;     // column headings
 constexpr double ondermarge = 33;  // a line must start this far above the bottom
 constexpr double labelX = 25;      // totals block: labels
 constexpr double bedragEinde = 245; // totals block: amounts end here
-
-Bedrag begrensd(__int128 som)
-{
-    if (som > std::numeric_limits<Bedrag>::max())
-        return std::numeric_limits<Bedrag>::max();
-    if (som < std::numeric_limits<Bedrag>::min())
-        return std::numeric_limits<Bedrag>::min();
-    return Bedrag(som);
-}
 
 // One line's cells (or the headings): left-aligned columns start at their x,
 // the others end at their right edge, each cut to its width.
