@@ -57,6 +57,23 @@ void verwachtWaarden(const V &v, const std::vector<QString> &m)
     }
 }
 
+// Grows v by erbij values unmade, makes them in place through the stretches
+// ("n0", "n1", ...) and adds the same to m.
+template <typename V>
+void groeiEnMaak(V &v, std::vector<QString> &m, qsizetype erbij)
+{
+    const qsizetype was = v.size();
+    v.groeiOngevuld(erbij);
+    ASSERT_EQ(v.size(), was + erbij);
+    qsizetype k = 0;
+    v.voorStukken(was, v.size(), [&](QString *p, qsizetype n) {
+        for (qsizetype i = 0; i < n; ++i)
+            new (p + i) QString(QStringLiteral("n%1").arg(k++));
+    });
+    for (qsizetype i = 0; i < erbij; ++i)
+        m.push_back(QStringLiteral("n%1").arg(i));
+}
+
 // A copy is of its own (turned rings copied in order); a move takes all;
 // assignment from a list, a copy.
 template <typename V, typename Verwacht>

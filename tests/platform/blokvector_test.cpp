@@ -228,15 +228,7 @@ TEST(BlokVector, ValuesGrownUnmadeAreMadeInPlace)
             Kort v = maak();
             std::vector<QString> m(v.begin(), v.end());
             const qsizetype was = v.size();
-            v.groeiOngevuld(erbij);
-            ASSERT_EQ(v.size(), was + erbij);
-            qsizetype k = 0;
-            v.voorStukken(was, v.size(), [&](QString *p, qsizetype aantal) {
-                for (qsizetype i = 0; i < aantal; ++i)
-                    new (p + i) QString(QStringLiteral("n%1").arg(k++));
-            });
-            for (qsizetype i = 0; i < erbij; ++i)
-                m.push_back(QStringLiteral("n%1").arg(i));
+            groeiEnMaak(v, m, erbij);
             verwachtGelijk(v, m);
             if (was == 0) {
                 EXPECT_EQ(v.capacity(), (erbij + Kort::blokGrootte - 1) / Kort::blokGrootte * Kort::blokGrootte);

@@ -191,16 +191,7 @@ TEST(DeelBlokVector, ValuesGrownUnmadeAfterRemovals)
             v.remove(i);
             m.erase(m.begin() + i);
         }
-        const qsizetype was = v.size();
-        v.groeiOngevuld(erbij);
-        ASSERT_EQ(v.size(), was + erbij);
-        int k = 0;
-        v.voorStukken(was, v.size(), [&](QString *p, qsizetype n) {
-            for (qsizetype i = 0; i < n; ++i)
-                new (p + i) QString(QStringLiteral("n%1").arg(k++));
-        });
-        for (int i = 0; i < erbij; ++i)
-            m.push_back(QStringLiteral("n%1").arg(i));
+        groeiEnMaak(v, m, erbij);
         verwachtGelijk(v, m);
         v.remove(1);
         m.erase(m.begin() + 1);
