@@ -1,19 +1,23 @@
 // The arrays of a list alone: removing an entry (48 bytes) and its values in
 // three extra columns (8 bytes each) from 1,000,000 entries against the same
 // from 10,000, at random places and a third down every time, with the
-// arrays in full blocks (BlokVector) and in blocks that need not be full
-// (DeelBlokVector, as the list keeps them). And reading values at random
-// places afterwards, which finds each value's block.
-#include "platform/blokvector.h"
+// arrays in blocks that need not be full (DeelBlokVector, as the list keeps
+// them) against plain std::vectors, the repetitions of both shuffled
+// together. And reading values at random places afterwards, which finds each
+// value's block, and the first append after a list is filled.
 #include "platform/deelblokvector.h"
+#include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <string>
 #include <optional>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 using namespace ab;
 
@@ -50,14 +54,13 @@ struct Arrays {
     qint64 lees(qsizetype i) const { return rekeningen[i].v[0] + kolommen[0][i] + kolommen[1][i] + kolommen[2][i]; }
 };
 
-template <typename T, int K>
-using Vol = BlokVector<T, K>;
-template <typename T, int K>
-using VolVerspreid = BlokVector<T, K, true>;
-
-// The list's arrays before: entries in full blocks of 4,096 side by side,
-// values in full blocks of 4,096 each followed by a cache line.
-using Oud = Arrays<Vol, 12, VolVerspreid, 12>;
+// The baseline: a plain array (a removal moves every value after it).
+template <typename T, int>
+struct Vector : std::vector<T> {
+    void append(const T &w) { this->push_back(w); }
+    void remove(qsizetype i) { this->erase(this->begin() + i); }
+};
+using Gewoon = Arrays<Vector, 0, Vector, 0>;
 // Blocks that need not be full, of the given sizes (the list's: 256 entries,
 // 1,024 values).
 template <int KE, int KW>
@@ -156,13 +159,31 @@ void leesGroottes(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kNanosecond);
 }
 
-BENCHMARK_TEMPLATE(BM_Verwijder, Oud)->Apply(groottes);
+BENCHMARK_TEMPLATE(BM_Verwijder, Gewoon)->Apply(groottes);
 BENCHMARK_TEMPLATE(BM_Verwijder, Deel<8, 10>)->Apply(groottes);
-BENCHMARK_TEMPLATE(BM_EersteToevoeging, Oud)->Apply(leesGroottes)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_TEMPLATE(BM_EersteToevoeging, Gewoon)->Apply(leesGroottes)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_TEMPLATE(BM_EersteToevoeging, Deel<8, 10>)->Apply(leesGroottes)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(20)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_TEMPLATE(BM_LeesNaVerwijderen, Oud)->Apply(leesGroottes);
+BENCHMARK_TEMPLATE(BM_LeesNaVerwijderen, Gewoon)->Apply(leesGroottes);
 BENCHMARK_TEMPLATE(BM_LeesNaVerwijderen, Deel<8, 10>)->Apply(leesGroottes);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
+        std::printf("\nBlocks that need not be full / a plain std::vector:\n");
+        for (const char *plaats : {"1", "0"}) {
+            for (const char *n : {"10000", "1000000"}) {
+                const std::string args = std::string("/entries:") + n + "/random:" + plaats + "/iterations:2000";
+                const std::string naam = std::string("removal, ") + n + (plaats[0] == '1' ? ", random" : ", a third down");
+                r.drukRij(naam.c_str(), "BM_Verwijder<Deel<8, 10>>" + args, "BM_Verwijder<Gewoon>" + args, 34);
+            }
+        }
+        for (const char *n : {"10000", "1000000"}) {
+            const std::string naam = std::string("reading after removals, ") + n;
+            r.drukRij(naam.c_str(), std::string("BM_LeesNaVerwijderen<Deel<8, 10>>/entries:") + n,
+                      std::string("BM_LeesNaVerwijderen<Gewoon>/entries:") + n, 34);
+        }
+    });
+    return 0;
+}

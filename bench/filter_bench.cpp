@@ -1,8 +1,9 @@
 // The filter dialog's OK on 1,000,000 generated entries: the typed dates
 // checked, the criteria stored and the grid rebuilt (ToonLijst: ordering
 // of the entries that pass, the running totals, the rows), with a date
-// range that keeps about half of the list. Against SorteerLijst of the whole
-// list by the same key in the same run; the ratios are printed at the end.
+// range that keeps about half of the list. Against a plain std::sort of the
+// whole list's keys for the same order, made beforehand, in the same run; the
+// ratios are printed at the end.
 #include "columns/datumkeuze.h"
 #include "columns/rijen.h"
 #include "columns/sorteren.h"
@@ -37,9 +38,9 @@ struct Getoond : GetoondeLijst {
 const DatumVeldTeksten velden = {{{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2004")},
                                   {QStringLiteral("31"), QStringLiteral("12"), QStringLiteral("2013")}}};
 
-void BM_SorteerLijst(benchmark::State &state)
+void BM_StdSort(benchmark::State &state)
 {
-    meetSorteerLijst(state, gedeeldeGroteLijst(aantal), sorteerItem[state.range(0)]);
+    meetGewoneSortering(state, gedeeldeGroteLijst(aantal), {sorteerItem[state.range(0)]});
     state.SetLabel(naam[state.range(0)]);
 }
 
@@ -59,7 +60,7 @@ void BM_FilterOK(benchmark::State &state)
     state.SetLabel(naam[state.range(0)]);
 }
 
-BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StdSort)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FilterOK)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 
@@ -69,10 +70,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
-        std::printf("\nFilter OK (half kept) / SorteerLijst of the whole list (%d entries, target 1.5 or less):\n",
+        std::printf("\nFilter OK (half kept) / std::sort of the whole list's keys (%d entries, target 1.5 or less):\n",
                     aantal);
         for (int i = 0; i < 2; ++i)
-            r.drukRij(naam[i], "BM_FilterOK/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i));
+            r.drukRij(naam[i], "BM_FilterOK/" + std::to_string(i), "BM_StdSort/" + std::to_string(i));
     });
     return 0;
 }

@@ -83,7 +83,8 @@ void BM_OpenenResultaat(benchmark::State &state, Proef &p)
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    DoorElkaar args(argc, argv);
+    benchmark::Initialize(&args.argc(), args.argv());
     Proef p;
     const auto meld = [&p](const char *naam, void (*f)(benchmark::State &, Proef &)) {
         benchmark::RegisterBenchmark(naam, [f, &p](benchmark::State &s) { f(s, p); })

@@ -1,8 +1,8 @@
 // The groups of the grouped list built from 1,000,000 generated entries by
 // subcategory, each group's entries then ordered by subcategory (its value
 // list made once, as the grouped list does, and the keys made in one pass
-// over the list), against SorteerLijst of the same
-// list by subcategory in the same run; on both kinds of generated texts. The
+// over the list), against a plain std::sort of the same list's keys for the
+// order by subcategory, made beforehand, in the same run; on both kinds of generated texts. The
 // ratios are printed at the end (target 2 or less).
 #include "reports/groepering.h"
 #include "reports/groepsleutel.h"
@@ -52,10 +52,10 @@ std::vector<clsGroep> bouwGroepen(const LijstDocument &doc, SorteerWerk &werk, c
     return groepen;
 }
 
-void BM_SorteerLijst(benchmark::State &state)
+void BM_StdSort(benchmark::State &state)
 {
     const BenchTeksten teksten = BenchTeksten(state.range(0));
-    meetSorteerLijst(state, gedeeldeGroteLijst(aantal, teksten), 1);
+    meetGewoneSortering(state, gedeeldeGroteLijst(aantal, teksten), {1});
     state.SetLabel(naamVan(teksten));
 }
 
@@ -75,7 +75,7 @@ void BM_GroepenBouwen(benchmark::State &state)
     state.SetLabel(naamVan(teksten));
 }
 
-BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StdSort)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GroepenBouwen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
@@ -84,10 +84,10 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
-        std::printf("\nGroups by subcategory / SorteerLijst by subcategory (%d entries, target 2 or less):\n", aantal);
+        std::printf("\nGroups by subcategory / std::sort of the keys by subcategory (%d entries, target 2 or less):\n", aantal);
         for (int i = 0; i < 2; ++i)
             r.drukRij(naamVan(BenchTeksten(i)), "BM_GroepenBouwen/" + std::to_string(i),
-                      "BM_SorteerLijst/" + std::to_string(i), 10);
+                      "BM_StdSort/" + std::to_string(i), 10);
     });
     return 0;
 }

@@ -44,40 +44,11 @@ void BM_StdSort(benchmark::State &state)
 {
     const LijstDocument &doc = lijst();
     const Sleutel soort = Sleutel(state.range(0));
-    if (soort == opSubcategorieRang || soort == opOmschrijvingRang) {
-        // The strictest baseline for texts: the integer keys that SorteerLijst
-        // itself sorts by (collation rank x 4,160,000 + date key), made beforehand.
-        QVector<QString> teksten;
-        for (const Rekening &r : doc.rekeningen)
-            teksten.append(soort == opSubcategorieRang ? r.rekSubcategorie : r.rekOmschrijving);
-        const CollatorVergelijker vergelijker(locale());
-        QVector<QString> uniek = teksten;
-        std::sort(uniek.begin(), uniek.end());
-        uniek.erase(std::unique(uniek.begin(), uniek.end()), uniek.end());
-        const std::vector<qint32> volgorde = vergelijker.Volgorde(uniek);
-        QHash<QString, qint64> rang;
-        for (size_t p = 0; p < volgorde.size(); ++p)
-            rang.insert(uniek[volgorde[p]], qint64(p));
-        std::vector<std::pair<qint64, qint32>> sleutels(static_cast<size_t>(aantal));
-        for (qint32 e = 0; e < aantal; ++e)
-            sleutels[size_t(e)] = {rang.value(teksten[e]) * 4160000 + snelleDatumSleutel(doc.rekeningen[e].rekDatum), e};
-        for (auto _ : state) {
-            auto werk = sleutels;
-            std::sort(werk.begin(), werk.end());
-            benchmark::DoNotOptimize(werk.data());
-        }
-    } else if (soort == opDatum || soort == opBedrag) {
-        std::vector<std::pair<qint64, qint32>> sleutels(static_cast<size_t>(aantal));
-        for (qint32 e = 0; e < aantal; ++e) {
-            const Rekening &r = doc.rekeningen[e];
-            const qint64 dk = snelleDatumSleutel(r.rekDatum);
-            sleutels[size_t(e)] = {soort == opDatum ? dk : r.rekBedrag * 41600 + dk * 100, e};
-        }
-        for (auto _ : state) {
-            auto werk = sleutels;
-            std::sort(werk.begin(), werk.end());
-            benchmark::DoNotOptimize(werk.data());
-        }
+    if (soort != opSubcategorie && soort != opOmschrijving) {
+        // Integer keys (for texts the strictest baseline: their rank among
+        // the distinct texts with the date, as SorteerLijst itself sorts by).
+        const int item = soort == opSubcategorieRang ? 1 : soort == opOmschrijvingRang ? 2 : soort;
+        meetGewoneSortering(state, doc, {item});
     } else {
         // Texts: their collation keys, then the date keys, then the entry.
         QCollator collator(locale());
@@ -164,7 +135,8 @@ BENCHMARK(BM_StdSortVers)->Apply(eersteSorteringen);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    DoorElkaar args(argc, argv);
+    benchmark::Initialize(&args.argc(), args.argv());
     // Every block of 128 KiB or more is mapped anew and given back when freed,
     // so a measurement that allocates works on fresh pages every time.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);

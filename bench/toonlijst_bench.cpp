@@ -1,7 +1,7 @@
-// ToonLijst on 1,000,000 generated entries against SorteerLijst alone on the
-// same list in the same run: the rebuild adds the running totals, the rows
-// and the re-selection of the entry selected before, and should cost little
-// more than the ordering it starts. Also the cost of selecting a row and of
+// ToonLijst on 1,000,000 generated entries against a plain std::sort of the
+// same list's keys for the same order, made beforehand, in the same run: the
+// rebuild adds the running totals, the rows and the re-selection of the entry
+// selected before to the ordering. Also the cost of selecting a row and of
 // correcting the totals after an edit, on 1,000 and 1,000,000 entries: the
 // same whatever the list's size. The ratios are printed at the end.
 #include "columns/rijen.h"
@@ -34,9 +34,9 @@ struct Getoond : GetoondeLijst {
     Getoond(int n, int item) : GetoondeLijst(lijst(n), item) { w.SelecteerEnCentreer(grid.Rows() / 3); }
 };
 
-void BM_SorteerLijst(benchmark::State &state)
+void BM_StdSort(benchmark::State &state)
 {
-    meetSorteerLijst(state, lijst(aantal), sorteerItem[state.range(0)]);
+    meetGewoneSortering(state, lijst(aantal), {sorteerItem[state.range(0)]});
     state.SetLabel(naam[state.range(0)]);
 }
 
@@ -64,7 +64,7 @@ void BM_Bewerk(benchmark::State &state)
     meetBewerken(state, g);
 }
 
-BENCHMARK(BM_SorteerLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StdSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ToonLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Selecteer)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
@@ -76,9 +76,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
-        std::printf("\nToonLijst / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
+        std::printf("\nToonLijst / std::sort of the keys (%d entries, target 1.5 or less):\n", aantal);
         for (int i = 0; i < 4; ++i)
-            r.drukRij(naam[i], "BM_ToonLijst/" + std::to_string(i), "BM_SorteerLijst/" + std::to_string(i));
+            r.drukRij(naam[i], "BM_ToonLijst/" + std::to_string(i), "BM_StdSort/" + std::to_string(i));
         std::printf("1,000,000 / 1,000 entries (about 1 expected):\n");
         r.drukRij("selecting a row", "BM_Selecteer/1000000", "BM_Selecteer/1000");
         r.drukRij("editing an amount", "BM_Bewerk/1000000", "BM_Bewerk/1000");

@@ -1,7 +1,7 @@
 // The View menu's commands on 1,000,000 generated business entries:
 // - changing the sort key (the command, through the rebuild of the grid in
-//   the window's grid view) against SorteerLijst alone changing between the
-//   same keys in the same run;
+//   the window's grid view) against a plain std::sort of the keys of the
+//   same orders, made beforehand, taken in the same turns in the same run;
 // - refreshing the entry pane's choice lists (subcategories, the extra list
 //   column's values, the VAT percentages, gathered from every entry and put
 //   into the pane's lists) against one pass that only reads the texts it
@@ -111,17 +111,9 @@ Venster &venster()
     return *gedeeld;
 }
 
-void BM_SorteerLijst(benchmark::State &state)
+void BM_StdSort(benchmark::State &state)
 {
-    LijstDocument kopie = gedeeldeGroteLijst(aantal);
-    SorteerWerk werk;
-    const CollatorVergelijker vergelijker(benchLocale());
-    int keer = 0;
-    for (auto _ : state) {
-        kopie.sorteer.sorteerItem = paren[state.range(0)][keer++ % 2];
-        SorteerLijst(kopie, werk, vergelijker);
-        benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening);
-    }
+    meetGewoneSortering(state, gedeeldeGroteLijst(aantal), {paren[state.range(0)][0], paren[state.range(0)][1]});
     state.SetLabel(paarNaam[state.range(0)]);
 }
 
@@ -172,7 +164,7 @@ void BM_VernieuwKeuzeLijsten(benchmark::State &state)
     state.counters["percentages"] = v.venster.percentages.aantal();
 }
 
-BENCHMARK(BM_SorteerLijst)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StdSort)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SorteerCommando)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TekstenLezen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_VernieuwKeuzeLijsten)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -184,10 +176,10 @@ int main(int argc, char **argv)
     schermloos();
     QApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
-        std::printf("\nSort command / SorteerLijst (%d entries, target 1.5 or less):\n", aantal);
+        std::printf("\nSort command / std::sort of the keys (%d entries, target 1.5 or less):\n", aantal);
         for (int i = 0; i < 2; ++i)
             r.drukMetCpu(paarNaam[i], "BM_SorteerCommando/" + std::to_string(i),
-                         "BM_SorteerLijst/" + std::to_string(i));
+                         "BM_StdSort/" + std::to_string(i));
         std::printf("Refresh of the choice lists / reading the texts (target 3 or less):\n");
         r.drukMetCpu("choice lists", "BM_VernieuwKeuzeLijsten", "BM_TekstenLezen");
     });

@@ -3,8 +3,12 @@
 #include "columns/filter.h"
 #include "columns/kolommen.h"
 #include "columns/sorteren.h"
+#include "model/datumsleutel.h"
 #include "platform/vergelijker.h"
 
+#include <QCollator>
+#include <QHash>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -155,6 +159,49 @@ void meetSorteerLijst(benchmark::State &state, const LijstDocument &doc, int sor
     for (auto _ : state) {
         SorteerLijst(kopie, werk, vergelijker);
         benchmark::DoNotOptimize(kopie.sorteer.rijNaarRekening);
+    }
+}
+
+std::vector<std::pair<qint64, qint32>> gewoneSleutels(const LijstDocument &doc, int sorteerItem)
+{
+    const qint32 n = doc.aantalRekeningen();
+    std::vector<std::pair<qint64, qint32>> sleutels(size_t(n), {0, 0});
+    QHash<QString, qint64> rang;
+    if (sorteerItem == 1 || sorteerItem == 2) {
+        const auto tekst = [&](qint32 e) -> QString {
+            const Rekening &r = doc.rekeningen[e];
+            return sorteerItem == 1 ? r.rekSubcategorie : r.rekOmschrijving;
+        };
+        for (qint32 e = 0; e < n; ++e)
+            rang.insert(tekst(e), 0);
+        QList<QString> uniek = rang.keys();
+        QCollator collator(benchLocale());
+        collator.setCaseSensitivity(Qt::CaseSensitive);
+        std::sort(uniek.begin(), uniek.end(), collator);
+        for (qsizetype p = 0; p < uniek.size(); ++p)
+            rang[uniek[p]] = p;
+        for (qint32 e = 0; e < n; ++e)
+            sleutels[size_t(e)].first = rang.value(tekst(e)) * 4160000;
+    }
+    for (qint32 e = 0; e < n; ++e) {
+        const Rekening &r = doc.rekeningen[e];
+        const qint64 datum = snelleDatumSleutel(r.rekDatum);
+        sleutels[size_t(e)].first += sorteerItem == 3 ? r.rekBedrag * 41600 + datum * 100 : datum;
+        sleutels[size_t(e)].second = e;
+    }
+    return sleutels;
+}
+
+void meetGewoneSortering(benchmark::State &state, const LijstDocument &doc, std::initializer_list<int> sorteerItems)
+{
+    std::vector<std::vector<std::pair<qint64, qint32>>> sleutels;
+    for (int item : sorteerItems)
+        sleutels.push_back(gewoneSleutels(doc, item));
+    size_t keer = 0;
+    for (auto _ : state) {
+        auto werk = sleutels[keer++ % sleutels.size()];
+        std::sort(werk.begin(), werk.end());
+        benchmark::DoNotOptimize(werk.data());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QLocale>
+#include <initializer_list>
 
 namespace ab {
 
@@ -38,7 +39,15 @@ const char *naamVan(BenchTeksten teksten);
 const QLocale &benchLocale();
 
 // The body of a benchmark of SorteerLijst on a copy of doc ordered by sort
-// item: the baseline that other measurements are compared with.
+// item (0 date, 1 subcategory, 2 description, 3 amount).
 void meetSorteerLijst(benchmark::State &state, const LijstDocument &doc, int sorteerItem);
+
+// The baseline the ordering and display benchmarks are compared with, none of
+// the program's own code: a plain std::sort of (key, entry) pairs made
+// beforehand from doc's entries, each iteration on a fresh copy of the pairs.
+// The keys are those an ordering by the sort item needs: the date; the amount,
+// then the date; a text's rank among the distinct texts in collation order,
+// then the date. With several items, the iterations take them in turn.
+void meetGewoneSortering(benchmark::State &state, const LijstDocument &doc, std::initializer_list<int> sorteerItems);
 
 } // namespace ab

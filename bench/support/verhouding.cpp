@@ -87,7 +87,8 @@ void VerhoudingReporter::drukMetCpu(const char *naam, const std::string &a, cons
 
 void meetVerhoudingen(int &argc, char **argv, const std::function<void(const VerhoudingReporter &)> &verslag)
 {
-    benchmark::Initialize(&argc, argv);
+    DoorElkaar args(argc, argv);
+    benchmark::Initialize(&args.argc(), args.argv());
     VerhoudingReporter r;
     benchmark::RunSpecifiedBenchmarks(&r);
     verslag(r);
@@ -100,6 +101,10 @@ DoorElkaar::DoorElkaar(int argc, char **argv) : args_(argv, argv + argc)
             return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
         }))
         args_.insert(args_.begin() + 1, vlag_.data());
+    if (std::none_of(args_.begin(), args_.end(), [](const char *a) {
+            return std::string_view(a).starts_with("--benchmark_repetitions");
+        }))
+        args_.insert(args_.begin() + 1, herhalingen_.data());
     aantal_ = int(args_.size());
     args_.push_back(nullptr);
 }

@@ -54,7 +54,9 @@ void meetVerhoudingen(int &argc, char **argv, const std::function<void(const Ver
 // A command line with the repetitions of all benchmarks run in a shuffled
 // order (so that a measurement and its baseline span the same stretch of
 // time and share what the machine does meanwhile), unless the line itself
-// says whether to shuffle. It lives as long as the arguments are used.
+// says whether to shuffle; five repetitions of each benchmark that does not
+// set its own, unless the line says how many. It lives as long as the
+// arguments are used. meetVerhoudingen runs with it.
 class DoorElkaar {
 public:
     DoorElkaar(int argc, char **argv);
@@ -63,6 +65,7 @@ public:
 
 private:
     std::string vlag_ = "--benchmark_enable_random_interleaving=true";
+    std::string herhalingen_ = "--benchmark_repetitions=5";
     std::vector<char *> args_;
     int aantal_ = 0;
 };

@@ -119,7 +119,9 @@ public:
     }
     // Asks the processor to fetch the bytes and field ends of row rij (when
     // it exists) without waiting for them: a pass over the rows asks for a
-    // row some way ahead of the one it reads.
+    // row some way ahead of the one it reads. Measured by turns with and
+    // without (csv_bench, import / reading into the table: 1.58-1.73 with,
+    // 1.66-1.89 without).
     void haalRijVooruit(qint32 rij) const
     {
         if (rij < 0 || rij >= rijen_)

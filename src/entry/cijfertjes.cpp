@@ -2,20 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace ab {
 
 namespace {
-
-Bedrag begrensd(__int128 w)
-{
-    if (w > std::numeric_limits<Bedrag>::max())
-        return std::numeric_limits<Bedrag>::max();
-    if (w < std::numeric_limits<Bedrag>::min())
-        return std::numeric_limits<Bedrag>::min();
-    return Bedrag(w);
-}
 
 struct Blok {
     bool alles;

@@ -8,19 +8,6 @@
 
 namespace ab {
 
-namespace {
-
-Bedrag begrensd(__int128 som)
-{
-    if (som > std::numeric_limits<Bedrag>::max())
-        return std::numeric_limits<Bedrag>::max();
-    if (som < std::numeric_limits<Bedrag>::min())
-        return std::numeric_limits<Bedrag>::min();
-    return Bedrag(som);
-}
-
-} // namespace
-
 bool GroepTelt(const LijstDocument &doc, int groep)
 {
     switch (groep) {

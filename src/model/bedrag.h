@@ -109,6 +109,16 @@ T deelHalfEven(T a, T b)
     return q;
 }
 
+// A wide sum brought into the amount range: beyond it, the nearest end.
+inline Bedrag begrensd(__int128 som) noexcept
+{
+    if (som > std::numeric_limits<Bedrag>::max())
+        return std::numeric_limits<Bedrag>::max();
+    if (som < std::numeric_limits<Bedrag>::min())
+        return std::numeric_limits<Bedrag>::min();
+    return Bedrag(som);
+}
+
 // Checked arithmetic: empty when the result does not fit.
 std::optional<Bedrag> bedragPlus(Bedrag a, Bedrag b);
 std::optional<Bedrag> bedragMin(Bedrag a, Bedrag b);

@@ -57,6 +57,10 @@ void haalTekst(const Tekst &t)
 
 } // namespace
 
+// Measured by turns with and without (interactie_bench, "deleting the
+// selected entry" on a million phrases: median ratio 2.0 without, 1.77 with;
+// no change on the realistic list): the entry pane reads this entry right
+// after a delete, and on a long list it is out of the cache.
 void LijstDocument::haalVooruit(qint32 e, bool teksten) const
 {
     if (e < 0 || e >= aantalRekeningen())
@@ -99,20 +103,14 @@ void LijstDocument::verwijderRekening(qint32 e)
 {
     if (e < 0 || e >= aantalRekeningen())
         return;
-    // The entry's texts are let go after the arrays have moved. Letting a
-    // text go reads the memory in front of its bytes, which on a long list
-    // is mostly out of the cache: asked for now, it has come by then.
+    // The entry's texts are let go after the arrays have moved.
     const Rekening weg = std::move(rekeningen[e]);
-    weg.rekSubcategorie.haalVooruit();
-    weg.rekOmschrijving.haalVooruit();
     std::array<Tekst, 6> wegTeksten; // the extra list and text values
     auto volgende = wegTeksten.begin();
     elkeExtraKolom(*this, [&](int, auto &v) {
         if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TekstKolom>) {
-            if (e < v.size()) {
+            if (e < v.size())
                 *volgende = std::move(v[e]);
-                volgende->haalVooruit();
-            }
             ++volgende;
         }
     });

@@ -237,14 +237,6 @@ const QString &Tekst::eigen() const noexcept
     return reinterpret_cast<const EigenTekst *>(w & adresMasker)->s;
 }
 
-void Tekst::haalVooruit() const noexcept
-{
-    if (w)
-        HaalGeheugenVoor(!lengte() ? reinterpret_cast<const char *>(w)
-                         : (w & inStuk) ? reinterpret_cast<const char *>(blokVan(reinterpret_cast<const char *>(w & adresMasker), true))
-                                        : reinterpret_cast<const char *>(w & adresMasker) - afstandGrootte);
-}
-
 void Tekst::houd() const noexcept
 {
     if (!w)

@@ -70,11 +70,6 @@ public:
     QByteArrayView ansi() const noexcept { return ansiVan(w); }
     // The QString of a text that is not kept as bytes (isAnsi false, not empty).
     const QString &eigen() const noexcept;
-    // Asks the processor to fetch the memory that letting the text go reads
-    // (what leads to its block and the block's count), without waiting for
-    // it: a text let go a little later then finds it at hand. Only a hint.
-    void haalVooruit() const noexcept;
-
     // Lets go of the n texts at teksten (each left empty) at once: one change
     // of a block's count for each run of texts from the same block, where
     // letting go of them one by one changes it for each text. A long list is

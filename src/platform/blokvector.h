@@ -32,123 +32,40 @@
 // different sets; the values are then never one stretch beyond a block. For
 // arrays that are mostly changed rather than walked (a display's rows).
 //
-// Only for types that can be moved in memory as bytes (Q_RELOCATABLE_TYPE or
-// trivially copyable). A copy is a copy of every value.
-#include "platform/blokloper.h"
-#include "platform/geheugen.h"
+// BlokVector is the one container Blokken (platform/blokkern.h) over this
+// layout, VolleBlokken.
+#include "platform/blokkern.h"
 
 #include <QtGlobal>
-#include <QTypeInfo>
 
 #include <algorithm>
-#include <cstring>
-#include <initializer_list>
-#include <iterator>
 #include <new>
-#include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace ab {
 
-template <typename T, int K, bool Verspreid = false>
-class BlokVector {
+// The memory of a block of 2^K values; where blocks are spread, rounded up to
+// whole cache lines and one more line after it.
+template <typename T, int K, bool Verspreid>
+inline constexpr qsizetype volBlokBytes =
+    Verspreid ? (((qsizetype(1) << K) * qsizetype(sizeof(T)) + 63) & ~qsizetype(63)) + 64
+              : (qsizetype(1) << K) * qsizetype(sizeof(T));
+
+template <typename T, int K, bool Verspreid>
+class VolleBlokken : public BlokRuimte<T, K, volBlokBytes<T, K, Verspreid>> {
     static_assert(K >= 1 && K <= 24, "a block of 2 to 16M values");
-    static_assert(QTypeInfo<T>::isRelocatable || std::is_trivially_copyable_v<T>,
-                  "values are moved as bytes");
+
+protected:
+    using Basis = BlokRuimte<T, K, volBlokBytes<T, K, Verspreid>>;
+    using typename Basis::Blok;
+    using Basis::blokken_, Basis::n_, Basis::plat_, Basis::masker, Basis::plek, Basis::verplaats, Basis::schuifOmlaag, Basis::schuifOmhoog, Basis::neemRuimte;
 
 public:
-    using value_type = T;
-    using size_type = qsizetype;
-    using difference_type = qsizetype;
-    using reference = T &;
-    using const_reference = const T &;
-    static constexpr qsizetype blokGrootte = qsizetype(1) << K;
+    using Basis::blokGrootte;
 
-    template <bool Const>
-    using Iterator = BlokLoper<std::conditional_t<Const, const BlokVector, BlokVector>, T, Const>;
-    using iterator = Iterator<false>;
-    using const_iterator = Iterator<true>;
-
-    BlokVector() noexcept = default;
-    BlokVector(std::initializer_list<T> waarden) : BlokVector()
-    {
-        reserve(qsizetype(waarden.size()));
-        for (const T &w : waarden)
-            append(w);
-    }
-    BlokVector(const BlokVector &ander) : BlokVector()
-    {
-        reserve(ander.n_);
-        ander.voorStukken(0, ander.n_, [this](const T *p, qsizetype m) {
-            for (qsizetype i = 0; i < m; ++i)
-                append(p[i]);
-        });
-    }
-    BlokVector(BlokVector &&ander) noexcept { ruil(ander); }
-    BlokVector &operator=(const BlokVector &ander)
-    {
-        if (this != &ander) {
-            BlokVector kopie(ander);
-            ruil(kopie);
-        }
-        return *this;
-    }
-    BlokVector &operator=(BlokVector &&ander) noexcept
-    {
-        BlokVector weg(std::move(ander));
-        ruil(weg);
-        return *this;
-    }
-    ~BlokVector()
-    {
-        vernietig(0, n_);
-        for (const Ruimte &r : ruimten_)
-            geefTerug(r);
-    }
-
-    qsizetype size() const noexcept { return n_; }
-    qsizetype count() const noexcept { return n_; }
-    bool isEmpty() const noexcept { return n_ == 0; }
-    bool empty() const noexcept { return n_ == 0; }
     // Values the array holds without taking room: those it has and those
     // that fit after them.
     qsizetype capacity() const noexcept { return (qsizetype(blokken_.size()) << K) - voor_; }
-
-    T &operator[](qsizetype i) noexcept
-    {
-        Q_ASSERT(i >= 0 && i < n_);
-        if (!Verspreid && Q_LIKELY(plat_))
-            return plat_[i];
-        const qsizetype s = voor_ + i;
-        const Blok &b = blokken_[size_t(s >> K)];
-        return b.p[(b.begin + s) & masker];
-    }
-    const T &operator[](qsizetype i) const noexcept
-    {
-        Q_ASSERT(i >= 0 && i < n_);
-        if (!Verspreid && Q_LIKELY(plat_))
-            return plat_[i];
-        const qsizetype s = voor_ + i;
-        const Blok &b = blokken_[size_t(s >> K)];
-        return b.p[(b.begin + s) & masker];
-    }
-    const T &at(qsizetype i) const noexcept { return (*this)[i]; }
-    T &front() noexcept { return (*this)[0]; }
-    const T &front() const noexcept { return (*this)[0]; }
-    T &back() noexcept { return (*this)[n_ - 1]; }
-    const T &back() const noexcept { return (*this)[n_ - 1]; }
-    T &first() noexcept { return front(); }
-    const T &first() const noexcept { return front(); }
-    T &last() noexcept { return back(); }
-    const T &last() const noexcept { return back(); }
-
-    iterator begin() noexcept { return iterator(this, 0); }
-    iterator end() noexcept { return iterator(this, n_); }
-    const_iterator begin() const noexcept { return const_iterator(this, 0); }
-    const_iterator end() const noexcept { return const_iterator(this, n_); }
-    const_iterator cbegin() const noexcept { return begin(); }
-    const_iterator cend() const noexcept { return end(); }
 
     // Room for n values in all: the blocks that lack are taken now, in one
     // allocation. Never gives room back.
@@ -170,32 +87,6 @@ public:
         ++n_;
         return *p;
     }
-    void append(const T &w) { emplace_back(w); }
-    void append(T &&w) { emplace_back(std::move(w)); }
-    void push_back(const T &w) { emplace_back(w); }
-    void push_back(T &&w) { emplace_back(std::move(w)); }
-
-    // n values: new ones value-initialised, those from n on removed. Growing
-    // takes exactly the blocks that n needs.
-    void resize(qsizetype n)
-    {
-        n = std::max<qsizetype>(n, 0);
-        if (n < n_) {
-            vernietig(n, n_);
-            const qsizetype was = n_;
-            n_ = n;
-            if (n_ == 0)
-                maakLeeg();
-            else
-                zetLegeBlokkenTerug(was);
-            bepaalPlat();
-            return;
-        }
-        reserve(n);
-        while (n_ < n)
-            emplace_back();
-    }
-
     // Grows by aantal values that are not made: their places hold whatever
     // the memory held. The caller makes every one of them (placement new)
     // before the array is read, changed or destroyed otherwise: for a long
@@ -208,15 +99,6 @@ public:
             return;
         reserve(n_ + aantal);
         n_ += aantal;
-    }
-
-    // No values; the room stays.
-    void clear()
-    {
-        vernietig(0, n_);
-        n_ = 0;
-        maakLeeg();
-        bepaalPlat();
     }
 
     // Removes value i; the values after it move up one place. The values on
@@ -287,132 +169,21 @@ public:
             bepaalPlat();
     }
 
-    // Inserts aantal value-initialised values before value i. Many at once
-    // are placed by building the array anew.
-    void insertLeeg(qsizetype i, qsizetype aantal)
-    {
-        i = std::clamp<qsizetype>(i, 0, n_);
-        if (aantal <= 0)
-            return;
-        // The moves of one insertion at most: a step per block on the shorter
-        // side and part of one block.
-        const qsizetype kant = std::min(i, n_ - i) + aantal;
-        const qsizetype stap = kant / blokGrootte + std::min(kant, blokGrootte) + 1;
-        if (aantal * stap <= n_ + aantal) {
-            for (qsizetype k = 0; k < aantal; ++k)
-                insert(i, T());
-            return;
-        }
-        BlokVector nieuw;
-        nieuw.reserve(n_ + aantal);
-        voorStukken(0, i, [&nieuw](T *p, qsizetype m) {
-            for (qsizetype k = 0; k < m; ++k)
-                nieuw.append(std::move(p[k]));
-        });
-        for (qsizetype k = 0; k < aantal; ++k)
-            nieuw.emplace_back();
-        voorStukken(i, n_, [&nieuw](T *p, qsizetype m) {
-            for (qsizetype k = 0; k < m; ++k)
-                nieuw.append(std::move(p[k]));
-        });
-        ruil(nieuw);
-    }
-
-    // Calls f(p, m) for the values van .. tot - 1, stretch by stretch: p
-    // points to m values side by side in memory, in order. A stretch ends
-    // only where the next value lies elsewhere.
-    template <typename F>
-    void voorStukken(qsizetype van, qsizetype tot, F &&f)
-    {
-        stukken<T>(*this, van, tot, f);
-    }
-    template <typename F>
-    void voorStukken(qsizetype van, qsizetype tot, F &&f) const
-    {
-        stukken<const T>(*this, van, tot, f);
-    }
-
     // Calls f(p, bytes) for the memory of the blocks that hold places 0 .. n - 1
     // (n <= capacity()), values or not, blocks side by side taken together:
     // to take the pages of room reserved before it is filled.
     template <typename F>
     void voorRuimte(qsizetype n, F &&f)
     {
-        const size_t blokken = std::min(blokken_.size(), size_t((voor_ + n + masker) >> K));
-        char *begin = nullptr;
-        qsizetype bytes = 0;
-        for (size_t k = size_t(voor_ >> K); k < blokken; ++k) {
-            char *p = reinterpret_cast<char *>(blokken_[k].p);
-            if (bytes > 0 && p == begin + bytes) {
-                bytes += blokBytes;
-                continue;
-            }
-            if (bytes > 0)
-                f(begin, bytes);
-            begin = p;
-            bytes = blokBytes;
-        }
-        if (bytes > 0)
-            f(begin, bytes);
+        this->voorBlokken(size_t(voor_ >> K), std::min(blokken_.size(), size_t((voor_ + n + masker) >> K)), f);
     }
 
-    // Value i and the number of values from it that lie side by side, at
-    // most m (m is lowered to that number; i < size(), m > 0).
-    T *stuk(qsizetype i, qsizetype &m) noexcept { return vanStuk<T>(*this, i, m); }
-    const T *stuk(qsizetype i, qsizetype &m) const noexcept { return vanStuk<const T>(*this, i, m); }
-
-    // Reads the values mostly in order, as fast as a plain array does (see
-    // BlokLezer).
-    template <bool Const>
-    using Loper = BlokLezer<std::conditional_t<Const, const BlokVector, BlokVector>, T, Const>;
-    Loper<false> loper() noexcept { return Loper<false>(*this); }
-    Loper<true> loper() const noexcept { return Loper<true>(*this); }
-
-    friend bool operator==(const BlokVector &a, const BlokVector &b)
-    {
-        if (a.n_ != b.n_)
-            return false;
-        for (qsizetype i = 0; i < a.n_; ++i)
-            if (!(a[i] == b[i]))
-                return false;
-        return true;
-    }
-
-private:
-    static constexpr qsizetype masker = blokGrootte - 1;
-    // The memory of a block; where blocks are spread, rounded up to whole
-    // cache lines and one more line after it.
-    static constexpr qsizetype blokBytes =
-        Verspreid ? ((blokGrootte * qsizetype(sizeof(T)) + 63) & ~qsizetype(63)) + 64 : blokGrootte * qsizetype(sizeof(T));
-    // Allocations from this size on come straight from the system.
-    static constexpr qsizetype grootVanaf = qsizetype(4) << 20;
-
-    struct Blok {
-        T *p;
-        qsizetype begin; // where place 0 of the block stands
-    };
-    struct Ruimte {
-        void *p;
-        qsizetype bytes;
-    };
-
-    std::vector<Blok> blokken_;
-    std::vector<Ruimte> ruimten_;
-    qsizetype n_ = 0;
+protected:
     // Free places before value 0, counted from place 0 of the first block
     // (at most a block: a first block that has emptied is kept for a while).
     qsizetype voor_ = 0;
-    // Value 0 while every block lies right after the one before with its ring
-    // unturned (the array is then one plain array: a list opened and not
-    // yet changed by a remove), else null.
-    T *plat_ = nullptr;
-
-    static T *plek(const Blok &b, qsizetype j) noexcept { return b.p + ((b.begin + j) & masker); }
-    static void verplaats(T *naar, const T *van) noexcept
-    {
-        std::memcpy(static_cast<void *>(naar), static_cast<const void *>(van), sizeof(T));
-    }
-
+    // The array is plain while every block lies right after the one before
+    // with its ring unturned (a list opened and not yet changed by a remove).
     void bepaalPlat() noexcept
     {
         plat_ = nullptr;
@@ -425,52 +196,35 @@ private:
         plat_ = begin + voor_;
     }
 
-    void ruil(BlokVector &ander) noexcept
+    void ruil(VolleBlokken &ander) noexcept
     {
-        blokken_.swap(ander.blokken_);
-        ruimten_.swap(ander.ruimten_);
-        std::swap(n_, ander.n_);
+        this->ruilRuimte(ander);
         std::swap(voor_, ander.voor_);
-        std::swap(plat_, ander.plat_);
-    }
-
-    static void geefTerug(const Ruimte &r)
-    {
-        if (r.bytes >= grootVanaf)
-            GeefGrootBlokTerug(r.p, r.bytes);
-        else
-            ::operator delete(r.p, std::align_val_t(alignof(T) > 64 ? alignof(T) : 64));
     }
 
     void neemBlokken(qsizetype aantal)
     {
-        const qsizetype bytes = aantal * blokBytes;
-        void *p = nullptr;
-        if (bytes >= grootVanaf) {
-            p = NieuwGrootBlok(bytes);
-            if (!p)
-                throw std::bad_alloc();
-        } else {
-            p = ::operator new(size_t(bytes), std::align_val_t(alignof(T) > 64 ? alignof(T) : 64));
-        }
-        blokken_.reserve(blokken_.size() + size_t(aantal));
-        try {
-            ruimten_.push_back({p, bytes});
-        } catch (...) {
-            geefTerug({p, bytes});
-            throw;
-        }
-        T *t = static_cast<T *>(p);
-        const bool wasPlat = plat_ || blokken_.empty();
-        for (qsizetype k = 0; k < aantal; ++k)
-            blokken_.push_back({reinterpret_cast<T *>(reinterpret_cast<char *>(t) + k * blokBytes), 0});
-        if (wasPlat)
-            bepaalPlat();
+        neemRuimte(aantal);
+        bepaalPlat();
+    }
+    void groei() { neemBlokken(this->groeiAantal()); }
+
+    // The moves of one insertion at most: a step per block on the shorter
+    // side and part of one block.
+    qsizetype insertStap(qsizetype i, qsizetype aantal) const noexcept
+    {
+        const qsizetype kant = std::min(i, n_ - i) + aantal;
+        return kant / blokGrootte + std::min(kant, blokGrootte) + 1;
     }
 
-    // A full array grows by an eighth of its blocks at a time (at least one):
-    // few allocations for a list that grows long, little room unused.
-    void groei() { neemBlokken(std::max<qsizetype>(1, qsizetype(blokken_.size()) / 8)); }
+    // The values from n on are gone (destroyed already).
+    void krimp(qsizetype n) noexcept
+    {
+        const qsizetype was = n_;
+        n_ = n;
+        zetLegeBlokkenTerug(was);
+        bepaalPlat();
+    }
 
     // The blocks emptied at the end since the array held `was` values start
     // their rings at 0 again, so that what is appended next lies side by side.
@@ -487,6 +241,7 @@ private:
         voor_ = 0;
         for (Blok &b : blokken_)
             b.begin = 0;
+        bepaalPlat();
     }
 
     // The first block, emptied, goes to the end as room for appending.
@@ -607,34 +362,19 @@ private:
         return plek(b, t);
     }
 
-    void vernietig(qsizetype van, qsizetype tot)
-    {
-        if constexpr (!std::is_trivially_destructible_v<T>)
-            stukken<T>(*this, van, tot, [](T *p, qsizetype m) {
-                for (qsizetype i = 0; i < m; ++i)
-                    p[i].~T();
-            });
-    }
+    T *plaatsVan(qsizetype i) const noexcept { return plek(blokken_[size_t((voor_ + i) >> K)], voor_ + i); }
 
-    // Moves the values at places van .. tot - 1 of block b one place down
-    // or up.
-    static void schuifOmlaag(Blok &b, qsizetype van, qsizetype tot) { RingOmlaag<blokGrootte>(b.p, b.begin, van, tot); }
-    static void schuifOmhoog(Blok &b, qsizetype van, qsizetype tot) { RingOmhoog<blokGrootte>(b.p, b.begin, van, tot); }
-
-    template <typename U, typename V>
-    static U *vanStuk(V &v, qsizetype i, qsizetype &m) noexcept
+    // See stuk, for an array that is not plain.
+    T *stukVan(qsizetype i, qsizetype &m) const noexcept
     {
-        Q_ASSERT(i >= 0 && i < v.n_ && m > 0 && m <= v.n_ - i);
-        if (v.plat_)
-            return v.plat_ + i;
-        const qsizetype s = v.voor_ + i;
-        const Blok &b = v.blokken_[size_t(s >> K)];
+        const qsizetype s = voor_ + i;
+        const Blok &b = blokken_[size_t(s >> K)];
         const qsizetype plaats = (b.begin + s) & masker;
-        U *p = b.p + plaats;
+        T *p = b.p + plaats;
         qsizetype lengte = std::min({m, blokGrootte - (s & masker), blokGrootte - plaats});
         // and on into the blocks that follow in memory
         while (lengte < m) {
-            const Blok &volgende = v.blokken_[size_t((s + lengte) >> K)];
+            const Blok &volgende = blokken_[size_t((s + lengte) >> K)];
             if (volgende.begin != 0 || volgende.p != p + lengte)
                 break;
             lengte = std::min(m, lengte + blokGrootte);
@@ -642,33 +382,9 @@ private:
         m = lengte;
         return p;
     }
-
-    template <typename U, typename V, typename F>
-    static void stukken(V &v, qsizetype van, qsizetype tot, F &&f)
-    {
-        van = std::max<qsizetype>(van, 0);
-        tot = std::min(tot, v.n_);
-        U *begin = nullptr;
-        qsizetype lengte = 0;
-        while (van < tot) {
-            const qsizetype s = v.voor_ + van;
-            const Blok &b = v.blokken_[size_t(s >> K)];
-            const qsizetype plaats = (b.begin + s) & masker;
-            const qsizetype m = std::min({tot - van, blokGrootte - (s & masker), blokGrootte - plaats});
-            U *p = b.p + plaats;
-            if (lengte > 0 && p == begin + lengte) {
-                lengte += m;
-            } else {
-                if (lengte > 0)
-                    f(begin, lengte);
-                begin = p;
-                lengte = m;
-            }
-            van += m;
-        }
-        if (lengte > 0)
-            f(begin, lengte);
-    }
 };
+
+template <typename T, int K, bool Verspreid = false>
+using BlokVector = Blokken<VolleBlokken<T, K, Verspreid>>;
 
 } // namespace ab

@@ -31,123 +31,37 @@
 // allocation comes straight from the system with the large-page hint
 // (NieuwGrootBlok). At most 2^30 values.
 //
-// Only for types that can be moved in memory as bytes (Q_RELOCATABLE_TYPE or
-// trivially copyable). A copy is a copy of every value.
-#include "platform/blokloper.h"
-#include "platform/geheugen.h"
+// DeelBlokVector is the one container Blokken (platform/blokkern.h) over this
+// layout, DeelBlokken.
+#include "platform/blokkern.h"
 
 #include <QtGlobal>
-#include <QTypeInfo>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <initializer_list>
-#include <iterator>
 #include <new>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace ab {
 
 template <typename T, int K>
-class DeelBlokVector {
+class DeelBlokken : public BlokRuimte<T, K, (qsizetype(1) << K) * qsizetype(sizeof(T))> {
     static_assert(K >= 2 && K <= 20, "a block of 4 to 1M values");
-    static_assert(QTypeInfo<T>::isRelocatable || std::is_trivially_copyable_v<T>,
-                  "values are moved as bytes");
+
+protected:
+    using Basis = BlokRuimte<T, K, (qsizetype(1) << K) * qsizetype(sizeof(T))>;
+    using typename Basis::Blok;
+    using Basis::blokken_, Basis::n_, Basis::plat_, Basis::masker, Basis::plek, Basis::verplaats, Basis::schuifOmlaag, Basis::schuifOmhoog, Basis::neemRuimte;
 
 public:
-    using value_type = T;
-    using size_type = qsizetype;
-    using difference_type = qsizetype;
-    using reference = T &;
-    using const_reference = const T &;
-    static constexpr qsizetype blokGrootte = qsizetype(1) << K;
+    using Basis::blokGrootte;
 
-    template <bool Const>
-    using Iterator = BlokLoper<std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>, T, Const>;
-    using iterator = Iterator<false>;
-    using const_iterator = Iterator<true>;
-
-    DeelBlokVector() noexcept = default;
-    DeelBlokVector(std::initializer_list<T> waarden) : DeelBlokVector()
-    {
-        reserve(qsizetype(waarden.size()));
-        for (const T &w : waarden)
-            append(w);
-    }
-    DeelBlokVector(const DeelBlokVector &ander) : DeelBlokVector()
-    {
-        reserve(ander.n_);
-        ander.voorStukken(0, ander.n_, [this](const T *p, qsizetype m) {
-            for (qsizetype i = 0; i < m; ++i)
-                append(p[i]);
-        });
-    }
-    DeelBlokVector(DeelBlokVector &&ander) noexcept { ruil(ander); }
-    DeelBlokVector &operator=(const DeelBlokVector &ander)
-    {
-        if (this != &ander) {
-            DeelBlokVector kopie(ander);
-            ruil(kopie);
-        }
-        return *this;
-    }
-    DeelBlokVector &operator=(DeelBlokVector &&ander) noexcept
-    {
-        DeelBlokVector weg(std::move(ander));
-        ruil(weg);
-        return *this;
-    }
-    ~DeelBlokVector()
-    {
-        vernietig(0, n_);
-        for (const Ruimte &r : ruimten_)
-            geefTerug(r);
-    }
-
-    qsizetype size() const noexcept { return n_; }
-    qsizetype count() const noexcept { return n_; }
-    bool isEmpty() const noexcept { return n_ == 0; }
-    bool empty() const noexcept { return n_ == 0; }
     // Values the array holds without taking room: those it has and those
     // that fit after them (in its last block and the blocks not yet used).
     qsizetype capacity() const noexcept
     {
         return (qsizetype(blokken_.size()) - gebruikt_) * blokGrootte + (gebruikt_ ? blokGrootte - aantalIn(gebruikt_ - 1) : 0) + n_;
     }
-
-    T &operator[](qsizetype i) noexcept
-    {
-        Q_ASSERT(i >= 0 && i < n_);
-        if (Q_LIKELY(plat_))
-            return plat_[i];
-        return *plaatsVan(i);
-    }
-    const T &operator[](qsizetype i) const noexcept
-    {
-        Q_ASSERT(i >= 0 && i < n_);
-        if (Q_LIKELY(plat_))
-            return plat_[i];
-        return *plaatsVan(i);
-    }
-    const T &at(qsizetype i) const noexcept { return (*this)[i]; }
-    T &front() noexcept { return (*this)[0]; }
-    const T &front() const noexcept { return (*this)[0]; }
-    T &back() noexcept { return (*this)[n_ - 1]; }
-    const T &back() const noexcept { return (*this)[n_ - 1]; }
-    T &first() noexcept { return front(); }
-    const T &first() const noexcept { return front(); }
-    T &last() noexcept { return back(); }
-    const T &last() const noexcept { return back(); }
-
-    iterator begin() noexcept { return iterator(this, 0); }
-    iterator end() noexcept { return iterator(this, n_); }
-    const_iterator begin() const noexcept { return const_iterator(this, 0); }
-    const_iterator end() const noexcept { return const_iterator(this, n_); }
-    const_iterator cbegin() const noexcept { return begin(); }
-    const_iterator cend() const noexcept { return end(); }
 
     // Room for n values in all: the blocks that lack are taken now, in one
     // allocation. Never gives room back.
@@ -172,40 +86,6 @@ public:
         ++start_[size_t(gebruikt_)];
         return *p;
     }
-    void append(const T &w) { emplace_back(w); }
-    void append(T &&w) { emplace_back(std::move(w)); }
-    void push_back(const T &w) { emplace_back(w); }
-    void push_back(T &&w) { emplace_back(std::move(w)); }
-
-    // n values: new ones value-initialised, those from n on removed. Growing
-    // takes exactly the blocks that n needs.
-    void resize(qsizetype n)
-    {
-        n = std::max<qsizetype>(n, 0);
-        if (n < n_) {
-            vernietig(n, n_);
-            if (n == 0) {
-                n_ = 0;
-                maakLeeg();
-                return;
-            }
-            // The block holding value n - 1 is the last in use.
-            const qsizetype k = zoekBlok(n - 1);
-            for (qsizetype m = k + 1; m < gebruikt_; ++m)
-                blokken_[size_t(m)].begin = 0;
-            gebruikt_ = k + 1;
-            n_ = n;
-            start_.resize(size_t(gebruikt_ + 1));
-            start_.back() = qint32(n_ + basis_);
-            bouwGidsen();
-            zetEinde();
-            return;
-        }
-        reserve(n);
-        while (n_ < n)
-            emplace_back();
-    }
-
     // Grows by aantal values that are not made: their places hold whatever
     // the memory held. The caller makes every one of them (placement new)
     // before the array is read, changed or destroyed otherwise: for a long
@@ -226,14 +106,6 @@ public:
             aantal -= m;
         }
         zetEinde();
-    }
-
-    // No values; the room stays.
-    void clear()
-    {
-        vernietig(0, n_);
-        n_ = 0;
-        maakLeeg();
     }
 
     // Removes value i; the values after it move up one place. Inside its
@@ -309,49 +181,6 @@ public:
         nogEenWijziging();
     }
 
-    // Inserts aantal value-initialised values before value i. Many at once
-    // are placed by building the array anew.
-    void insertLeeg(qsizetype i, qsizetype aantal)
-    {
-        i = std::clamp<qsizetype>(i, 0, n_);
-        if (aantal <= 0)
-            return;
-        // The moves of one insertion at most: half a block and the starts.
-        const qsizetype stap = blokGrootte / 2 + gebruikt_ + 1;
-        if (i == n_ || aantal * stap <= n_ + aantal) {
-            for (qsizetype k = 0; k < aantal; ++k)
-                insert(i + k, T());
-            return;
-        }
-        DeelBlokVector nieuw;
-        nieuw.reserve(n_ + aantal);
-        voorStukken(0, i, [&nieuw](T *p, qsizetype m) {
-            for (qsizetype k = 0; k < m; ++k)
-                nieuw.append(std::move(p[k]));
-        });
-        for (qsizetype k = 0; k < aantal; ++k)
-            nieuw.emplace_back();
-        voorStukken(i, n_, [&nieuw](T *p, qsizetype m) {
-            for (qsizetype k = 0; k < m; ++k)
-                nieuw.append(std::move(p[k]));
-        });
-        ruil(nieuw);
-    }
-
-    // Calls f(p, m) for the values van .. tot - 1, stretch by stretch: p
-    // points to m values side by side in memory, in order. A stretch ends
-    // only where the next value lies elsewhere.
-    template <typename F>
-    void voorStukken(qsizetype van, qsizetype tot, F &&f)
-    {
-        stukken<T>(*this, van, tot, f);
-    }
-    template <typename F>
-    void voorStukken(qsizetype van, qsizetype tot, F &&f) const
-    {
-        stukken<const T>(*this, van, tot, f);
-    }
-
     // Calls f(p, bytes) for the memory of the blocks that hold places 0 .. n - 1
     // (n <= capacity()): the values and the room after them, values or not,
     // blocks side by side taken together: to take the pages of room reserved
@@ -359,45 +188,10 @@ public:
     template <typename F>
     void voorRuimte(qsizetype n, F &&f)
     {
-        char *begin = nullptr;
-        qsizetype bytes = 0;
-        qsizetype gedekt = 0;
-        for (qsizetype k = 0; k < qsizetype(blokken_.size()) && gedekt < n; ++k) {
-            gedekt += k < gebruikt_ - 1 ? aantalIn(k) : blokGrootte;
-            char *p = reinterpret_cast<char *>(blokken_[size_t(k)].p);
-            if (bytes > 0 && p == begin + bytes) {
-                bytes += blokBytes;
-                continue;
-            }
-            if (bytes > 0)
-                f(begin, bytes);
-            begin = p;
-            bytes = blokBytes;
-        }
-        if (bytes > 0)
-            f(begin, bytes);
-    }
-
-    // Value i and the number of values from it that lie side by side, at
-    // most m (m is lowered to that number; i < size(), m > 0).
-    T *stuk(qsizetype i, qsizetype &m) noexcept { return vanStuk<T>(*this, i, m); }
-    const T *stuk(qsizetype i, qsizetype &m) const noexcept { return vanStuk<const T>(*this, i, m); }
-
-    // Reads the values mostly in order, as fast as a plain array does (see
-    // BlokLezer).
-    template <bool Const>
-    using Loper = BlokLezer<std::conditional_t<Const, const DeelBlokVector, DeelBlokVector>, T, Const>;
-    Loper<false> loper() noexcept { return Loper<false>(*this); }
-    Loper<true> loper() const noexcept { return Loper<true>(*this); }
-
-    friend bool operator==(const DeelBlokVector &a, const DeelBlokVector &b)
-    {
-        if (a.n_ != b.n_)
-            return false;
-        for (qsizetype i = 0; i < a.n_; ++i)
-            if (!(a[i] == b[i]))
-                return false;
-        return true;
+        qsizetype tot = 0;
+        for (qsizetype gedekt = 0; tot < qsizetype(blokken_.size()) && gedekt < n; ++tot)
+            gedekt += tot < gebruikt_ - 1 ? aantalIn(tot) : blokGrootte;
+        this->voorBlokken(0, size_t(tot), f);
     }
 
     // The blocks in use and the number of values in each, front to back (for
@@ -409,29 +203,13 @@ public:
             a.push_back(aantalIn(k));
         return a;
     }
-    // Whether value i is read straight from one plain array.
-    bool isPlat() const noexcept { return plat_ != nullptr; }
 
-private:
-    static constexpr qsizetype masker = blokGrootte - 1;
-    static constexpr qsizetype blokBytes = blokGrootte * qsizetype(sizeof(T));
-    // Allocations from this size on come straight from the system.
-    static constexpr qsizetype grootVanaf = qsizetype(4) << 20;
+protected:
     // The most values and room: starts and their base stay within 32 bits.
     static constexpr qsizetype hoogstens = qsizetype(1) << 30;
 
-    struct Blok {
-        T *p;
-        qsizetype begin; // where place 0 of the block stands
-    };
-    struct Ruimte {
-        void *p;
-        qsizetype bytes;
-    };
-
-    // Every block: those in use (0 .. gebruikt_ - 1, each holding at least
-    // one value, in the order of the values), then the room, rings unturned.
-    std::vector<Blok> blokken_;
+    // blokken_: those in use (0 .. gebruikt_ - 1, each holding at least one
+    // value, in the order of the values), then the room, rings unturned.
     // start_[k] - basis_: the index of the first value of block k in use;
     // start_[gebruikt_] - basis_ == n_ (empty while no block is in use).
     // Room for a start of every block. A change in block k moves the starts
@@ -442,8 +220,6 @@ private:
     // gids_[q]: a block in use at or near the one holding value q << K (one
     // per block, so that every value has one).
     std::vector<qint32> gids_;
-    std::vector<Ruimte> ruimten_;
-    qsizetype n_ = 0;
     qsizetype gebruikt_ = 0;
     // The last block in use: its memory, where its place 0 stands, its
     // values (a full block's worth while none is in use).
@@ -452,11 +228,9 @@ private:
     qsizetype eindAantal_ = blokGrootte;
     // Changes since the guesses were made.
     qsizetype onrust_ = 0;
-    // Value 0 while every block in use is full but the last, its ring
-    // unturned, each right after the one before in memory; else null.
-    T *plat_ = nullptr;
+    // The array is plain (plat_) while every block in use is full but the
+    // last, its ring unturned, each right after the one before in memory.
 
-    static T *plek(const Blok &b, qsizetype j) noexcept { return b.p + ((b.begin + j) & masker); }
     qsizetype aantalIn(qsizetype k) const noexcept { return start_[size_t(k + 1)] - start_[size_t(k)]; }
     qsizetype start(qsizetype k) const noexcept { return qsizetype(start_[size_t(k)]) - basis_; }
 
@@ -481,61 +255,51 @@ private:
         return plek(blokken_[size_t(k)], i - start(k));
     }
 
-    void ruil(DeelBlokVector &ander) noexcept
+    void ruil(DeelBlokken &ander) noexcept
     {
-        blokken_.swap(ander.blokken_);
+        this->ruilRuimte(ander);
         start_.swap(ander.start_);
         std::swap(basis_, ander.basis_);
         gids_.swap(ander.gids_);
-        ruimten_.swap(ander.ruimten_);
-        std::swap(n_, ander.n_);
         std::swap(gebruikt_, ander.gebruikt_);
         std::swap(eindP_, ander.eindP_);
         std::swap(eindBegin_, ander.eindBegin_);
         std::swap(eindAantal_, ander.eindAantal_);
         std::swap(onrust_, ander.onrust_);
-        std::swap(plat_, ander.plat_);
     }
 
-    static void geefTerug(const Ruimte &r)
-    {
-        if (r.bytes >= grootVanaf)
-            GeefGrootBlokTerug(r.p, r.bytes);
-        else
-            ::operator delete(r.p, std::align_val_t(alignof(T) > 64 ? alignof(T) : 64));
-    }
-
+    // Room for the bookkeeping first, so that nothing after the allocation
+    // can fail.
     void neemBlokken(qsizetype aantal)
     {
         if ((qsizetype(blokken_.size()) + aantal) << K > hoogstens)
             throw std::bad_alloc();
-        const qsizetype bytes = aantal * blokBytes;
-        // Room first for the bookkeeping, so that nothing after the
-        // allocation can fail.
-        blokken_.reserve(blokken_.size() + size_t(aantal));
         start_.reserve(blokken_.size() + size_t(aantal) + 1);
         gids_.reserve(blokken_.size() + size_t(aantal));
-        ruimten_.reserve(ruimten_.size() + 1);
-        void *p = nullptr;
-        if (bytes >= grootVanaf) {
-            p = NieuwGrootBlok(bytes);
-            if (!p)
-                throw std::bad_alloc();
-        } else {
-            p = ::operator new(size_t(bytes), std::align_val_t(alignof(T) > 64 ? alignof(T) : 64));
-        }
-        ruimten_.push_back({p, bytes});
-        char *t = static_cast<char *>(p);
-        for (qsizetype k = 0; k < aantal; ++k)
-            blokken_.push_back({reinterpret_cast<T *>(t + k * blokBytes), 0});
+        neemRuimte(aantal);
         gids_.resize(blokken_.size(), qint32(std::max<qsizetype>(gebruikt_ - 1, 0)));
         if (n_ == 0)
             bepaalPlat();
     }
+    void groei() { neemBlokken(this->groeiAantal()); }
 
-    // A full array grows by an eighth of its blocks at a time (at least one):
-    // few allocations for a list that grows long, little room unused.
-    void groei() { neemBlokken(std::max<qsizetype>(1, qsizetype(blokken_.size()) / 8)); }
+    // The moves of one insertion at most: half a block and the starts.
+    qsizetype insertStap(qsizetype, qsizetype) const noexcept { return blokGrootte / 2 + gebruikt_ + 1; }
+
+    // The values from n on are gone (destroyed already): the block holding
+    // value n - 1 is the last in use.
+    void krimp(qsizetype n)
+    {
+        const qsizetype k = zoekBlok(n - 1);
+        for (qsizetype m = k + 1; m < gebruikt_; ++m)
+            blokken_[size_t(m)].begin = 0;
+        gebruikt_ = k + 1;
+        n_ = n;
+        start_.resize(size_t(gebruikt_ + 1));
+        start_.back() = qint32(n_ + basis_);
+        bouwGidsen();
+        zetEinde();
+    }
 
     // The next block of room comes into use, at the end, empty.
     void neemInGebruik()
@@ -697,47 +461,25 @@ private:
     // next to come into use is checked as it comes).
     void bepaalPlat() noexcept { plat_ = blokken_.empty() ? nullptr : blokken_[0].p; }
 
-    static void verplaats(T *naar, const T *van) noexcept
+    // See stuk, for an array that is not plain.
+    T *stukVan(qsizetype i, qsizetype &m) const noexcept
     {
-        std::memcpy(static_cast<void *>(naar), static_cast<const void *>(van), sizeof(T));
-    }
-
-    void vernietig(qsizetype van, qsizetype tot)
-    {
-        if constexpr (!std::is_trivially_destructible_v<T>)
-            stukken<T>(*this, van, tot, [](T *p, qsizetype m) {
-                for (qsizetype i = 0; i < m; ++i)
-                    p[i].~T();
-            });
-    }
-
-    // Moves the values at places van .. tot - 1 of block b one place down
-    // or up.
-    static void schuifOmlaag(Blok &b, qsizetype van, qsizetype tot) { RingOmlaag<blokGrootte>(b.p, b.begin, van, tot); }
-    static void schuifOmhoog(Blok &b, qsizetype van, qsizetype tot) { RingOmhoog<blokGrootte>(b.p, b.begin, van, tot); }
-
-    template <typename U, typename V>
-    static U *vanStuk(V &v, qsizetype i, qsizetype &m) noexcept
-    {
-        Q_ASSERT(i >= 0 && i < v.n_ && m > 0 && m <= v.n_ - i);
-        if (v.plat_)
-            return v.plat_ + i;
-        qsizetype k = v.zoekBlok(i);
-        const Blok &b = v.blokken_[size_t(k)];
-        const qsizetype j = i - v.start(k);
-        const qsizetype c = v.aantalIn(k);
+        qsizetype k = zoekBlok(i);
+        const Blok &b = blokken_[size_t(k)];
+        const qsizetype j = i - start(k);
+        const qsizetype c = aantalIn(k);
         const qsizetype plaats = (b.begin + j) & masker;
-        U *p = b.p + plaats;
+        T *p = b.p + plaats;
         qsizetype lengte = std::min({m, c - j, blokGrootte - plaats});
         // and on into the blocks that follow in memory, while the values end
         // where the next block's begin
         if (lengte == c - j) {
             while (lengte < m) {
                 ++k;
-                const Blok &volgende = v.blokken_[size_t(k)];
+                const Blok &volgende = blokken_[size_t(k)];
                 if (volgende.begin != 0 || volgende.p != p + lengte)
                     break;
-                const qsizetype ck = v.aantalIn(k);
+                const qsizetype ck = aantalIn(k);
                 lengte = std::min(m, lengte + ck);
                 if (ck != blokGrootte)
                     break;
@@ -746,44 +488,9 @@ private:
         m = lengte;
         return p;
     }
-
-    template <typename U, typename V, typename F>
-    static void stukken(V &v, qsizetype van, qsizetype tot, F &&f)
-    {
-        van = std::max<qsizetype>(van, 0);
-        tot = std::min(tot, v.n_);
-        if (van >= tot)
-            return;
-        if (v.plat_) {
-            f(v.plat_ + van, tot - van);
-            return;
-        }
-        U *begin = nullptr;
-        qsizetype lengte = 0;
-        qsizetype k = v.zoekBlok(van);
-        while (van < tot) {
-            const Blok &b = v.blokken_[size_t(k)];
-            const qsizetype s = v.start(k);
-            const qsizetype eind = std::min<qsizetype>(tot, v.start(k + 1));
-            while (van < eind) {
-                const qsizetype plaats = (b.begin + van - s) & masker;
-                const qsizetype m = std::min(eind - van, blokGrootte - plaats);
-                U *p = b.p + plaats;
-                if (lengte > 0 && p == begin + lengte) {
-                    lengte += m;
-                } else {
-                    if (lengte > 0)
-                        f(begin, lengte);
-                    begin = p;
-                    lengte = m;
-                }
-                van += m;
-            }
-            ++k;
-        }
-        if (lengte > 0)
-            f(begin, lengte);
-    }
 };
+
+template <typename T, int K>
+using DeelBlokVector = Blokken<DeelBlokken<T, K>>;
 
 } // namespace ab

@@ -6,7 +6,6 @@
 #include "reports/printtekst.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace ab {
@@ -19,15 +18,6 @@ constexpr double ondermarge = 33;  // a line must start this far above the botto
 constexpr double labelX = 25;      // totals block: labels
 constexpr double bedragEinde = 245; // totals block: amounts end here
 constexpr double totaalAfstand = 10; // totals block: the least room between a label and its amount
-
-Bedrag begrensd(__int128 som)
-{
-    if (som > std::numeric_limits<Bedrag>::max())
-        return std::numeric_limits<Bedrag>::max();
-    if (som < std::numeric_limits<Bedrag>::min())
-        return std::numeric_limits<Bedrag>::min();
-    return Bedrag(som);
-}
 
 // One line's cells (tekst(n) the text of column n, or the headings):
 // left-aligned columns start at their x, the others end at their right edge,

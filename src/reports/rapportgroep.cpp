@@ -1,7 +1,5 @@
 #include "reports/rapportgroep.h"
 
-#include "platform/geheugen.h"
-
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -10,24 +8,6 @@
 namespace ab {
 
 namespace {
-
-// The entries of a group lie scattered over the list: each one's record and
-// texts are asked for from memory a few entries ahead of their use.
-constexpr qint32 vooruit = 8;
-
-void haalVooruit(const LijstDocument &doc, const QVector<qint32> &rijen, qint32 p, int kolom)
-{
-    if (p + 2 * vooruit < rijen.size()) {
-        const qint32 e = rijen[p + 2 * vooruit];
-        if (e >= 0 && e < doc.aantalRekeningen())
-            HaalGeheugenVoor(&doc.rekeningen[e]);
-    }
-    if (kolom == kSubcategorie && p + vooruit < rijen.size()) {
-        const qint32 e = rijen[p + vooruit];
-        if (e >= 0 && e < doc.aantalRekeningen())
-            HaalGeheugenVoor(doc.rekeningen[e].rekSubcategorie.constData());
-    }
-}
 
 // Ascending positions by key; equal keys by position, that is in the
 // group's current order.
@@ -120,7 +100,6 @@ void clsGroep::SorteerRekeningen(const LijstDocument &doc, SorteerWerk &werk, co
         std::vector<SorteerSleutel> sleutels(size_t(std::max(aantal, 0)));
         bool past64 = true;
         for (qint32 p = 0; p < aantal; ++p) {
-            haalVooruit(doc, rijen_, p, sorteerKolom(item));
             const SorteerSleutel s = SorteerSleutelVan(doc, werk, item, rijen_[p]);
             sleutels[size_t(p)] = s;
             past64 = past64 && s >= std::numeric_limits<qint64>::min() && s <= std::numeric_limits<qint64>::max();

@@ -1,4 +1,5 @@
 #include "platform/blokvector.h"
+#include "platform/blokproef.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -17,42 +18,16 @@ using Kort = BlokVector<QString, 2>;
 // The same with every block followed by room of its own.
 using KortVerspreid = BlokVector<QString, 2, true>;
 
-QString w(int i) { return QString::number(i); }
+using namespace blokproef;
 
 template <typename V>
 void verwachtGelijk(const V &v, const std::vector<QString> &model)
 {
-    ASSERT_EQ(v.size(), qsizetype(model.size()));
-    EXPECT_EQ(v.isEmpty(), model.empty());
-    EXPECT_GE(v.capacity(), v.size());
-    for (size_t i = 0; i < model.size(); ++i)
-        ASSERT_EQ(v[qsizetype(i)], model[i]) << "at " << i;
-    // The stretches cover the values in order, each as long as it can be.
-    std::vector<QString> gelopen;
-    v.voorStukken(0, v.size(), [&](const QString *p, qsizetype m) {
-        ASSERT_GT(m, 0);
-        gelopen.insert(gelopen.end(), p, p + m);
-    });
-    EXPECT_EQ(gelopen, model);
-    std::vector<QString> viaIterator(v.begin(), v.end());
-    EXPECT_EQ(viaIterator, model);
+    verwachtWaarden(v, model);
 }
+const auto verwacht = [](const auto &v, const std::vector<QString> &m) { verwachtGelijk(v, m); };
 
-Kort gevuld(int n)
-{
-    Kort v;
-    for (int i = 0; i < n; ++i)
-        v.append(w(i));
-    return v;
-}
-
-std::vector<QString> model(int n)
-{
-    std::vector<QString> m;
-    for (int i = 0; i < n; ++i)
-        m.push_back(w(i));
-    return m;
-}
+Kort gevuld(int n) { return blokproef::gevuld<Kort>(n); }
 
 TEST(BlokVector, RemovesAtEveryPlaceOfEveryBlock)
 {
@@ -125,23 +100,7 @@ TEST(BlokVector, GrowsResizesAndClears)
 
 TEST(BlokVector, CopiesAreOfTheirOwnAndMovesTakeAll)
 {
-    Kort v = gevuld(10);
-    v.remove(2); // turned rings are copied in order
-    std::vector<QString> m = model(10);
-    m.erase(m.begin() + 2);
-    Kort kopie = v;
-    kopie[0] = QStringLiteral("k");
-    verwachtGelijk(v, m);
-    EXPECT_FALSE(kopie == v);
-    kopie[0] = v[0];
-    EXPECT_TRUE(kopie == v);
-
-    Kort verhuisd = std::move(kopie);
-    verwachtGelijk(verhuisd, m);
-    verhuisd = Kort{QStringLiteral("p"), QStringLiteral("q")};
-    verwachtGelijk(verhuisd, {QStringLiteral("p"), QStringLiteral("q")});
-    verhuisd = v;
-    verwachtGelijk(verhuisd, m);
+    kopieenEnVerhuizingen<Kort>(10, 2, verwacht);
 }
 
 TEST(BlokVector, StretchesOfARangeAndSideBySideBlocks)
@@ -269,15 +228,7 @@ TEST(BlokVector, ValuesGrownUnmadeAreMadeInPlace)
             Kort v = maak();
             std::vector<QString> m(v.begin(), v.end());
             const qsizetype was = v.size();
-            v.groeiOngevuld(erbij);
-            ASSERT_EQ(v.size(), was + erbij);
-            qsizetype k = 0;
-            v.voorStukken(was, v.size(), [&](QString *p, qsizetype aantal) {
-                for (qsizetype i = 0; i < aantal; ++i)
-                    new (p + i) QString(QStringLiteral("n%1").arg(k++));
-            });
-            for (qsizetype i = 0; i < erbij; ++i)
-                m.push_back(QStringLiteral("n%1").arg(i));
+            groeiEnMaak(v, m, erbij);
             verwachtGelijk(v, m);
             if (was == 0) {
                 EXPECT_EQ(v.capacity(), (erbij + Kort::blokGrootte - 1) / Kort::blokGrootte * Kort::blokGrootte);
@@ -293,71 +244,17 @@ TEST(BlokVector, ValuesGrownUnmadeAreMadeInPlace)
 
 TEST(BlokVector, ManyEmptyValuesInsertedAtOnce)
 {
-    Kort v = gevuld(1000);
-    std::vector<QString> m = model(1000);
-    v.remove(5);
-    m.erase(m.begin() + 5);
-    v.insertLeeg(1, 3); // a few: one at a time
-    m.insert(m.begin() + 1, 3, QString());
-    verwachtGelijk(v, m);
-    v.insertLeeg(700, 800); // many: built anew
-    m.insert(m.begin() + 700, 800, QString());
-    verwachtGelijk(v, m);
-    v.insertLeeg(v.size(), 0);
-    verwachtGelijk(v, m);
-}
-
-// Every operation mixed, against a plain array, with a fixed seed.
-template <typename V>
-void willekeurigeBewerkingen()
-{
-    std::mt19937 kans(20240601);
-    V v;
-    std::vector<QString> m;
-    for (int stap = 0; stap < 20000; ++stap) {
-        const int soort = int(kans() % 14);
-        if (soort < 3 || m.empty()) {
-            v.append(w(stap));
-            m.push_back(w(stap));
-        } else if (soort < 6) {
-            const size_t i = kans() % (m.size() + 1);
-            v.insert(qsizetype(i), w(stap));
-            m.insert(m.begin() + qsizetype(i), w(stap));
-        } else if (soort == 6) {
-            v.insert(qsizetype(std::min<size_t>(1, m.size())), w(stap));
-            m.insert(m.begin() + qsizetype(std::min<size_t>(1, m.size())), w(stap));
-        } else if (soort < 10) {
-            const size_t i = kans() % m.size();
-            v.remove(qsizetype(i));
-            m.erase(m.begin() + qsizetype(i));
-        } else if (soort == 10) {
-            const size_t n = m.size() > 40 ? kans() % m.size() : kans() % (m.size() + 9);
-            v.resize(qsizetype(n));
-            m.resize(n);
-        } else if (soort == 11) {
-            const size_t i = kans() % (m.size() + 1);
-            const size_t aantal = kans() % 12;
-            v.insertLeeg(qsizetype(i), qsizetype(aantal));
-            m.insert(m.begin() + qsizetype(i), aantal, QString());
-        } else {
-            const size_t i = kans() % m.size();
-            v[qsizetype(i)] = w(-stap);
-            m[i] = w(-stap);
-        }
-        if (stap % 50 == 0 || m.size() < 10)
-            verwachtGelijk(v, m);
-    }
-    verwachtGelijk(v, m);
+    veelLegeWaarden<Kort>(verwacht);
 }
 
 TEST(BlokVector, RandomOperationsMatchAPlainArray)
 {
-    willekeurigeBewerkingen<Kort>();
+    willekeurigeBewerkingen<Kort>(20240601, verwacht);
 }
 
 TEST(BlokVector, SpreadBlocksWorkTheSame)
 {
-    willekeurigeBewerkingen<KortVerspreid>();
+    willekeurigeBewerkingen<KortVerspreid>(20240601, verwacht);
     // Each block is a stretch of its own.
     KortVerspreid v;
     v.reserve(12);
@@ -371,24 +268,7 @@ TEST(BlokVector, SpreadBlocksWorkTheSame)
 
 TEST(BlokVector, LargeRoomComesFromTheSystemAndWorksTheSame)
 {
-    // More than the size from which room is taken straight from the system.
-    BlokVector<qint64, 12> v;
-    const qsizetype n = 700000;
-    v.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        v.append(i);
-    v.remove(5);
-    v.remove(n - 2);
-    EXPECT_EQ(v.size(), n - 2);
-    EXPECT_EQ(v[4], 4);
-    EXPECT_EQ(v[5], 6);
-    EXPECT_EQ(v[n - 3], n - 2);
-    qint64 som = 0;
-    v.voorStukken(0, v.size(), [&](const qint64 *p, qsizetype m) {
-        for (qsizetype i = 0; i < m; ++i)
-            som += p[i];
-    });
-    EXPECT_EQ(som, n * (n - 1) / 2 - 5 - (n - 1));
+    groteRuimte<BlokVector<qint64, 12>>();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/deelblokvector.h"
+#include "platform/blokproef.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -18,24 +19,7 @@ namespace {
 using Acht = DeelBlokVector<QString, 3>;
 using Aantallen = std::vector<qsizetype>;
 
-QString w(int i) { return QString::number(i); }
-
-std::vector<QString> model(int n)
-{
-    std::vector<QString> m;
-    for (int i = 0; i < n; ++i)
-        m.push_back(w(i));
-    return m;
-}
-
-template <typename V>
-V gevuld(int n)
-{
-    V v;
-    for (int i = 0; i < n; ++i)
-        v.append(w(i));
-    return v;
-}
+using namespace blokproef;
 
 // The values read every way the array offers, and the blocks' bookkeeping:
 // every block in use holds one value at least and a block's worth at most,
@@ -43,33 +27,15 @@ V gevuld(int n)
 template <typename V>
 void verwachtGelijk(const V &v, const std::vector<QString> &m)
 {
-    ASSERT_EQ(v.size(), qsizetype(m.size()));
-    EXPECT_EQ(v.isEmpty(), m.empty());
-    EXPECT_GE(v.capacity(), v.size());
     const Aantallen a = v.blokAantallen();
     for (qsizetype c : a) {
         EXPECT_GE(c, 1);
         EXPECT_LE(c, V::blokGrootte);
     }
     EXPECT_EQ(std::accumulate(a.begin(), a.end(), qsizetype(0)), v.size());
-    for (size_t i = 0; i < m.size(); ++i)
-        ASSERT_EQ(v[qsizetype(i)], m[i]) << "at " << i;
-    std::vector<QString> gelopen;
-    v.voorStukken(0, v.size(), [&](const QString *p, qsizetype n) {
-        ASSERT_GT(n, 0);
-        gelopen.insert(gelopen.end(), p, p + n);
-    });
-    EXPECT_EQ(gelopen, m);
-    EXPECT_EQ(std::vector<QString>(v.begin(), v.end()), m);
-    // stretches from every place, as the loops that read a part ask for them
-    for (qsizetype i = 0; i < v.size(); i += 3) {
-        qsizetype n = v.size() - i;
-        const QString *p = v.stuk(i, n);
-        ASSERT_GT(n, 0);
-        for (qsizetype k = 0; k < n; ++k)
-            ASSERT_EQ(p[k], m[size_t(i + k)]) << "stretch from " << i;
-    }
+    verwachtWaarden(v, m);
 }
+const auto verwacht = [](const auto &v, const std::vector<QString> &m) { verwachtGelijk(v, m); };
 
 TEST(DeelBlokVector, ARemovalStaysInsideItsBlock)
 {
@@ -225,16 +191,7 @@ TEST(DeelBlokVector, ValuesGrownUnmadeAfterRemovals)
             v.remove(i);
             m.erase(m.begin() + i);
         }
-        const qsizetype was = v.size();
-        v.groeiOngevuld(erbij);
-        ASSERT_EQ(v.size(), was + erbij);
-        int k = 0;
-        v.voorStukken(was, v.size(), [&](QString *p, qsizetype n) {
-            for (qsizetype i = 0; i < n; ++i)
-                new (p + i) QString(QStringLiteral("n%1").arg(k++));
-        });
-        for (int i = 0; i < erbij; ++i)
-            m.push_back(QStringLiteral("n%1").arg(i));
+        groeiEnMaak(v, m, erbij);
         verwachtGelijk(v, m);
         v.remove(1);
         m.erase(m.begin() + 1);
@@ -290,117 +247,24 @@ TEST(DeelBlokVector, LongArrayAfterManyRemovalsAtOnePlace)
 
 TEST(DeelBlokVector, ManyEmptyValuesInsertedAtOnce)
 {
-    Acht v = gevuld<Acht>(1000);
-    std::vector<QString> m = model(1000);
-    v.remove(5);
-    m.erase(m.begin() + 5);
-    v.insertLeeg(1, 3); // a few: one at a time
-    m.insert(m.begin() + 1, 3, QString());
-    verwachtGelijk(v, m);
-    v.insertLeeg(700, 800); // many: built anew
-    m.insert(m.begin() + 700, 800, QString());
-    verwachtGelijk(v, m);
-    v.insertLeeg(v.size(), 5); // at the end: appended
-    m.insert(m.end(), 5, QString());
-    verwachtGelijk(v, m);
+    veelLegeWaarden<Acht>(verwacht);
 }
 
 TEST(DeelBlokVector, CopiesAreOfTheirOwnAndMovesTakeAll)
 {
-    Acht v = gevuld<Acht>(20);
-    v.remove(9);
-    std::vector<QString> m = model(20);
-    m.erase(m.begin() + 9);
-    Acht kopie = v;
-    kopie[0] = QStringLiteral("k");
-    verwachtGelijk(v, m);
-    EXPECT_FALSE(kopie == v);
-    Acht verhuisd = std::move(kopie);
-    EXPECT_TRUE(kopie.isEmpty());
-    verhuisd[0] = v[0];
-    verwachtGelijk(verhuisd, m);
-    verhuisd = Acht{QStringLiteral("p"), QStringLiteral("q")};
-    verwachtGelijk(verhuisd, {QStringLiteral("p"), QStringLiteral("q")});
-    verhuisd = v;
-    verwachtGelijk(verhuisd, m);
+    kopieenEnVerhuizingen<Acht>(20, 9, verwacht);
 }
 
-// Every operation mixed, against a plain array, with a fixed seed; blocks of
-// 8 and of 16 values.
-template <typename V>
-void willekeurigeBewerkingen(unsigned zaad)
-{
-    std::mt19937 kans(zaad);
-    V v;
-    std::vector<QString> m;
-    for (int stap = 0; stap < 20000; ++stap) {
-        const int soort = int(kans() % 15);
-        if (soort < 3 || m.empty()) {
-            v.append(w(stap));
-            m.push_back(w(stap));
-        } else if (soort < 6) {
-            const size_t i = kans() % (m.size() + 1);
-            v.insert(qsizetype(i), w(stap));
-            m.insert(m.begin() + qsizetype(i), w(stap));
-        } else if (soort < 10) {
-            const size_t i = kans() % m.size();
-            v.remove(qsizetype(i));
-            m.erase(m.begin() + qsizetype(i));
-        } else if (soort == 10) {
-            const size_t n = m.size() > 40 ? kans() % m.size() : kans() % (m.size() + 9);
-            v.resize(qsizetype(n));
-            m.resize(n);
-        } else if (soort == 11) {
-            const size_t i = kans() % (m.size() + 1);
-            const size_t aantal = kans() % 12;
-            v.insertLeeg(qsizetype(i), qsizetype(aantal));
-            m.insert(m.begin() + qsizetype(i), aantal, QString());
-        } else if (soort == 12) {
-            const qsizetype was = v.size();
-            const qsizetype erbij = qsizetype(kans() % 20);
-            v.groeiOngevuld(erbij);
-            v.voorStukken(was, v.size(), [&](QString *p, qsizetype n) {
-                for (qsizetype i = 0; i < n; ++i)
-                    new (p + i) QString(w(-stap));
-            });
-            m.insert(m.end(), size_t(erbij), w(-stap));
-        } else {
-            const size_t i = kans() % m.size();
-            v[qsizetype(i)] = w(-stap);
-            m[i] = w(-stap);
-        }
-        if (stap % 50 == 0 || m.size() < 10)
-            verwachtGelijk(v, m);
-    }
-    verwachtGelijk(v, m);
-}
-
+// Blocks of 8 and of 16 values.
 TEST(DeelBlokVector, RandomOperationsMatchAPlainArray)
 {
-    willekeurigeBewerkingen<Acht>(20240601);
-    willekeurigeBewerkingen<DeelBlokVector<QString, 4>>(77);
+    willekeurigeBewerkingen<Acht>(20240601, verwacht);
+    willekeurigeBewerkingen<DeelBlokVector<QString, 4>>(77, verwacht);
 }
 
 TEST(DeelBlokVector, LargeRoomComesFromTheSystemAndWorksTheSame)
 {
-    DeelBlokVector<qint64, 10> v;
-    const qsizetype n = 700000;
-    v.reserve(n);
-    for (qsizetype i = 0; i < n; ++i)
-        v.append(i);
-    EXPECT_TRUE(v.isPlat());
-    v.remove(5);
-    v.remove(n - 2);
-    EXPECT_EQ(v.size(), n - 2);
-    EXPECT_EQ(v[4], 4);
-    EXPECT_EQ(v[5], 6);
-    EXPECT_EQ(v[n - 3], n - 2);
-    qint64 som = 0;
-    v.voorStukken(0, v.size(), [&](const qint64 *p, qsizetype m) {
-        for (qsizetype i = 0; i < m; ++i)
-            som += p[i];
-    });
-    EXPECT_EQ(som, n * (n - 1) / 2 - 5 - (n - 1));
+    groteRuimte<DeelBlokVector<qint64, 10>>();
 }
 
 } // namespace
