@@ -5,17 +5,12 @@
 #include "entry/lijstweergave.h"
 #include "platform/geheugengrid.h"
 #include "columns/rijen.h"
+#include "support/vastevergelijker.h"
 
 #include <QStringList>
 #include <memory>
 
 namespace ab::proef {
-
-// Plain code-unit order, the same on every machine.
-class VasteVergelijker : public TekstVergelijker {
-public:
-    int Vergelijk(const QString &a, const QString &b) const override { return QString::compare(a, b); }
-};
 
 class OpnemendVlak : public WeergaveVlak {
 public:

@@ -2,6 +2,7 @@
 // whatever the number of threads and wherever the texts lie in memory; a
 // limit exceeded gives the error a walk in order meets first.
 #include "lijsthulp.h"
+#include "support/bezettepool.h"
 
 #include <QThreadPool>
 
@@ -206,32 +207,6 @@ TEST(LijstCodeer, ALimitExceededOverThreadsIsTheErrorMetFirstInOrder)
     }
 }
 
-// Keeps every thread of the global pool busy until it ends.
-class BezettePool {
-public:
-    BezettePool()
-    {
-        QThreadPool *pool = QThreadPool::globalInstance();
-        n_ = pool->maxThreadCount();
-        for (int i = 0; i < n_; ++i)
-            pool->start([this] {
-                gestart_.release();
-                los_.acquire();
-            });
-        for (int i = 0; i < n_; ++i)
-            gestart_.acquire();
-    }
-    ~BezettePool()
-    {
-        los_.release(n_);
-        QThreadPool::globalInstance()->waitForDone();
-    }
-
-private:
-    int n_ = 0;
-    std::counting_semaphore<> gestart_{0}, los_{0};
-};
-
 // With no thread of the pool free, the calling thread does every share of
 // the work itself: a list shared out over threads is written and read as
 // with free threads, and nothing waits for a thread that never comes.
@@ -241,7 +216,7 @@ TEST(LijstCodeer, WithEveryPoolThreadBusyTheCallerDoesTheWork)
     const QByteArray enkel = geschreven(doc, 1);
     BinLezer l(enkel);
     const GelezenLijst inVolgorde = LeesLijst(l, LijstDocument{}, taal, false, u'.', 1);
-    BezettePool bezet;
+    proef::BezettePool bezet;
     EXPECT_EQ(geschreven(doc, 4), enkel);
     for (const bool opPlek : {false, true}) {
         BinLezer m = opPlek ? BinLezer(BinPlekBron([&enkel](char *doel, qsizetype n, qint64 plek) -> qsizetype {

@@ -1,4 +1,5 @@
 #include "platform/samenwerk.h"
+#include "support/bezettepool.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +13,7 @@
 #include <vector>
 
 using namespace ab;
-
-namespace {
-
-// Keeps every thread of the global pool busy until it ends.
-class BezettePool {
-public:
-    BezettePool()
-    {
-        QThreadPool *pool = QThreadPool::globalInstance();
-        n_ = pool->maxThreadCount();
-        for (int i = 0; i < n_; ++i)
-            pool->start([this] {
-                gestart_.release();
-                los_.acquire();
-            });
-        for (int i = 0; i < n_; ++i)
-            gestart_.acquire();
-    }
-    ~BezettePool()
-    {
-        los_.release(n_);
-        QThreadPool::globalInstance()->waitForDone();
-    }
-
-private:
-    int n_ = 0;
-    std::counting_semaphore<> gestart_{0}, los_{0};
-};
-
-} // namespace
+using namespace ab::proef;
 
 TEST(Samen, ElkStukEenmaal)
 {

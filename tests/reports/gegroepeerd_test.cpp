@@ -6,6 +6,7 @@
 #include "columns/kolomhulp.h"
 #include "columns/rijen.h"
 #include "platform/geheugengrid.h"
+#include "support/vastevergelijker.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,6 @@ using namespace ab;
 using namespace ab::proef;
 
 namespace {
-
-// Plain code-unit order, the same on every machine.
-class VasteVergelijker : public TekstVergelijker {
-public:
-    int Vergelijk(const QString &a, const QString &b) const override { return QString::compare(a, b); }
-};
 
 struct Groepproef {
     Taaltabel taal = kolomTaal();

@@ -7,6 +7,7 @@
 #include "platform/printopname.h"
 #include "support/gescripte_berichten.h"
 #include "support/printreferentie.h"
+#include "support/vastevergelijker.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@ using namespace ab;
 using namespace ab::proef;
 
 namespace {
-
-class VasteVergelijker : public TekstVergelijker {
-public:
-    int Vergelijk(const QString &a, const QString &b) const override { return QString::compare(a, b); }
-};
 
 constexpr int perSubcategorie = 5;
 

@@ -23,6 +23,7 @@
 #include "support/schemaplaatjes.h"
 #include "platform/geheugengrid.h"
 #include "platform/ui_printdoel.h"
+#include "support/vastevergelijker.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -41,11 +42,6 @@ using namespace ab;
 using namespace ab::proef;
 
 namespace {
-
-class VasteVergelijker : public TekstVergelijker {
-public:
-    int Vergelijk(const QString &a, const QString &b) const override { return QString::compare(a, b); }
-};
 
 // The words of every page, each with its page (from 1).
 struct PdfWoord {

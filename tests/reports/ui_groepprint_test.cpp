@@ -7,6 +7,7 @@
 #include "platform/ui_printdoel.h"
 #include "support/gescripte_berichten.h"
 #include "support/pdfwoorden.h"
+#include "support/vastevergelijker.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,11 +16,6 @@ using namespace ab;
 using namespace ab::proef;
 
 namespace {
-
-class VasteVergelijker : public TekstVergelijker {
-public:
-    int Vergelijk(const QString &a, const QString &b) const override { return QString::compare(a, b); }
-};
 
 } // namespace
 
