@@ -5,11 +5,9 @@
 // every field finds its entry through the selected grid row. What an edit
 // does to the list is decided by the editing rules (InvulRegels); the pane
 // hands them what was typed and shows the outcome. Its controls and their
-// layout are InvulPaneelIndeling's.
-#include "entry/invulregels.h"
+// layout are InvulPaneelIndeling's, its amount fields BedragVelden's.
 #include "entry/lijstweergave.h"
-#include "entry/ui_invulpaneelindeling.h"
-#include "platform/berichten.h"
+#include "entry/ui_bedragvelden.h"
 
 #include <QDateTime>
 #include <functional>
@@ -19,7 +17,7 @@ namespace ab {
 
 class frmCijfertjes;
 
-class InvulPaneel : public InvulPaneelIndeling {
+class InvulPaneel : public BedragVelden {
     Q_OBJECT
 
 public:
@@ -65,15 +63,6 @@ public:
     void cmdWis_Click();
     void cmdVandaag_Click();
 
-    // --- amounts, VAT and the lock state ---
-    void imgLocker_Click(int index);
-    void txtBedrag_Change();
-    void txtExcl_Change();
-    void txtBTW_Change();
-    void txtPercentage_Change();
-    void txtPercentage_Click(int index);
-    void txtExtraBedrag_Change(int index);
-
     // --- date, category, texts and lists ---
     void txtDag_Change();
     void cmdPickDate_Click(); // the calendar pop-up
@@ -105,24 +94,17 @@ public:
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+    InvulRegels &regels() override { return *regels_; }
 
 private:
-    // Shows the message that no entry is selected when uitkomst says so; true then.
-    bool meldGeenRekening(Invulling uitkomst);
-    // An amount field's text handed to the rules; the computed VAT fields are
-    // written, or veld turns red. False when the text was refused.
-    bool typBedrag(BedragVeld soort, QWidget *veld, const QString &tekst);
     void keuzeChange(int k);
     void keuzeClick(int k, int index);
 
     Grid &Lijst_;
-    Berichten &berichten_;
     std::function<void()> vensterIndeling_;
     std::unique_ptr<LijstWeergave> weergave_;
     std::unique_ptr<InvulRegels> regels_;
     frmCijfertjes *popup_ = nullptr;
-    // The percentage field holds a text the entry refused (shown in red).
-    bool percentageGeweigerd_ = false;
 };
 
 } // namespace ab

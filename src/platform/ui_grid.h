@@ -7,47 +7,14 @@
 // SelChange is emitted when the user changes the selection (mouse or keys);
 // the program calls its own handler after changing the grid itself.
 #include "platform/grid.h"
-#include "platform/gridopslag.h"
+#include "platform/ui_gridmodel.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <QHeaderView>
 #include <QTableView>
 #include <vector>
 
 namespace ab {
-
-class GridModel : public QAbstractTableModel {
-    Q_OBJECT
-
-public:
-    explicit GridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-    const GridOpslag &opslag() const { return opslag_; }
-
-    void zetRijen(int rijen);
-    void zetKolommen(int kolommen);
-    void zetTekst(int rij, int kolom, const QString &tekst);
-    void zetUitlijning(int kolom, int uitlijning);
-    void zetBron(RijBron bron);
-    void koppel(int vanRij, const qint32 *rekeningen, int aantal);
-    void voegRijenIn(int rij, int aantal);
-    void verwijderRij(int rij);
-    void schuifRekeningenNa(qint32 rekening) { opslag_.schuifRekeningenNa(rekening); }
-    // The row count stays: nothing for the view to hear of.
-    void maakRuimteKlaar() { opslag_.maakRuimteKlaar(); }
-    void vernieuw();
-    void zetKleuren(const QColor &cel, const QColor &tekst);
-
-private:
-    GridOpslag opslag_;
-    QColor celKleur_, tekstKleur_;
-};
 
 // The heading row: a heading wider than its column is cut at its end with an
 // ellipsis, whatever the column's alignment.

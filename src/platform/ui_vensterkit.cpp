@@ -7,8 +7,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -264,6 +266,29 @@ void selecteerBijFocus(QComboBox *keuze)
 {
     if (QLineEdit *veld = keuze->lineEdit())
         new AllesSelecteren(keuze, veld, false);
+}
+
+QPixmap knopPlaatjeMetTekst(const QImage &beeld, int hoogte, const QString &tekst, int tekstBoven,
+                            const QColor &vulling, const QColor &achter)
+{
+    const int breedte = naarPixels(1335);
+    QPixmap doek(breedte, hoogte);
+    doek.fill(achter);
+    QPainter p(&doek);
+    if (!beeld.isNull())
+        p.drawImage((breedte - beeld.width()) / 2, 3, beeld);
+    const QFont letter = arialLetter(8.25, true);
+    p.setFont(letter);
+    const QFontMetrics maat(letter);
+    const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;
+    const int y = tekstBoven + maat.ascent();
+    p.setPen(Qt::black);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            p.drawText(x + dx, y + dy, tekst);
+    p.setPen(vulling);
+    p.drawText(x, y, tekst);
+    return doek;
 }
 
 } // namespace ab

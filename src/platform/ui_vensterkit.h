@@ -2,12 +2,15 @@
 // What every window of the program does with its controls: place them by
 // their design position in twips, let a text field select its whole text when
 // it gets the focus, and show outside text in labels as it stands.
+#include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <vector>
 
 class QComboBox;
+class QImage;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -53,6 +56,13 @@ void kortItemsIn(QListWidget *lijst);
 // A frame title cut with an ellipsis to the frame's width; the whole title
 // is the frame's tooltip when it is cut.
 void zetIngekorteTitel(QGroupBox *frame, const QString &titel);
+
+// A button picture 1335 twips wide and hoogte pixels high on achter: beeld
+// centred 3 pixels from the top (none when it is null), and tekst centred
+// below with its top at tekstBoven, in bold Arial 8.25 in vulling with a
+// black outline.
+QPixmap knopPlaatjeMetTekst(const QImage &beeld, int hoogte, const QString &tekst, int tekstBoven,
+                            const QColor &vulling, const QColor &achter);
 
 // Column widths: each column as gevraagd, but at least as wide as nodig
 // says. What the narrow ones lack is taken from the columns that have more

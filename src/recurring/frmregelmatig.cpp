@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -35,24 +34,9 @@ namespace {
 QPixmap knopPlaatje(const QString &bestand, const QString &tekst, const QColor &vulling, const QColor &achter)
 {
     const QImage beeld(bestand);
-    const int breedte = naarPixels(1335);
-    QPixmap doek(breedte, beeld.isNull() ? 31 + 16 : beeld.height() + 6);
-    doek.fill(achter);
-    QPainter p(&doek);
-    if (!beeld.isNull())
-        p.drawImage((breedte - beeld.width()) / 2, 3, beeld);
-    const QFont letter = arialLetter(8.25, true);
-    p.setFont(letter);
-    const QFontMetrics maat(letter);
-    const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;
-    const int y = std::min(31, std::max(0, doek.height() - maat.height())) + maat.ascent();
-    p.setPen(Qt::black);
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            p.drawText(x + dx, y + dy, tekst);
-    p.setPen(vulling);
-    p.drawText(x, y, tekst);
-    return doek;
+    const int hoogte = beeld.isNull() ? 31 + 16 : beeld.height() + 6;
+    const int tekstBoven = std::min(31, std::max(0, hoogte - QFontMetrics(arialLetter(8.25, true)).height()));
+    return knopPlaatjeMetTekst(beeld, hoogte, tekst, tekstBoven, vulling, achter);
 }
 
 constexpr int frameLinks = 3000, frameBoven = 120;
@@ -345,7 +329,7 @@ void frmRegelmatig::List1_Click()
     if (!t)
         Frame1->setTitle(taal_.L(TaalTekst::TipEigenschappen));
     else
-        zetIngekorteTitel(Frame1, eigenschappenTitel(t->regNaam));
+        zetIngekorteTitel(Frame1, bewerker_.eigenschappenTitel(t->regNaam));
     const SjabloonVelden v = bewerker_.velden(s, opmaak_);
     txtNaam->setText(v.naam);
     txtIntervalNr->setText(v.intervalNr);
@@ -406,9 +390,8 @@ void frmRegelmatig::cmdPickDate_Click()
     if (!t)
         return;
     auto *kalender = new frmKalender(this);
-    const auto d = jmdUitDatum(t->regDatum);
-    const QDate vandaag = klok_().date();
-    kalender->zetDatum(d ? d->jaar : vandaag.year(), d ? d->maand : vandaag.month(), d ? d->dag : vandaag.day());
+    const QDate begin = bewerker_.kalenderDatum(sel(), klok_().date());
+    kalender->zetDatum(begin.year(), begin.month(), begin.day());
     kalender->plaatsOnder(cmdPickDate);
     kalender->BepaalTextboxes(txtDag, txtMaand, txtJaar);
     kalender->toonModaal();
@@ -430,11 +413,6 @@ void frmRegelmatig::kleur(QWidget *veld, bool fout)
     veld->setPalette(pal);
 }
 
-QString frmRegelmatig::eigenschappenTitel(const QString &naam) const
-{
-    return taal_.L(TaalTekst::EigenschappenVan) + QStringLiteral(" \"") + naam + u'"';
-}
-
 void frmRegelmatig::tekstChange(QLineEdit *veld, RegTekst soort)
 {
     if (bezig_)
@@ -445,7 +423,7 @@ void frmRegelmatig::tekstChange(QLineEdit *veld, RegTekst soort)
             item->setText(veld->text());
         // The frame names the payment as it is called now.
         if (const RegelmatigeBetaling *t = bewerker_.sjabloon(sel()))
-            zetIngekorteTitel(Frame1, eigenschappenTitel(t->regNaam));
+            zetIngekorteTitel(Frame1, bewerker_.eigenschappenTitel(t->regNaam));
     }
 }
 

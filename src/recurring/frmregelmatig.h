@@ -74,7 +74,6 @@ private:
     int sel() const;
     void tekstChange(QLineEdit *veld, RegTekst soort);
     // The frame's caption for the payment named naam.
-    QString eigenschappenTitel(const QString &naam) const;
     void bedragChange(QLineEdit *veld, RegBedrag soort);
     void txtIntervalNr_Change();
     void txtDag_Change();

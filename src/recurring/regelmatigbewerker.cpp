@@ -226,4 +226,16 @@ std::array<QString, 17> RegelmatigBewerker::labelTeksten() const
     return t;
 }
 
+QString RegelmatigBewerker::eigenschappenTitel(const QString &naam) const
+{
+    return taal_.L(TaalTekst::EigenschappenVan) + QStringLiteral(" \"") + naam + u'"';
+}
+
+QDate RegelmatigBewerker::kalenderDatum(int sel, const QDate &vandaag) const
+{
+    const RegelmatigeBetaling *t = sjabloon(sel);
+    const auto d = t ? jmdUitDatum(t->regDatum) : std::nullopt;
+    return d ? QDate(d->jaar, d->maand, d->dag) : vandaag;
+}
+
 } // namespace ab

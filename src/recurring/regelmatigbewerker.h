@@ -85,6 +85,11 @@ public:
     // payment, then the columns' titles (the amounts by list kind and column
     // setting), then the nine extra columns'.
     std::array<QString, 17> labelTeksten() const;
+    // The frame's title over the fields of the template called naam.
+    QString eigenschappenTitel(const QString &naam) const;
+    // The date the calendar opens on for template sel: its own date, or
+    // vandaag when it holds none that can be read.
+    QDate kalenderDatum(int sel, const QDate &vandaag) const;
 
 private:
     RegelmatigeBetaling *sjabloonVoor(int sel);

@@ -1,11 +1,13 @@
 #pragma once
 // What the command groups of the main window share: a text from outside as a
-// menu caption, and the error trap around a command's work.
+// menu caption, the error trap around a command's work, and the save dialog
+// with its overwrite question.
 #include "model/binair.h"
 #include "platform/berichten.h"
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace ab {
 
@@ -33,5 +35,13 @@ void onderVal(Berichten &berichten, const QString &titel, Werk &&werk)
         berichten.MsgBox(QString::fromLocal8Bit(f.what()), vbCritical | vbOKOnly, titel);
     }
 }
+
+// The save dialog until a name is settled: each chosen name is first completed
+// by `voltooi`; a file that is already at the completed path is asked about
+// (Yes takes it, No shows the dialog again with that name, anything else ends).
+// Empty when the user cancelled.
+QString kiesBewaarNaam(Berichten &berichten, const QString &titel, const QString &filter, QString beginNaam,
+                       const QString &vervangVraag, int vraagStijl,
+                       const std::function<QString(const QString &)> &voltooi);
 
 } // namespace ab

@@ -65,21 +65,12 @@ void CsvCommandos::MMsaveCSV_Click()
         b.MsgBox(s.L(TaalTekst::FilterVerlopenCsv), vbInformation | vbOKOnly, s.L(TaalTekst::FilterTitel));
 
     const QString filter = s.L(TaalTekst::FilterCsvBestanden) + QStringLiteral(" (*.csv)|*.csv");
-    QString beginNaam = beginMapVan(s.lijst.eigenschappen.lijstBestand);
-    QString pad;
-    for (;;) {
-        pad = b.SaveBestand(s.L(TaalTekst::CsvOpslaanTitel), filter, beginNaam);
-        if (pad.isEmpty())
-            return;
-        if (!QFileInfo::exists(pad))
-            break;
-        const int antwoord = b.MsgBox(s.L(TaalTekst::BestandVervangen), vbYesNoCancel | vbQuestion, pad);
-        if (antwoord == vbYes)
-            break;
-        if (antwoord != vbNo)
-            return;
-        beginNaam = pad; // the dialog again, with the name just chosen
-    }
+    const QString pad = kiesBewaarNaam(b, s.L(TaalTekst::CsvOpslaanTitel), filter,
+                                       beginMapVan(s.lijst.eigenschappen.lijstBestand),
+                                       s.L(TaalTekst::BestandVervangen), vbQuestion,
+                                       [](const QString &gekozen) { return gekozen; });
+    if (pad.isEmpty())
+        return;
 
     onderVal(b, s.L(TaalTekst::CsvOpslaanFout), [&] {
         SchrijfCSV(pad, rijen);

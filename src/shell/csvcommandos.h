@@ -6,7 +6,6 @@
 #include "csv/csvimport.h"
 #include "shell/vernieuwing.h"
 #include "platform/berichten.h"
-#include "platform/grid.h"
 #include "shell/programmastaat.h"
 
 #include <QDateTime>
@@ -18,7 +17,6 @@ class CsvCommandos {
 public:
     struct Omgeving {
         ProgrammaStaat &staat;
-        Grid &Lijst;                          // the grid as shown
         Berichten &berichten;
         Vernieuwing toon;                     // the main window's refresh (the status bar)
         std::function<bool()> vraagOmTeBewaren; // the unsaved-changes question: true to go on

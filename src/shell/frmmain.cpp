@@ -85,7 +85,7 @@ void Form1::verbindCommandos()
     m.MMafsluiten->setEnabled(true);
     connect(m.MMafsluiten, &QAction::triggered, this, [this] { MMafsluiten_Click(); });
     bestand_ = new BestandCommandos(
-        {staat_, Lijst, *berichten_, vernieuwing,
+        {staat_, *berichten_, vernieuwing,
          [this] {
              // The windows' state goes into the document first.
              overzicht_->ZetPerList();

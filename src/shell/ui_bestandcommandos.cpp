@@ -12,7 +12,6 @@
 #include "shell/lijstwerk.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 namespace ab {
 
@@ -27,7 +26,7 @@ BestandCommandos::BestandCommandos(Omgeving omgeving, const BestandMenu &menu, Q
 {
     ProgrammaStaat &s = omg_.staat;
     csv_ = std::make_unique<CsvCommandos>(CsvCommandos::Omgeving{
-        s, omg_.Lijst, omg_.berichten, omg_.toon, [this] { return vraagOmTeBewaren(); }, omg_.nu});
+        s, omg_.berichten, omg_.toon, [this] { return vraagOmTeBewaren(); }, omg_.nu});
 
     using Commando = void (BestandCommandos::*)();
     const std::pair<QAction *, Commando> commandos[] = {
@@ -177,23 +176,11 @@ void BestandCommandos::MMsaveAs_Click()
     Berichten &b = omg_.berichten;
     LijstEigenschappen &e = omg_.staat.lijst.eigenschappen;
     const QString filter = s.L(TaalTekst::FilterLijstbestanden) + QStringLiteral(" (*.kbxg;*.kbxr)|*.kbxg;*.kbxr");
-    QString beginNaam = e.lijstBestand;
-    QString gekozen;
-    for (;;) {
-        gekozen = b.SaveBestand(s.L(TaalTekst::OpslaanAlsTitel), filter, beginNaam);
-        if (gekozen.isEmpty())
-            return;
-        gekozen = metLijstEinde(gekozen, e.lijstBestand);
-        // Whatever is at exactly this path (a hidden file too) is asked about.
-        if (!QFileInfo::exists(gekozen))
-            break;
-        const int antwoord = b.MsgBox(s.L(TaalTekst::BestandVervangen), vbYesNoCancel | vbInformation, gekozen);
-        if (antwoord == vbYes)
-            break;
-        if (antwoord != vbNo)
-            return;
-        beginNaam = gekozen; // the dialog again, with the name just chosen
-    }
+    const QString gekozen = kiesBewaarNaam(b, s.L(TaalTekst::OpslaanAlsTitel), filter, e.lijstBestand,
+                                           s.L(TaalTekst::BestandVervangen), vbInformation,
+                                           [&e](const QString &naam) { return metLijstEinde(naam, e.lijstBestand); });
+    if (gekozen.isEmpty())
+        return;
 
     // The list takes the new path for the save; a save that fails gives the
     // old one back, so the list stays as it was.

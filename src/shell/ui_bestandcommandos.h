@@ -5,7 +5,6 @@
 // The dialogs they open are made on first use and kept.
 #include "shell/vernieuwing.h"
 #include "platform/berichten.h"
-#include "platform/grid.h"
 #include "shell/programmastaat.h"
 #include "shell/recentbestanden.h"
 
@@ -43,7 +42,6 @@ class BestandCommandos : public QObject {
 public:
     struct Omgeving {
         ProgrammaStaat &staat;
-        Grid &Lijst;                          // the grid as shown (saving as CSV)
         Berichten &berichten;
         Vernieuwing toon;                     // the main window's refresh
         std::function<void()> voorBewaren;    // the windows' state taken into the document before a save

@@ -190,24 +190,8 @@ bool SchemaCommandos::tekenKnopPlaatje(QToolButton *knop, const QString &tekst, 
     const QImage beeld = IsKaleBestandsnaam(plaatje) ? QImageReader(schemaPad(plaatje)).read() : QImage();
     // The picture on the button's own colour, 1335 twips wide and 6 pixels
     // higher than the picture; the caption with a black outline over it.
-    const int breedte = naarPixels(1335);
-    QPixmap doek(breedte, std::max(beeld.height(), 0) + 6);
-    doek.fill(knop->palette().color(QPalette::Button));
-    QPainter g(&doek);
-    if (!beeld.isNull())
-        g.drawImage((breedte - beeld.width()) / 2, 3, beeld);
-    const QFont letter = arialLetter(8.25, true);
-    g.setFont(letter);
-    const QFontMetrics maat(letter);
-    const int x = (breedte - maat.horizontalAdvance(tekst)) / 2;
-    const int y = knopTekstY + 3 + maat.ascent();
-    g.setPen(Qt::black);
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            g.drawText(x + dx, y + dy, tekst);
-    g.setPen(kleur);
-    g.drawText(x, y, tekst);
-    g.end();
+    const QPixmap doek = knopPlaatjeMetTekst(beeld, std::max(beeld.height(), 0) + 6, tekst, knopTekstY + 3, kleur,
+                                             knop->palette().color(QPalette::Button));
     knop->setIcon(QIcon(doek));
     return !beeld.isNull();
 }
