@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <bit>
 #include <cmath>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace ab {
@@ -55,6 +57,62 @@ QList<Tekst> verschillend(qint32 van, qint32 tot, TekstVan tekst)
     }
     return uit;
 }
+
+// The open list with its entries and extra values moved out of lijst into
+// it, the rest copied: what a new list built in lijst replaces, kept without
+// copying the entries so that it can be put back.
+LijstDocument zetOpzij(LijstDocument &lijst)
+{
+    RekeningRij rekeningen = std::exchange(lijst.rekeningen, {});
+    std::array<BedragKolom, 3> bedragen = std::exchange(lijst.rekExtraBedrag, {});
+    std::array<TekstKolom, 3> lijstWaarden = std::exchange(lijst.rekExtraLijst, {});
+    std::array<TekstKolom, 3> teksten = std::exchange(lijst.rekExtraTekst, {});
+    LijstDocument oud = lijst;
+    oud.rekeningen = std::move(rekeningen);
+    oud.rekExtraBedrag = std::move(bedragen);
+    oud.rekExtraLijst = std::move(lijstWaarden);
+    oud.rekExtraTekst = std::move(teksten);
+    return oud;
+}
+
+// What appending rows changes in the open list, to be undone when memory
+// runs out part-way: the rows only go after the entries, so cutting every
+// array back to its old length undoes them without a copy of the list.
+class AanvulHerstel {
+public:
+    explicit AanvulHerstel(LijstDocument &lijst)
+        : lijst(lijst), aantal(lijst.rekeningen.size()), kolommen(lijst.kolommen),
+          gewijzigd(lijst.eigenschappen.lijstGewijzigd)
+    {
+        for (size_t j = 0; j < 3; ++j) {
+            bedragen[j] = lijst.rekExtraBedrag[j].size();
+            lijstWaarden[j] = lijst.rekExtraLijst[j].size();
+            teksten[j] = lijst.rekExtraTekst[j].size();
+        }
+    }
+
+    void herstel()
+    {
+        for (int code = 0; code < aantalKolomCodes; ++code)
+            if (!kolommen.kolomBestaat[size_t(code)] && lijst.kolommen.kolomBestaat[size_t(code)])
+                lijst.zetKolomBestaat(code, false); // a column the rows made goes with its values
+        lijst.kolommen = kolommen;
+        lijst.rekeningen.resize(aantal);
+        for (size_t j = 0; j < 3; ++j) {
+            lijst.rekExtraBedrag[j].resize(bedragen[j]);
+            lijst.rekExtraLijst[j].resize(lijstWaarden[j]);
+            lijst.rekExtraTekst[j].resize(teksten[j]);
+        }
+        lijst.eigenschappen.lijstGewijzigd = gewijzigd;
+    }
+
+private:
+    LijstDocument &lijst;
+    qsizetype aantal;
+    std::array<qsizetype, 3> bedragen{}, lijstWaarden{}, teksten{};
+    KolomModel kolommen;
+    bool gewijzigd;
+};
 
 } // namespace
 
@@ -198,43 +256,56 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
 {
     CsvOmgeving &o = *omg_;
 
-    QString naam = csvTitel;
-    if (naam.size() > 3 && naam.right(4).toLower() == QLatin1String(".csv"))
-        naam.chop(4);
-    // Another list, its entries those of the file: the entry pane makes no
-    // blank entry of its own.
-    Wijziging w = nieuweLijst(lijst_, csvZakelijk ? 1 : 0, naam, csvValuta, QString(), 0, 0, o.standaardZakelijk,
-                              o.standaardValuta, o.taal);
-    w.eersteRekening = false;
+    // Memory that runs out part-way leaves the open list as it was: it is
+    // put aside (its entries moved, not copied) and back, and the kind and
+    // currency of the next new list stay too.
+    LijstDocument oud = zetOpzij(lijst_);
+    const bool oudZakelijk = o.standaardZakelijk;
+    const QString oudeValuta = o.standaardValuta;
+    try {
+        QString naam = csvTitel;
+        if (naam.size() > 3 && naam.right(4).toLower() == QLatin1String(".csv"))
+            naam.chop(4);
+        // Another list, its entries those of the file: the entry pane makes no
+        // blank entry of its own.
+        Wijziging w = nieuweLijst(lijst_, csvZakelijk ? 1 : 0, naam, csvValuta, QString(), 0, 0, o.standaardZakelijk,
+                                  o.standaardValuta, o.taal);
+        w.eersteRekening = false;
 
-    qint64 toegevoegd = zetTitelsEnApart(k);
+        qint64 toegevoegd = zetTitelsEnApart(k);
 
-    // The entries the rows were converted into (the blank entry of the new
-    // list goes); an amount excl. VAT only in a business list.
-    const bool zak = lijst_.eigenschappen.zakelijk;
-    lijst_.wisRekeningen();
-    lijst_.rekeningen = std::move(csvRekeningen);
-    csvRekeningen = {};
-    if (!zak && csvZakelijk)
-        for (Rekening &x : lijst_.rekeningen)
-            x.rekBedragExcl = 0;
-    if (zak)
-        zetPercentages(0, w);
+        // The entries the rows were converted into (the blank entry of the new
+        // list goes); an amount excl. VAT only in a business list.
+        const bool zak = lijst_.eigenschappen.zakelijk;
+        lijst_.wisRekeningen();
+        lijst_.rekeningen = std::move(csvRekeningen);
+        csvRekeningen = {};
+        if (!zak && csvZakelijk)
+            for (Rekening &x : lijst_.rekeningen)
+                x.rekBedragExcl = 0;
+        if (zak)
+            zetPercentages(0, w);
 
-    for (int i = 0; i < 9; ++i) {
-        if (!csvExtraGebruikt[size_t(i)])
-            continue;
-        const int code = kExtraBedrag1 + i;
-        toegevoegd += voegExtraKolomToe(code, k);
-        kopieerExtra(i, 0);
+        for (int i = 0; i < 9; ++i) {
+            if (!csvExtraGebruikt[size_t(i)])
+                continue;
+            const int code = kExtraBedrag1 + i;
+            toegevoegd += voegExtraKolomToe(code, k);
+            kopieerExtra(i, 0);
+        }
+        breedteCorrectie(toegevoegd);
+
+        w.keuzeLijstenLeeg = true;
+        VulSubcategorieLijsten(true, 0, w);
+        w.invulVelden = true;
+        w.status = L_(TaalTekst::CsvGeopend);
+        wijziging_ = std::move(w);
+    } catch (const std::bad_alloc &) {
+        lijst_ = std::move(oud);
+        o.standaardZakelijk = oudZakelijk;
+        o.standaardValuta = oudeValuta;
+        throw;
     }
-    breedteCorrectie(toegevoegd);
-
-    w.keuzeLijstenLeeg = true;
-    VulSubcategorieLijsten(true, 0, w);
-    w.invulVelden = true;
-    w.status = L_(TaalTekst::CsvGeopend);
-    wijziging_ = std::move(w);
 }
 
 // The imported values of extra column i (0..8) into entries B on.
@@ -269,38 +340,45 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
     if (eig.valuta != csvValuta)
         berichten_.MsgBox(L_(TaalTekst::CsvAndereValuta), vbInformation | vbOKOnly, L_(TaalTekst::AndereValutaTitel));
 
-    const qint32 B = lijst_.aantalRekeningen(), m = qint32(csvRekeningen.size());
-    lijst_.zetAantalRekeningen(B + m);
-    for (qint32 e = 0; e < m; ++e) {
-        Rekening &x = lijst_.rekeningen[B + e];
-        x = std::move(csvRekeningen[e]);
-        // The amount excl. VAT: none in a standard list; in a business list
-        // the amount itself when the rows had none.
-        x.rekBedragExcl = !zak ? 0 : csvZakelijk ? x.rekBedragExcl : x.rekBedrag;
-    }
-    csvRekeningen = {};
-    if (zak && csvZakelijk)
-        zetPercentages(B, w);
-
-    qint64 toegevoegd = 0;
-    for (int i = 0; i < 9; ++i) {
-        if (!csvExtraGebruikt[size_t(i)])
-            continue; // an existing column's new entries are already empty
-        const int code = kExtraBedrag1 + i;
-        if (!lijst_.kolommen.kolomBestaat[size_t(code)]) {
-            toegevoegd += voegExtraKolomToe(code, k);
-            if (i >= 3 && i < 6)
-                w.keuzeLijst[size_t(i - 3 + 1)] = QStringList(); // its choices start empty
+    // Memory that runs out part-way leaves the open list as it was.
+    AanvulHerstel herstel(lijst_);
+    try {
+        const qint32 B = lijst_.aantalRekeningen(), m = qint32(csvRekeningen.size());
+        lijst_.zetAantalRekeningen(B + m);
+        for (qint32 e = 0; e < m; ++e) {
+            Rekening &x = lijst_.rekeningen[B + e];
+            x = std::move(csvRekeningen[e]);
+            // The amount excl. VAT: none in a standard list; in a business list
+            // the amount itself when the rows had none.
+            x.rekBedragExcl = !zak ? 0 : csvZakelijk ? x.rekBedragExcl : x.rekBedrag;
         }
-        kopieerExtra(i, B);
-    }
-    breedteCorrectie(toegevoegd);
-    eig.lijstGewijzigd = true;
+        csvRekeningen = {};
+        if (zak && csvZakelijk)
+            zetPercentages(B, w);
 
-    VulSubcategorieLijsten(false, B, w);
-    w.rijen = true;
-    w.invulVelden = true;
-    w.status = L_(TaalTekst::CsvIngevoegd);
+        qint64 toegevoegd = 0;
+        for (int i = 0; i < 9; ++i) {
+            if (!csvExtraGebruikt[size_t(i)])
+                continue; // an existing column's new entries are already empty
+            const int code = kExtraBedrag1 + i;
+            if (!lijst_.kolommen.kolomBestaat[size_t(code)]) {
+                toegevoegd += voegExtraKolomToe(code, k);
+                if (i >= 3 && i < 6)
+                    w.keuzeLijst[size_t(i - 3 + 1)] = QStringList(); // its choices start empty
+            }
+            kopieerExtra(i, B);
+        }
+        breedteCorrectie(toegevoegd);
+        eig.lijstGewijzigd = true;
+
+        VulSubcategorieLijsten(false, B, w);
+        w.rijen = true;
+        w.invulVelden = true;
+        w.status = L_(TaalTekst::CsvIngevoegd);
+    } catch (const std::bad_alloc &) {
+        herstel.herstel();
+        throw;
+    }
     wijziging_ = std::move(w);
 }
 

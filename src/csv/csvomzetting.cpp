@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace ab {
@@ -250,10 +251,19 @@ void CsvImport::VerwerkCSVKolommen(const CsvKoppeling &k, CsvVragen &v)
         StopCSV();
         return;
     }
-    if (csvInvoegen)
-        VoegCSVInLijst(k);
-    else
-        MaakLijstVanCSV(k);
+    try {
+        if (csvInvoegen)
+            VoegCSVInLijst(k);
+        else
+            MaakLijstVanCSV(k);
+    } catch (const std::bad_alloc &) {
+        // The builders left the open list as it was; what the import holds
+        // is let go of before the message is made.
+        WisCSVArrays();
+        csvFout = L_(TaalTekst::CsvTeWeinigGeheugen);
+        StopCSV();
+        return;
+    }
     WisCSVArrays();
 }
 

@@ -16,12 +16,10 @@ namespace {
 const QString euro = QString(QChar(u'\u20ac'));
 
 // The end of an insert: the grid takes the focus and the due payments are inserted.
-Wijziging focusEnBetalingen()
+void focusEnBetalingen(Wijziging &w)
 {
-    Wijziging w;
     w.focusOpLijst = true;
     w.regelmatig = true;
-    return w;
 }
 
 } // namespace
@@ -36,7 +34,7 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     // The end of an old-layout insert that stopped early: grid focus and the due payments.
     const auto oudEinde = [&] {
         if (uit.oudeIndeling)
-            toonWijziging(omg.toon, focusEnBetalingen());
+            focusEnBetalingen(uit.wijziging);
     };
     const auto weiger = [&](TaalTekst tekst) {
         omg.berichten.MsgBox(taal.L(tekst), vbCritical | vbOKOnly, bestand);
@@ -175,7 +173,8 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
 
     // A new list column starts with an empty choice list; the file's choices
     // join the lists their columns went to.
-    Wijziging w = focusEnBetalingen();
+    Wijziging &w = uit.wijziging;
+    focusEnBetalingen(w);
     for (const auto &[code, naam] : routing.nieuweKolommen)
         if (code >= kExtraLijst1 && code <= kExtraLijst3)
             w.keuzeLijst[size_t(code - kExtraLijst1 + 1)] = QStringList();
@@ -189,7 +188,6 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
     w.status = taal.L(TaalTekst::LijstIngevoegd);
     w.invulVelden = true;
     w.rijen = true;
-    toonWijziging(omg.toon, w);
     uit.uitkomst = U::Ingevoegd;
     return uit;
 }
@@ -197,15 +195,19 @@ InvoegResultaat VoegInLijst(LijstOmgeving &omg, const QString &bestand, bool vra
 bool VoegInLijstMetWachtwoord(LijstOmgeving &omg, const QString &bestand, WachtwoordVrager &vrager,
                               ExtraKolomKiezer &kiezer)
 {
-    const InvoegResultaat r = VoegInLijst(omg, bestand, true, kiezer);
-    if (r.uitkomst != InvoegResultaat::Uitkomst::WachtwoordNodig)
-        return r.uitkomst == InvoegResultaat::Uitkomst::Ingevoegd;
-    bool ingevoegd = false;
-    if (vrager.vraagHet(r.wachtwoord, bestand, true))
-        ingevoegd = VoegInLijst(omg, bestand, false, kiezer).uitkomst == InvoegResultaat::Uitkomst::Ingevoegd;
-    if (r.oudeIndeling)
-        toonWijziging(omg.toon, focusEnBetalingen()); // the first call's own end, after the prompt
-    return ingevoegd;
+    InvoegResultaat r = VoegInLijst(omg, bestand, true, kiezer);
+    if (r.uitkomst == InvoegResultaat::Uitkomst::WachtwoordNodig) {
+        const bool oud = r.oudeIndeling;
+        if (vrager.vraagHet(r.wachtwoord, bestand, true))
+            r = VoegInLijst(omg, bestand, false, kiezer);
+        else
+            r.uitkomst = InvoegResultaat::Uitkomst::Gestopt;
+        if (oud)
+            focusEnBetalingen(r.wijziging); // the first call's own end, after the prompt
+    }
+    if (!r.wijziging.leeg())
+        toonWijziging(omg.toon, r.wijziging);
+    return r.uitkomst == InvoegResultaat::Uitkomst::Ingevoegd;
 }
 
 void KiesEnVoegLijstIn(LijstOmgeving &omg, WachtwoordVrager &vrager, ExtraKolomKiezer &kiezer)

@@ -7,6 +7,7 @@
 #include "model/waarden.h"
 #include "model/nieuwelijst.h"
 #include "model/taal.h"
+#include "model/lijstbestand.h"
 #include "model/opnemer.h"
 #include "support/gescripte_berichten.h"
 
@@ -14,6 +15,8 @@
 
 #include <QHash>
 
+#include <new>
+#include <optional>
 #include <tuple>
 
 using namespace ab;
@@ -35,7 +38,14 @@ struct Proef {
     QString standaardValuta = QStringLiteral("EUR");
     QString patroon = QStringLiteral("dd-mm-yyyy");
     Opmaak opmaak{0, 0, u',', u'-'};
-    CsvImport import{lijst, [this](TaalTekst k) { return taal.L(k); }, berichten};
+    std::optional<TaalTekst> geheugenOp; // asking for this text runs out of memory
+    CsvImport import{lijst,
+                     [this](TaalTekst k) {
+                         if (geheugenOp == k)
+                             throw std::bad_alloc();
+                         return taal.L(k);
+                     },
+                     berichten};
     GeenVragen vragen;
 
     Proef()
@@ -469,4 +479,44 @@ TEST(CsvLijstBouw, AColumnKnownToHoldManyTextsOnlyAfterItsFirstRows)
         ASSERT_EQ(t.constData(), plek.value(tekst)) << e;
     }
     EXPECT_EQ(p.getoond1().keuzeLijst[0], verwacht);
+}
+
+// Memory that runs out once the rows have become entries (the last text the
+// builders ask for) leaves the open list exactly as it was, whether a new
+// list was being made or rows appended with a new column and into an
+// existing one, and the import says so.
+TEST(CsvLijstBouw, OutOfMemoryWhileBuildingLeavesTheOpenListAsItWas)
+{
+    for (const bool invoegen : {false, true}) {
+        SCOPED_TRACE(invoegen);
+        Proef p;
+        p.openLijst(false);
+        p.importeer("01-02-2024;Pay;work;2000;first\n02-02-2024;Tip;work;5;more\n02-02-2024;Fee;bank;-1;\n",
+                    koppeling({{0, 0}, {3, 1}, {2, 2}, {4, 3}, {14, 4}}), true);
+        ASSERT_TRUE(p.lijst.kolommen.kolomBestaat[kExtraTekst1]);
+        p.lijst.eigenschappen.lijstBestand = QStringLiteral("/lists/home.kbxg");
+        p.lijst.eigenschappen.lijstGewijzigd = false;
+        p.standaardZakelijk = true;
+        p.standaardValuta = QStringLiteral("USD");
+        p.venster.getoond.clear();
+        const QByteArray voor = LijstNaarBytes(p.lijst, p.taal, 0, 0);
+        const qint32 aantal = p.lijst.aantalRekeningen();
+
+        p.geheugenOp = invoegen ? TaalTekst::CsvIngevoegd : TaalTekst::CsvGeopend;
+        p.importeer("03-02-2024;Bread;food;-3;second;p\n04-02-2024;Milk;food;-1;third;q\n05-02-2024;Eggs;food;-2;;r\n",
+                    koppeling({{0, 0}, {3, 1}, {2, 2}, {4, 3}, {14, 4}, {11, 5}}), invoegen);
+
+        EXPECT_EQ(p.lijst.aantalRekeningen(), aantal);
+        EXPECT_FALSE(p.lijst.kolommen.kolomBestaat[kExtraLijst1]);
+        EXPECT_EQ(p.lijst.rekExtraTekst[0].size(), aantal);
+        EXPECT_EQ(LijstNaarBytes(p.lijst, p.taal, 0, 0), voor);
+        EXPECT_EQ(p.lijst.eigenschappen.lijstBestand, QStringLiteral("/lists/home.kbxg"));
+        EXPECT_FALSE(p.lijst.eigenschappen.lijstGewijzigd);
+        EXPECT_TRUE(p.standaardZakelijk);
+        EXPECT_EQ(p.standaardValuta, QStringLiteral("USD"));
+        EXPECT_TRUE(p.venster.getoond.isEmpty());
+        ASSERT_FALSE(p.berichten.getoond.empty());
+        EXPECT_TRUE(p.berichten.getoond.back().prompt.contains(p.taal.L(TaalTekst::CsvTeWeinigGeheugen)));
+        EXPECT_EQ(p.berichten.getoond.back().stijl, vbCritical | vbOKOnly);
+    }
 }

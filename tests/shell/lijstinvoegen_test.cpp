@@ -153,7 +153,11 @@ struct Proef {
     }
     InvoegResultaat::Uitkomst voegIn(const QString &pad, bool vraagWachtwoord = true)
     {
-        return VoegInLijst(omg, pad, vraagWachtwoord, keuze).uitkomst;
+        // As the main window does: the change shown once, after the insert.
+        const InvoegResultaat r = VoegInLijst(omg, pad, vraagWachtwoord, keuze);
+        if (!r.wijziging.leeg())
+            omg.toon(r.wijziging);
+        return r.uitkomst;
     }
     QStringList titels() const
     {
@@ -382,7 +386,8 @@ TEST(LijstInvoegen, ProtectedFilesAfterTheirPassword)
         EXPECT_TRUE(p.doc.eigenschappen.lijstWachtwoord.leeg()); // the open list's own password stays
     }
     // Old layout into a list of another currency: the question comes before
-    // the prompt and again after it.
+    // the prompt and again after it; the window shows the outcome once, with
+    // one run of the due payments.
     {
         Proef p;
         p.doc.eigenschappen.valuta = "EUR";
@@ -394,7 +399,8 @@ TEST(LijstInvoegen, ProtectedFilesAfterTheirPassword)
         EXPECT_TRUE(VoegInLijstMetWachtwoord(p.omg, pad, v, p.keuze));
         EXPECT_EQ(p.titels().count("L132"), 2);
         EXPECT_EQ(p.doc.aantalRekeningen(), 4);
-        EXPECT_EQ(betalingsRuns(p.venster), 2);
+        EXPECT_EQ(p.venster.getoond.size(), 1);
+        EXPECT_EQ(betalingsRuns(p.venster), 1);
     }
 }
 
