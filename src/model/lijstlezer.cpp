@@ -472,7 +472,6 @@ void leesGegroepeerd(Lezing &z)
 {
     BinLezer &l = z.l;
     LijstDocument &d = z.d;
-    const OverzichtInstellingen &ov = d.rapport.overzicht;
     GegroepeerdInstellingen &gr = d.rapport.gegroepeerd;
     if (!l.aanEinde() && l.leesByte() == groepMarker) {
         gr.categorie = leesKeuze(l);
@@ -483,12 +482,7 @@ void leesGegroepeerd(Lezing &z)
         for (bool &zichtbaar : d.kolommen.groepKolomZichtbaar)
             zichtbaar = l.leesVlag();
     } else {
-        gr.categorie = 2;
-        gr.periode = ov.periode;
-        gr.per = ov.per;
-        gr.watBTW = 0;
-        gr.chkOrder = ov.chkOrder;
-        standaardGroepKolommen(d.kolommen);
+        standaardGegroepeerd(d);
     }
     if (!l.aanEinde() && l.leesByte() == groepPrintMarker) {
         gr.chkGroepsnaam = l.leesByte() == 1 ? 1 : 0;

@@ -25,6 +25,18 @@ bool SysteemNamenStandaard(const SysteemNamen &namen, const Taaltabel &taal)
     return namen == standaardSysteemNamen(taal);
 }
 
+void standaardGegroepeerd(LijstDocument &doc)
+{
+    const OverzichtInstellingen &ov = doc.rapport.overzicht;
+    GegroepeerdInstellingen &gr = doc.rapport.gegroepeerd;
+    gr.categorie = 2;
+    gr.periode = ov.periode;
+    gr.per = ov.per;
+    gr.watBTW = 0;
+    gr.chkOrder = ov.chkOrder;
+    standaardGroepKolommen(doc.kolommen);
+}
+
 void standaardGroepKolommen(KolomModel &kolommen)
 {
     kolommen.groepKolomZichtbaar.fill(false);
@@ -70,13 +82,7 @@ Wijziging nieuweLijst(LijstDocument &doc, int soort, QString beschrijving, QStri
     doc.sorteer.sorteerItem = 0;
     doc.sorteer.oplopend = true;
 
-    gr.categorie = 2;
-    gr.periode = ov.periode;
-    gr.per = ov.per;
-    gr.watBTW = 0;
-    gr.chkOrder = ov.chkOrder;
-
-    standaardGroepKolommen(doc.kolommen);
+    standaardGegroepeerd(doc);
     e.lijstGewijzigd = true;
 
     Wijziging w;

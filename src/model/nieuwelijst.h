@@ -20,6 +20,11 @@ bool SysteemNamenStandaard(const SysteemNamen &namen, const Taaltabel &taal);
 // columns; the category unless income and expenses have columns of their own.
 void standaardGroepKolommen(KolomModel &kolommen);
 
+// The grouped list's choices as a list without its own have them: by
+// subcategory, with the overview's period, grouping and order, and the
+// standard columns.
+void standaardGegroepeerd(LijstDocument &doc);
+
 // Replaces the open list by a new, empty list of kind soort (1 business, any
 // other value standard). The kind and currency become the defaults of the next
 // new list. Returns what the main window shows anew: another list whose first
