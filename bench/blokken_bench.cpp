@@ -174,7 +174,7 @@ int main(int argc, char **argv)
         std::printf("\nBlocks that need not be full / a plain std::vector:\n");
         for (const char *plaats : {"1", "0"}) {
             for (const char *n : {"10000", "1000000"}) {
-                const std::string args = std::string("/entries:") + n + "/random:" + plaats + "/iterations:2000";
+                const std::string args = std::string("/entries:") + n + "/random:" + plaats;
                 const std::string naam = std::string("removal, ") + n + (plaats[0] == '1' ? ", random" : ", a third down");
                 r.drukRij(naam.c_str(), "BM_Verwijder<Deel<8, 10>>" + args, "BM_Verwijder<Gewoon>" + args, 34);
             }
