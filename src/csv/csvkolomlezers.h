@@ -22,7 +22,6 @@ bool CsvImport::leesBedragKolom(int kolom, Plek uit, Ook ook)
     const QChar decimaal = omg_ ? omg_->opmaak.decimaalTeken : QChar(u'.');
     const qint32 r = omzet::inStukken(csvEersteRij, n, [&](qint32 van, qint32 tot) {
         for (qint32 r = van; r < tot; ++r) {
-            csvVelden.haalRijVooruit(r + omzet::vooruit);
             const CsvTabel::Rij rij = csvVelden.rij(r);
             if (!leesBedragVeld(rij, r, kolom, uit(r), decimaal))
                 return r;

@@ -117,20 +117,6 @@ public:
         }
         return this->rij(rij).veldRuw(kolom, enkel);
     }
-    // Asks the processor to fetch the bytes and field ends of row rij (when
-    // it exists) without waiting for them: a pass over the rows asks for a
-    // row some way ahead of the one it reads. Measured by turns with and
-    // without (csv_bench, import / reading into the table: 1.58-1.73 with,
-    // 1.66-1.89 without).
-    void haalRijVooruit(qint32 rij) const
-    {
-        if (rij < 0 || rij >= rijen_)
-            return;
-        const char *p = bytes_.constData() + rijBegin_[rij];
-        HaalGeheugenVoor(p);
-        HaalGeheugenVoor(p + 64);
-        HaalGeheugenVoor(veldEinde_.constData() + qsizetype(rij) * kolommen_);
-    }
 
 private:
     friend int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTabel &tabel,

@@ -251,8 +251,6 @@ inline void enkeleQuotes(QByteArrayView v, QByteArray &uit)
 // most two for each thread. The threads take the next piece as they finish
 // one, so that a thread that waits for a processor (on a machine that runs
 // other work as well) leaves its share to the others.
-// How many rows ahead a pass over the rows asks for the table's memory.
-constexpr qint32 vooruit = 16;
 
 inline int aantalStukken(qint64 rijen)
 {

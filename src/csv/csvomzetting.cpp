@@ -171,7 +171,6 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
         try {
             for (; i < tot; ++i) {
                 const qint32 r = csvEersteRij + i;
-                csvVelden.haalRijVooruit(r + vooruit);
                 const CsvTabel::Rij rij = csvVelden.rij(r);
                 Rekening &e = *new (&x[i]) Rekening{0, soort[r], {}, {}, bedrag[r], excl ? excl[r] : 0};
                 if (c[0] < 0)

@@ -58,8 +58,8 @@ void haalTekst(const Tekst &t)
 } // namespace
 
 // Measured by turns with and without (interactie_bench, "deleting the
-// selected entry" on a million phrases: median ratio 2.0 without, 1.77 with;
-// no change on the realistic list): the entry pane reads this entry right
+// selected entry" on a million phrases: 1.26-1.54 without, 0.88-1.15 with;
+// no clear change on the realistic list): the entry pane reads this entry right
 // after a delete, and on a long list it is out of the cache.
 void LijstDocument::haalVooruit(qint32 e, bool teksten) const
 {
