@@ -416,24 +416,8 @@ void Form1::Toolbar1_ButtonClick(QAction *knop) { werkbalk_->ButtonClick(knop); 
 void Form1::MMkleur_Click(int index) { schema_->MMkleur_Click(index); }
 void Form1::MMbedrag_Click(int index) { weergave_->MMbedrag_Click(index); }
 
-Instellingen Form1::instellingenVoorBestand()
-{
-    // A window in its normal state records where it is now.
-    VensterPlaatsing plaatsing(*this, staat_.instellingen);
-    plaatsing.legVastAlsNormaal();
-    Instellingen ins = staat_.instellingen;
-    ins.datumFormaat = qint16(staat_.opmaak.datumFormaat);
-    ins.slotStand = staat_.slotStand;
-    ins.bedragItem = qint16(staat_.opmaak.bedragFormaat);
-    ins.nummeringItem = staat_.nummeringItem;
-    ins.vensterStand = plaatsing.stand();
-    return ins;
-}
-
-bool Form1::instellingenBewaren()
-{
-    return bewaarInstellingen(staat_.instellingenMap, instellingenVoorBestand());
-}
+Instellingen Form1::instellingenVoorBestand() { return teBewarenInstellingen(*this, staat_); }
+bool Form1::instellingenBewaren() { return bewaarInstellingen(staat_.instellingenMap, instellingenVoorBestand()); }
 
 // ---------------------------------------------------------------- shutdown
 
@@ -454,10 +438,7 @@ void Form1::closeEvent(QCloseEvent *e)
     QMainWindow::closeEvent(e);
 }
 
-void Form1::MMafsluiten_Click()
-{
-    close();
-}
+void Form1::MMafsluiten_Click() { close(); }
 
 void Form1::Form_QueryUnload(int &cancel)
 {

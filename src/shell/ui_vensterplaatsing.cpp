@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 #include "platform/ui_vensterkit.h"
 #include "shell/instellingen.h"
+#include "shell/programmastaat.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -69,6 +70,20 @@ qint16 VensterPlaatsing::stand() const
 {
     const Qt::WindowStates s = venster_.windowState();
     return qint16((s & Qt::WindowMinimized) ? 1 : (s & Qt::WindowMaximized) ? 2 : 0);
+}
+
+Instellingen teBewarenInstellingen(QWidget &venster, ProgrammaStaat &staat)
+{
+    // A window in its normal state records where it is now.
+    VensterPlaatsing plaatsing(venster, staat.instellingen);
+    plaatsing.legVastAlsNormaal();
+    Instellingen ins = staat.instellingen;
+    ins.datumFormaat = qint16(staat.opmaak.datumFormaat);
+    ins.slotStand = staat.slotStand;
+    ins.bedragItem = qint16(staat.opmaak.bedragFormaat);
+    ins.nummeringItem = staat.nummeringItem;
+    ins.vensterStand = plaatsing.stand();
+    return ins;
 }
 
 } // namespace ab

@@ -8,6 +8,7 @@ class QWidget;
 namespace ab {
 
 struct Instellingen;
+struct ProgrammaStaat;
 
 class VensterPlaatsing {
 public:
@@ -29,5 +30,10 @@ private:
     QWidget &venster_;
     Instellingen &instellingen_;
 };
+
+// The settings as the main window venster leaves them in the file: the
+// program's state, the formats, and the last normal placement (recorded now
+// when the window is in its normal state).
+Instellingen teBewarenInstellingen(QWidget &venster, ProgrammaStaat &staat);
 
 } // namespace ab
