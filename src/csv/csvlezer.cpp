@@ -2,13 +2,9 @@
 
 #include "model/ansi.h"
 #include "model/binair.h"
-#include "platform/geheugen.h"
+#include "platform/simd.h"
 
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace ab {
 
@@ -24,26 +20,11 @@ const unsigned char *begin(const QByteArray &bytes)
 }
 
 // The first byte from p on that is one of a, b, c or (when given) e; n when
-// none is. Sixteen bytes at a time where the processor offers it.
+// none is.
 qint64 zoek(const unsigned char *d, qint64 p, qint64 n, unsigned char a, unsigned char b, unsigned char c,
             int e = -1)
 {
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(char(a)), vb = _mm_set1_epi8(char(b)), vc = _mm_set1_epi8(char(c));
-    const __m128i ve = _mm_set1_epi8(char(e < 0 ? a : e));
-    while (p + 16 <= n) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + p));
-        const __m128i m = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(x, vb)),
-                                       _mm_or_si128(_mm_cmpeq_epi8(x, vc), _mm_cmpeq_epi8(x, ve)));
-        const int treffers = _mm_movemask_epi8(m);
-        if (treffers != 0)
-            return p + __builtin_ctz(unsigned(treffers));
-        p += 16;
-    }
-#endif
-    while (p < n && d[p] != a && d[p] != b && d[p] != c && int(d[p]) != e)
-        ++p;
-    return p;
+    return ZoekEenVan(d, p, n, a, b, c, e);
 }
 
 // Where the line that starts at p ends (its first CR or LF, or n).
@@ -181,8 +162,6 @@ int LeesCSVVelden(const QByteArray &bytes, const CsvScheiding &scheiding, CsvTab
         const qint64 schatting = std::min(geschat, n / K + 1);
         rijBegin.reserve(qsizetype(schatting));
         veldEinde.reserve(qsizetype(schatting * K));
-        GrotePaginasVoorRuimte(rijBegin);
-        GrotePaginasVoorRuimte(veldEinde);
     }
 
     // A fault of the line being read (every line before it is a row).

@@ -167,7 +167,6 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     d.systeemNamen = standaardSysteemNamen(taal);
     d.kolommen = huidig.kolommen; // numbering and the grid as last seen
     StandaardKolommen(d, taal);
-    standaardGroepKolommen(d.kolommen);
 
     // Subcategory values, then the entries.
     QStringList &subs = g.lijsten.subcategorieen;
@@ -221,12 +220,8 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     d.sorteer.oplopend = true;
     g.opslagDatum = leesGeldigeDatum(l, "the save date");
 
+    standaardGegroepeerd(d);
     GegroepeerdInstellingen &gr = d.rapport.gegroepeerd;
-    gr.categorie = 2;
-    gr.periode = ov.periode;
-    gr.per = ov.per;
-    gr.watBTW = 0;
-    gr.chkOrder = ov.chkOrder;
     gr.chkGroepsnaam = 1;
     gr.chkOnderaanLijst = 0;
     d.rapport.groepPerPagina = true;

@@ -2,9 +2,7 @@
 
 #include "model/ansi.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/simd.h"
 
 namespace ab {
 
@@ -12,19 +10,11 @@ namespace verwarring {
 
 namespace {
 
-#if defined(__SSE2__)
 // Sixteen bytes from byte i of a text on, scrambled.
 Q_ALWAYS_INLINE void verwar16(const quint8 *in, quint8 *uit, qsizetype i)
 {
-    const __m128i m1 = _mm_set1_epi8(0x55), m2 = _mm_set1_epi8(0x33), m4 = _mm_set1_epi8(0x0F);
-    __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-    x = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(x, 1), m1), _mm_slli_epi16(_mm_and_si128(x, m1), 1));
-    x = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(x, 2), m2), _mm_slli_epi16(_mm_and_si128(x, m2), 2));
-    x = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(x, 4), m4), _mm_slli_epi16(_mm_and_si128(x, m4), 4));
-    x = _mm_add_epi8(x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(stappen.s.data() + (i & 255))));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(uit + i), x);
+    BitsOmPlus16(in + i, uit + i, stappen.s.data() + (i & 255));
 }
-#endif
 
 } // namespace
 
@@ -37,8 +27,7 @@ Q_ALWAYS_INLINE void verwar16(const quint8 *in, quint8 *uit, qsizetype i)
 // the list built in memory.
 void verwarBytes(const quint8 *in, quint8 *uit, qsizetype n)
 {
-#if defined(__SSE2__)
-    if (n >= 16) {
+    if (simd16 && n >= 16) {
         qsizetype i = 0;
         for (; i + 16 <= n; i += 16)
             verwar16(in, uit, i);
@@ -46,7 +35,6 @@ void verwarBytes(const quint8 *in, quint8 *uit, qsizetype n)
             verwar16(in, uit, n - 16);
         return;
     }
-#endif
     if (n >= 8) {
         qsizetype i = 0;
         for (; i + 8 <= n; i += 8)
