@@ -1,9 +1,9 @@
 // SorteerLijst on 1,000,000 generated entries for a date key, two text keys
 // (subcategory: rank key; description: text order) and an amount key, each
-// against a plain std::sort of the same keys in the same run. The plain sort
-// gets its keys ready-made (date keys, amount keys; for the texts both their
-// collation keys and, strictest, the integer keys SorteerLijst itself sorts
-// by); SorteerLijst computes its keys itself. The ratios are printed at the end.
+// against a plain std::sort in the same run: of the date or amount keys made
+// beforehand; for a text column, of the same texts by QCollator sort keys
+// made one by one in each iteration (meetCollatieSortering). SorteerLijst
+// computes its keys itself. The ratios are printed at the end.
 #include "model/datumsleutel.h"
 #include "columns/sorteren.h"
 #include "support/grotelijst.h"
@@ -11,13 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCollator>
 #include <QHash>
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
-#include <numeric>
 
 using namespace ab;
 
@@ -28,10 +26,9 @@ constexpr int aantal = 1000000;
 const QLocale &locale() { return benchLocale(); }
 const LijstDocument &lijst() { return gedeeldeGroteLijst(aantal); }
 
-enum Sleutel { opDatum, opSubcategorie, opOmschrijving, opBedrag, opSubcategorieRang, opOmschrijvingRang };
+enum Sleutel { opDatum, opSubcategorie, opOmschrijving, opBedrag };
 const int sorteerItem[] = {0, 1, 2, 3};
-const char *const naam[] = {"date", "subcategory", "description", "amount", "subcategory, integer keys",
-                            "description, integer keys"};
+const char *const naam[] = {"date", "subcategory", "description", "amount"};
 
 void BM_SorteerLijst(benchmark::State &state)
 {
@@ -43,41 +40,16 @@ void BM_SorteerLijst(benchmark::State &state)
 void BM_StdSort(benchmark::State &state)
 {
     const LijstDocument &doc = lijst();
-    const Sleutel soort = Sleutel(state.range(0));
-    if (soort != opSubcategorie && soort != opOmschrijving) {
-        // Integer keys (for texts the strictest baseline: their rank among
-        // the distinct texts with the date, as SorteerLijst itself sorts by).
-        const int item = soort == opSubcategorieRang ? 1 : soort == opOmschrijvingRang ? 2 : soort;
+    const int item = sorteerItem[state.range(0)];
+    if (item == 1 || item == 2)
+        meetCollatieSortering(state, doc, {item}); // the texts by collation keys made one by one
+    else
         meetGewoneSortering(state, doc, {item});
-    } else {
-        // Texts: their collation keys, then the date keys, then the entry.
-        QCollator collator(locale());
-        collator.setCaseSensitivity(Qt::CaseSensitive);
-        std::vector<QCollatorSortKey> tekst;
-        std::vector<qint32> dk(static_cast<size_t>(aantal));
-        tekst.reserve(size_t(aantal));
-        for (qint32 e = 0; e < aantal; ++e) {
-            const Rekening &r = doc.rekeningen[e];
-            tekst.push_back(collator.sortKey(soort == opSubcategorie ? r.rekSubcategorie : r.rekOmschrijving));
-            dk[size_t(e)] = snelleDatumSleutel(r.rekDatum);
-        }
-        std::vector<qint32> volgorde(static_cast<size_t>(aantal));
-        for (auto _ : state) {
-            std::iota(volgorde.begin(), volgorde.end(), 0);
-            std::sort(volgorde.begin(), volgorde.end(), [&](qint32 a, qint32 b) {
-                const int c = tekst[size_t(a)].compare(tekst[size_t(b)]);
-                if (c != 0)
-                    return c < 0;
-                return dk[size_t(a)] != dk[size_t(b)] ? dk[size_t(a)] < dk[size_t(b)] : a < b;
-            });
-            benchmark::DoNotOptimize(volgorde.data());
-        }
-    }
     state.SetLabel(naam[state.range(0)]);
 }
 
 BENCHMARK(BM_SorteerLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_StdSort)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StdSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The first ordering after an open: a work area of its own on fresh memory
 // (main has every large block come fresh from the system, so that pages are
@@ -146,12 +118,12 @@ int main(int argc, char **argv)
         if (const double v = reporter.verhouding(a, b); v > 0)
             std::printf("  %s %.2f\n", wat, v);
     };
-    std::printf("\nSorteerLijst / std::sort of the same keys (%d entries):\n", aantal);
-    const std::pair<int, int> paren[] = {{0, 0}, {1, 1}, {1, 4}, {2, 2}, {2, 5}, {3, 3}};
-    for (const auto &[ons, basis] : paren) {
+    std::printf("\nSorteerLijst / std::sort of the same keys, or of the same texts by collation keys (%d entries):\n",
+                aantal);
+    for (int i = 0; i < 4; ++i) {
         char wat[64];
-        std::snprintf(wat, sizeof wat, "%-12s against %-28s", naam[ons], naam[basis]);
-        druk(wat, "BM_SorteerLijst/" + std::to_string(ons), "BM_StdSort/" + std::to_string(basis));
+        std::snprintf(wat, sizeof wat, "%-12s", naam[i]);
+        druk(wat, "BM_SorteerLijst/" + std::to_string(i), "BM_StdSort/" + std::to_string(i));
     }
     std::printf("First ordering on fresh memory / std::sort of the same keys on fresh memory (target 3 or less):\n");
     for (int teksten : {0, 1}) {

@@ -1,7 +1,11 @@
 // The View menu's commands on 1,000,000 generated business entries:
 // - changing the sort key (the command, through the rebuild of the grid in
-//   the window's grid view) against a plain std::sort of the keys of the
-//   same orders, made beforehand, taken in the same turns in the same run;
+//   the window's grid view), on both kinds of generated texts: between date
+//   and amount against a plain std::sort of the keys of the same orders,
+//   made beforehand; between subcategory and description against a plain
+//   single-threaded std::sort of the same texts by QCollator sort keys made
+//   one by one (meetCollatieSortering); taken in the same turns in the same
+//   run;
 // - refreshing the entry pane's choice lists (subcategories, the extra list
 //   column's values, the VAT percentages, gathered from every entry and put
 //   into the pane's lists) against one pass that only reads the texts it
@@ -74,9 +78,9 @@ struct Venster {
     std::unique_ptr<LijstWeergave> weergave;
     std::unique_ptr<WeergaveCommandos> commandos;
 
-    Venster()
+    explicit Venster(BenchTeksten teksten)
     {
-        staat.lijst = gedeeldeGroteLijst(aantal);
+        staat.lijst = gedeeldeGroteLijst(aantal, teksten);
         grid.resize(600, 400);
         grid.setRijBron(MaakRijBron(staat.lijst, rijOpmaak));
         weergave = std::make_unique<LijstWeergave>(staat.lijst, staat.totalen, grid, staat.opmaak, vlak,
@@ -102,31 +106,36 @@ struct Venster {
     }
 };
 
-// Made once, and gone before the application object.
-std::unique_ptr<Venster> gedeeld;
-Venster &venster()
+// Made once for each kind of texts, and gone before the application object.
+std::unique_ptr<Venster> gedeeld[2];
+Venster &venster(BenchTeksten teksten = BenchTeksten::Zinnen)
 {
-    if (!gedeeld)
-        gedeeld = std::make_unique<Venster>();
-    return *gedeeld;
+    std::unique_ptr<Venster> &v = gedeeld[int(teksten)];
+    if (!v)
+        v = std::make_unique<Venster>(teksten);
+    return *v;
 }
 
 void BM_StdSort(benchmark::State &state)
 {
-    meetGewoneSortering(state, gedeeldeGroteLijst(aantal), {paren[state.range(0)][0], paren[state.range(0)][1]});
-    state.SetLabel(paarNaam[state.range(0)]);
+    const LijstDocument &doc = gedeeldeGroteLijst(aantal, BenchTeksten(state.range(1)));
+    if (state.range(0) == 0)
+        meetGewoneSortering(state, doc, {paren[0][0], paren[0][1]});
+    else
+        meetCollatieSortering(state, doc, {paren[1][0], paren[1][1]});
+    state.SetLabel(std::string(paarNaam[state.range(0)]) + ", " + naamVan(BenchTeksten(state.range(1))));
 }
 
 void BM_SorteerCommando(benchmark::State &state)
 {
-    Venster &v = venster();
+    Venster &v = venster(BenchTeksten(state.range(1)));
     v.venster.toonLijst = true;
     int keer = 0;
     for (auto _ : state) {
         v.commandos->MMsort_Click(paren[state.range(0)][keer++ % 2]);
         benchmark::DoNotOptimize(v.grid.RowSel());
     }
-    state.SetLabel(paarNaam[state.range(0)]);
+    state.SetLabel(std::string(paarNaam[state.range(0)]) + ", " + naamVan(BenchTeksten(state.range(1))));
 }
 
 // Reading every character of the texts the refresh gathers from.
@@ -164,8 +173,8 @@ void BM_VernieuwKeuzeLijsten(benchmark::State &state)
     state.counters["percentages"] = v.venster.percentages.aantal();
 }
 
-BENCHMARK(BM_StdSort)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_SorteerCommando)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_StdSort)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SorteerCommando)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_TekstenLezen)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_VernieuwKeuzeLijsten)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -176,13 +185,18 @@ int main(int argc, char **argv)
     schermloos();
     QApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
-        std::printf("\nSort command / std::sort of the keys (%d entries, target 1.5 or less):\n", aantal);
-        for (int i = 0; i < 2; ++i)
-            r.drukMetCpu(paarNaam[i], "BM_SorteerCommando/" + std::to_string(i),
-                         "BM_StdSort/" + std::to_string(i));
+        const char *doel[] = {"std::sort of the keys, target 1.5 or less",
+                              "std::sort of the texts by collation keys, target 0.33 or less"};
+        for (int i = 0; i < 2; ++i) {
+            std::printf("\nSort command, %s / %s (%d entries):\n", paarNaam[i], doel[i], aantal);
+            for (int t = 0; t < 2; ++t)
+                r.drukMetCpu(naamVan(BenchTeksten(t)), "BM_SorteerCommando/" + std::to_string(i) + "/" + std::to_string(t),
+                             "BM_StdSort/" + std::to_string(i) + "/" + std::to_string(t));
+        }
         std::printf("Refresh of the choice lists / reading the texts (target 3 or less):\n");
         r.drukMetCpu("choice lists", "BM_VernieuwKeuzeLijsten", "BM_TekstenLezen");
     });
-    gedeeld.reset();
+    for (auto &v : gedeeld)
+        v.reset();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <random>
 
 namespace ab {
@@ -202,6 +203,44 @@ void meetGewoneSortering(benchmark::State &state, const LijstDocument &doc, std:
         auto werk = sleutels[keer++ % sleutels.size()];
         std::sort(werk.begin(), werk.end());
         benchmark::DoNotOptimize(werk.data());
+    }
+}
+
+void meetCollatieSortering(benchmark::State &state, const LijstDocument &doc, std::initializer_list<int> sorteerItems)
+{
+    struct Plaats {
+        QString tekst;
+        qint32 datum = 0;
+        qint32 rekening = 0;
+    };
+    std::vector<std::vector<Plaats>> lijsten;
+    for (const int item : sorteerItems) {
+        std::vector<Plaats> &l = lijsten.emplace_back();
+        for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
+            const Rekening &r = doc.rekeningen[e];
+            l.push_back({item == 1 ? r.rekSubcategorie.tekst() : r.rekOmschrijving.tekst(), snelleDatumSleutel(r.rekDatum), e});
+        }
+    }
+    QCollator collator(benchLocale());
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    size_t keer = 0;
+    for (auto _ : state) {
+        const std::vector<Plaats> &l = lijsten[keer++ % lijsten.size()];
+        std::vector<QCollatorSortKey> sleutels;
+        sleutels.reserve(l.size());
+        for (const Plaats &p : l)
+            sleutels.push_back(collator.sortKey(p.tekst));
+        std::vector<qint32> volgorde(l.size());
+        std::iota(volgorde.begin(), volgorde.end(), 0);
+        std::sort(volgorde.begin(), volgorde.end(), [&](qint32 a, qint32 b) {
+            if (const int c = sleutels[size_t(a)].compare(sleutels[size_t(b)]))
+                return c < 0;
+            return l[size_t(a)].datum != l[size_t(b)].datum ? l[size_t(a)].datum < l[size_t(b)].datum : a < b;
+        });
+        benchmark::DoNotOptimize(volgorde.data());
+        state.PauseTiming();
+        sleutels = {};
+        state.ResumeTiming();
     }
 }
 

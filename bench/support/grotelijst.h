@@ -50,4 +50,12 @@ void meetSorteerLijst(benchmark::State &state, const LijstDocument &doc, int sor
 // then the date. With several items, the iterations take them in turn.
 void meetGewoneSortering(benchmark::State &state, const LijstDocument &doc, std::initializer_list<int> sorteerItems);
 
+// The baseline of the orderings by a text column (sort item 1 subcategory, 2
+// description), none of the program's own code: the texts of doc's entries
+// (QStrings made beforehand) sorted by a plain single-threaded std::sort,
+// each iteration making a QCollatorSortKey of every text one by one in the
+// benchmarks' collation, then ordering by key, date, entry. With several
+// items, the iterations take them in turn.
+void meetCollatieSortering(benchmark::State &state, const LijstDocument &doc, std::initializer_list<int> sorteerItems);
+
 } // namespace ab

@@ -2,6 +2,8 @@
 
 #include "model/datumsleutel.h"
 #include "columns/filter.h"
+#include "model/ansi.h"
+#include "platform/samenwerk.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,60 +68,165 @@ SorteerSleutel sleutelVan(const LijstDocument &doc, const Rekening &r, int item,
     }
 }
 
-// Collation classes of texts: equal texts, and texts the collation calls
-// equal, share a class; classes ascend in text order. klasse[i] is the class
-// of teksten[i].
-std::vector<qint32> tekstKlassen(const QVector<Tekst> &teksten, const TekstVergelijker &vergelijker)
+// A text's characters in buf (whose room is reused).
+void zetTekst(const Tekst &t, QString &buf)
 {
-    // Distinct texts first: the collation sees each value once.
-    QHash<Tekst, qint32> id;
-    id.reserve(teksten.size());
-    QVector<QString> uniek;
-    std::vector<qint32> idVan(size_t(teksten.size()));
-    for (qsizetype i = 0; i < teksten.size(); ++i) {
-        auto it = id.constFind(teksten[i]);
-        if (it == id.constEnd()) {
-            it = id.insert(teksten[i], qint32(uniek.size()));
-            uniek.append(teksten[i].tekst());
+    if (t.isAnsi())
+        ansiNaarTekst(t.ansi().data(), t.ansi().size(), buf);
+    else
+        buf = t.tekst();
+}
+
+// The distinct storages of n texts (tekstVan(i) the i-th): texts that share
+// their characters (as equal texts read together do) share a storage. A few
+// threads each find those whose storage falls in their share of a hash.
+struct Opslagen {
+    std::vector<qint32> van;   // the number of each text's storage
+    std::vector<qint32> tekst; // a text of each storage
+};
+
+template <class Van>
+Opslagen verschillendeOpslagen(qint32 n, Van tekstVan)
+{
+    Opslagen uit;
+    uit.van.resize(size_t(std::max(n, 0)));
+    const auto spreiding = [&tekstVan](qint32 i) {
+        const Tekst &t = tekstVan(i);
+        return quint64((quintptr(t.constData()) ^ (quint64(t.size()) << 48)) * 0x9E3779B97F4A7C15ull);
+    };
+    // Each text's share, made by pieces, so that a share's thread reads these
+    // and only its own texts.
+    const int delen = std::clamp(n / 65536, 1, aantalDraden());
+    std::vector<quint8> deel(size_t(std::max(n, 0)));
+    samen(int((qint64(n) + 65535) / 65536), [&](int s) {
+        for (qint32 i = s * 65536, tot = std::min(n, i + 65536); i < tot; ++i)
+            deel[size_t(i)] = quint8((quint64(quint32(spreiding(i))) * quint64(delen)) >> 32);
+    });
+    std::vector<std::vector<qint32>> eerste(static_cast<size_t>(delen)); // of each share, a text of each storage
+    samen(delen, [&](int d) {
+        struct Vak {
+            const void *adres = nullptr;
+            qint32 lengte = 0;
+            qint32 nummer = -1;
+        };
+        int bits = 4;
+        while ((size_t(1) << bits) < 2 * size_t(n) / size_t(delen) + 1)
+            ++bits;
+        std::vector<Vak> tabel(size_t(1) << bits);
+        std::vector<qint32> &eigen = eerste[size_t(d)];
+        for (qint32 i = 0; i < n; ++i) {
+            if (deel[size_t(i)] != d)
+                continue;
+            const Tekst &t = tekstVan(i);
+            const Vak zoek{t.constData(), qint32(t.size()), qint32(eigen.size())};
+            for (size_t plek = size_t(spreiding(i) >> (64 - bits));; plek = (plek + 1) & (tabel.size() - 1)) {
+                Vak &v = tabel[plek];
+                if (v.nummer < 0) {
+                    v = zoek;
+                    eigen.push_back(i);
+                }
+                if (v.adres == zoek.adres && v.lengte == zoek.lengte) {
+                    uit.van[size_t(i)] = v.nummer;
+                    break;
+                }
+            }
         }
-        idVan[size_t(i)] = *it;
+    });
+    // The shares' numbers one after another.
+    std::vector<qint32> begin(size_t(delen), 0);
+    for (int d = 0; d < delen; ++d) {
+        begin[size_t(d)] = qint32(uit.tekst.size());
+        uit.tekst.insert(uit.tekst.end(), eerste[size_t(d)].begin(), eerste[size_t(d)].end());
     }
-    const std::vector<qint32> volgorde = vergelijker.Volgorde(uniek);
-    std::vector<qint32> klasseVanId(size_t(uniek.size()));
-    qint32 klasse = 0;
-    for (size_t p = 0; p < volgorde.size(); ++p) {
-        if (p > 0 && vergelijker.Vergelijk(uniek[volgorde[p - 1]], uniek[volgorde[p]]) != 0)
-            ++klasse;
-        klasseVanId[size_t(volgorde[p])] = klasse;
-    }
-    std::vector<qint32> uit(size_t(teksten.size()));
-    for (size_t i = 0; i < uit.size(); ++i)
-        uit[i] = klasseVanId[size_t(idVan[i])];
+    for (size_t i = 0; i < uit.van.size(); ++i)
+        uit.van[i] += begin[deel[i]];
     return uit;
 }
 
-// Sorts the pairs by key, then by the second member.
-template <typename K>
-void sorteerParen(std::vector<std::pair<K, qint32>> &paren)
+// Collation classes of n texts (tekstVan(i) the i-th): equal texts, and texts
+// the collation calls equal, share a class; classes ascend in text order.
+// The collation sees the texts of a storage once.
+template <class Van>
+std::vector<qint32> tekstKlassen(qint32 n, Van tekstVan, const TekstVergelijker &vergelijker)
 {
-    std::sort(paren.begin(), paren.end());
+    Opslagen opslagen = verschillendeOpslagen(n, tekstVan);
+    const std::vector<qint32> klasseVan =
+        vergelijker.Klassen(qint32(opslagen.tekst.size()), [&](qint32 u, QString &buf) {
+            zetTekst(tekstVan(opslagen.tekst[size_t(u)]), buf);
+        });
+    for (qint32 &k : opslagen.van)
+        k = klasseVan[size_t(k)];
+    return std::move(opslagen.van);
 }
 
-// The entries in kandidaten (ascending indexes) in rows 1 .. of uit, in
-// ascending order of their keys (equal keys in entry order), or the reverse.
-template <typename K>
-void ordenOpSleutel(const std::vector<SorteerSleutel> &sleutels, const std::vector<qint32> &kandidaten,
-                    std::vector<std::pair<K, qint32>> &paren, bool oplopend, RijKaart &uit)
+// The entries in kandidaten (ascending) in rows 1 .. of uit, in ascending
+// order of their classes (klasse[i] that of kandidaten[i], 0 and up), within
+// a class by datum(entry), then entry; or the reverse. The classes count the
+// entries into place: most are one entry's, and only a class of several is
+// sorted.
+template <class Datum>
+void ordenOpKlasse(const std::vector<qint32> &kandidaten, const std::vector<qint32> &klasse, Datum datum,
+                   bool oplopend, RijKaart &uit)
 {
-    paren.resize(kandidaten.size());
+    const qint32 aantalKlassen = klasse.empty() ? 0 : *std::max_element(klasse.begin(), klasse.end()) + 1;
+    std::vector<qint32> eind(size_t(aantalKlassen) + 1, 0); // first: where each class begins
+    for (const qint32 k : klasse)
+        ++eind[size_t(k) + 1];
+    for (size_t k = 1; k < eind.size(); ++k)
+        eind[k] += eind[k - 1];
+    std::vector<qint32> volgorde(kandidaten.size());
     for (size_t i = 0; i < kandidaten.size(); ++i)
-        paren[i] = {K(sleutels[i]), kandidaten[i]};
-    sorteerParen(paren);
-    const qsizetype n = qsizetype(paren.size());
+        volgorde[size_t(eind[size_t(klasse[i])]++)] = kandidaten[i];
+    std::vector<std::pair<qint32, qint32>> groep; // (date, entry) of a class of several
+    qint32 begin = 0;
+    for (qint32 k = 0; k < aantalKlassen; begin = eind[size_t(k++)]) {
+        if (eind[size_t(k)] - begin < 2)
+            continue;
+        groep.clear();
+        for (qint32 p = begin; p < eind[size_t(k)]; ++p)
+            groep.emplace_back(datum(volgorde[size_t(p)]), volgorde[size_t(p)]);
+        if (!std::is_sorted(groep.begin(), groep.end())) {
+            std::sort(groep.begin(), groep.end());
+            for (qint32 p = begin; p < eind[size_t(k)]; ++p)
+                volgorde[size_t(p)] = groep[size_t(p - begin)].second;
+        }
+    }
+    const qsizetype n = qsizetype(volgorde.size());
     if (oplopend)
-        uit.vul(1, n, [&paren](qsizetype k) { return paren[size_t(k)].second; });
+        uit.vul(1, n, [&volgorde](qsizetype k) { return volgorde[size_t(k)]; });
     else
-        uit.vul(1, n, [&paren, n](qsizetype k) { return paren[size_t(n - 1 - k)].second; });
+        uit.vul(1, n, [&volgorde, n](qsizetype k) { return volgorde[size_t(n - 1 - k)]; });
+}
+
+// The entries in kandidaten in rows 1 .. of uit, in ascending order of their
+// keys (sleutel(i) that of kandidaten[i]; equal keys in entry order), or the
+// reverse.
+template <class Sleutel>
+void ordenOpSleutel(const std::vector<qint32> &kandidaten, Sleutel sleutel, bool oplopend, RijKaart &uit)
+{
+    const auto vul = [&](auto &paren) {
+        std::sort(paren.begin(), paren.end());
+        const qsizetype n = qsizetype(paren.size());
+        if (oplopend)
+            uit.vul(1, n, [&paren](qsizetype k) { return paren[size_t(k)].second; });
+        else
+            uit.vul(1, n, [&paren, n](qsizetype k) { return paren[size_t(n - 1 - k)].second; });
+    };
+    // Keys beyond 64 bits are rare: the pairs are as large only then.
+    std::vector<std::pair<qint64, qint32>> paren(kandidaten.size());
+    for (size_t i = 0; i < kandidaten.size(); ++i) {
+        const SorteerSleutel s = sleutel(i);
+        if (s < std::numeric_limits<qint64>::min() || s > std::numeric_limits<qint64>::max()) {
+            paren = {};
+            std::vector<std::pair<SorteerSleutel, qint32>> groot(kandidaten.size());
+            for (size_t j = 0; j < kandidaten.size(); ++j)
+                groot[j] = {sleutel(j), kandidaten[j]};
+            vul(groot);
+            return;
+        }
+        paren[i] = {qint64(s), kandidaten[i]};
+    }
+    vul(paren);
 }
 
 void voegTekstIn(SorteerWerk &werk, const LijstDocument &doc, int kolom, qint32 rekening)
@@ -226,11 +333,8 @@ QVector<qint32> GesorteerdeRekeningen(SorteerWerk &werk, const TekstVergelijker 
 {
     std::vector<SorteerWerk::Plaats> &pl = werk.plaatsen;
     if (werk.opTekst) {
-        QVector<Tekst> teksten;
-        teksten.reserve(qsizetype(pl.size()));
-        for (const auto &p : pl)
-            teksten.append(p.tekst);
-        const std::vector<qint32> klasse = tekstKlassen(teksten, vergelijker);
+        const std::vector<qint32> klasse = tekstKlassen(
+            qint32(pl.size()), [&pl](qint32 i) -> const Tekst & { return pl[size_t(i)].tekst; }, vergelijker);
         for (size_t i = 0; i < pl.size(); ++i)
             pl[i].sleutel = SorteerSleutel(klasse[i]) * rangGewicht + pl[i].datumSleutel;
         std::stable_sort(pl.begin(), pl.end(), [](const auto &a, const auto &b) {
@@ -272,8 +376,7 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
 
 
     // Candidates, in ascending index order.
-    std::vector<qint32> &kandidaten = werk.kandidaten;
-    kandidaten.clear();
+    std::vector<qint32> kandidaten;
     kandidaten.reserve(size_t(n));
     if (IsFilterActief(doc)) {
         for (qint32 e = 0; e < n; ++e)
@@ -284,38 +387,25 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
             kandidaten.push_back(e);
     }
 
-    std::vector<SorteerSleutel> &sleutels = werk.sleutels;
-    sleutels.resize(kandidaten.size()); // every key is written below
+    st.rijNaarRekening.maak(qsizetype(n) + 2);
     if (isTekstItem(item)) {
-        QVector<Tekst> teksten;
-        teksten.reserve(qsizetype(kandidaten.size()));
-        for (qint32 e : kandidaten)
-            teksten.append(tekstWaarde(doc, e, kolom));
-        const std::vector<qint32> klasse = tekstKlassen(teksten, vergelijker);
-        for (size_t i = 0; i < kandidaten.size(); ++i)
-            sleutels[i] = SorteerSleutel(klasse[i]) * rangGewicht
-                          + snelleDatumSleutel(rekeningen[kandidaten[i]].rekDatum);
+        const std::vector<qint32> klasse = tekstKlassen(
+            qint32(kandidaten.size()),
+            [&](qint32 i) -> const Tekst & { return tekstWaarde(doc, kandidaten[size_t(i)], kolom); }, vergelijker);
+        ordenOpKlasse(kandidaten, klasse, [&](qint32 e) { return snelleDatumSleutel(rekeningen[e].rekDatum); },
+                      st.oplopend, st.rijNaarRekening);
     } else {
         if (isRangItem(item))
             MaakWaardenLijst(werk, doc, kolom, vergelijker);
-        for (size_t i = 0; i < kandidaten.size(); ++i) {
-            const qint32 e = kandidaten[i];
-            const Rekening &r = rekeningen[e];
-            const qint32 dk = snelleDatumSleutel(r.rekDatum);
-            const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(doc, e, kolom)) : 0;
-            sleutels[i] = sleutelVan(doc, r, item, e, dk, rang);
-        }
-    }
-
-    st.rijNaarRekening.maak(qsizetype(n) + 2);
-    const bool past64 = std::all_of(sleutels.begin(), sleutels.end(), [](SorteerSleutel s) {
-        return s >= std::numeric_limits<qint64>::min() && s <= std::numeric_limits<qint64>::max();
-    });
-    if (past64) {
-        ordenOpSleutel<qint64>(sleutels, kandidaten, werk.paren, st.oplopend, st.rijNaarRekening);
-    } else {
-        std::vector<std::pair<SorteerSleutel, qint32>> paren; // keys beyond 64 bits: rare
-        ordenOpSleutel<SorteerSleutel>(sleutels, kandidaten, paren, st.oplopend, st.rijNaarRekening);
+        ordenOpSleutel(
+            kandidaten,
+            [&](size_t i) {
+                const qint32 e = kandidaten[i];
+                const Rekening &r = rekeningen[e];
+                const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(doc, e, kolom)) : 0;
+                return sleutelVan(doc, r, item, e, snelleDatumSleutel(r.rekDatum), rang);
+            },
+            st.oplopend, st.rijNaarRekening);
     }
     st.sortAantal = qint32(kandidaten.size());
     werk.sortAantal = st.sortAantal;

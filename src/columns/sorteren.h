@@ -53,12 +53,6 @@ struct SorteerWerk {
     bool opTekst = false;
     qint32 sortAantal = 0;
 
-    // SorteerLijst's buffers, kept between orderings: a list sorted again
-    // (a change of sort key, a refresh) writes into memory it already has
-    // instead of asking for tens of megabytes of fresh pages every time.
-    std::vector<qint32> kandidaten;
-    std::vector<SorteerSleutel> sleutels;
-    std::vector<std::pair<qint64, qint32>> paren;
 };
 
 // The value list of column kolom (2, 13, 14 or 15) over every entry.

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace ab {
 
@@ -70,6 +71,44 @@ void samen(int stukken, F &&f)
     detail::wachtOpStukken(*st);
     if (st->fout)
         std::rethrow_exception(st->fout);
+}
+
+// Sorts [begin, end) by minder (not stable): pieces sorted at once on up
+// to aantalDraden() threads, then merged in pairs, the merges of a round at
+// once, through a second array of the range's size. A short range is sorted
+// in one.
+template <class T, class Minder>
+void sorteerSamen(T *begin, T *end, Minder minder)
+{
+    constexpr size_t kleinsteDeel = 16384;
+    const size_t n = size_t(end - begin);
+    int delen = 1;
+    while (delen * 2 <= aantalDraden() && n / size_t(delen * 2) >= kleinsteDeel)
+        delen *= 2;
+    if (delen == 1) {
+        std::sort(begin, end, minder);
+        return;
+    }
+    const auto grens = [n, delen](int d) { return ptrdiff_t(n * size_t(d) / size_t(delen)); };
+    samen(delen, [&](int d) { std::sort(begin + grens(d), begin + grens(d + 1), minder); });
+    std::vector<T> ander(n);
+    T *van = begin, *naar = ander.data();
+    for (int breedte = 1; breedte < delen; breedte *= 2) {
+        samen(delen / (2 * breedte), [&](int m) {
+            const int d = 2 * m * breedte;
+            std::merge(van + grens(d), van + grens(d + breedte), van + grens(d + breedte), van + grens(d + 2 * breedte),
+                       naar + grens(d), minder);
+        });
+        std::swap(van, naar);
+    }
+    if (van != begin)
+        std::copy(van, van + n, begin);
+}
+
+template <class T, class Minder>
+void sorteerSamen(std::vector<T> &v, Minder minder)
+{
+    sorteerSamen(v.data(), v.data() + v.size(), minder);
 }
 
 // One job run on a pool thread while the calling thread goes on. wacht()

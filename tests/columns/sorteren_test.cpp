@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 
 using namespace ab;
@@ -392,3 +393,48 @@ TEST(CollatorVergelijker, DistinguishesCaseAndCountsHyphens)
     EXPECT_EQ(c.Volgorde(teksten), verwacht);
 }
 
+
+// The collation's text order on a list long enough for the work to be shared
+// out: texts that share their characters (as a file's equal texts do), equal
+// texts that do not, and texts the collation tells apart only by case or
+// accent; within a text, by date, then entry; the reverse when descending.
+TEST_F(SorteerProef, CollationOrderOnALongListWithSharedTexts)
+{
+    const CollatorVergelijker collatie(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    std::mt19937 gen(5);
+    QStringList inhoud = {"", "Huur", "huur", "Huür", "zorg", "Zorg-verzekering", "zorgverzekering", "ß", "ss", "1", "10"};
+    for (int i = 0; i < 300; ++i)
+        inhoud.append(QStringLiteral("SEPA overboeking ref %1").arg(gen() % 1000));
+    std::vector<Tekst> gedeeld;
+    for (const QString &s : inhoud)
+        gedeeld.emplace_back(s);
+    doc.wisRekeningen();
+    std::vector<int> welke;
+    for (int i = 0; i < 70000; ++i) {
+        const int k = int(gen() % unsigned(inhoud.size()));
+        Rekening r = rek(dag(2000 + int(gen() % 3), 1 + int(gen() % 12), 1), 1, "Food", E, E, QString());
+        r.rekOmschrijving = gen() % 4 ? gedeeld[size_t(k)] : Tekst(inhoud[k]); // shared, or a storage of its own
+        doc.voegRekeningToe(r);
+        welke.push_back(k);
+    }
+    // The expected order from the collation of each distinct text.
+    std::vector<int> rang(size_t(inhoud.size()));
+    for (size_t a = 0; a < rang.size(); ++a)
+        for (size_t b = 0; b < rang.size(); ++b)
+            rang[a] += collatie.Vergelijk(inhoud[qsizetype(b)], inhoud[qsizetype(a)]) < 0;
+    QVector<qint32> verwacht(doc.aantalRekeningen());
+    std::iota(verwacht.begin(), verwacht.end(), 0);
+    std::stable_sort(verwacht.begin(), verwacht.end(), [&](qint32 a, qint32 b) {
+        const int ra = rang[size_t(welke[size_t(a)])], rb = rang[size_t(welke[size_t(b)])];
+        if (ra != rb)
+            return ra < rb;
+        return datumSleutel(doc.rekeningen[a].rekDatum) < datumSleutel(doc.rekeningen[b].rekDatum);
+    });
+    doc.sorteer.sorteerItem = 2;
+    SorteerLijst(doc, werk, collatie);
+    EXPECT_EQ(doc.sorteer.rijNaarRekening.mid(1, doc.sorteer.sortAantal), verwacht);
+    doc.sorteer.oplopend = false;
+    SorteerLijst(doc, werk, collatie);
+    std::reverse(verwacht.begin(), verwacht.end());
+    EXPECT_EQ(doc.sorteer.rijNaarRekening.mid(1, doc.sorteer.sortAantal), verwacht);
+}

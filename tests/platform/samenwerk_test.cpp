@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <random>
 #include <semaphore>
 #include <stdexcept>
 #include <thread>
@@ -76,4 +77,28 @@ TEST(Taak, WachtGeeftFoutDoor)
         });
     }
     EXPECT_EQ(teller.load(), 1);
+}
+
+// Sorted alike by pieces and merges, at the sizes where the number of pieces
+// changes, and with every pool thread busy.
+TEST(SorteerSamen, ZoalsStdSort)
+{
+    std::mt19937 gen(7);
+    for (const size_t n : {size_t(0), size_t(1), size_t(16384 * 2 - 1), size_t(16384 * 2 + 5), size_t(200003)}) {
+        std::vector<std::pair<int, int>> v(n), verwacht;
+        for (size_t i = 0; i < n; ++i)
+            v[i] = {int(gen() % 1000), int(i)};
+        verwacht = v;
+        std::sort(verwacht.begin(), verwacht.end());
+        sorteerSamen(v, std::less<>());
+        EXPECT_EQ(v, verwacht) << n;
+    }
+    BezettePool bezet;
+    std::vector<int> v(100000);
+    for (int &x : v)
+        x = int(gen());
+    std::vector<int> verwacht = v;
+    std::sort(verwacht.begin(), verwacht.end());
+    sorteerSamen(v.data() + 0, v.data() + v.size(), std::less<>());
+    EXPECT_EQ(v, verwacht);
 }
