@@ -19,7 +19,9 @@
 // Memory of the window with the large list shown, per entry: resident memory
 // and heap bytes in use (mallinfo2) over those of the started window before
 // the open, and the peak growth of resident memory during the open; also the
-// processor time of all threads.
+// processor time of all threads. The heap figure leaves out the large blocks
+// the program takes straight from the system (the entries, the columns, the
+// texts, the grid's rows): the resident figure holds everything.
 #include "support/meting.h"
 #include "support/proeflijst.h"
 #include "support/verhouding.h"
@@ -69,8 +71,14 @@ struct Venster {
     Venster()
         : groot(QDir(lijsten.path()).filePath(QStringLiteral("groot.kbxg")))
     {
+        // The files the program finds beside itself: the language file and the colour schemes.
         const QDir bin(QCoreApplication::applicationDirPath());
-        QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), QDir(programma.path()).filePath(QStringLiteral("lang0.dat")));
+        QDir map(programma.path());
+        QFile::copy(bin.filePath(QStringLiteral("lang0.dat")), map.filePath(QStringLiteral("lang0.dat")));
+        const QString schemas = QStringLiteral("Colour schemes");
+        map.mkpath(schemas);
+        for (const QString &n : QDir(bin.filePath(schemas)).entryList(QDir::Files))
+            QFile::copy(bin.filePath(schemas + u'/' + n), map.filePath(schemas + u'/' + n));
         schrijf(groot, gedeeldeLijstBytes(aantalRekeningen, BenchTeksten::Realistisch));
         grootte = QFileInfo(groot).size();
         std::fprintf(stderr, "list file of %lld bytes\n", static_cast<long long>(grootte));
