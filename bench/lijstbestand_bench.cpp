@@ -33,14 +33,21 @@
 //
 // The writes, the save's and the baselines', each start with nothing
 // written earlier still on its way to the disk (a sync, untimed) and the
-// freed memory given back. Without that, the baseline inside this process
-// took two to four times what the same write takes alone: the generated
-// files and the plain writes before it leave a hundred megabytes and more of
-// dirty pages in the page cache (a plain write is never flushed), and the
-// QSaveFile's flush then waits while the disk writes those back as well (and
-// whatever other processes left); which benchmark came before decided how
-// much of that a measurement paid. On a quiet disk the flush of a 100 MB
-// file takes about 65 ms and the write into the page cache about 15 ms.
+// freed memory given back, so that both sides start from the same state;
+// with the shuffled repetitions they also share whatever else the machine
+// does. Before, the baseline inside this process took two to four times
+// what the same write takes alone, for two reasons:
+// - dirty pages: the generated files and the plain writes (never flushed)
+//   leave a hundred megabytes and more in the page cache, and the next
+//   QSaveFile's flush waited while the disk wrote those back as well (on
+//   this machine +50 to 80 ms on a flush of 100 MB that takes about 65 ms
+//   from a clean cache), so that the benchmark run before it decided much
+//   of a measurement;
+// - the write into the page cache itself: 100 MB take 15 ms when the kernel
+//   reuses the pages of the file just replaced, and 100 to 500 ms of kernel
+//   time when it must take pages afresh (the first writes of a process,
+//   writes after much memory was freed); a separate small process shows the
+//   same spread. Only a median over interleaved runs holds against that.
 #include "platform/geheugen.h"
 #include "support/meting.h"
 #include "support/proeflijst.h"
