@@ -28,7 +28,8 @@ void GridOpslag::zetKolommen(int aantal)
     aantal = std::max(aantal, 0);
     if (aantal < kolommen_) {
         // Texts of the columns that go are lost, as in any grid.
-        for (QHash<int, QString> &t : teksten_) {
+        for (RijTeksten &rt : teksten_) {
+            QHash<int, QString> &t = rt.teksten;
             for (auto it = t.begin(); it != t.end();) {
                 if (it.key() >= aantal)
                     it = t.erase(it);
@@ -47,13 +48,13 @@ QString GridOpslag::tekst(int rij, int kolom) const
     if (!bestaat(rij, kolom))
         return {};
     const Rij &r = rijen_[rij];
-    if (const QHash<int, QString> *t = tekstenVan(r)) {
-        const auto it = t->constFind(kolom);
-        if (it != t->constEnd())
+    if (const RijTeksten *t = tekstenVan(r)) {
+        const auto it = t->teksten.constFind(kolom);
+        if (it != t->teksten.constEnd())
             return *it;
     }
     if (r.rekening >= 0 && bron_)
-        return bron_(r.rijBijKoppelen, schuif_.vertaal(r.rekening), kolom);
+        return bron_(rijBijKoppelen(r), schuif_.vertaal(r.rekening), kolom);
     return {};
 }
 
@@ -62,16 +63,19 @@ void GridOpslag::zetTekst(int rij, int kolom, const QString &tekst)
     if (!bestaat(rij, kolom))
         return;
     Rij &r = rijen_[rij];
-    if (r.teksten == 0) {
+    if (r.rijOfTeksten >= 0) {
+        qint32 k;
         if (vrij_.empty()) {
             teksten_.emplace_back();
-            r.teksten = qint32(teksten_.size());
+            k = qint32(teksten_.size() - 1);
         } else {
-            r.teksten = vrij_.back() + 1;
+            k = vrij_.back();
             vrij_.pop_back();
         }
+        teksten_[size_t(k)].rijBijKoppelen = r.rijOfTeksten;
+        r.rijOfTeksten = -1 - k;
     }
-    teksten_[size_t(r.teksten - 1)].insert(kolom, tekst);
+    teksten_[size_t(-1 - r.rijOfTeksten)].teksten.insert(kolom, tekst);
 }
 
 int GridOpslag::breedte(int kolom) const
@@ -103,7 +107,7 @@ void GridOpslag::koppel(int rij, qint32 rekening)
     Rij &r = rijen_[rij];
     laatTekstenLos(r);
     r.rekening = rekening < 0 ? -1 : schuif_.bewaar(rekening);
-    r.rijBijKoppelen = rij;
+    r.rijOfTeksten = rij;
 }
 
 qint32 GridOpslag::rekening(int rij) const
@@ -128,11 +132,13 @@ void GridOpslag::verwijderRij(int rij)
 
 void GridOpslag::laatTekstenLos(Rij &r)
 {
-    if (r.teksten == 0)
+    if (r.rijOfTeksten >= 0)
         return;
-    teksten_[size_t(r.teksten - 1)].clear();
-    vrij_.push_back(r.teksten - 1);
-    r.teksten = 0;
+    const qint32 k = -1 - r.rijOfTeksten;
+    RijTeksten &t = teksten_[size_t(k)];
+    r.rijOfTeksten = t.rijBijKoppelen;
+    t.teksten.clear();
+    vrij_.push_back(k);
 }
 
 void GridOpslag::schuifRekeningenNa(qint32 rekening)

@@ -72,23 +72,34 @@ public:
     bool bestaat(int rij, int kolom) const { return rij >= 0 && rij < rijen() && kolom >= 0 && kolom < kolommen_; }
 
 private:
-    // A row is a few numbers, so that rows move as plain bytes; the texts
-    // written into it are kept aside.
+    // A row is two numbers, so that rows move as plain bytes and a million
+    // of them take 8 MB; the texts written into a row are kept aside, with
+    // the row it was bound in.
     struct Rij {
-        qint32 rekening = -1;      // as stored: schuif_ gives the entry it stands for
-        qint32 rijBijKoppelen = 0; // the row it was bound in: its texts move with it
-        qint32 teksten = 0;        // 1 + its place in teksten_, or 0 without texts
+        qint32 rekening = -1; // as stored: schuif_ gives the entry it stands for
+        // >= 0: the row it was bound in (the row source gets it) and no texts;
+        // -1 - k: its texts are teksten_[k], which keeps the row it was bound in.
+        qint32 rijOfTeksten = 0;
     };
-    const QHash<int, QString> *tekstenVan(const Rij &r) const
+    struct RijTeksten {
+        QHash<int, QString> teksten;
+        qint32 rijBijKoppelen = 0;
+    };
+    const RijTeksten *tekstenVan(const Rij &r) const
     {
-        return r.teksten > 0 ? &teksten_[size_t(r.teksten - 1)] : nullptr;
+        return r.rijOfTeksten < 0 ? &teksten_[size_t(-1 - r.rijOfTeksten)] : nullptr;
+    }
+    qint32 rijBijKoppelen(const Rij &r) const
+    {
+        const RijTeksten *t = tekstenVan(r);
+        return t ? t->rijBijKoppelen : r.rijOfTeksten;
     }
     void laatTekstenLos(Rij &r);
     void vouw();
 
     BlokVector<Rij, 11, true> rijen_;
     NummerSchuif schuif_; // entries removed since the rows' numbers were last corrected
-    std::vector<QHash<int, QString>> teksten_; // texts written into rows, per row that has any
+    std::vector<RijTeksten> teksten_;          // texts written into rows, per row that has any
     std::vector<qint32> vrij_;                 // places in teksten_ no row uses
     int kolommen_ = 1;
     std::vector<int> breedtes_;

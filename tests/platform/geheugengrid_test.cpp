@@ -96,6 +96,32 @@ TEST_F(GridProef, InsertedAndRemovedRowsMoveTheOthers)
     EXPECT_EQ(grid.Rows(), 6);
 }
 
+// A row with written texts keeps the row it was bound in for its produced
+// cells, also when it moved and when another row takes over the place its
+// texts were kept in.
+TEST_F(GridProef, WrittenTextsKeepTheRowTheirRowWasBoundIn)
+{
+    grid.setCols(3);
+    grid.setRows(5);
+    for (int rij = 1; rij < 5; ++rij)
+        grid.ZetRijRekening(rij, 10 * rij);
+    grid.setTextMatrix(2, 1, "a");
+    grid.setTextMatrix(3, 1, "b");
+    grid.VoegRijIn(1);                  // rows 2 and 3 move to 3 and 4
+    EXPECT_EQ(grid.TextMatrix(3, 0), "2:20:0");
+    EXPECT_EQ(grid.TextMatrix(4, 2), "3:30:2");
+    grid.ZetRijRekening(3, 70);        // bound again: its texts go
+    EXPECT_EQ(grid.TextMatrix(3, 1), "3:70:1");
+    grid.setTextMatrix(5, 1, "c");     // takes the place the texts of row 3 had
+    EXPECT_EQ(grid.TextMatrix(5, 1), "c");
+    EXPECT_EQ(grid.TextMatrix(5, 0), "4:40:0");
+    EXPECT_EQ(grid.TextMatrix(4, 1), "b");
+    EXPECT_EQ(grid.TextMatrix(4, 0), "3:30:0");
+    grid.VerwijderRij(4);              // its texts go with it
+    EXPECT_EQ(grid.TextMatrix(4, 1), "c");
+    EXPECT_EQ(grid.TextMatrix(4, 0), "4:40:0");
+}
+
 // Readying the next row's memory changes nothing a reader sees: not the
 // rows, their entries (with a renumbering pending) or texts, and a row added
 // afterwards is as empty as ever, also where a bound row stood before.
