@@ -1,3 +1,4 @@
+#include "platform/geheugen.h"
 #include "platform/stopsignalen.h"
 #include "platform/ui_vensterkit.h"
 #include "shell/frmmain.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    ab::GeefGroteBlokkenTerug();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("accountbook"));
     // SIGTERM and SIGINT end the event loops; the main window is then

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
-#include <malloc.h>
 
 using namespace ab;
 
@@ -52,7 +51,7 @@ BENCHMARK(BM_SorteerLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Min
 BENCHMARK(BM_StdSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The first ordering after an open: a work area of its own on fresh memory
-// (main has every large block come fresh from the system, so that pages are
+// (every large block comes fresh from the system, as in the program, so that pages are
 // first touched inside the measurement on both sides), by date or amount, on
 // both kinds of generated texts.
 void BM_EersteSortering(benchmark::State &state)
@@ -109,9 +108,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     DoorElkaar args(argc, argv);
     benchmark::Initialize(&args.argc(), args.argv());
-    // Every block of 128 KiB or more is mapped anew and given back when freed,
-    // so a measurement that allocates works on fresh pages every time.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     VerhoudingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto druk = [&reporter](const char *wat, const std::string &a, const std::string &b) {

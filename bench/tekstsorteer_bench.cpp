@@ -12,6 +12,7 @@
 // afterwards, per entry (the texts themselves and the list exist before it).
 // Target: a third of the baseline or less, and at most 100 bytes per entry at
 // the peak.
+#include "platform/geheugen.h"
 #include "support/grotelijst.h"
 #include "support/proeflijst.h"
 #include "support/verhouding.h"
@@ -161,6 +162,7 @@ BENCHMARK(BM_StdSortSleutels)->Apply(metKolommen);
 
 int main(int argc, char **argv)
 {
+    GeefGroteBlokkenTerug(); // as the program does at its start
     schermloos();
     QGuiApplication app(argc, argv);
     getoond();

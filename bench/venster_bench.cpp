@@ -22,6 +22,7 @@
 // processor time of all threads. The heap figure leaves out the large blocks
 // the program takes straight from the system (the entries, the columns, the
 // texts, the grid's rows): the resident figure holds everything.
+#include "platform/geheugen.h"
 #include "support/meting.h"
 #include "support/proeflijst.h"
 #include "support/verhouding.h"
@@ -190,6 +191,7 @@ BENCHMARK(BM_OpenenInVenster)->Unit(benchmark::kMillisecond)->UseRealTime()->Ite
 
 int main(int argc, char **argv)
 {
+    GeefGroteBlokkenTerug(); // as the program does at its start
     schermloos();
     QApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {

@@ -1,5 +1,7 @@
 #include "support/verhouding.h"
 
+#include "platform/geheugen.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
@@ -97,6 +99,7 @@ void meetVerhoudingen(int &argc, char **argv, const std::function<void(const Ver
 
 DoorElkaar::DoorElkaar(int argc, char **argv) : args_(argv, argv + argc)
 {
+    GeefGroteBlokkenTerug(); // as the program does at its start
     if (std::none_of(args_.begin(), args_.end(), [](const char *a) {
             return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
         }))

@@ -6,6 +6,9 @@
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace ab {
 
@@ -25,6 +28,13 @@ void AdviesVoorHelePaginas(void *begin, qsizetype bytes, quintptr pagina, int ad
 #endif
 
 } // namespace
+
+void GeefGroteBlokkenTerug()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 void GrotePaginasVoor(void *begin, qsizetype bytes)
 {

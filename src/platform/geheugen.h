@@ -20,6 +20,15 @@ inline void HaalGeheugenVoor(const void *p) noexcept
 #endif
 }
 
+// From now on every block of 128 KiB or more comes straight from the system
+// and goes back to it when freed (Linux with the GNU C library; elsewhere
+// nothing changes). The library otherwise raises that bound each time such a
+// block is freed, so that the large work arrays of an ordering or an open
+// later come from the heap and stay with the process after they are freed:
+// after opening a list of a million entries the window kept 169 bytes an
+// entry instead of 155. Called once, at the start.
+void GeefGroteBlokkenTerug();
+
 // Asks the system to back a large block that is about to be filled with
 // large pages where it offers them: a list of a million entries then takes
 // hundreds instead of tens of thousands of page faults. Only a hint; what the
