@@ -1,9 +1,12 @@
 // ToonLijst on 1,000,000 generated entries against a plain std::sort of the
 // same list's keys for the same order, made beforehand, in the same run: the
 // rebuild adds the running totals, the rows and the re-selection of the entry
-// selected before to the ordering. Also the cost of selecting a row and of
-// correcting the totals after an edit, on 1,000 and 1,000,000 entries: the
-// same whatever the list's size. The ratios are printed at the end.
+// selected before to the ordering. Also selecting a row and editing an
+// amount in the main window itself (off screen, the list opened from its
+// file; the grid's selection, the window's handlers and the repaint; the
+// amount field's handler, the editing rules, the totals panel and the
+// repaint), 1,000,000 entries against 1,000 in the same run: the same
+// whatever the list's size. The ratios are printed at the end.
 #include "columns/rijen.h"
 #include "columns/sorteren.h"
 #include "entry/lijstweergave.h"
@@ -13,7 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 #include <map>
 
@@ -50,31 +53,30 @@ void BM_ToonLijst(benchmark::State &state)
     state.SetLabel(naam[state.range(0)]);
 }
 
-// Selecting another row.
+// Selecting another row in the main window.
 void BM_Selecteer(benchmark::State &state)
 {
-    Getoond g(int(state.range(0)), 0);
-    meetSelecteren(state, g);
+    meetSelecteren(state, gedeeldVenster(int(state.range(0)), BenchTeksten::Zinnen));
 }
 
-// An edited amount.
+// An edited amount in the main window's entry pane.
 void BM_Bewerk(benchmark::State &state)
 {
-    Getoond g(int(state.range(0)), 0);
-    meetBewerken(state, g);
+    meetBewerken(state, gedeeldVenster(int(state.range(0)), BenchTeksten::Zinnen));
 }
 
 BENCHMARK(BM_StdSort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ToonLijst)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Selecteer)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Selecteer)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
 
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    schermloos();
+    QApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
         std::printf("\nToonLijst / std::sort of the keys (%d entries, target 1.5 or less):\n", aantal);
         for (int i = 0; i < 4; ++i)
@@ -83,5 +85,6 @@ int main(int argc, char **argv)
         r.drukRij("selecting a row", "BM_Selecteer/1000000", "BM_Selecteer/1000");
         r.drukRij("editing an amount", "BM_Bewerk/1000000", "BM_Bewerk/1000");
     });
+    sluitGedeeldeVensters();
     return 0;
 }
