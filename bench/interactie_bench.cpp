@@ -210,14 +210,22 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     DoorElkaar args(argc, argv);
     meetVerhoudingen(args.argc(), args.argv(), [](const VerhoudingReporter &r) {
-        const auto verhouding = [&r](const std::string &wat, int teksten) {
-            const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
-            return r.verhouding(arg(groot), arg(klein));
+        const auto naam = [](const std::string &wat, int n, int teksten) {
+            return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten);
         };
-        std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
+        const auto verhouding = [&](const std::string &wat, int teksten) {
+            return r.verhouding(naam(wat, groot, teksten), naam(wat, klein, teksten));
+        };
+        const auto cpu = [&](const std::string &wat, int teksten) {
+            return r.cpuVerhouding(naam(wat, groot, teksten), naam(wat, klein, teksten));
+        };
+        // Real time; in parentheses CPU time, the steadier on a busy machine
+        // (all of it is on the program's one thread).
+        std::printf("\n1,000,000 / 10,000 entries (target 2 or less):     phrases        realistic\n");
         for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_WisInLijst", "BM_Selecteer", "BM_Bewerk",
                                 "BM_SelecteerHandlers", "BM_BewerkHandlers"})
-            std::printf("  %-20s %24.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
+            std::printf("  %-20s %16.2f (%.2f) %9.2f (%.2f)\n", wat, verhouding(wat, 0), cpu(wat, 0),
+                        verhouding(wat, 1), cpu(wat, 1));
         const auto aandeel = [&r](const std::string &wat) {
             return r.verhouding(wat + "/entries:" + std::to_string(groot), wat + "/entries:" + std::to_string(klein));
         };

@@ -82,8 +82,8 @@ int main(int argc, char **argv)
         for (int i = 0; i < 4; ++i)
             r.drukRij(naam[i], "BM_ToonLijst/" + std::to_string(i), "BM_StdSort/" + std::to_string(i));
         std::printf("1,000,000 / 1,000 entries (about 1 expected):\n");
-        r.drukRij("selecting a row", "BM_Selecteer/1000000", "BM_Selecteer/1000");
-        r.drukRij("editing an amount", "BM_Bewerk/1000000", "BM_Bewerk/1000");
+        r.drukMetCpu("selecting a row", "BM_Selecteer/1000000", "BM_Selecteer/1000");
+        r.drukMetCpu("editing an amount", "BM_Bewerk/1000000", "BM_Bewerk/1000");
     });
     sluitGedeeldeVensters();
     return 0;

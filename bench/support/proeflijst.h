@@ -107,6 +107,10 @@ struct GeopendVenster {
     // The pending events handled, as the event loop does once a handler
     // returns: the repaint of what changed.
     static void verwerkGebeurtenissen();
+
+private:
+    UiGrid *grid_ = nullptr;
+    InvulPaneel *paneel_ = nullptr;
 };
 
 // The window for (n, teksten), made on first use and kept for the rest of
