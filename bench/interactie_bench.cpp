@@ -15,6 +15,10 @@
 // the grid scrolls), then the pending repaint. Editing: a new amount put into
 // the pane's amount field (its handler, the editing rules that correct the
 // totals and rewrite the row, the totals panel), then the pending repaint.
+// BM_SelecteerHandlers, BM_BewerkHandlers: the same without the repaint (the
+// window's handlers alone), since the repaint costs the same on any list and
+// could hide a share that grows with it. Each ratio is printed of the real
+// time and, in parentheses, of the CPU time (all of it on one thread).
 #include "columns/rijen.h"
 #include "entry/lijstweergave.h"
 #include "model/lijstbestand.h"
