@@ -1,9 +1,24 @@
 // What a user does to a shown list, on 10,000 and on 1,000,000 entries: a
 // new entry right after the list was opened, deleting the selected entry,
-// selecting another row, editing an amount. The small list is the baseline
-// of the large one in the same run; both kinds of generated texts are
-// measured. The list is made by reading the bytes of its list file, as an
-// open makes it, so the arrays have the room an opened list has.
+// selecting another row, editing an amount. Each ratio printed is the time
+// on 1,000,000 entries over the time of the same on 10,000 entries, both
+// measured in the same run (shuffled repetitions), for both kinds of
+// generated texts; the target is 2 or less.
+//
+// BM_Nieuw, BM_Wis, BM_WisInLijst: the list is made by reading the bytes of
+// its list file, as an open makes it (so the arrays have the room an opened
+// list has), and shown in an in-memory grid through the list display.
+// BM_Selecteer, BM_Bewerk: the main window itself, off screen, with the list
+// file opened as File > Open opens it. Selecting: a row anywhere in the list
+// chosen in the grid as a click or a key chooses it (the grid's selection
+// changes and the window's handlers follow: the entry pane shows the entry,
+// the grid scrolls), then the pending repaint. Editing: a new amount put into
+// the pane's amount field (its handler, the editing rules that correct the
+// totals and rewrite the row, the totals panel), then the pending repaint.
+// BM_SelecteerHandlers, BM_BewerkHandlers: the same without the repaint (the
+// window's handlers alone), since the repaint costs the same on any list and
+// could hide a share that grows with it. Each ratio is printed of the real
+// time and, in parentheses, of the CPU time (all of it on one thread).
 #include "columns/rijen.h"
 #include "entry/lijstweergave.h"
 #include "model/lijstbestand.h"
@@ -13,7 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -138,18 +153,28 @@ void BM_WisInLijst(benchmark::State &state)
     }
 }
 
-// Selecting another row.
+// Selecting another row in the main window, with the repaint.
 void BM_Selecteer(benchmark::State &state)
 {
-    Getoond g(int(state.range(0)), tekstenVan(state.range(1)));
-    meetSelecteren(state, g);
+    meetSelecteren(state, gedeeldVenster(int(state.range(0)), tekstenVan(state.range(1))));
 }
 
-// An edited amount.
+// An edited amount in the main window's entry pane, with the repaint.
 void BM_Bewerk(benchmark::State &state)
 {
-    Getoond g(int(state.range(0)), tekstenVan(state.range(1)));
-    meetBewerken(state, g);
+    meetBewerken(state, gedeeldVenster(int(state.range(0)), tekstenVan(state.range(1))));
+}
+
+// The same two, the window's handlers alone (the repaint, the same on any
+// list, would hide a share that grows with the list).
+void BM_SelecteerHandlers(benchmark::State &state)
+{
+    meetSelecteren(state, gedeeldVenster(int(state.range(0)), tekstenVan(state.range(1))), false);
+}
+
+void BM_BewerkHandlers(benchmark::State &state)
+{
+    meetBewerken(state, gedeeldVenster(int(state.range(0)), tekstenVan(state.range(1))), false);
 }
 
 void grootteArgs(benchmark::internal::Benchmark *b)
@@ -178,21 +203,33 @@ BENCHMARK(BM_WisGridRij)->Apply(aandelen);
 BENCHMARK(BM_WisInLijst)->Apply(grootten)->Iterations(200)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Selecteer)->Apply(grootten)->MinTime(0.05)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Bewerk)->Apply(grootten)->MinTime(0.05)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SelecteerHandlers)->Apply(grootten)->MinTime(0.05)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BewerkHandlers)->Apply(grootten)->MinTime(0.05)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    schermloos();
+    QApplication app(argc, argv);
     DoorElkaar args(argc, argv);
     meetVerhoudingen(args.argc(), args.argv(), [](const VerhoudingReporter &r) {
-        const auto verhouding = [&r](const std::string &wat, int teksten) {
-            const auto arg = [&](int n) { return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten); };
-            return r.verhouding(arg(groot), arg(klein));
+        const auto naam = [](const std::string &wat, int n, int teksten) {
+            return wat + "/entries:" + std::to_string(n) + "/realistic:" + std::to_string(teksten);
         };
-        std::printf("\n1,000,000 / 10,000 entries (target 2 or less):   phrases  realistic\n");
-        for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_WisInLijst", "BM_Selecteer", "BM_Bewerk"})
-            std::printf("  %-14s %30.2f %10.2f\n", wat, verhouding(wat, 0), verhouding(wat, 1));
+        const auto verhouding = [&](const std::string &wat, int teksten) {
+            return r.verhouding(naam(wat, groot, teksten), naam(wat, klein, teksten));
+        };
+        const auto cpu = [&](const std::string &wat, int teksten) {
+            return r.cpuVerhouding(naam(wat, groot, teksten), naam(wat, klein, teksten));
+        };
+        // Real time; in parentheses CPU time, the steadier on a busy machine
+        // (all of it is on the program's one thread).
+        std::printf("\n1,000,000 / 10,000 entries (target 2 or less):     phrases        realistic\n");
+        for (const char *wat : {"BM_Nieuw", "BM_Wis", "BM_WisInLijst", "BM_Selecteer", "BM_Bewerk",
+                                "BM_SelecteerHandlers", "BM_BewerkHandlers"})
+            std::printf("  %-20s %16.2f (%.2f) %9.2f (%.2f)\n", wat, verhouding(wat, 0), cpu(wat, 0),
+                        verhouding(wat, 1), cpu(wat, 1));
         const auto aandeel = [&r](const std::string &wat) {
             return r.verhouding(wat + "/entries:" + std::to_string(groot), wat + "/entries:" + std::to_string(klein));
         };
@@ -200,5 +237,6 @@ int main(int argc, char **argv)
         for (const char *wat : {"BM_WisKaart", "BM_WisGridRij"})
             std::printf("  %-14s %30.2f\n", wat, aandeel(wat));
     });
+    sluitGedeeldeVensters();
     return 0;
 }

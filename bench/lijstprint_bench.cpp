@@ -1,9 +1,26 @@
-// The main list printed to a PDF file: 10,000 generated entries against
-// ToonLijst of the same list plus the PDF of a one-page list, in the same
-// run; and the cost per page on 1,000 to 10,000 entries, which should stay
-// the same (the total linear in the entries). The ratios, of CPU time (all
-// the work is on one thread), are printed at the end.
-#include "platform/printopname.h"
+// The main list printed to a PDF file, through the target the program prints
+// a PDF with (the printout's drawing kept per page, then drawn into the file
+// by Qt's PDF writer when the document ends). The ratios, of CPU time (all
+// the work is on one thread), are printed at the end:
+//
+// - The PDF of 10,000 generated entries against ToonLijst of the same list
+//   plus the PDF of a one-page list, in the same run.
+// - The cost per page of the PDF of 10,000 entries against the PDF of one page.
+// - The cost per page of the printout of 10,000, 100,000 and 1,000,000
+//   entries against the cost per page of 1,000 entries (about 1 expected: the
+//   total linear in the entries). The lists of 1,000 and 10,000 entries are
+//   printed whole. A list of 100,000 or 1,000,000 entries would take minutes
+//   (16,000 pages for the million): of these the printout of the whole list
+//   runs up to the end of page 1, and in a second benchmark up to the end of
+//   page 201, where the target ends the document (the pages drawn into the
+//   file) and stops the printout (the program's own way of ending a printout
+//   on an error). The difference of the two is the cost of 200 pages; the
+//   one-page printout holds everything else the printout does once (the rows
+//   read and their widest texts measured over the whole list, the file begun
+//   and ended), which a whole printout spreads over all its pages. The cost
+//   per page of the whole printout is then (one-page printout - one page) /
+//   pages + one page, the pages of the whole list taken from the pages per
+//   entry of the list of 10,000.
 #include "platform/ui_printdoel.h"
 #include "reports/lijstprint.h"
 #include "model/taal.h"
@@ -14,8 +31,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 using namespace ab;
 
@@ -23,6 +45,40 @@ namespace {
 
 constexpr int groot = 10000;
 constexpr int eenPagina = 25; // rows and the totals block on one A4 page
+constexpr int bereik = 201;   // the pages of the longer page range
+
+// The PDF target of the program (QPrinterDoel on a PDF printer, A4, the
+// whole sheet), which after `grens` pages ends the document (the pages
+// drawn into the file) and stops the printout.
+class PdfDoel : public QPrinterDoel {
+public:
+    PdfDoel(const QString &pad, int grens) : QPrinterDoel(pdfPrinter(pad)), grens_(grens) {}
+    int paginas = 1;      // pages begun
+    bool gestopt = false; // stopped after grens pages
+
+    void NewPage() override
+    {
+        if (paginas == grens_) {
+            EndDoc();
+            gestopt = true;
+            throw PrintFout(QStringLiteral("Page range printed."));
+        }
+        ++paginas;
+        QPrinterDoel::NewPage();
+    }
+
+private:
+    static std::unique_ptr<QPrinter> pdfPrinter(const QString &pad)
+    {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pad);
+        p->setFullPage(true);
+        p->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        return p;
+    }
+    int grens_;
+};
 
 // A list shown in a grid, as the main window holds it, with its printout.
 struct Getoond : GetoondeLijst {
@@ -30,35 +86,52 @@ struct Getoond : GetoondeLijst {
     QString map = QStringLiteral("/");
     StilleBerichten berichten;
     LijstPrintout printout;
+    QTemporaryDir pdfMap;
+    const QString pad = pdfMap.filePath(QStringLiteral("list.pdf"));
 
     explicit Getoond(int n)
         : GetoondeLijst(maakGroteLijst(n, true, 3, 200, 7, BenchTeksten::Realistisch)),
           printout(doc, grid, taal, opmaak, map, berichten)
     {
+        berichten.stil = true;
         for (int k = 0; k < Taaltabel::aantal; ++k)
             taal.taalTeksten[size_t(k)] = QStringLiteral("Text %1").arg(k);
     }
 
-    int paginas()
-    {
-        OpnameDoel doel(595, 842);
-        printout.PrintLijst(doel, "Title", "Subtitle", false, true, false, 12, 10, 13);
-        return doel.oproepen().count(QStringLiteral("NewPage")) + 1;
-    }
+    void print(PrintDoel &doel) { printout.PrintLijst(doel, "Title", "Subtitle", false, true, false, 12, 10, 13); }
 };
 
-void meetPdf(benchmark::State &state, int n)
+// One list of each size, made once.
+std::map<int, std::unique_ptr<Getoond>> &lijsten()
 {
-    Getoond g(n);
-    const int paginas = g.paginas();
-    QTemporaryDir map;
-    const QString pad = map.filePath(QStringLiteral("list.pdf"));
+    static std::map<int, std::unique_ptr<Getoond>> l;
+    return l;
+}
+
+Getoond &lijst(int n)
+{
+    auto &g = lijsten()[n];
+    if (!g)
+        g = std::make_unique<Getoond>(n);
+    return *g;
+}
+
+// Prints list n to a PDF, up to the end of page grens (INT_MAX: the whole list).
+void meetPdf(benchmark::State &state, int n, int grens)
+{
+    Getoond &g = lijst(n);
+    g.berichten.gemeld = 0;
+    int paginas = 0;
+    bool goed = true;
     for (auto _ : state) {
-        auto doel = QPrinterDoel::pdf(pad);
-        g.printout.PrintLijst(*doel, "Title", "Subtitle", false, true, false, 12, 10, 13);
+        PdfDoel doel(g.pad, grens);
+        g.print(doel);
+        paginas = doel.paginas;
+        // A page range stops the printout with the one message of a stop.
+        goed = goed && doel.gestopt == (grens < INT_MAX);
     }
-    if (g.berichten.gemeld)
-        state.SkipWithError("the printout reported an error");
+    if (!goed || g.berichten.gemeld != (grens < INT_MAX ? int(state.iterations()) : 0))
+        state.SkipWithError("the printout did not print the pages asked for");
     state.counters["pages"] = paginas;
     state.counters["per page"] =
         benchmark::Counter(double(paginas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -66,19 +139,24 @@ void meetPdf(benchmark::State &state, int n)
 
 void BM_ToonLijst(benchmark::State &state)
 {
-    Getoond g(int(state.range(0)));
+    Getoond &g = lijst(int(state.range(0)));
     for (auto _ : state) {
         g.w.ToonLijst(false);
         benchmark::DoNotOptimize(g.totalen.totalen.data());
     }
 }
 
-void BM_PdfEenPagina(benchmark::State &state) { meetPdf(state, eenPagina); }
-void BM_Pdf(benchmark::State &state) { meetPdf(state, int(state.range(0))); }
+void BM_PdfEenPagina(benchmark::State &state) { meetPdf(state, eenPagina, INT_MAX); }
+void BM_Pdf(benchmark::State &state) { meetPdf(state, int(state.range(0)), INT_MAX); }
+void BM_PdfTotPagina(benchmark::State &state) { meetPdf(state, int(state.range(0)), int(state.range(1))); }
 
 BENCHMARK(BM_ToonLijst)->Arg(groot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfEenPagina)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pdf)->Arg(1000)->Arg(2500)->Arg(5000)->Arg(groot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pdf)->Arg(1000)->Arg(groot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfTotPagina)
+    ->ArgsProduct({{100000, 1000000}, {1, bereik}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 
@@ -95,9 +173,20 @@ int main(int argc, char **argv)
                     deel(r.cpuTijd("BM_Pdf/10000"), r.cpuTijd("BM_ToonLijst/10000") + een));
         std::printf("cost per page against the PDF of one page: %.2f\n", deel(perPagina("BM_Pdf/10000"), een));
         std::printf("cost per page against 1,000 entries (about 1 expected):\n");
-        for (const char *n : {"2500", "5000", "10000"})
-            std::printf("  %-6s entries %.2f\n", n,
-                        deel(perPagina(std::string("BM_Pdf/") + n), perPagina("BM_Pdf/1000")));
+        const double basis = perPagina("BM_Pdf/1000");
+        std::printf("  %-8s entries %.2f\n", "10000", deel(perPagina("BM_Pdf/10000"), basis));
+        // The pages of a whole list, from those of 10,000 entries.
+        const double paginasPerRekening = r.teller("BM_Pdf/10000", "pages") / 10000;
+        for (int n : {100000, 1000000}) {
+            const std::string kort = "BM_PdfTotPagina/" + std::to_string(n) + "/1";
+            const std::string lang = "BM_PdfTotPagina/" + std::to_string(n) + "/" + std::to_string(bereik);
+            const double pagina = (r.cpuTijd(lang) - r.cpuTijd(kort)) / (bereik - 1);
+            const double alle = std::round(paginasPerRekening * n);
+            const double perPaginaGeheel = alle > 0 ? (r.cpuTijd(kort) - pagina) / alle + pagina : 0;
+            std::printf("  %-8d entries %.2f (a page %.1f ms, once %.0f ms, %.0f pages)\n", n,
+                        deel(perPaginaGeheel, basis), pagina * 1e3, (r.cpuTijd(kort) - pagina) * 1e3, alle);
+        }
     });
+    lijsten().clear();
     return 0;
 }

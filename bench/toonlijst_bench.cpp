@@ -3,9 +3,13 @@
 // beforehand, in the same run; for the orders by subcategory and by
 // description against a plain single-threaded std::sort of the same texts by
 // QCollator sort keys made one by one. The rebuild adds the running totals,
-// the rows and the re-selection of the entry selected before to the ordering. Also the cost of selecting a row and of
-// correcting the totals after an edit, on 1,000 and 1,000,000 entries: the
-// same whatever the list's size. The ratios are printed at the end.
+// the rows and the re-selection of the entry selected before to the ordering.
+// Also selecting a row and editing an amount in the main window itself (off
+// screen, the list opened from its file; the grid's selection, the window's
+// handlers and the repaint; the amount field's handler, the editing rules,
+// the totals panel and the repaint), 1,000,000 entries against 1,000 in the
+// same run: the same whatever the list's size. The ratios are printed at the
+// end.
 #include "columns/rijen.h"
 #include "columns/sorteren.h"
 #include "entry/lijstweergave.h"
@@ -15,7 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -68,31 +72,30 @@ void BM_ToonLijst(benchmark::State &state)
     state.SetLabel(label(state));
 }
 
-// Selecting another row.
+// Selecting another row in the main window.
 void BM_Selecteer(benchmark::State &state)
 {
-    Getoond g(int(state.range(0)), 0);
-    meetSelecteren(state, g);
+    meetSelecteren(state, gedeeldVenster(int(state.range(0)), BenchTeksten::Zinnen));
 }
 
-// An edited amount.
+// An edited amount in the main window's entry pane.
 void BM_Bewerk(benchmark::State &state)
 {
-    Getoond g(int(state.range(0)), 0);
-    meetBewerken(state, g);
+    meetBewerken(state, gedeeldVenster(int(state.range(0)), BenchTeksten::Zinnen));
 }
 
 BENCHMARK(BM_StdSort)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_ToonLijst)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_Selecteer)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Selecteer)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+BENCHMARK(BM_Bewerk)->Arg(1000)->Arg(aantal)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
 
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    schermloos();
+    QApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
         std::printf("\nToonLijst / std::sort of the keys, target 1.5 or less; by a text column / std::sort of the "
                     "texts by collation keys, target 0.33 or less (%d entries):\n", aantal);
@@ -102,8 +105,9 @@ int main(int argc, char **argv)
                           "BM_ToonLijst/" + std::to_string(i) + "/" + std::to_string(t),
                           "BM_StdSort/" + std::to_string(i) + "/" + std::to_string(t), 28);
         std::printf("1,000,000 / 1,000 entries (about 1 expected):\n");
-        r.drukRij("selecting a row", "BM_Selecteer/1000000", "BM_Selecteer/1000");
-        r.drukRij("editing an amount", "BM_Bewerk/1000000", "BM_Bewerk/1000");
+        r.drukMetCpu("selecting a row", "BM_Selecteer/1000000", "BM_Selecteer/1000");
+        r.drukMetCpu("editing an amount", "BM_Bewerk/1000000", "BM_Bewerk/1000");
     });
+    sluitGedeeldeVensters();
     return 0;
 }

@@ -2,6 +2,14 @@
 
 #include "columns/rijen.h"
 #include "entry/totalen.h"
+#include "entry/ui_invulpaneel.h"
+#include "platform/ui_grid.h"
+#include "shell/frmmain.h"
+#include "shell/ui_bestandcommandos.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +52,8 @@ LijstDocument geopendeGroteLijst(int n, BenchTeksten teksten)
 int StilleBerichten::MsgBox(const QString &prompt, int, const QString &)
 {
     ++gemeld;
-    std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
+    if (!stil)
+        std::fprintf(stderr, "message: %s\n", qPrintable(prompt));
     return vbYes;
 }
 
@@ -63,30 +72,110 @@ void BestandsProef::open(const QString &pad)
         std::abort();
 }
 
-void meetSelecteren(benchmark::State &state, GetoondeLijst &g)
+GeopendVenster::GeopendVenster(int n, BenchTeksten teksten)
 {
-    const int rijen = g.grid.Rows();
-    int rij = 1;
-    for (auto _ : state) {
-        rij = (rij * 7919 + 13) % (rijen - 1) + 1;
-        g.grid.setRow(rij);
-        g.w.HoudRijZichtbaar();
-        benchmark::DoNotOptimize(g.w.getHuidigeRekening());
+    berichten.stil = true;
+    const QString pad = map.filePath(QStringLiteral("list.kbxg"));
+    {
+        QFile f(pad);
+        const QByteArray &bytes = gedeeldeLijstBytes(n, teksten);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+            std::abort();
     }
+    StartOpties opties;
+    opties.programmaMap = map.path();
+    opties.registreren = false;
+    opties.printers = &printers;
+    venster = std::make_unique<Form1>(opties, &berichten);
+    grid_ = venster->findChild<UiGrid *>(QStringLiteral("Lijst"));
+    paneel_ = venster->findChild<InvulPaneel *>();
+    if (!grid_ || !paneel_)
+        std::abort();
+    venster->show();
+    verwerkGebeurtenissen();
+    venster->bestandCommandos().openStartLijst(pad);
+    verwerkGebeurtenissen();
+    if (staat().lijst.aantalRekeningen() != n || grid().Rows() != n + 1) {
+        std::fprintf(stderr, "the list of %d entries did not open (%d rows)\n", n, grid().Rows());
+        std::abort();
+    }
+    berichten.gemeld = 0;
+    kiesRij(grid().Rows() / 3);
 }
 
-void meetBewerken(benchmark::State &state, GetoondeLijst &g)
+GeopendVenster::~GeopendVenster() = default;
+
+ProgrammaStaat &GeopendVenster::staat() { return venster->staat(); }
+
+UiGrid &GeopendVenster::grid() { return *grid_; }
+
+InvulPaneel &GeopendVenster::paneel() { return *paneel_; }
+
+void GeopendVenster::kiesRij(int rij, bool tekenen)
 {
-    const qint32 e = g.w.getHuidigeRekening();
-    Bedrag b = 0;
+    UiGrid &g = *grid_;
+    g.selectionModel()->setCurrentIndex(g.gridModel()->index(rij - 1, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (tekenen)
+        verwerkGebeurtenissen();
+}
+
+void GeopendVenster::verwerkGebeurtenissen() { QCoreApplication::processEvents(); }
+
+namespace {
+
+std::map<std::pair<int, BenchTeksten>, std::unique_ptr<GeopendVenster>> &gedeeldeVensters()
+{
+    static std::map<std::pair<int, BenchTeksten>, std::unique_ptr<GeopendVenster>> vensters;
+    return vensters;
+}
+
+} // namespace
+
+void sluitGedeeldeVensters() { gedeeldeVensters().clear(); }
+
+GeopendVenster &gedeeldVenster(int n, BenchTeksten teksten)
+{
+    auto &v = gedeeldeVensters()[std::make_pair(n, teksten)];
+    if (!v)
+        v = std::make_unique<GeopendVenster>(n, teksten);
+    return *v;
+}
+
+void meetSelecteren(benchmark::State &state, GeopendVenster &v, bool tekenen)
+{
+    const qint64 rijen = v.grid().Rows();
+    qint64 rij = rijen / 3;
     for (auto _ : state) {
-        Rekening &r = g.doc.rekeningen[e];
-        const Bedrag nieuw = (++b % 1000) * bedragEenheid;
-        PasTotaalAan(g.totalen, groepIncl, IsUitgave(r.rekCategorie), nieuw - r.rekBedrag);
-        r.rekBedrag = nieuw;
-        ZetRekeningInRij(g.grid, g.grid.RowSel(), e);
-        benchmark::DoNotOptimize(g.grid.TextMatrix(g.grid.RowSel(), 4));
+        rij = (rij * 7919 + 13) % (rijen - 1) + 1;
+        v.kiesRij(int(rij), tekenen);
     }
+    GeopendVenster::verwerkGebeurtenissen();
+    // The last row chosen is the one selected, with its entry found.
+    if (v.grid().RowSel() != int(rij) || v.paneel().getHuidigeRekening() < 0)
+        state.SkipWithError("the chosen row was not selected");
+}
+
+void meetBewerken(benchmark::State &state, GeopendVenster &v, bool tekenen)
+{
+    v.kiesRij(v.grid().Rows() / 3);
+    const qint32 e = v.paneel().getHuidigeRekening();
+    auto *bedrag = v.paneel().findChild<QLineEdit *>(QStringLiteral("txtBedrag"));
+    if (e < 0 || !bedrag) {
+        state.SkipWithError("no entry selected");
+        return;
+    }
+    int b = 0;
+    for (auto _ : state) {
+        // A new amount in the field, as typed or pasted; then the repaint.
+        bedrag->setText(QString::number(++b % 1000 + 1) + QStringLiteral(".25"));
+        if (tekenen)
+            GeopendVenster::verwerkGebeurtenissen();
+    }
+    GeopendVenster::verwerkGebeurtenissen();
+    if (v.staat().lijst.rekeningen[e].rekBedrag != Bedrag(b % 1000 + 1) * bedragEenheid + bedragEenheid / 4
+        || v.berichten.gemeld)
+        state.SkipWithError("the amount was not stored");
 }
 
 } // namespace ab

@@ -7,16 +7,23 @@
 #include "model/lijstbestand.h"
 #include "platform/berichten.h"
 #include "platform/geheugengrid.h"
+#include "platform/printers.h"
 #include "shell/lijstwerk.h"
 #include "support/grotelijst.h"
 
 #include <QTemporaryDir>
+#include <memory>
 
 namespace benchmark {
 class State;
 }
 
 namespace ab {
+
+class Form1;
+class InvulPaneel;
+class UiGrid;
+struct ProgrammaStaat;
 
 // Windows drawn off screen unless QT_QPA_PLATFORM names a platform; called
 // before the application object is made.
@@ -37,22 +44,17 @@ struct GetoondeLijst {
     explicit GetoondeLijst(LijstDocument lijst, int sorteerItem = 0);
 };
 
-// The measured loops of two interactions with a shown list: selecting
-// another row (the lookup of its entry and the scrolling), and an edited
-// amount of the selected entry (the totals corrected by the difference, the
-// row rewritten).
-void meetSelecteren(benchmark::State &state, GetoondeLijst &g);
-void meetBewerken(benchmark::State &state, GetoondeLijst &g);
-
 // The bytes of the list file of gedeeldeGroteLijst(n, teksten), made once.
 const QByteArray &gedeeldeLijstBytes(int n, BenchTeksten teksten);
 // The list those bytes give, as an open reads it (with its room to grow).
 LijstDocument geopendeGroteLijst(int n, BenchTeksten teksten);
 
-// Answers every question with yes; a message goes to stderr and is counted.
+// Answers every question with yes; a message is counted and, unless stil,
+// goes to stderr.
 class StilleBerichten : public Berichten {
 public:
     int gemeld = 0; // messages shown
+    bool stil = false;
     int MsgBox(const QString &prompt, int knoppen, const QString &titel) override;
     QString OpenBestand(const QString &, const QString &, const QString &) override { return {}; }
     QString SaveBestand(const QString &, const QString &, const QString &) override { return {}; }
@@ -73,5 +75,57 @@ struct BestandsProef {
     // Opens pad in place of the open list (OpenLijst); aborts on failure.
     void open(const QString &pad);
 };
+
+// No printer: printouts go to PDF files only (and no print system is asked).
+class GeenPrinters : public Printers {
+public:
+    QStringList Namen() const override { return {}; }
+    QString StandaardNaam() const override { return {}; }
+    std::optional<PaginaMaat> Maat(const QString &, bool) const override { return std::nullopt; }
+};
+
+// The main window, off screen, with the list of gedeeldeLijstBytes(n,
+// teksten) opened from its file as File > Open opens it and shows it: the
+// real grid, entry pane and main window wired as in the program. An entry a
+// third down is selected as the user selects it. Messages are counted, not
+// shown. Needs the application object (a QApplication).
+struct GeopendVenster {
+    QTemporaryDir map;
+    StilleBerichten berichten;
+    GeenPrinters printers;
+    std::unique_ptr<Form1> venster;
+
+    GeopendVenster(int n, BenchTeksten teksten);
+    ~GeopendVenster();
+    ProgrammaStaat &staat();
+    UiGrid &grid();
+    InvulPaneel &paneel();
+    // Selects grid row rij as a click or a key does (the grid's selection
+    // changes, the window's handlers follow), then (tekenen) lets the window
+    // repaint.
+    void kiesRij(int rij, bool tekenen = true);
+    // The pending events handled, as the event loop does once a handler
+    // returns: the repaint of what changed.
+    static void verwerkGebeurtenissen();
+
+private:
+    UiGrid *grid_ = nullptr;
+    InvulPaneel *paneel_ = nullptr;
+};
+
+// The window for (n, teksten), made on first use and kept for the rest of
+// the program (a repetition of a benchmark need not open the list again).
+GeopendVenster &gedeeldVenster(int n, BenchTeksten teksten);
+// Closes those windows; main calls it while the application object exists.
+void sluitGedeeldeVensters();
+
+// The measured loops of two interactions with the open list, on the real
+// paths of the window: selecting another row (anywhere in the list: the
+// grid's selection, the entry pane following it), and a new amount put into
+// the amount field of the selected entry (the pane's handler, the editing
+// rules, the totals panel). tekenen: each with the repaint that follows
+// (else the handlers alone).
+void meetSelecteren(benchmark::State &state, GeopendVenster &v, bool tekenen = true);
+void meetBewerken(benchmark::State &state, GeopendVenster &v, bool tekenen = true);
 
 } // namespace ab
