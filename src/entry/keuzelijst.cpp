@@ -5,6 +5,29 @@
 
 namespace ab {
 
+int KeuzeLijst::vergelijk(const QString &a, const QString &b)
+{
+    // Characters of ASCII are compared here, A to Z as a to z (as the case
+    // folding of the full comparison has them): sorting a million imported
+    // texts, most of them alike in their first characters, spent most of its
+    // time folding those. From the first character outside ASCII on, the
+    // full comparison decides.
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar *x = a.constData(), *y = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (p == q)
+            continue;
+        if ((p | q) >= 0x80)
+            return QString::compare(a, b, Qt::CaseInsensitive);
+        const int fp = p >= u'A' && p <= u'Z' ? p + 32 : p;
+        const int fq = q >= u'A' && q <= u'Z' ? q + 32 : q;
+        if (fp != fq)
+            return fp - fq;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 int KeuzeLijst::plaatsVoor(const QString &tekst) const
 {
     const auto it = std::upper_bound(items_.cbegin(), items_.cend(), tekst,
