@@ -20,6 +20,16 @@
 //   start kept), its block and tables let go of inside the measurement.
 //   Median of nine of each, shuffled together, real time (the import
 //   converts on several threads).
+// - import / reading, splitting and ordering (proposed target 2): the same
+//   import against the baseline above followed by, done plainly here on the
+//   split file, the work the import's list asks for besides its fields: the
+//   distinct values of the subcategory column found (std::unordered_set) and
+//   ordered without regard to case (std::stable_sort), every row's date and
+//   amount read, the rows ordered by date (std::sort) and their running
+//   total. The import's window sorts its choice list of a million distinct
+//   subcategories, which reading and splitting alone never does.
+//   Also printed: the import's parts (its reader alone, the conversion and
+//   the list building, the window's part as the rest), from the same run.
 // - reading / reading and splitting (no target): the program's own reader
 //   alone (the import up to the mapping step, which only checks the rows and
 //   lets go of the table) against the same baseline.
@@ -53,6 +63,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <fcntl.h>
@@ -315,6 +327,66 @@ Velden splits(const QByteArray &bytes)
     return v;
 }
 
+// The bytes of field k of row r of a split file, enclosing quotes left on.
+std::string_view veld(const QByteArray &bytes, const Velden &v, size_t r, int k)
+{
+    const size_t i = r * size_t(v.kolommen) + size_t(k);
+    const std::int64_t begin = v.regelBegin[r] + (k == 0 ? 0 : std::int64_t(v.veldEinde[i - 1]) + 1);
+    return std::string_view(bytes.constData() + begin, size_t(v.regelBegin[r] + v.veldEinde[i] - begin));
+}
+
+// The number in the digits of t, the other characters skipped; negative when
+// t begins with '-'.
+std::int64_t getal(std::string_view t)
+{
+    std::int64_t x = 0;
+    for (const char c : t)
+        if (c >= '0' && c <= '9')
+            x = x * 10 + (c - '0');
+    return !t.empty() && t[0] == '-' ? -x : x;
+}
+
+// The work the import's list asks for besides its fields, done plainly on
+// the split file: the distinct values of the subcategory column ordered
+// without regard to case (ASCII), every row's date (dd-mm-yyyy) and amount
+// read, the rows ordered by date, and the running total in that order. The
+// number of distinct values.
+size_t orden(const QByteArray &bytes, const Velden &v)
+{
+    const size_t n = v.regelBegin.size();
+    std::unordered_set<std::string_view> gezien;
+    gezien.reserve(n);
+    std::vector<std::string_view> uniek;
+    std::vector<std::pair<std::int64_t, std::int32_t>> datums;
+    std::vector<std::int64_t> bedragen, lopend;
+    datums.reserve(n);
+    bedragen.reserve(n);
+    for (size_t r = 1; r < n; ++r) {
+        const std::string_view sub = veld(bytes, v, r, 2);
+        if (gezien.insert(sub).second)
+            uniek.push_back(sub);
+        const std::string_view d = veld(bytes, v, r, 0);
+        const std::int64_t dag = getal(d.substr(0, 2)), maand = getal(d.substr(3, 2)), jaar = getal(d.substr(6));
+        datums.emplace_back(jaar * 416 + maand * 32 + dag, std::int32_t(r - 1));
+        bedragen.push_back(getal(veld(bytes, v, r, 3)));
+    }
+    const auto klein = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : int(c); };
+    std::stable_sort(uniek.begin(), uniek.end(), [&](std::string_view a, std::string_view b) {
+        const size_t m = std::min(a.size(), b.size());
+        for (size_t i = 0; i < m; ++i)
+            if (const int x = klein(a[i]) - klein(b[i]))
+                return x < 0;
+        return a.size() < b.size();
+    });
+    std::sort(datums.begin(), datums.end());
+    lopend.reserve(datums.size());
+    std::int64_t totaal = 0;
+    for (const auto &[datum, rij] : datums)
+        lopend.push_back(totaal += bedragen[size_t(rij)]);
+    benchmark::DoNotOptimize(lopend.data());
+    return uniek.size();
+}
+
 struct Proef {
     QTemporaryDir map;
     QString csvPad = map.filePath("bank.csv");
@@ -402,6 +474,20 @@ void BM_LeesEnSplits(benchmark::State &state, Proef &p)
     state.SetBytesProcessed(state.iterations() * p.csvGrootte);
 }
 
+void BM_LeesSplitsEnOrden(benchmark::State &state, Proef &p)
+{
+    size_t uniek = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = leesBasis(p.csvPad);
+        const Velden v = splits(bytes);
+        if (v.regelBegin.size() != size_t(aantal) || v.kolommen != 5)
+            state.SkipWithError("the baseline did not split every line");
+        uniek = orden(bytes, v);
+    }
+    state.SetBytesProcessed(state.iterations() * p.csvGrootte);
+    state.counters["distinct"] = double(uniek);
+}
+
 void BM_SchrijfCSV(benchmark::State &state, Proef &p)
 {
     GetoondeLijst &g = p.getoond();
@@ -447,6 +533,7 @@ int main(int argc, char **argv)
     // what the machine does meanwhile, so nine of each, shuffled together,
     // and the median counts.
     meld("BM_LeesEnSplits", BM_LeesEnSplits)->Repetitions(9)->ReportAggregatesOnly(true);
+    meld("BM_LeesSplitsEnOrden", BM_LeesSplitsEnOrden)->Repetitions(9)->ReportAggregatesOnly(true);
     meld("BM_LeesCSV", BM_LeesCSV)->Repetitions(9)->ReportAggregatesOnly(true);
     meld("BM_ImporteerCSV", BM_ImporteerCSV)->Repetitions(9)->ReportAggregatesOnly(true);
     meld("BM_SchrijfBasisVeilig", BM_SchrijfBasisVeilig);
@@ -456,9 +543,14 @@ int main(int argc, char **argv)
     std::printf("\nCSV import of %d lines (%lld bytes) / reading and splitting the file (target 2 or less):\n", aantal,
                 static_cast<long long>(p.csvGrootte));
     r.drukRij("import", "BM_ImporteerCSV", "BM_LeesEnSplits");
-    if (const double t = r.tijd("BM_ImporteerCSV"); t > 0)
-        std::printf("  (of the import: converting and building %.0f%%)\n",
-                    100.0 * r.teller("BM_ImporteerCSV", "omzetten") / t);
+    if (const double t = r.tijd("BM_ImporteerCSV"); t > 0) {
+        const double lezen = r.tijd("BM_LeesCSV"), omzetten = r.teller("BM_ImporteerCSV", "omzetten");
+        std::printf("  (of the import: reading %.0f%%, converting and building %.0f%%, the window the rest, %.0f%%)\n",
+                    100.0 * lezen / t, 100.0 * omzetten / t, 100.0 * (t - lezen - omzetten) / t);
+    }
+    std::printf("CSV import / reading, splitting and ordering the file plainly (proposed target 2 or less):\n");
+    r.drukRij("import", "BM_ImporteerCSV", "BM_LeesSplitsEnOrden");
+    std::printf("The import's reader alone (up to the mapping step) / reading and splitting the file:\n");
     r.drukRij("reading only", "BM_LeesCSV", "BM_LeesEnSplits");
     std::printf("CSV export (%lld bytes) / writing the same bytes through QSaveFile:\n",
                 static_cast<long long>(p.exportBytes.size()));
