@@ -67,7 +67,9 @@ TEST(KeuzeLijst, OrderIsThatOfTheCaseInsensitiveCompare)
     const QStringList teksten = {"",       "a",      "A",        "_",     "[",      "`",     "z",     "Z",
                                  "ab",     "aB",     "abc",      "NL12",  "nl12b",  "NL12BANK0", "\u00e9", "\u00c9",
                                  "e\u00e9", "E\u00c9", "\u00df",  "ss",    "a\u00e9b", "A\u00c9c", "\U0001D400",
-                                 "\U0001D41A", "x\U0001D400", "X\U0001D41A", "\u0130", "i"};
+                                 "\U0001D41A", "x\U0001D400", "X\U0001D41A", "\u0130", "i",
+                                 // longer than the sixteen characters a list set at once orders by first
+                                 "0123456789abcdefX", "0123456789ABCDEFy", "0123456789abcdef\u00e9", "0123456789abcde"};
     for (const QString &a : teksten)
         for (const QString &b : teksten)
             EXPECT_EQ(teken(KeuzeLijst::vergelijk(a, b)), teken(QString::compare(a, b, Qt::CaseInsensitive)))
@@ -78,7 +80,8 @@ TEST(KeuzeLijst, OrderIsThatOfTheCaseInsensitiveCompare)
     unsigned x = 12345;
     for (int i = 0; i < 2000; ++i) {
         x = x * 1103515245u + 12345u;
-        items << teksten[int((x >> 8) % unsigned(teksten.size()))] + teksten[int((x >> 20) % unsigned(teksten.size()))];
+        items << teksten[int((x >> 8) % unsigned(teksten.size()))] + teksten[int((x >> 14) % unsigned(teksten.size()))]
+                     + teksten[int((x >> 20) % unsigned(teksten.size()))];
     }
     QStringList verwacht = items;
     std::stable_sort(verwacht.begin(), verwacht.end(), [](const QString &a, const QString &b) {
