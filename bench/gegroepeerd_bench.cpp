@@ -1,14 +1,18 @@
-// Opening the grouped list of 1,000,000 generated entries (realistic texts)
-// grouped by month, both categories, all dates, the entries of each group by
-// date: the window's choices taken from the list, the groups built, the
-// group list filled, the first group in the grid, the window shown and
-// drawn once; against building the same groups alone (entries gathered,
-// groups ordered, each group's entries ordered) in the same run. The ratio,
-// of real time and of CPU time, is printed at the end.
+// Opening the grouped list of 1,000,000 generated entries grouped by month,
+// both categories, all dates, the entries of each group by date, as the
+// View menu's command opens it: the window's choices taken from the list,
+// the groups built, the group list filled, the first group in the grid, the
+// window shown and drawn once, then closed (its groups let go of). Against a
+// baseline of none of the program's code (bench/support/gewonegroepen.h):
+// the same entries grouped by month through a plain hash of month keys with
+// the sums of income and expenses, and one std::sort of (month, date) keys
+// of all entries, from plain arrays made beforehand. On both kinds of
+// generated texts. The ratios (target 2 or less), of real time and of CPU
+// time (both sides run on one thread), are printed at the end.
 #include "platform/geheugengrid.h"
 #include "reports/frmgegroepeerd.h"
 #include "reports/gegroepeerd.h"
-#include "reports/overzicht.h"
+#include "support/gewonegroepen.h"
 #include "support/grotelijst.h"
 #include "support/proeflijst.h"
 #include "support/verhouding.h"
@@ -18,7 +22,9 @@
 #include <QApplication>
 #include <QListWidget>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace ab;
 
@@ -32,16 +38,19 @@ QString tekst(TaalTekst k)
     return QStringLiteral("L%1").arg(int(k));
 }
 
-// The list, its grouped-list settings on month, both categories, all dates.
+// A list of one kind of texts with its grouped-list settings on month,
+// both categories, all dates; the main grid it is shown in; the baseline's
+// arrays.
 struct Gedeeld {
-    LijstDocument doc = gedeeldeGroteLijst(aantal, BenchTeksten::Realistisch);
+    LijstDocument doc;
     Opmaak opmaak;
     GeheugenGrid Lijst;
     StilleBerichten berichten;
     bool sluit = false;
     QString map = QStringLiteral("/");
+    GewoneGroepInvoer invoer;
 
-    Gedeeld()
+    explicit Gedeeld(BenchTeksten teksten) : doc(gedeeldeGroteLijst(aantal, teksten))
     {
         GegroepeerdInstellingen &gr = doc.rapport.gegroepeerd;
         gr.per = perMaand;
@@ -55,56 +64,52 @@ struct Gedeeld {
             if (doc.kolommen.kolomPositie[size_t(c)] >= 0)
                 ++getoond;
         Lijst.setCols(getoond);
+        invoer = maakGewoneGroepInvoer(doc);
     }
     RapportLocale locale() const { return {benchLocale(), Qt::Monday}; }
 };
-std::unique_ptr<Gedeeld> gedeeld;
+std::map<int, std::unique_ptr<Gedeeld>> gedeeld;
 
-Gedeeld &g()
+Gedeeld &g(BenchTeksten teksten)
 {
-    if (!gedeeld)
-        gedeeld = std::make_unique<Gedeeld>();
-    return *gedeeld;
+    auto &s = gedeeld[int(teksten)];
+    if (!s)
+        s = std::make_unique<Gedeeld>(teksten);
+    return *s;
 }
 
-void BM_GroepenBouwen(benchmark::State &state)
+void BM_GewoneGroepen(benchmark::State &state)
 {
-    Gedeeld &s = g();
-    Gegroepeerd regels(s.doc, s.opmaak, tekst, s.locale(), std::make_unique<CollatorVergelijker>(benchLocale()),
-                       std::make_unique<HoofdletterlozeVergelijker>(benchLocale()));
-    GegroepeerdVraag v;
-    v.per = perMaand;
-    v.categorie = 2;
-    v.periode = std::pair{datumMin, datumMax};
-    v.sorteerKolom = kDatum;
-    for (auto _ : state) {
-        regels.MaakGroepen(v);
-        benchmark::DoNotOptimize(regels.aantalGroepen());
-    }
-    state.counters["groups"] = regels.aantalGroepen();
+    const BenchTeksten teksten = BenchTeksten(state.range(0));
+    meetGewoneGroepen(state, g(teksten).invoer, GewonePer::Maand);
+    state.SetLabel(naamVan(teksten));
 }
 
 void BM_GegroepeerdOpenen(benchmark::State &state)
 {
-    Gedeeld &s = g();
+    const BenchTeksten teksten = BenchTeksten(state.range(0));
+    Gedeeld &s = g(teksten);
     frmGegroepeerd w(s.doc, s.opmaak, tekst, s.locale(), [] { return QDate(2024, 6, 1); }, s.Lijst, s.berichten,
                      s.sluit, s.map, nullptr, std::make_unique<CollatorVergelijker>(benchLocale()),
                      std::make_unique<HoofdletterlozeVergelijker>(benchLocale()));
     const auto *groepen = w.findChild<QListWidget *>(QStringLiteral("List1"));
+    int aantalGroepen = 0, rijen = 0;
     for (auto _ : state) {
         w.neemInstellingenOver();
         w.MaakTabellen(true);
         w.show();
         QApplication::processEvents();
-        w.hide();
-        benchmark::DoNotOptimize(groepen->count());
+        aantalGroepen = w.regels().aantalGroepen();
+        rijen = aantalGroepen ? w.regels().groep(groepen->currentRow()).getGrootte() : 0;
+        w.Command2_Click();
     }
-    state.counters["groups"] = w.regels().aantalGroepen();
-    state.counters["rows"] = w.regels().aantalGroepen() ? w.regels().groep(groepen->currentRow()).getGrootte() : 0;
+    state.counters["groups"] = aantalGroepen;
+    state.counters["rows"] = rijen;
+    state.SetLabel(naamVan(teksten));
 }
 
-BENCHMARK(BM_GroepenBouwen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_GegroepeerdOpenen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GewoneGroepen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GegroepeerdOpenen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 
@@ -113,10 +118,13 @@ int main(int argc, char **argv)
     schermloos();
     QApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
-        std::printf("\nOpening the grouped list / building its groups (%d entries by month, target 2 or less):\n",
+        std::printf("\nOpening the grouped list by month / a plain hash and std::sort of the same groups (%d entries, "
+                    "target 2 or less):\n",
                     aantal);
-        r.drukMetCpu("open by month", "BM_GegroepeerdOpenen", "BM_GroepenBouwen");
+        for (int i = 0; i < 2; ++i)
+            r.drukMetCpu(naamVan(BenchTeksten(i)), "BM_GegroepeerdOpenen/" + std::to_string(i),
+                         "BM_GewoneGroepen/" + std::to_string(i));
     });
-    gedeeld.reset();
+    gedeeld.clear();
     return 0;
 }

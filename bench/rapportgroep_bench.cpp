@@ -1,81 +1,88 @@
-// The groups of the grouped list built from 1,000,000 generated entries by
-// subcategory, each group's entries then ordered by subcategory (its value
-// list made once, as the grouped list does, and the keys made in one pass
-// over the list), against a plain std::sort of the same list's keys for the
-// order by subcategory, made beforehand, in the same run; on both kinds of generated texts. The
-// ratios are printed at the end (target 2 or less).
-#include "reports/groepering.h"
-#include "reports/groepsleutel.h"
-#include "reports/rapportgroep.h"
+// The grouped list's groups by subcategory of 1,000,000 generated entries
+// (200 subcategories), both categories, all dates, each group's entries by
+// date: the report's own build (Gegroepeerd::MaakGroepen: every entry's group
+// found, its amount added, the groups ordered by name, each group's entries
+// ordered; the groups of the build before let go of). Against a baseline of
+// none of the program's code (bench/support/gewonegroepen.h): the same
+// entries grouped through a plain hash of their subcategories (each text
+// looked up for its rank among the distinct names in the same collation
+// order, ranked beforehand with QCollator, which is not measured) with the
+// sums of income and expenses, and one std::sort of (rank, date) keys of all
+// entries, from plain arrays made beforehand. On both kinds of generated
+// texts. The ratios (target 2 or less), of real time and of CPU time (both
+// sides run on one thread), are printed at the end.
+#include "reports/gegroepeerd.h"
+#include "support/gewonegroepen.h"
 #include "support/grotelijst.h"
 #include "support/verhouding.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QHash>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <map>
+#include <memory>
+#include <string>
 
 using namespace ab;
 
 namespace {
 
 constexpr int aantal = 1000000;
+constexpr int perSubcategorie = 5;
 
-// The groups of every entry by subcategory: a group per distinct text (exact
-// match), placed in text order, each entry added with its amount incl. VAT;
-// then every group's entries ordered by subcategory.
-std::vector<clsGroep> bouwGroepen(const LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker &vergelijker)
+QString tekst(TaalTekst k)
 {
-    const GroepKeuze keuze{GroepSoort::Subcategorie, 0};
-    QHash<QString, qint32> plek;
-    std::vector<clsGroep> groepen;
-    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
-        const QString &naam = GroepTekstVan(doc, keuze, e);
-        auto it = plek.constFind(naam);
-        if (it == plek.constEnd()) {
-            it = plek.insert(naam, qint32(groepen.size()));
-            groepen.emplace_back().Init(naam, -1);
-        }
-        groepen[size_t(*it)].voegRijToe(doc, e, KolomBedrag(doc, 0, e).value_or(0));
-    }
-    std::stable_sort(groepen.begin(), groepen.end(), [&](const clsGroep &a, const clsGroep &b) {
-        return vergelijker.Vergelijk(a.getNaam(), b.getNaam()) < 0;
-    });
-    MaakWaardenLijst(werk, doc, kSubcategorie, vergelijker);
-    std::vector<clsGroep *> alle;
-    for (clsGroep &g : groepen)
-        alle.push_back(&g);
-    SorteerGroepen(alle, doc, werk, vergelijker, kSubcategorie, false);
-    return groepen;
+    return QStringLiteral("L%1").arg(int(k));
 }
 
-void BM_StdSort(benchmark::State &state)
+struct Gedeeld {
+    LijstDocument doc;
+    Opmaak opmaak;
+    GewoneGroepInvoer invoer;
+    explicit Gedeeld(BenchTeksten teksten)
+        : doc(gedeeldeGroteLijst(aantal, teksten)), invoer(maakGewoneGroepInvoer(doc))
+    {
+    }
+};
+std::map<int, std::unique_ptr<Gedeeld>> gedeeld;
+
+Gedeeld &g(BenchTeksten teksten)
+{
+    auto &s = gedeeld[int(teksten)];
+    if (!s)
+        s = std::make_unique<Gedeeld>(teksten);
+    return *s;
+}
+
+void BM_GewoneGroepen(benchmark::State &state)
 {
     const BenchTeksten teksten = BenchTeksten(state.range(0));
-    meetGewoneSortering(state, gedeeldeGroteLijst(aantal, teksten), {1});
+    meetGewoneGroepen(state, g(teksten).invoer, GewonePer::Subcategorie);
     state.SetLabel(naamVan(teksten));
 }
 
 void BM_GroepenBouwen(benchmark::State &state)
 {
     const BenchTeksten teksten = BenchTeksten(state.range(0));
-    const LijstDocument &doc = gedeeldeGroteLijst(aantal, teksten);
-    const CollatorVergelijker vergelijker(benchLocale());
-    SorteerWerk werk;
-    std::size_t n = 0;
+    Gedeeld &s = g(teksten);
+    Gegroepeerd regels(s.doc, s.opmaak, tekst, RapportLocale{benchLocale(), Qt::Monday},
+                       std::make_unique<CollatorVergelijker>(benchLocale()),
+                       std::make_unique<HoofdletterlozeVergelijker>(benchLocale()));
+    GegroepeerdVraag v;
+    v.per = perSubcategorie;
+    v.categorie = 2;
+    v.periode = std::pair{datumMin, datumMax};
+    v.sorteerKolom = kDatum;
     for (auto _ : state) {
-        const std::vector<clsGroep> groepen = bouwGroepen(doc, werk, vergelijker);
-        n = groepen.size();
-        benchmark::DoNotOptimize(groepen.data());
+        regels.MaakGroepen(v);
+        benchmark::DoNotOptimize(regels.aantalGroepen());
     }
-    state.counters["groups"] = double(n);
+    state.counters["groups"] = regels.aantalGroepen();
     state.SetLabel(naamVan(teksten));
 }
 
-BENCHMARK(BM_StdSort)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_GewoneGroepen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_GroepenBouwen)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
@@ -84,10 +91,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     meetVerhoudingen(argc, argv, [](const VerhoudingReporter &r) {
-        std::printf("\nGroups by subcategory / std::sort of the keys by subcategory (%d entries, target 2 or less):\n", aantal);
+        std::printf("\nGroups by subcategory / a plain hash and std::sort of the same groups (%d entries, target 2 "
+                    "or less):\n",
+                    aantal);
         for (int i = 0; i < 2; ++i)
-            r.drukRij(naamVan(BenchTeksten(i)), "BM_GroepenBouwen/" + std::to_string(i),
-                      "BM_StdSort/" + std::to_string(i), 10);
+            r.drukMetCpu(naamVan(BenchTeksten(i)), "BM_GroepenBouwen/" + std::to_string(i),
+                         "BM_GewoneGroepen/" + std::to_string(i));
     });
+    gedeeld.clear();
     return 0;
 }

@@ -33,11 +33,9 @@ public:
     // from case; -1 when none does. An item shorter than tekst never matches.
     int eersteMetBegin(const QString &tekst) const;
 
-    // The order of the list: negative when a sorts before b.
-    static int vergelijk(const QString &a, const QString &b)
-    {
-        return QString::compare(a, b, Qt::CaseInsensitive);
-    }
+    // The order of the list: negative when a sorts before b; the order of
+    // QString::compare without regard to case.
+    static int vergelijk(const QString &a, const QString &b);
 
 private:
     QStringList items_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace ab;
 
 TEST(KeuzeLijst, AddedItemsTakeTheirSortedPlace)
@@ -54,4 +56,38 @@ TEST(KeuzeLijst, FirstItemBeginningWithText)
         EXPECT_EQ(l.eersteMetBegin(QString::fromUtf8(g.tekst)), g.index) << g.tekst;
     KeuzeLijst leeg;
     EXPECT_EQ(leeg.eersteMetBegin("a"), -1);
+}
+
+TEST(KeuzeLijst, OrderIsThatOfTheCaseInsensitiveCompare)
+{
+    const auto teken = [](int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; };
+    // Letters and the signs between Z and a, texts that differ only after
+    // a common beginning, and characters outside ASCII (with their own
+    // folding: É and é, ß, a pair of surrogates) at or after the difference.
+    const QStringList teksten = {"",       "a",      "A",        "_",     "[",      "`",     "z",     "Z",
+                                 "ab",     "aB",     "abc",      "NL12",  "nl12b",  "NL12BANK0", "\u00e9", "\u00c9",
+                                 "e\u00e9", "E\u00c9", "\u00df",  "ss",    "a\u00e9b", "A\u00c9c", "\U0001D400",
+                                 "\U0001D41A", "x\U0001D400", "X\U0001D41A", "\u0130", "i",
+                                 // longer than the sixteen characters a list set at once orders by first
+                                 "0123456789abcdefX", "0123456789ABCDEFy", "0123456789abcdef\u00e9", "0123456789abcde"};
+    for (const QString &a : teksten)
+        for (const QString &b : teksten)
+            EXPECT_EQ(teken(KeuzeLijst::vergelijk(a, b)), teken(QString::compare(a, b, Qt::CaseInsensitive)))
+                << a.toStdString() << " <> " << b.toStdString();
+
+    // A list set at once is in that order, equal texts in their own order.
+    QStringList items;
+    unsigned x = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        x = x * 1103515245u + 12345u;
+        items << teksten[int((x >> 8) % unsigned(teksten.size()))] + teksten[int((x >> 14) % unsigned(teksten.size()))]
+                     + teksten[int((x >> 20) % unsigned(teksten.size()))];
+    }
+    QStringList verwacht = items;
+    std::stable_sort(verwacht.begin(), verwacht.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    KeuzeLijst l;
+    l.zetItems(items);
+    EXPECT_EQ(l.items(), verwacht);
 }
