@@ -269,6 +269,18 @@ Velden splits(const QByteArray &bytes)
         velden = 0;
         return true;
     };
+    // A line end at i (a CR LF counts once): the last field and the line
+    // ended; false when the line has another number of fields than the first.
+    const auto regelEinde = [&](std::int64_t &i) {
+        veldKlaar(i);
+        if (!regelKlaar())
+            return false;
+        if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
+            ++i;
+        begin = i + 1;
+        stand = VeldBegin;
+        return true;
+    };
     for (std::int64_t i = 0; i < n; ++i) {
         const char c = d[i];
         switch (stand) {
@@ -278,13 +290,8 @@ Velden splits(const QByteArray &bytes)
                 veldKlaar(i);
                 stand = VeldBegin;
             } else if (c == '\r' || c == '\n') {
-                veldKlaar(i);
-                if (!regelKlaar())
+                if (!regelEinde(i))
                     return {};
-                if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
-                    ++i;
-                begin = i + 1;
-                stand = VeldBegin;
             } else if (c == '"') {
                 if (stand == Open)
                     return {};
@@ -304,13 +311,8 @@ Velden splits(const QByteArray &bytes)
                 veldKlaar(i);
                 stand = VeldBegin;
             } else if (c == '\r' || c == '\n') {
-                veldKlaar(i);
-                if (!regelKlaar())
+                if (!regelEinde(i))
                     return {};
-                if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
-                    ++i;
-                begin = i + 1;
-                stand = VeldBegin;
             } else {
                 return {};
             }
