@@ -8,10 +8,9 @@
 // - comparing the texts with QCollator::compare;
 // - making a QCollatorSortKey of each text one by one, then sorting the keys.
 // The repetitions of the three run shuffled. The measured side also reports
-// the peak growth of resident memory during the command, and what it keeps
-// afterwards, per entry (the texts themselves and the list exist before it).
-// Target: a third of the baseline or less, and at most 100 bytes per entry at
-// the peak.
+// the peak growth of resident memory during the command, per entry (the
+// texts themselves and the list exist before it). Target: a third of the
+// baseline or less, and at most 100 bytes per entry at the peak.
 #include "platform/geheugen.h"
 #include "support/grotelijst.h"
 #include "support/proeflijst.h"
@@ -86,7 +85,7 @@ void BM_SorteerCommando(benchmark::State &state)
 {
     const Kolom k = Kolom(state.range(0));
     GetoondeLijst &g = getoond();
-    double piek = 0, blijft = 0;
+    double piek = 0;
     for (auto _ : state) {
         state.PauseTiming();
         g.doc.sorteer.sorteerItem = 0;
@@ -99,11 +98,9 @@ void BM_SorteerCommando(benchmark::State &state)
         g.w.ToonLijst(false); // what the sort command does
         state.PauseTiming();
         piek = std::max(piek, double(statusKiB("VmHWM:") - voor) * 1024.0 / aantal);
-        blijft = std::max(blijft, double(statusKiB("VmRSS:") - voor) * 1024.0 / aantal);
         state.ResumeTiming();
     }
     state.counters["peak_B_per_entry"] = piek;
-    state.counters["kept_B_per_entry"] = blijft;
     state.SetLabel(kolomNaam[k]);
 }
 
@@ -176,9 +173,9 @@ int main(int argc, char **argv)
             const std::string v = "BM_StdSortVergelijk/" + std::to_string(k) + "";
             const std::string s = "BM_StdSortSleutels/" + std::to_string(k) + "";
             const double basis = std::min(r.tijd(v), r.tijd(s));
-            std::printf("  %-12s %.2f  (compare %.0f ms, sort keys %.0f ms, command %.0f ms, peak %.0f B/entry, kept %.0f)\n",
+            std::printf("  %-12s %.2f  (compare %.0f ms, sort keys %.0f ms, command %.0f ms, peak %.0f B/entry)\n",
                         kolomNaam[k], basis > 0 ? r.tijd(a) / basis : 0.0, r.tijd(v) * 1e3, r.tijd(s) * 1e3,
-                        r.tijd(a) * 1e3, r.teller(a, "peak_B_per_entry"), r.teller(a, "kept_B_per_entry"));
+                        r.tijd(a) * 1e3, r.teller(a, "peak_B_per_entry"));
         }
     });
     return 0;
