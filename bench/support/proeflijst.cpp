@@ -80,9 +80,9 @@ void meetBewerken(benchmark::State &state, GetoondeLijst &g)
     const qint32 e = g.w.getHuidigeRekening();
     Bedrag b = 0;
     for (auto _ : state) {
-        Rekening &r = g.doc.rekeningen[e];
+        RekeningVelden &r = g.doc.rekeningen[e];
         const Bedrag nieuw = (++b % 1000) * bedragEenheid;
-        PasTotaalAan(g.totalen, groepIncl, IsUitgave(r.rekCategorie), nieuw - r.rekBedrag);
+        PasTotaalAan(g.totalen, groepIncl, IsUitgave(g.doc.rekeningen.categorie(e)), nieuw - r.rekBedrag);
         r.rekBedrag = nieuw;
         ZetRekeningInRij(g.grid, g.grid.RowSel(), e);
         benchmark::DoNotOptimize(g.grid.TextMatrix(g.grid.RowSel(), 4));

@@ -121,8 +121,8 @@ TEST(CsvLijstBouw, NewStandardListWithSeparateColumns)
     EXPECT_EQ(d.kolommen.kolomTitel[kBedragUit], QStringLiteral("L99"));
     ASSERT_EQ(d.aantalRekeningen(), 3); // no blank entry of the new list left
     EXPECT_EQ(d.rekeningen[0].rekDatum, dag(2024, 2, 1));
-    EXPECT_EQ(d.rekeningen[0].rekCategorie, 0);
-    EXPECT_EQ(d.rekeningen[1].rekCategorie, 1);
+    EXPECT_EQ(d.rekeningen.categorie(0), 0);
+    EXPECT_EQ(d.rekeningen.categorie(1), 1);
     EXPECT_EQ(d.rekeningen[1].rekBedrag, 35000);
     EXPECT_EQ(d.rekeningen[1].rekOmschrijving, QStringLiteral("Bread"));
     // Another list whose entries come from the file; the choice lists emptied
@@ -186,7 +186,7 @@ TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
 {
     Proef p;
     p.openLijst(true);
-    p.lijst.rekeningen = {Rekening{dag(2024, 1, 1), 1, QStringLiteral("Old"), QStringLiteral("x"), 1210000, 1000000}};
+    p.lijst.rekeningen = {Rekening{{dag(2024, 1, 1), QStringLiteral("Old"), QStringLiteral("x"), 1210000, 1000000}, 1}};
     p.lijst.zetKolomBestaat(kExtraBedrag1, true);
     p.lijst.kolommen.kolomPositie[kExtraBedrag1] = p.lijst.kolommen.aantalKolommen++;
     p.lijst.extraBedragPlek(0, 0) = 7;
@@ -339,7 +339,7 @@ TEST(CsvLijstBouw, ALongFileGivesEveryRowsTextsAndTheFirstFault)
         const LijstDocument &d = p.lijst;
         ASSERT_EQ(d.aantalRekeningen(), rijen);
         for (int e = 0; e < rijen; ++e) {
-            const Rekening &r = d.rekeningen[e];
+            const RekeningVelden &r = d.rekeningen[e];
             ASSERT_EQ(r.rekSubcategorie, QStringLiteral("acct%1").arg(e % rekeningen)) << e;
             ASSERT_EQ(r.rekOmschrijving, naamTekst[e % 5]) << e;
             ASSERT_EQ(r.rekBedrag, 15000) << e;
