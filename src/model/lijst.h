@@ -22,12 +22,18 @@ namespace ab {
 // kept beside them (RekeningRij), a byte where a field here would take
 // eight with its padding. The values of the extra columns (codes 10..18)
 // are kept by the document, one array per column.
+struct Rekening;
 struct RekeningVelden {
     Datum rekDatum = 0;
     Tekst rekSubcategorie;
     Tekst rekOmschrijving;
     Bedrag rekBedrag = 0;         // incl. VAT
     Bedrag rekBedragExcl = 0;     // excl. VAT (business lists)
+
+    // An entry put in the place of a kept one would lose its category: it
+    // goes through RekeningRij (append, insert, zetCategorie).
+    RekeningVelden &operator=(const Rekening &) = delete;
+    RekeningVelden &operator=(Rekening &&) = delete;
 };
 
 // One entry as a value, to build, pass or take: its fields and its category.

@@ -182,6 +182,34 @@ TEST(CsvLijstBouw, TitlesFromTheFileAndNewExtraColumns)
     EXPECT_EQ(p.getoond1().keuzeLijstAanvullen[2], (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
+// Rows appended to a list longer than a block of entries: every entry, old
+// and new, keeps its own category (the one its description's number gives).
+TEST(CsvLijstBouw, AppendedRowsAndTheOpenEntriesKeepTheirCategories)
+{
+    const auto categorie = [](int i) { return quint8((quint32(i) * 2654435761u >> 13) & 1); };
+    Proef p;
+    p.openLijst(false);
+    const int n = 300;
+    for (int i = 0; i < n; ++i) {
+        Rekening r;
+        r.rekOmschrijving = QString::number(i);
+        r.rekCategorie = categorie(i);
+        p.lijst.voegRekeningToe(r);
+    }
+    p.lijst.verwijderRekening(7);
+    QByteArray rijen;
+    for (int i = n; i < 2 * n; ++i)
+        rijen += "01-02-2024;" + QByteArray::number(i) + (categorie(i) ? ";;2\n" : ";2;\n");
+    CsvKoppeling k = koppeling({{0, 0}, {3, 1}, {4, 2}, {5, 3}});
+    k.apart = true;
+    p.importeer(rijen, k, true);
+
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(d.aantalRekeningen(), 2 * n - 1);
+    for (qint32 e = 0; e < d.aantalRekeningen(); ++e)
+        ASSERT_EQ(d.rekeningen.categorie(e), categorie(QString(d.rekeningen[e].rekOmschrijving).toInt())) << e;
+}
+
 TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
 {
     Proef p;
