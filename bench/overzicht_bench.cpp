@@ -33,7 +33,7 @@ void BM_HashPerSubcategorie(benchmark::State &state)
     const LijstDocument &doc = lijst();
     for (auto _ : state) {
         QHash<Tekst, Bedrag> sommen;
-        for (const Rekening &r : doc.rekeningen)
+        for (const RekeningVelden &r : doc.rekeningen)
             sommen[r.rekSubcategorie] += r.rekBedrag;
         benchmark::DoNotOptimize(sommen.size());
     }

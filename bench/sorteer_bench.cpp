@@ -78,7 +78,7 @@ void BM_StdSortVers(benchmark::State &state)
     const bool opDatumSleutel = state.range(0) == opDatum;
     std::vector<std::pair<qint64, qint32>> sleutels(static_cast<size_t>(aantal));
     for (qint32 e = 0; e < aantal; ++e) {
-        const Rekening &r = doc.rekeningen[e];
+        const RekeningVelden &r = doc.rekeningen[e];
         const qint64 dk = snelleDatumSleutel(r.rekDatum);
         sleutels[size_t(e)] = {opDatumSleutel ? dk : r.rekBedrag * 41600 + dk * 100, e};
     }

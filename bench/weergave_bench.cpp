@@ -148,7 +148,7 @@ void BM_TekstenLezen(benchmark::State &state)
             for (const QChar c : t)
                 som += c.unicode();
         };
-        for (const Rekening &r : doc.rekeningen)
+        for (const RekeningVelden &r : doc.rekeningen)
             lees(r.rekSubcategorie);
         for (int j = 0; j < 3; ++j) {
             if (doc.kolommen.kolomBestaat[size_t(kExtraLijst1 + j)]) {

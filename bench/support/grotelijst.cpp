@@ -104,11 +104,11 @@ LijstDocument maakGroteLijst(int n, bool zakelijk, int extraKolommen, int aantal
     const Datum begin = *datumUitJMD(2004, 1, 1);
     doc.zetAantalRekeningen(n);
     for (int i = 0; i < n; ++i) {
-        Rekening &r = doc.rekeningen[i];
+        RekeningVelden &r = doc.rekeningen[i];
         // Realistic: entered roughly in date order, a few days out of step.
         const int dag = realistisch ? int(qint64(i) * 7305 / std::max(n, 1)) + kies(4) : kies(7305);
         r.rekDatum = begin + dag + (kies(4) == 0 ? kies(1440) / 1440.0 : 0.0);
-        r.rekCategorie = quint8(kies(5) == 0 ? 0 : 1);
+        doc.rekeningen.zetCategorie(i, quint8(kies(5) == 0 ? 0 : 1));
         r.rekSubcategorie = subcategorieen[kies(int(subcategorieen.size()))];
         r.rekOmschrijving = omschrijving(i);
         r.rekBedrag = Bedrag(kies(2000000)) * 100; // up to 20,000.00
@@ -170,7 +170,7 @@ std::vector<std::pair<qint64, qint32>> gewoneSleutels(const LijstDocument &doc, 
     QHash<QString, qint64> rang;
     if (sorteerItem == 1 || sorteerItem == 2) {
         const auto tekst = [&](qint32 e) -> QString {
-            const Rekening &r = doc.rekeningen[e];
+            const RekeningVelden &r = doc.rekeningen[e];
             return sorteerItem == 1 ? r.rekSubcategorie : r.rekOmschrijving;
         };
         for (qint32 e = 0; e < n; ++e)
@@ -185,7 +185,7 @@ std::vector<std::pair<qint64, qint32>> gewoneSleutels(const LijstDocument &doc, 
             sleutels[size_t(e)].first = rang.value(tekst(e)) * 4160000;
     }
     for (qint32 e = 0; e < n; ++e) {
-        const Rekening &r = doc.rekeningen[e];
+        const RekeningVelden &r = doc.rekeningen[e];
         const qint64 datum = snelleDatumSleutel(r.rekDatum);
         sleutels[size_t(e)].first += sorteerItem == 3 ? r.rekBedrag * 41600 + datum * 100 : datum;
         sleutels[size_t(e)].second = e;
@@ -217,7 +217,7 @@ void meetCollatieSortering(benchmark::State &state, const LijstDocument &doc, st
     for (const int item : sorteerItems) {
         std::vector<Plaats> &l = lijsten.emplace_back();
         for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
-            const Rekening &r = doc.rekeningen[e];
+            const RekeningVelden &r = doc.rekeningen[e];
             l.push_back({item == 1 ? r.rekSubcategorie.tekst() : r.rekOmschrijving.tekst(), snelleDatumSleutel(r.rekDatum), e});
         }
     }

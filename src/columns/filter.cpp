@@ -29,12 +29,12 @@ bool VoldoetAanFilter(const LijstDocument &doc, qint32 rekening)
     if (rekening < 0 || rekening >= doc.aantalRekeningen())
         return false;
     const FilterToestand &f = doc.filter;
-    const Rekening &r = doc.rekeningen[rekening];
+    const RekeningVelden &r = doc.rekeningen[rekening];
     if (TekstCriteriumAan(f, f.filterSubcategorie) && r.rekSubcategorie != f.filterSubcategorie)
         return false;
     if (!DatumInPeriode(f, r.rekDatum))
         return false;
-    if (f.filterCategorie != 2 && r.rekCategorie != f.filterCategorie)
+    if (f.filterCategorie != 2 && doc.rekeningen.categorie(rekening) != f.filterCategorie)
         return false;
     if (doc.eigenschappen.zakelijk && f.filterPercentage != -1 * bedragEenheid) {
         // The percentage as the entry's cell shows it (one decimal, a half

@@ -56,7 +56,7 @@ QString LijstRijen::CelTekst(int rij, qint32 rekening, int g) const
 {
     if (g < 0 || g >= kolommen_ || rekening < 0 || rekening >= doc_.aantalRekeningen())
         return {};
-    const bool uitgave = doc_.rekeningen[rekening].rekCategorie != 0;
+    const bool uitgave = doc_.rekeningen.categorie(rekening) != 0;
     const qint8 code = code_[uitgave ? 1 : 0][size_t(g)];
     if (code == nummer)
         return QString::number(opmaak_.rijNummer ? qint64(rij) : qint64(rekening) + 1);

@@ -32,9 +32,9 @@ QString getCelTekst(const LijstDocument &doc, int kolom, qint32 rekening, const 
 {
     if (rekening < 0 || rekening >= doc.aantalRekeningen())
         return {};
-    const Rekening &r = doc.rekeningen[rekening];
+    const RekeningVelden &r = doc.rekeningen[rekening];
     const bool apart = doc.kolommen.kolommenApart;
-    const bool uitgave = r.rekCategorie != 0;
+    const bool uitgave = doc.rekeningen.categorie(rekening) != 0;
     switch (kolom) {
     case kDatum: return FormatDatum(r.rekDatum, opmaak);
     case kCategorie: return doc.systeemNamen[uitgave ? naamUitgavenKlein : naamInkomstenKlein];
@@ -69,7 +69,7 @@ QString RijCelTekst(const LijstDocument &doc, const RijOpmaak &opmaak, int rij, 
         return QString::number(opmaak.rijNummer ? qint64(rij) : qint64(rekening) + 1);
     if (rekening < 0 || rekening >= doc.aantalRekeningen())
         return {};
-    const quint8 categorie = doc.rekeningen[rekening].rekCategorie;
+    const quint8 categorie = doc.rekeningen.categorie(rekening);
     // The codes are written in ascending order: the last one on this grid
     // column is what the cell holds.
     int code = -1;
@@ -133,7 +133,7 @@ bool IsRijGelijk(const Grid &Lijst, const LijstDocument &doc, const Opmaak &opma
     if (rekening < 0 || rekening >= doc.aantalRekeningen())
         return false;
     const KolomModel &k = doc.kolommen;
-    const quint8 categorie = doc.rekeningen[rekening].rekCategorie;
+    const quint8 categorie = doc.rekeningen.categorie(rekening);
     for (int c = 0; c < aantalKolomCodes; ++c) {
         if (!getoond(k, c) || !vultCel(c, categorie))
             continue;

@@ -54,7 +54,7 @@ SorteerSleutel verhoudingSleutel(Bedrag incl, Bedrag excl, qint32 dk)
     return som > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
-SorteerSleutel sleutelVan(const LijstDocument &doc, const Rekening &r, int item, qint32 index, qint32 dk, qint32 rang)
+SorteerSleutel sleutelVan(const LijstDocument &doc, const RekeningVelden &r, int item, qint32 index, qint32 dk, qint32 rang)
 {
     switch (item) {
     case 1: case 10: case 11: case 12: return SorteerSleutel(rang) * rangGewicht + dk;
@@ -235,7 +235,7 @@ void voegTekstIn(SorteerWerk &werk, const LijstDocument &doc, int kolom, qint32 
     SorteerWerk::Plaats p;
     p.rekening = rekening;
     if (rekening >= 0 && rekening < doc.aantalRekeningen()) {
-        const Rekening &r = doc.rekeningen[rekening];
+        const RekeningVelden &r = doc.rekeningen[rekening];
         p.tekst = tekstWaarde(doc, rekening, kolom);
         p.datumSleutel = snelleDatumSleutel(r.rekDatum);
     }
@@ -354,7 +354,7 @@ SorteerSleutel SorteerSleutelVan(const LijstDocument &doc, const SorteerWerk &we
 {
     if (rekening < 0 || rekening >= doc.aantalRekeningen())
         return 0;
-    const Rekening &r = doc.rekeningen[rekening];
+    const RekeningVelden &r = doc.rekeningen[rekening];
     const qint32 dk = snelleDatumSleutel(r.rekDatum);
     const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(doc, rekening, sorteerKolom(item))) : 0;
     return sleutelVan(doc, r, item, rekening, dk, rang);
@@ -401,7 +401,7 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
             kandidaten,
             [&](size_t i) {
                 const qint32 e = kandidaten[i];
-                const Rekening &r = rekeningen[e];
+                const RekeningVelden &r = rekeningen[e];
                 const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(doc, e, kolom)) : 0;
                 return sleutelVan(doc, r, item, e, snelleDatumSleutel(r.rekDatum), rang);
             },

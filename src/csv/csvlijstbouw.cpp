@@ -155,7 +155,7 @@ void CsvImport::zetPercentages(qint32 vanaf, Wijziging &w)
     QSet<QString> gezien;
     const QChar decimaal = omg_->opmaak.decimaalTeken;
     for (qint32 e = vanaf; e < lijst_.aantalRekeningen(); ++e) {
-        const Rekening &r = lijst_.rekeningen[e];
+        const RekeningVelden &r = lijst_.rekeningen[e];
         const QString p = CsvPercentage(r.rekBedrag, r.rekBedragExcl, decimaal);
         if (p.isEmpty() || gezien.contains(p))
             continue;
@@ -281,7 +281,7 @@ void CsvImport::MaakLijstVanCSV(const CsvKoppeling &k)
         lijst_.rekeningen = std::move(csvRekeningen);
         csvRekeningen = {};
         if (!zak && csvZakelijk)
-            for (Rekening &x : lijst_.rekeningen)
+            for (RekeningVelden &x : lijst_.rekeningen)
                 x.rekBedragExcl = 0;
         if (zak)
             zetPercentages(0, w);
@@ -346,8 +346,9 @@ void CsvImport::VoegCSVInLijst(const CsvKoppeling &k)
         const qint32 B = lijst_.aantalRekeningen(), m = qint32(csvRekeningen.size());
         lijst_.zetAantalRekeningen(B + m);
         for (qint32 e = 0; e < m; ++e) {
-            Rekening &x = lijst_.rekeningen[B + e];
+            RekeningVelden &x = lijst_.rekeningen[B + e];
             x = std::move(csvRekeningen[e]);
+            lijst_.rekeningen.zetCategorie(B + e, csvRekeningen.categorie(e));
             // The amount excl. VAT: none in a standard list; in a business list
             // the amount itself when the rows had none.
             x.rekBedragExcl = !zak ? 0 : csvZakelijk ? x.rekBedragExcl : x.rekBedrag;

@@ -219,7 +219,7 @@ struct RijPlek {
     T *p;
     T &operator()(qint32 r) const { return p[r]; }
 };
-template <class T, T Rekening::*veld>
+template <class T, T RekeningVelden::*veld>
 struct RekeningPlek {
     RekeningRij *p; // entry 0 is that of the first data row
     qint32 eerste;

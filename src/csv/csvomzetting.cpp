@@ -58,8 +58,8 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
     // The texts: how each column is read, from its first rows; the hashes
     // of a column of mostly distinct texts are taken along with the amounts,
     // whose rows are read then.
-    using SubPlek = RekeningPlek<Tekst, &Rekening::rekSubcategorie>;
-    using OmPlek = RekeningPlek<Tekst, &Rekening::rekOmschrijving>;
+    using SubPlek = RekeningPlek<Tekst, &RekeningVelden::rekSubcategorie>;
+    using OmPlek = RekeningPlek<Tekst, &RekeningVelden::rekOmschrijving>;
     csvSubcategorieNieuw.emplace();
     KolomTeksten<SubPlek> subs(csvVelden, c[2], csvEersteRij, m, SubPlek{&csvRekeningen, csvEersteRij},
                                &*csvSubcategorieNieuw);
@@ -166,13 +166,15 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
         const qint32 van = grens(s), tot = grens(s + 1);
         qint32 eerste = tot;
         auto x = csvRekeningen.loper();
+        auto categorie = csvRekeningen.categorieen().loper();
         KortGeheugen<Datum> datums;
         qint32 i = van;
         try {
             for (; i < tot; ++i) {
                 const qint32 r = csvEersteRij + i;
                 const CsvTabel::Rij rij = csvVelden.rij(r);
-                Rekening &e = *new (&x[i]) Rekening{0, soort[r], {}, {}, bedrag[r], excl ? excl[r] : 0};
+                categorie[i] = soort[r];
+                RekeningVelden &e = *new (&x[i]) RekeningVelden{0, {}, {}, bedrag[r], excl ? excl[r] : 0};
                 if (c[0] < 0)
                     e.rekDatum = nu;
                 else if (!leesDatum(datums, rij, r, c[0], e.rekDatum) && eerste == tot)
@@ -183,8 +185,10 @@ bool CsvImport::zetOmInRekeningen(const CsvKoppeling &k, Taak &opruimen)
         } catch (...) {
             // The piece's other entries made empty, so that the array holds
             // only entries that were made.
-            for (qint32 j = i + 1; j < tot; ++j)
-                new (&x[j]) Rekening;
+            for (qint32 j = i + 1; j < tot; ++j) {
+                new (&x[j]) RekeningVelden;
+                categorie[j] = 0;
+            }
             throw;
         }
         fout[size_t(s)] = eerste;

@@ -96,8 +96,8 @@ BedragInvulling InvulRegels::typBedrag(BedragVeld veld, const QString &tekst, co
         break;
     }
 
-    Rekening &r = doc().rekeningen[e];
-    const bool uitgave = IsUitgave(r.rekCategorie);
+    RekeningVelden &r = doc().rekeningen[e];
+    const bool uitgave = IsUitgave(doc().rekeningen.categorie(e));
     // Everything is worked out on copies; the entry and the totals change
     // only when all of it fits.
     LopendeTotalen t = weergave_.totalen();
@@ -166,13 +166,12 @@ Invulling InvulRegels::kiesCategorie(int index)
     const qint32 e = zoekRekeningEnToonVelden();
     if (e == -1)
         return Invulling::GeenRekening;
-    Rekening &r = doc().rekeningen[e];
     // Choosing the category the entry has changes nothing.
-    if (IsUitgave(r.rekCategorie) == (index != 0))
+    if (IsUitgave(doc().rekeningen.categorie(e)) == (index != 0))
         return Invulling::Ongewijzigd;
     if (!VerplaatsCategorie(weergave_.totalen(), doc(), e))
         return Invulling::Geweigerd;
-    r.rekCategorie = quint8(index);
+    doc().rekeningen.zetCategorie(e, quint8(index));
     naWijziging(e);
     return Invulling::Gewijzigd;
 }

@@ -46,7 +46,7 @@ KeuzeVerzameling VerzamelKeuzes(const LijstDocument &doc, QChar decimaalTeken)
     const qint32 n = doc.aantalRekeningen();
 
     Verzamelaar subcategorieen(v.subcategorieen);
-    for (const Rekening &r : doc.rekeningen)
+    for (const RekeningVelden &r : doc.rekeningen)
         subcategorieen.voegToe(r.rekSubcategorie);
 
     for (int j = 0; j < 3; ++j) {
@@ -62,7 +62,7 @@ KeuzeVerzameling VerzamelKeuzes(const LijstDocument &doc, QChar decimaalTeken)
         // the sign of one that rounds to zero.
         QSet<qint64> gezien;
         QSet<QString> groteGezien; // beyond the keys' range: by their text
-        for (const Rekening &r : doc.rekeningen) {
+        for (const RekeningVelden &r : doc.rekeningen) {
             const auto p = BtwPercentage(r.rekBedrag, r.rekBedragExcl);
             if (!p)
                 continue;

@@ -243,7 +243,7 @@ void LijstWeergave::VerwijderRekening(qint32 e)
     // Its amounts leave the totals of all and of the shown entries. A total
     // held at an end of the amount range is not a true sum: then all are summed anew.
     bool optellen = false;
-    const bool uit = IsUitgave(doc_.rekeningen[e].rekCategorie);
+    const bool uit = IsUitgave(doc_.rekeningen.categorie(e));
     for (int groep = 0; groep < aantalTotaalGroepen && !optellen; ++groep) {
         if (!GroepTelt(doc_, groep))
             continue;

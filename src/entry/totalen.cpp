@@ -40,8 +40,9 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
         extra[size_t(k)] = GroepTelt(doc, groepExtra1 + k);
 
     std::array<Bedrag, 5> laag{}, hoog{};
-    auto telOp = [&](qint32 e, const Rekening &r, bool getoond) {
-        const bool uit = IsUitgave(r.rekCategorie);
+    auto categorie = doc.rekeningen.categorieen().loper();
+    auto telOp = [&](qint32 e, const RekeningVelden &r, bool getoond) {
+        const bool uit = IsUitgave(categorie[e]);
         auto slot = [&](int groep) { return size_t(getoond ? slotGetoond(groep, uit) : slotAlle(groep, uit)); };
         auto tel = [&](int groep, Bedrag b) {
             som[slot(groep)] += b;
@@ -70,7 +71,7 @@ void BerekenTotalen(const LijstDocument &doc, LopendeTotalen &totalen)
             getoond[size_t(e)] = 1;
     });
     for (qint32 i = 0; i < n; ++i) {
-        const Rekening &r = doc.rekeningen[i];
+        const RekeningVelden &r = doc.rekeningen[i];
         telOp(i, r, false);
         if (getoond[size_t(i)])
             telOp(i, r, true);
@@ -99,7 +100,7 @@ bool VerplaatsCategorie(LopendeTotalen &t, const LijstDocument &doc, qint32 e)
     if (e < 0 || e >= doc.aantalRekeningen())
         return false;
     LopendeTotalen nieuw = t;
-    const bool uit = IsUitgave(doc.rekeningen[e].rekCategorie);
+    const bool uit = IsUitgave(doc.rekeningen.categorie(e));
     for (int groep = 0; groep < aantalTotaalGroepen; ++groep) {
         if (!GroepTelt(doc, groep))
             continue;

@@ -225,7 +225,7 @@ void InvulPaneel::Lijst_SelChange()
     if (e == -1)
         return;
     const QScopedValueRollback<bool> terug(staat_.bezig, true);
-    const Rekening &r = doc().rekeningen[e];
+    const RekeningVelden &r = doc().rekeningen[e];
     const Opmaak &o = staat_.opmaak;
 
     if (const auto d = jmdUitDatum(r.rekDatum)) {
@@ -234,7 +234,7 @@ void InvulPaneel::Lijst_SelChange()
         txtJaar->setText(QString::number(d->jaar).rightJustified(4, u'0'));
     }
     // A category byte other than 0 counts as expenses.
-    optCategorie[IsUitgave(r.rekCategorie) ? 1 : 0]->setChecked(true);
+    optCategorie[IsUitgave(doc().rekeningen.categorie(e)) ? 1 : 0]->setChecked(true);
     txtSubcategorie->setEditText(r.rekSubcategorie);
     txtOmschrijving->setText(r.rekOmschrijving);
     txtBedrag->setText(r.rekBedrag == 0 ? QString() : FormatBedrag(r.rekBedrag, true, o));

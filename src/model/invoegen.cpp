@@ -274,7 +274,8 @@ void VoegLijstSamen(LijstDocument &doc, LijstDocument &&in, const InvoegRouting 
         voegToe(kExtraTekst1 + k, doc.rekExtraTekst[size_t(k)], in.rekExtraTekst, kExtraTekst1);
     }
 
-    for (Rekening &r : in.rekeningen) {
+    for (qsizetype e = 0; e < n; ++e) {
+        Rekening r{std::move(in.rekeningen[e]), in.rekeningen.categorie(e)};
         if (standaard)
             r.rekBedragExcl = r.rekBedrag;
         doc.rekeningen.append(std::move(r));

@@ -42,7 +42,8 @@ void raakEindAan(V &v)
 
 void LijstDocument::maakRuimteKlaar()
 {
-    raakEindAan(rekeningen);
+    raakEindAan(rekeningen.velden());
+    raakEindAan(rekeningen.categorieen());
     elkeExtraKolom(*this, [](int, auto &v) { raakEindAan(v); });
 }
 
@@ -65,10 +66,11 @@ void LijstDocument::haalVooruit(qint32 e, bool teksten) const
 {
     if (e < 0 || e >= aantalRekeningen())
         return;
-    const Rekening &r = rekeningen[e];
+    const RekeningVelden &r = rekeningen[e];
     // An entry may lie across two cache lines.
     HaalGeheugenVoor(&r);
-    HaalGeheugenVoor(reinterpret_cast<const char *>(&r) + sizeof(Rekening) - 1);
+    HaalGeheugenVoor(reinterpret_cast<const char *>(&r) + sizeof(RekeningVelden) - 1);
+    HaalGeheugenVoor(&rekeningen.categorieen()[e]);
     elkeExtraKolom(*this, [&](int, const auto &v) {
         if (e < v.size())
             HaalGeheugenVoor(&v[e]);
@@ -104,7 +106,7 @@ void LijstDocument::verwijderRekening(qint32 e)
     if (e < 0 || e >= aantalRekeningen())
         return;
     // The entry's texts are let go after the arrays have moved.
-    const Rekening weg = std::move(rekeningen[e]);
+    const RekeningVelden weg = std::move(rekeningen[e]);
     std::array<Tekst, 6> wegTeksten; // the extra list and text values
     auto volgende = wegTeksten.begin();
     elkeExtraKolom(*this, [&](int, auto &v) {

@@ -14,38 +14,182 @@
 #include <QVector>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace ab {
 
-// One entry: its fixed fields. The values of the extra columns (codes
-// 10..18) are kept by the document, one array per column.
-struct Rekening {
+// One entry's fixed fields as the list keeps them, 40 bytes; its category is
+// kept beside them (RekeningRij), a byte where a field here would take
+// eight with its padding. The values of the extra columns (codes 10..18)
+// are kept by the document, one array per column.
+struct Rekening;
+struct RekeningVelden {
     Datum rekDatum = 0;
-    quint8 rekCategorie = 0;      // 0 income, 1 expenses
     Tekst rekSubcategorie;
     Tekst rekOmschrijving;
     Bedrag rekBedrag = 0;         // incl. VAT
     Bedrag rekBedragExcl = 0;     // excl. VAT (business lists)
+
+    // An entry put in the place of a kept one would lose its category: it
+    // goes through RekeningRij (append, insert, zetCategorie).
+    RekeningVelden &operator=(const Rekening &) = delete;
+    RekeningVelden &operator=(Rekening &&) = delete;
+};
+
+// One entry as a value, to build, pass or take: its fields and its category.
+struct Rekening : RekeningVelden {
+    quint8 rekCategorie = 0;      // 0 income, 1 expenses
 };
 
 } // namespace ab
 
 // An entry can be moved in memory as bytes (its texts are relocatable): the
 // entries' array moves them as such when one is removed.
+Q_DECLARE_TYPEINFO(ab::RekeningVelden, Q_RELOCATABLE_TYPE);
 Q_DECLARE_TYPEINFO(ab::Rekening, Q_RELOCATABLE_TYPE);
 
 namespace ab {
 
+static_assert(sizeof(RekeningVelden) == 40, "an entry's fields take 40 bytes");
+
 // The arrays of a list's entries and of its extra columns, in blocks that
 // need not be full (see DeelBlokVector): removing an entry moves values
 // inside its own block of each array only, at most half a block (on a long
-// list mostly memory out of the cache, so the blocks are short: 12 KB of
-// entries, 8 KB of values), and lowers the starts of the blocks after it. A
-// list opened and not changed in the middle since is one plain array per
-// column, which the open, the save and the sort read as such.
-using RekeningRij = DeelBlokVector<Rekening, 8>;
+// list mostly memory out of the cache, so the blocks are short: 10 KB of
+// entries' fields, 8 KB of values or categories), and lowers the starts of
+// the blocks after it. A list opened and not changed in the middle since is
+// one plain array per column, which the open, the save and the sort read as
+// such.
 using BedragKolom = DeelBlokVector<Bedrag, 10>;
 using TekstKolom = DeelBlokVector<Tekst, 10>;
+
+// The entries: their fields in one array, their categories in another, one
+// byte each, always of the same length. Everything that adds, removes,
+// moves or copies entries does so here, to both arrays at once, so that an
+// entry keeps its category. Element e is entry e's fields; its category is
+// categorie(e).
+class RekeningRij {
+public:
+    using Velden = DeelBlokVector<RekeningVelden, 8>;
+    using Categorieen = DeelBlokVector<quint8, 13>;
+
+    RekeningRij() noexcept = default;
+    RekeningRij(std::initializer_list<Rekening> rekeningen)
+    {
+        reserve(qsizetype(rekeningen.size()));
+        for (const Rekening &r : rekeningen)
+            append(r);
+    }
+
+    qsizetype size() const noexcept { return velden_.size(); }
+    qsizetype count() const noexcept { return velden_.size(); }
+    bool isEmpty() const noexcept { return velden_.isEmpty(); }
+    bool empty() const noexcept { return velden_.isEmpty(); }
+
+    RekeningVelden &operator[](qsizetype e) noexcept { return velden_[e]; }
+    const RekeningVelden &operator[](qsizetype e) const noexcept { return velden_[e]; }
+    const RekeningVelden &at(qsizetype e) const noexcept { return velden_[e]; }
+    RekeningVelden &back() noexcept { return velden_.back(); }
+    const RekeningVelden &back() const noexcept { return velden_.back(); }
+
+    quint8 categorie(qsizetype e) const noexcept { return categorieen_[e]; }
+    void zetCategorie(qsizetype e, quint8 categorie) noexcept { categorieen_[e] = categorie; }
+    // Entry e as a value (a copy).
+    Rekening rekening(qsizetype e) const { return Rekening{velden_[e], categorieen_[e]}; }
+
+    // The fields, in order (the categories through categorie).
+    auto begin() noexcept { return velden_.begin(); }
+    auto end() noexcept { return velden_.end(); }
+    auto begin() const noexcept { return velden_.begin(); }
+    auto end() const noexcept { return velden_.end(); }
+
+    void append(Rekening r)
+    {
+        const quint8 c = r.rekCategorie;
+        velden_.emplace_back(std::move(static_cast<RekeningVelden &>(r)));
+        try {
+            categorieen_.emplace_back(c);
+        } catch (...) {
+            velden_.resize(velden_.size() - 1);
+            throw;
+        }
+    }
+    void push_back(Rekening r) { append(std::move(r)); }
+    void remove(qsizetype e)
+    {
+        velden_.remove(e);
+        categorieen_.remove(e);
+    }
+    void insert(qsizetype e, Rekening r)
+    {
+        const quint8 c = r.rekCategorie;
+        velden_.insert(e, std::move(static_cast<RekeningVelden &>(r)));
+        try {
+            categorieen_.insert(e, c);
+        } catch (...) {
+            velden_.remove(e);
+            throw;
+        }
+    }
+    // n entries: new ones empty (income), those from n on removed.
+    void resize(qsizetype n)
+    {
+        const qsizetype oud = size();
+        categorieen_.resize(n);
+        try {
+            velden_.resize(n);
+        } catch (...) {
+            categorieen_.resize(oud);
+            throw;
+        }
+    }
+    void reserve(qsizetype n)
+    {
+        velden_.reserve(n);
+        categorieen_.reserve(n);
+    }
+    qsizetype capacity() const noexcept { return std::min(velden_.capacity(), categorieen_.capacity()); }
+    void clear()
+    {
+        velden_.clear();
+        categorieen_.clear();
+    }
+    // Grows by aantal entries that are not made (see
+    // DeelBlokVector::groeiOngevuld): the caller makes every one's fields and
+    // sets every one's category before the entries are used otherwise.
+    void groeiOngevuld(qsizetype aantal)
+    {
+        reserve(size() + aantal);
+        velden_.groeiOngevuld(aantal);
+        categorieen_.groeiOngevuld(aantal);
+    }
+    // Calls f(p, bytes) for the memory that places 0 .. n - 1 take in both
+    // arrays (values or room).
+    template <typename F>
+    void voorRuimte(qsizetype n, F &&f)
+    {
+        velden_.voorRuimte(n, f);
+        categorieen_.voorRuimte(n, f);
+    }
+
+    // Fields e and the number from it that lie side by side (see Blokken::stuk).
+    const RekeningVelden *stuk(qsizetype e, qsizetype &m) const noexcept { return velden_.stuk(e, m); }
+    auto loper() noexcept { return velden_.loper(); }
+    auto loper() const noexcept { return velden_.loper(); }
+    bool isPlat() const noexcept { return velden_.isPlat() && categorieen_.isPlat(); }
+
+    // The two arrays as such, for the loops that fill or read every entry in
+    // place. Their lengths stay equal: the categories' array is changed
+    // value by value only.
+    const Velden &velden() const noexcept { return velden_; }
+    Velden &velden() noexcept { return velden_; }
+    const Categorieen &categorieen() const noexcept { return categorieen_; }
+    Categorieen &categorieen() noexcept { return categorieen_; }
+
+private:
+    Velden velden_;
+    Categorieen categorieen_;
+};
 
 // A list password, decided by its tag, never by its text.
 struct Wachtwoord {

@@ -382,6 +382,7 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
         delers.subs.push_back(waardeTeksten(z.g.lijsten.subcategorieen, *delers.deler[size_t(t)]));
     PercentageVerzamelaar percentages(decimaalTeken);
     RekeningRij &uit = d.rekeningen;
+    RekeningRij::Categorieen &categorieen = uit.categorieen();
     if (opbouw)
         opbouw->klaar(size_t(std::count(k.kolomBestaat.begin() + kExtraBedrag1, k.kolomBestaat.begin() + kExtraTekst3 + 1, true)));
     else
@@ -391,7 +392,8 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
     // in the same order as field by field).
     const qsizetype vast = 8 + 1 + 8 + (zakelijk ? 8 : 0) + 2 + 2;
     const auto leesEen = [&](BinLezer &l, qint64 i, int t, int stuk) {
-        Rekening &r = uit[i];
+        RekeningVelden &r = uit[i];
+        quint8 categorie;
         TekstDeler &deler = *delers.deler[size_t(t)];
         const std::vector<TekstDeler::Waarde> &subs = delers.subs[size_t(t)];
         if (Q_LIKELY(l.over() >= vast)) {
@@ -400,11 +402,11 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             std::memcpy(&r.rekDatum, &bits, 8);
             if (!datumGeldig(r.rekDatum))
                 fout(QStringLiteral("The file is damaged: %1 is not a valid date.").arg(QLatin1String("an entry's date")));
-            r.rekCategorie = quint8(p[8]);
-            if (r.rekCategorie > 1)
+            categorie = quint8(p[8]);
+            if (categorie > 1)
                 fout(QStringLiteral("The file is damaged: %1 (%2) lies outside 0 to %3.")
                          .arg(QLatin1String("an entry's category"))
-                         .arg(r.rekCategorie)
+                         .arg(categorie)
                          .arg(1));
             r.rekBedrag = qFromLittleEndian<qint64>(p + 9);
             p += 17;
@@ -416,12 +418,13 @@ void leesRekeningen(Lezing &z, QChar decimaalTeken)
             r.rekOmschrijving = deler.leesLengte(l, qFromLittleEndian<qint16>(p + 2), "an entry's description");
         } else {
             r.rekDatum = leesGeldigeDatum(l, "an entry's date");
-            r.rekCategorie = leesCategorie(l, 1, "an entry's category");
+            categorie = leesCategorie(l, 1, "an entry's category");
             r.rekBedrag = l.leesCurrency();
             r.rekBedragExcl = zakelijk ? l.leesCurrency() : 0;
             r.rekSubcategorie = deler.geef(waardeBijIndex(subs, l.leesInteger(), "subcategory"));
             r.rekOmschrijving = deler.lees(l, "an entry's description");
         }
+        categorieen[i] = categorie;
         if (zakelijk)
             delers.percentages[size_t(stuk)]->voegToe(r);
     };

@@ -66,7 +66,7 @@ inline void elkeRekening(const RekeningRij &rekeningen, qint32 van, qint32 tot, 
 {
     while (van < tot) {
         qsizetype m = tot - van;
-        const Rekening *rek = rekeningen.stuk(van, m);
+        const RekeningVelden *rek = rekeningen.stuk(van, m);
         for (qint32 j = 0; j < qint32(m); ++j)
             f(van + j, rek[j], j + vooruit < m ? rek + j + vooruit : nullptr);
         van += qint32(m);
@@ -239,7 +239,7 @@ WaardeIndexen verzamelWaarden(const LijstDocument &doc, const Schrijfwijze &wijz
                 tekst[j] = kolom(doc.rekExtraTekst[j]);
         }
         const qint32 van = qint32(t) * loopStuk, tot = qint32(std::min<qint64>(n, qint64(van) + loopStuk));
-        elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
+        elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const RekeningVelden &r, const RekeningVelden *later) {
             if (later)
                 haalVoor(later->rekSubcategorie);
             d.sub->voegToe(i, r.rekSubcategorie);
@@ -599,11 +599,12 @@ void schrijfRekeningen(BinSchrijver &s, BlokRing &ring, int draden, const LijstD
     const bool zakelijk = doc.eigenschappen.zakelijk;
     const qsizetype vast = vasteBytes(doc);
     reeksen.push_back({n, [&w](size_t b) { return w.rekeningBrokken[b]; }, [&doc, &w, zakelijk, vast](qint32 van, qint32 tot, char *p) {
-        elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const Rekening &r, const Rekening *later) {
+        auto categorie = doc.rekeningen.categorieen().loper();
+        elkeRekening(doc.rekeningen, van, tot, vooruit, [&](qint32 i, const RekeningVelden &r, const RekeningVelden *later) {
             if (later)
                 haalVoor(later->rekOmschrijving);
             qToLittleEndian<double>(r.rekDatum, p);
-            p[8] = char(r.rekCategorie);
+            p[8] = char(categorie[i]);
             qToLittleEndian<qint64>(r.rekBedrag, p + 9);
             if (zakelijk)
                 qToLittleEndian<qint64>(r.rekBedragExcl, p + 17);

@@ -28,7 +28,7 @@ public:
     explicit PercentageVerzamelaar(QChar decimaalTeken) : decimaalTeken(decimaalTeken) {}
 
     void voegToe(Bedrag incl, Bedrag excl);
-    void voegToe(const Rekening &r) { voegToe(r.rekBedrag, r.rekBedragExcl); }
+    void voegToe(const RekeningVelden &r) { voegToe(r.rekBedrag, r.rekBedragExcl); }
     // What another collector met since it was last taken over (entries that
     // come after this one's), in its order; the other starts afresh.
     void neemOver(PercentageVerzamelaar &ander);

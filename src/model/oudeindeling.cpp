@@ -181,7 +181,7 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
     d.rekeningen.reserve(n);
     PercentageVerzamelaar percentages(decimaalTeken);
     for (qint64 i = 0; i < n; ++i) {
-        Rekening &r = d.rekeningen.emplace_back();
+        Rekening r;
         r.rekDatum = leesGeldigeDatum(l, "an entry's date");
         const quint8 categorie = l.leesByte();
         if (categorie % 10 > 1)
@@ -199,6 +199,7 @@ GelezenLijst LeesOudeLijstBytes(QByteArray bytes, OudeIndeling indeling, const Q
         r.rekOmschrijving = leesComplement(l);
         if (e.zakelijk)
             percentages.voegToe(r);
+        d.rekeningen.append(std::move(r));
     }
     g.percentages = percentages.teksten;
 

@@ -63,7 +63,7 @@ int WeekNummer(const QDate &datum)
 
 std::optional<Bedrag> KolomBedrag(const LijstDocument &doc, int kolom, qint32 e)
 {
-    const Rekening &r = doc.rekeningen[e];
+    const RekeningVelden &r = doc.rekeningen[e];
     const auto extra = [&](int n) { return doc.extraBedrag(NdeExtraKolom(doc.kolommen, kExtraBedrag1, n) - kExtraBedrag1, e); };
     if (doc.eigenschappen.zakelijk) {
         switch (kolom) {

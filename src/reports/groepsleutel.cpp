@@ -40,7 +40,7 @@ const Tekst &GroepTekstVan(const LijstDocument &doc, const GroepKeuze &keuze, qi
 
 std::optional<qint64> GroepGetal(const LijstDocument &doc, const GroepKeuze &keuze, qint32 e, Qt::DayOfWeek eersteDag)
 {
-    const Rekening &r = doc.rekeningen[e];
+    const RekeningVelden &r = doc.rekeningen[e];
     if (keuze.soort == GroepSoort::Overig)
         return 0;
     if (keuze.soort == GroepSoort::Percentage) {

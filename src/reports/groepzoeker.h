@@ -28,11 +28,11 @@ void VoorRapportRekeningen(const LijstDocument &doc, const GetoondeRijen *alleen
     const double van = std::trunc(periode.first), tot = std::trunc(periode.second);
     const qint32 n = doc.aantalRekeningen();
     const auto bekijk = [&](qint32 e) {
-        const Rekening &r = doc.rekeningen[e];
+        const RekeningVelden &r = doc.rekeningen[e];
         const double d = std::trunc(r.rekDatum);
         if (!(d >= van && d <= tot))
             return;
-        if (categorie < 2 && r.rekCategorie != categorie)
+        if (categorie < 2 && doc.rekeningen.categorie(e) != categorie)
             return;
         doe(e);
     };

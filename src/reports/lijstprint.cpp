@@ -51,8 +51,8 @@ PrintTotalen TelPrintTotalen(const LijstRijen &rijen)
     rijen.voorRijen(1, rijen.Rijen(), [&](qsizetype, qint32 e) {
         if (e < 0 || e >= doc.aantalRekeningen())
             return;
-        const Rekening &rek = doc.rekeningen[e];
-        const int uit = IsUitgave(rek.rekCategorie) ? 1 : 0;
+        const RekeningVelden &rek = doc.rekeningen[e];
+        const int uit = IsUitgave(doc.rekeningen.categorie(e)) ? 1 : 0;
         t[size_t(1 + uit)] += rek.rekBedrag;
         if (zakelijk) {
             t[size_t(3 + 2 * uit)] += rek.rekBedragExcl;

@@ -25,7 +25,7 @@ void telOp(Bedrag &som, const OverzichtVraag &v, const LijstDocument &doc, qint3
     const auto a = KolomBedrag(doc, v.watBTW, e);
     if (!a)
         return;
-    const bool inkomen = doc.rekeningen[e].rekCategorie == 0;
+    const bool inkomen = doc.rekeningen.categorie(e) == 0;
     std::optional<Bedrag> nieuw;
     switch (v.categorie) {
     case 0: case 1: nieuw = bedragPlus(som, *a); break;

@@ -48,7 +48,7 @@ void clsGroep::voegRijToe(const LijstDocument &doc, qint32 rekening, Bedrag bedr
 {
     rijen_.append(rekening);
     const bool inkomst = rekening >= 0 && rekening < doc.aantalRekeningen()
-                         && doc.rekeningen[rekening].rekCategorie == 0;
+                         && doc.rekeningen.categorie(rekening) == 0;
     Bedrag &som = inkomst ? inkomsten_ : uitgaven_;
     if (const auto nieuw = bedragPlus(som, bedrag))
         som = *nieuw;

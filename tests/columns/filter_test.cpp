@@ -192,9 +192,9 @@ TEST_F(FilterProef, ShownRowsStillPassing)
     EXPECT_TRUE(LijstVoldoetAanFilter(doc, grid)); // heading row only
     grid.setRows(2);
     EXPECT_TRUE(LijstVoldoetAanFilter(doc, grid));
-    doc.rekeningen[1].rekCategorie = 0; // edited after the grid was built
+    doc.rekeningen.zetCategorie(1, 0); // edited after the grid was built
     EXPECT_FALSE(LijstVoldoetAanFilter(doc, grid));
     grid.setRows(10); // more rows than the row map covers
-    doc.rekeningen[1].rekCategorie = 1;
+    doc.rekeningen.zetCategorie(1, 1);
     EXPECT_FALSE(LijstVoldoetAanFilter(doc, grid));
 }

@@ -177,7 +177,7 @@ TEST_F(RijProef, RowEqualityTest)
     // The numbering cell is not compared; two entries showing the same texts are equal.
     doc.kolommen.nummering = 1;
     ZetKolomKoppen(doc, grid);
-    doc.rekeningen.append(doc.rekeningen[1]);
+    doc.rekeningen.append(doc.rekeningen.rekening(1));
     ZetRekeningInRij(grid, 3, 3);
     EXPECT_TRUE(IsRijGelijk(grid, doc, opmaak.opmaak, 3, 1));
     // No compared cell at all: true.

@@ -74,13 +74,13 @@ struct Referentie {
         for (int e = 0; e < doc.aantalRekeningen(); ++e) {
             if (filter && !VoldoetAanFilter(doc, e))
                 continue;
-            const Rekening &r = doc.rekeningen[e];
+            const RekeningVelden &r = doc.rekeningen[e];
             const __int128 dk = datumSleutel(r.rekDatum);
             if (isTekstItem(item)) {
                 const QString &t = item == 2 ? r.rekOmschrijving : doc.extraTekst(item - 13, e);
                 int p = 0;
                 for (; p < geplaatst.size(); ++p) {
-                    const Rekening &q = doc.rekeningen[geplaatst[p]];
+                    const RekeningVelden &q = doc.rekeningen[geplaatst[p]];
                     const QString &u = item == 2 ? q.rekOmschrijving : doc.extraTekst(item - 13, geplaatst[p]);
                     const int c = cmp.Vergelijk(t, u);
                     if (c < 0 || (c == 0 && dk < datumSleutel(q.rekDatum)))
@@ -267,7 +267,7 @@ TEST_F(SorteerProef, ValuesDifferingInCaseGetTwoRanks)
     SorteerLijst(doc, werk, blind);
     EXPECT_EQ(doc.sorteer.rijNaarRekening.mid(1, 3), (QVector<qint32>{2, 0, 1}));
     // The description order calls them equal: dates decide, then entry order.
-    for (Rekening &r : doc.rekeningen)
+    for (RekeningVelden &r : doc.rekeningen)
         r.rekOmschrijving = r.rekSubcategorie;
     doc.sorteer.sorteerItem = 2;
     SorteerLijst(doc, werk, blind);

@@ -121,8 +121,8 @@ TEST(CsvLijstBouw, NewStandardListWithSeparateColumns)
     EXPECT_EQ(d.kolommen.kolomTitel[kBedragUit], QStringLiteral("L99"));
     ASSERT_EQ(d.aantalRekeningen(), 3); // no blank entry of the new list left
     EXPECT_EQ(d.rekeningen[0].rekDatum, dag(2024, 2, 1));
-    EXPECT_EQ(d.rekeningen[0].rekCategorie, 0);
-    EXPECT_EQ(d.rekeningen[1].rekCategorie, 1);
+    EXPECT_EQ(d.rekeningen.categorie(0), 0);
+    EXPECT_EQ(d.rekeningen.categorie(1), 1);
     EXPECT_EQ(d.rekeningen[1].rekBedrag, 35000);
     EXPECT_EQ(d.rekeningen[1].rekOmschrijving, QStringLiteral("Bread"));
     // Another list whose entries come from the file; the choice lists emptied
@@ -182,11 +182,39 @@ TEST(CsvLijstBouw, TitlesFromTheFileAndNewExtraColumns)
     EXPECT_EQ(p.getoond1().keuzeLijstAanvullen[2], (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }
 
+// Rows appended to a list longer than a block of entries: every entry, old
+// and new, keeps its own category (the one its description's number gives).
+TEST(CsvLijstBouw, AppendedRowsAndTheOpenEntriesKeepTheirCategories)
+{
+    const auto categorie = [](int i) { return quint8((quint32(i) * 2654435761u >> 13) & 1); };
+    Proef p;
+    p.openLijst(false);
+    const int n = 300;
+    for (int i = 0; i < n; ++i) {
+        Rekening r;
+        r.rekOmschrijving = QString::number(i);
+        r.rekCategorie = categorie(i);
+        p.lijst.voegRekeningToe(r);
+    }
+    p.lijst.verwijderRekening(7);
+    QByteArray rijen;
+    for (int i = n; i < 2 * n; ++i)
+        rijen += "01-02-2024;" + QByteArray::number(i) + (categorie(i) ? ";;2\n" : ";2;\n");
+    CsvKoppeling k = koppeling({{0, 0}, {3, 1}, {4, 2}, {5, 3}});
+    k.apart = true;
+    p.importeer(rijen, k, true);
+
+    const LijstDocument &d = p.lijst;
+    ASSERT_EQ(d.aantalRekeningen(), 2 * n - 1);
+    for (qint32 e = 0; e < d.aantalRekeningen(); ++e)
+        ASSERT_EQ(d.rekeningen.categorie(e), categorie(QString(d.rekeningen[e].rekOmschrijving).toInt())) << e;
+}
+
 TEST(CsvLijstBouw, InsertKeepsTheListAndTellsKindAndCurrency)
 {
     Proef p;
     p.openLijst(true);
-    p.lijst.rekeningen = {Rekening{dag(2024, 1, 1), 1, QStringLiteral("Old"), QStringLiteral("x"), 1210000, 1000000}};
+    p.lijst.rekeningen = {Rekening{{dag(2024, 1, 1), QStringLiteral("Old"), QStringLiteral("x"), 1210000, 1000000}, 1}};
     p.lijst.zetKolomBestaat(kExtraBedrag1, true);
     p.lijst.kolommen.kolomPositie[kExtraBedrag1] = p.lijst.kolommen.aantalKolommen++;
     p.lijst.extraBedragPlek(0, 0) = 7;
@@ -339,7 +367,7 @@ TEST(CsvLijstBouw, ALongFileGivesEveryRowsTextsAndTheFirstFault)
         const LijstDocument &d = p.lijst;
         ASSERT_EQ(d.aantalRekeningen(), rijen);
         for (int e = 0; e < rijen; ++e) {
-            const Rekening &r = d.rekeningen[e];
+            const RekeningVelden &r = d.rekeningen[e];
             ASSERT_EQ(r.rekSubcategorie, QStringLiteral("acct%1").arg(e % rekeningen)) << e;
             ASSERT_EQ(r.rekOmschrijving, naamTekst[e % 5]) << e;
             ASSERT_EQ(r.rekBedrag, 15000) << e;

@@ -290,7 +290,7 @@ TEST(CsvOmzetting, CategoriesByWordsAskEachNewTextOnce)
 TEST(CsvOmzetting, AFailedConversionLeavesTheListAndShowsOneMessage)
 {
     Proef p;
-    p.lijst.rekeningen = {Rekening{dag(2024, 1, 1), 1, QStringLiteral("old"), QString(), 500, 0}};
+    p.lijst.rekeningen = {Rekening{{dag(2024, 1, 1), QStringLiteral("old"), QString(), 500, 0}, 1}};
     p.import.begin(QStringLiteral("/tmp/bank.csv"), QStringLiteral("bank.csv"), true);
     p.tabel("Date;Amount\n01-02-2024;5\n02-02-2024;oops\n");
     CsvKoppeling k;

@@ -154,12 +154,12 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
     EXPECT_TRUE(d.eigenschappen.lijstGewijzigd);
     ASSERT_EQ(d.aantalRekeningen(), 4);
     EXPECT_EQ(d.rekeningen[0].rekBedrag, 25000000);
-    EXPECT_EQ(d.rekeningen[0].rekCategorie, 0);
+    EXPECT_EQ(d.rekeningen.categorie(0), 0);
     EXPECT_EQ(d.rekeningen[1].rekOmschrijving, QStringLiteral("Bakker \"De Korenschoof\""));
     EXPECT_EQ(d.rekeningen[1].rekBedrag, -125000);
     EXPECT_EQ(d.rekeningen[3].rekOmschrijving, u"Caf\u00e9 <b>Centraal</b>"_qs);
     EXPECT_EQ(d.rekeningen[3].rekDatum, *datumUitJMD(2024, 2, 29));
-    EXPECT_EQ(d.rekeningen[3].rekCategorie, 1);
+    EXPECT_EQ(d.rekeningen.categorie(3), 1);
     EXPECT_EQ(p.hv().Lijst->Rows(), 5);
     EXPECT_EQ(p.hv().DaterPaneel2->text(), p.L(TaalTekst::CsvGeopend));
 
@@ -175,7 +175,7 @@ TEST(FrmCsv, OpenCsvFileAsANewListSaveAndReopen)
     ASSERT_EQ(terug.aantalRekeningen(), voor.size());
     for (qint32 e = 0; e < voor.size(); ++e) {
         EXPECT_EQ(terug.rekeningen[e].rekDatum, voor[e].rekDatum);
-        EXPECT_EQ(terug.rekeningen[e].rekCategorie, voor[e].rekCategorie);
+        EXPECT_EQ(terug.rekeningen.categorie(e), voor.categorie(e));
         EXPECT_EQ(terug.rekeningen[e].rekOmschrijving, voor[e].rekOmschrijving);
         EXPECT_EQ(terug.rekeningen[e].rekBedrag, voor[e].rekBedrag);
     }
@@ -276,9 +276,9 @@ TEST(FrmCsv, TheProgramsOwnExportReadsBackIntoTheSameEntries)
             for (const R &r : rs) {
                 const qint32 e = d.aantalRekeningen();
                 d.zetAantalRekeningen(e + 1);
-                Rekening &x = d.rekeningen[e];
+                RekeningVelden &x = d.rekeningen[e];
                 x.rekDatum = *datumUitJMD(2024, 3, r.dag);
-                x.rekCategorie = quint8(r.soort);
+                d.rekeningen.zetCategorie(e, quint8(r.soort));
                 x.rekSubcategorie = QString::fromUtf8(r.sub);
                 x.rekOmschrijving = QString::fromUtf8(r.omschrijving);
                 x.rekBedrag = r.bedrag;
@@ -337,9 +337,9 @@ TEST(FrmCsv, TheProgramsOwnExportReadsBackIntoTheSameEntries)
                 qint32 v = 0;
                 while (v + 1 < voor.aantalRekeningen() && voor.rekeningen[v].rekDatum != n.rekeningen[e].rekDatum)
                     ++v;
-                const Rekening &a = voor.rekeningen[v], &b = n.rekeningen[e];
+                const RekeningVelden &a = voor.rekeningen[v], &b = n.rekeningen[e];
                 EXPECT_EQ(b.rekDatum, a.rekDatum) << e;
-                EXPECT_EQ(b.rekCategorie, a.rekCategorie) << e;
+                EXPECT_EQ(n.rekeningen.categorie(e), voor.rekeningen.categorie(v)) << e;
                 EXPECT_EQ(b.rekSubcategorie, a.rekSubcategorie) << e;
                 EXPECT_EQ(b.rekOmschrijving, a.rekOmschrijving) << e;
                 EXPECT_EQ(b.rekBedrag, a.rekBedrag) << e;

@@ -34,7 +34,8 @@ struct Regels {
         w.grid.setRow(rij);
         w.grid.setRowSel(rij);
     }
-    Rekening &rek0() { return w.doc.rekeningen[0]; }
+    RekeningVelden &rek0() { return w.doc.rekeningen[0]; }
+    quint8 categorie0() const { return w.doc.rekeningen.categorie(0); }
     Bedrag t(int slot) const { return w.totalen.totalen[size_t(slot)]; }
     QString cel(int rij, int kolom) { return w.grid.TextMatrix(rij, gridKolom(w.doc.kolommen, kolom)); }
     bool gewijzigd() const { return w.doc.eigenschappen.lijstGewijzigd; }
@@ -175,7 +176,7 @@ TEST(InvulRegels, CategoryMovesTheTotalsOrIsRefused)
     EXPECT_EQ(p.r.kiesCategorie(0), Invulling::Ongewijzigd);
     EXPECT_FALSE(p.gewijzigd());
     EXPECT_EQ(p.r.kiesCategorie(1), Invulling::Gewijzigd);
-    EXPECT_EQ(p.rek0().rekCategorie, 1);
+    EXPECT_EQ(p.categorie0(), 1);
     EXPECT_EQ(p.t(0), 0);
     EXPECT_EQ(p.t(2), 171 * E);
     EXPECT_EQ(p.t(4), 0);
@@ -189,7 +190,7 @@ TEST(InvulRegels, CategoryMovesTheTotalsOrIsRefused)
     q.kies(1);
     q.w.doc.eigenschappen.lijstGewijzigd = false;
     EXPECT_EQ(q.r.kiesCategorie(1), Invulling::Geweigerd);
-    EXPECT_EQ(q.rek0().rekCategorie, 0);
+    EXPECT_EQ(q.categorie0(), 0);
     EXPECT_EQ(q.t(0), 121 * E);
     EXPECT_EQ(q.t(2), max - 100 * E);
     EXPECT_FALSE(q.gewijzigd());

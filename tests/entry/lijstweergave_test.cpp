@@ -13,7 +13,7 @@ std::array<Bedrag, 20> verwacht(const LijstDocument &doc, const QVector<qint32> 
 {
     std::array<Bedrag, 20> t{};
     auto tel = [&](qint32 e, bool shown) {
-        const bool uit = doc.rekeningen[e].rekCategorie != 0;
+        const bool uit = doc.rekeningen.categorie(e) != 0;
         for (int g = 0; g < 5; ++g) {
             if (!GroepTelt(doc, g))
                 continue;
@@ -74,7 +74,7 @@ TEST(ToonLijst, TotalsOverAllAndShownEntries)
         for (int k = 0; k < 3; ++k)
             v.doc.kolommen.kolomBestaat[size_t(kExtraBedrag1 + k)] = g.extra[size_t(k)];
         v.vul(12);
-        v.doc.rekeningen[3].rekCategorie = 2; // counts as expenses
+        v.doc.rekeningen.zetCategorie(3, 2); // counts as expenses
         for (int i = 0; i < 12; ++i) {
             v.doc.extraBedragPlek(0, i) = i * E;
             v.doc.extraBedragPlek(1, i) = -i * E / 2;
@@ -375,7 +375,7 @@ TEST(NieuweRekening, CategoryAndDateWithoutSelection)
     const qint32 n = v.w->NieuweRekening(true, nu);
     EXPECT_EQ(v.grid.Rows(), 2);
     EXPECT_EQ(v.grid.RowSel(), 1);
-    EXPECT_EQ(v.doc.rekeningen[n].rekCategorie, 1);
+    EXPECT_EQ(v.doc.rekeningen.categorie(n), 1);
     EXPECT_EQ(v.doc.rekeningen[n].rekDatum, nu);
     EXPECT_EQ(v.w->getHuidigeRekening(), n);
 }
@@ -391,7 +391,7 @@ TEST(VerwijderRekening, PositionKeptInsideTheRebuiltGrid)
     for (int i = 0; i < 6; ++i)
         v.w->NieuweRekening(true, 0);
     for (int i = 6; i < 12; ++i)
-        v.doc.rekeningen[i].rekCategorie = 1; // no longer pass the filter
+        v.doc.rekeningen.zetCategorie(i, 1); // no longer pass the filter
     ASSERT_EQ(v.grid.Rows(), 10);
     const int r0 = 9, t0 = 9;
     v.w->VerwijderRekening(v.rijRekening(r0));

@@ -49,7 +49,8 @@ struct Paneel {
         vlak.show();
     }
     LijstDocument &doc() { return staat.lijst; }
-    Rekening &rek(qint32 e) { return staat.lijst.rekeningen[e]; }
+    RekeningVelden &rek(qint32 e) { return staat.lijst.rekeningen[e]; }
+    quint8 categorie(qint32 e) const { return staat.lijst.rekeningen.categorie(e); }
     Bedrag t(int slot) const { return staat.totalen.totalen[size_t(slot)]; }
     // Selects grid row r as the user does.
     void kies(int r)

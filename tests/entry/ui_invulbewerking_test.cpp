@@ -96,7 +96,7 @@ TEST(InvulBewerking, EveryFieldOfAStandardList)
     // Category: the amounts move to income, the row says so.
     const Bedrag inkomen = p.t(0);
     QTest::mouseClick(p.v.optCategorie[0], Qt::LeftButton);
-    EXPECT_EQ(p.rek(e).rekCategorie, 0);
+    EXPECT_EQ(p.categorie(e), 0);
     EXPECT_EQ(p.t(0), inkomen + 1255000);
     EXPECT_EQ(p.t(1), inkomen + 1255000);
     EXPECT_EQ(p.t(2), alle - 100 * E);
@@ -107,7 +107,7 @@ TEST(InvulBewerking, EveryFieldOfAStandardList)
     const auto voor = p.staat.totalen.totalen;
     p.p->optCategorie_Click(0);
     EXPECT_EQ(p.staat.totalen.totalen, voor);
-    EXPECT_EQ(p.rek(e).rekCategorie, 0);
+    EXPECT_EQ(p.categorie(e), 0);
 
     // The VAT fields of a standard list only take their colours.
     p.staat.slotStand = 0;
@@ -386,9 +386,9 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
         const auto totalen = p.staat.totalen.totalen;
         QTest::mouseClick(p.v.cmdNieuw, Qt::LeftButton);
         ASSERT_EQ(p.doc().aantalRekeningen(), 4);
-        const Rekening &n = p.rek(3);
+        const RekeningVelden &n = p.rek(3);
         EXPECT_EQ(n.rekDatum, dag(2024, 5, 2)) << "the selected entry's date";
-        EXPECT_EQ(n.rekCategorie, 1) << "the selected entry (an expense) set the option";
+        EXPECT_EQ(p.categorie(3), 1) << "the selected entry (an expense) set the option";
         EXPECT_EQ(n.rekBedrag, 0);
         EXPECT_EQ(p.doc().extraTekst(0, 3), "");
         EXPECT_EQ(p.grid.RowSel(), oplopend ? 4 : 1);
@@ -430,7 +430,7 @@ TEST(NieuwEnWis, BothDirectionsAndUnderAFilter)
     p.kies(1);
     p.v.optCategorie[0]->setChecked(true);
     p.p->cmdNieuw_Click();
-    EXPECT_EQ(p.rek(3).rekCategorie, 1);
+    EXPECT_EQ(p.categorie(3), 1);
     EXPECT_EQ(p.grid.Rows(), 3);
     EXPECT_EQ(p.gekozen(), 3);
     // Deleting it rebuilds: the totals over shown entries lose nothing else.
@@ -487,7 +487,7 @@ TEST(NieuwEnWis, DeleteAfterAnEditShowsWhatARebuildShows)
         if (filter) {
             p.kies(2);
             QTest::mouseClick(p.v.optCategorie[1], Qt::LeftButton);
-            ASSERT_EQ(p.rek(1).rekCategorie, 1);
+            ASSERT_EQ(p.categorie(1), 1);
         } else {
             QTest::mouseClick(p.v.cmdNieuw, Qt::LeftButton);
             Paneel::typ(p.v.txtJaar, "2020");

@@ -178,7 +178,7 @@ TEST(VoegLijstSamen, EntriesTemplatesAndExtraValuesFollowTheRouting)
     ASSERT_EQ(doc.aantalRekeningen(), 5);
     EXPECT_EQ(doc.rekeningen[1].rekBedragExcl, 81); // the open list's own stay
     for (int i = 0; i < 3; ++i) {
-        const Rekening &r = doc.rekeningen[2 + i];
+        const RekeningVelden &r = doc.rekeningen[2 + i];
         EXPECT_EQ(r.rekOmschrijving, QStringLiteral("in %1").arg(i));
         EXPECT_EQ(r.rekBedragExcl, r.rekBedrag); // a standard list's entries: no VAT
         EXPECT_EQ(doc.extraBedrag(0, 2 + i), 20 + i);

@@ -1,4 +1,6 @@
+#include "model/invoegen.h"
 #include "model/lijst.h"
+#include "model/lijsthulp.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,20 @@ QStringList lijstWaarden(const LijstDocument &doc, int k)
     for (qint32 e = 0; e < doc.aantalRekeningen(); ++e)
         uit << doc.extraLijst(k, e);
     return uit;
+}
+
+// The category of the entry whose description is number i: a pattern that
+// no shift of the entries keeps.
+quint8 categorieVan(int i)
+{
+    return quint8((quint32(i) * 2654435761u >> 13) & 1);
+}
+
+// Every entry of doc has the category of its description's number.
+void verwachtEigenCategorieen(const LijstDocument &doc)
+{
+    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e)
+        ASSERT_EQ(doc.rekeningen.categorie(e), categorieVan(QString(doc.rekeningen[e].rekOmschrijving).toInt())) << e;
 }
 
 } // namespace
@@ -193,4 +209,46 @@ TEST(LijstDocument, DeletingFromALongListClosesEveryArrayUp)
         ASSERT_EQ(QString(doc.extraLijst(0, e)), v.lijst) << e;
         ASSERT_EQ(QString(doc.extraTekst(1, e)), v.tekst) << e;
     }
+}
+
+TEST(LijstDocument, EveryEntryKeepsItsCategoryWhereverItGoes)
+{
+    // Three blocks of categories, many of fields, so that an entry and its
+    // category move by different amounts when one goes in the middle.
+    LijstDocument doc;
+    const int n = 20000;
+    const auto rekeningNr = [](int i) {
+        Rekening r;
+        r.rekOmschrijving = QString::number(i);
+        r.rekCategorie = categorieVan(i);
+        return r;
+    };
+    for (int i = 0; i < n; ++i)
+        doc.voegRekeningToe(rekeningNr(i));
+    for (const qint32 e : {n / 2, 1, 0, 8191, 8191, 16383, n - 10, 12345})
+        doc.verwijderRekening(e);
+    for (const qint32 e : {5, 9000, 100, 8190})
+        doc.rekeningen.insert(e, rekeningNr(n + e));
+    verwachtEigenCategorieen(doc);
+    LijstDocument kopie = doc;
+    kopie.zetAantalRekeningen(15000);
+    verwachtEigenCategorieen(kopie);
+    verwachtEigenCategorieen(doc);
+
+    // Saved, and opened again by several threads.
+    const QByteArray bytes = LijstNaarBytes(doc, lijsthulp::taal, lijsthulp::opslagDatum, 0);
+    BinLezer l(bytes);
+    LijstVerdeling verdeling;
+    verdeling.draden = 3;
+    verdeling.minPerStuk = 64;
+    GelezenLijst g = LeesLijst(l, LijstDocument{}, lijsthulp::taal, false, u'.', verdeling);
+    ASSERT_EQ(g.doc.aantalRekeningen(), doc.aantalRekeningen());
+    verwachtEigenCategorieen(g.doc);
+
+    // Inserted after the shorter list (File > Insert).
+    InvoegRouting routing;
+    routing.kolommen = kopie.kolommen;
+    VoegLijstSamen(kopie, std::move(g.doc), routing);
+    ASSERT_EQ(kopie.aantalRekeningen(), 15000 + doc.aantalRekeningen());
+    verwachtEigenCategorieen(kopie);
 }

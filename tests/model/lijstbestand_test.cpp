@@ -182,7 +182,7 @@ TEST(LijstBestand, EntryTextsOfEveryLengthAndManyValuesAreWrittenAsThePlainEncod
     anders.rekOmschrijving = QStringLiteral("a\u4E2Db");
     doc.voegRekeningToe(anders);
     for (const Tekst &t : subs)
-        doc.voegRekeningToe(Rekening{45000, 1, t, {}, 0, 0});
+        doc.voegRekeningToe(Rekening{{45000, t, {}, 0, 0}, 1});
     doc.rekExtraLijst[2].resize(3); // an array shorter than the entries: empty values for the rest
     doc.rekExtraTekst[1].resize(100);
 
@@ -202,7 +202,7 @@ TEST(LijstBestand, EntryTextsOfEveryLengthAndManyValuesAreWrittenAsThePlainEncod
     ASSERT_EQ(g.soort, GelezenLijst::Soort::Lijst);
     ASSERT_EQ(g.doc.aantalRekeningen(), doc.aantalRekeningen());
     for (qint32 i = 0; i < doc.aantalRekeningen(); ++i) {
-        const Rekening &a = g.doc.rekeningen[i], &v = doc.rekeningen[i];
+        const RekeningVelden &a = g.doc.rekeningen[i], &v = doc.rekeningen[i];
         EXPECT_EQ(a.rekSubcategorie.tekst(), v.rekSubcategorie.tekst()) << i;
         EXPECT_EQ(a.rekOmschrijving.tekst(), i == 301 ? QStringLiteral("a?b") : v.rekOmschrijving.tekst()) << i;
         EXPECT_EQ(g.doc.extraTekst(1, i).tekst(), doc.extraTekst(1, i).tekst()) << i;

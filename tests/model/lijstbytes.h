@@ -104,7 +104,7 @@ inline QByteArray lijstVersie(const LijstDocument &doc, int versie, const QStrin
     b.lang(1234).vlag(e.zakelijk);
 
     QVector<QString> subs;
-    for (const Rekening &r : doc.rekeningen)
+    for (const RekeningVelden &r : doc.rekeningen)
         subs.append(r.rekSubcategorie);
     std::vector<int> subIndex;
     const QStringList subLijst = waardeLijst(subs, subIndex);
@@ -138,8 +138,8 @@ inline QByteArray lijstVersie(const LijstDocument &doc, int versie, const QStrin
             }
         }
         for (qint32 i = 0; i < n; ++i) {
-            const Rekening &r = doc.rekeningen[i];
-            b.datum(r.rekDatum).byte(r.rekCategorie).bedrag(r.rekBedrag);
+            const RekeningVelden &r = doc.rekeningen[i];
+            b.datum(r.rekDatum).byte(doc.rekeningen.categorie(i)).bedrag(r.rekBedrag);
             if (e.zakelijk)
                 b.bedrag(r.rekBedragExcl);
             b.integer(subIndex[size_t(i)]).tekst(r.rekOmschrijving);

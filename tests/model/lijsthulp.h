@@ -165,9 +165,9 @@ inline void verwachtZelfdeLijst(const LijstDocument &a, const LijstDocument &b)
 
     ASSERT_EQ(a.aantalRekeningen(), b.aantalRekeningen());
     for (int i = 0; i < a.aantalRekeningen(); ++i) {
-        const Rekening &ra = a.rekeningen[i], &rb = b.rekeningen[i];
+        const RekeningVelden &ra = a.rekeningen[i], &rb = b.rekeningen[i];
         EXPECT_EQ(ra.rekDatum, rb.rekDatum) << i;
-        EXPECT_EQ(ra.rekCategorie, rb.rekCategorie) << i;
+        EXPECT_EQ(a.rekeningen.categorie(i), b.rekeningen.categorie(i)) << i;
         EXPECT_EQ(ra.rekSubcategorie, rb.rekSubcategorie) << i;
         EXPECT_EQ(ra.rekOmschrijving, rb.rekOmschrijving) << i;
         EXPECT_EQ(ra.rekBedrag, rb.rekBedrag) << i;

@@ -89,12 +89,12 @@ TEST(OudeIndeling, BothLayoutsAndVersionsOpenWithTheirValues)
         EXPECT_EQ(d.sorteer.sorteerItem, 3);
         // Entries, values and filter as stored.
         ASSERT_EQ(d.aantalRekeningen(), 2);
-        EXPECT_EQ(d.rekeningen[0].rekCategorie, 1);
+        EXPECT_EQ(d.rekeningen.categorie(0), 1);
         EXPECT_EQ(d.rekeningen[0].rekSubcategorie, "food");
         EXPECT_EQ(d.rekeningen[0].rekOmschrijving, "groceries");
         EXPECT_EQ(d.rekeningen[0].rekBedrag, 121000);
         EXPECT_EQ(d.rekeningen[0].rekBedragExcl, g.zakelijk ? 100000 : 0);
-        EXPECT_EQ(d.rekeningen[1].rekCategorie, 0);
+        EXPECT_EQ(d.rekeningen.categorie(1), 0);
         EXPECT_EQ(d.rekeningen[1].rekSubcategorie, "rent");
         EXPECT_EQ(r.lijsten.subcategorieen, (QStringList{"rent", "food"}));
         EXPECT_EQ(r.percentages, (g.zakelijk ? QStringList{"21.0%", "0.0%"} : QStringList{}));

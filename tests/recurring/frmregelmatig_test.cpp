@@ -226,10 +226,10 @@ TEST(RecurringDialog, ATemplateAddedTwoMonthsBackIsPaidWhenTheDialogCloses)
     ASSERT_EQ(t.doc().aantalRekeningen(), voor + 3);
     EXPECT_EQ(t.hv().Lijst->Rows(), rijen + 3);
     for (int i = 0; i < 3; ++i) {
-        const Rekening &r = t.doc().rekeningen[voor + i];
+        const RekeningVelden &r = t.doc().rekeningen[voor + i];
         EXPECT_EQ(datumDag(r.rekDatum), datumDag(dag(2024, 3 + i, 15))) << i;
         EXPECT_EQ(r.rekBedrag, 500 * bedragEenheid);
-        EXPECT_EQ(r.rekCategorie, 1);
+        EXPECT_EQ(t.doc().rekeningen.categorie(voor + i), 1);
         EXPECT_EQ(r.rekSubcategorie, "Housing");
         EXPECT_EQ(r.rekOmschrijving, "Flat");
     }

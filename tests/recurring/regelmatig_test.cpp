@@ -327,7 +327,7 @@ TEST(DuePaymentRun, ANewTemplateIsDueByItsDayAndOnlyItsFirstEntryKeepsTheTime)
     EXPECT_EQ(s.doc.rekeningen[2].rekDatum, dag(2008, 5, 30));
     EXPECT_EQ(s.doc.rekeningen[3].rekDatum, dag(2008, 6, 30));
     EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(2008, 7, 30));
-    EXPECT_EQ(s.doc.rekeningen[0].rekCategorie, 0);
+    EXPECT_EQ(s.doc.rekeningen.categorie(0), 0);
 }
 
 TEST(DuePaymentRun, AscendingOrderAppendsRowsAndSelectsTheLast)
@@ -373,7 +373,7 @@ TEST(DuePaymentRun, TheRunPlacesRowsAsOneInsertionAtATimeWould)
         run.doc.regelmatig = losse.doc.regelmatig = sjablonen;
         run.run();
         for (qint32 e = 4; e < run.doc.aantalRekeningen(); ++e) {
-            const Rekening &r = run.doc.rekeningen[e];
+            const RekeningVelden &r = run.doc.rekeningen[e];
             losse.toon(VoegRegelmatigeInLijst(losse.o, r.rekOmschrijving == "a" ? 0 : 1, r.rekDatum));
         }
         EXPECT_EQ(run.rijen(), losse.rijen()) << oplopend;
@@ -457,7 +457,7 @@ TEST(DuePaymentRun, AStepThatFailsInsertsNothingForItAndEndsTheRun)
     // "first": 1 and 15 December; 29 December has no next date, so it gets no
     // entry and stays due, and "stuck" and "later" are not looked at.
     QStringList datums;
-    for (const Rekening &r : s.doc.rekeningen)
+    for (const RekeningVelden &r : s.doc.rekeningen)
         datums << FormatDatum(r.rekDatum, s.opmaak);
     EXPECT_EQ(datums, QStringList({"01/12/9999", "15/12/9999"}));
     EXPECT_EQ(s.doc.regelmatig[0].regDatum, dag(9999, 12, 29));

@@ -337,7 +337,7 @@ TEST(Overview, GroupsAgreeWithGroupNamesForEveryKind)
             const auto g = GroepNaam(o, per, e);
             ASSERT_TRUE(g);
             auto &[som, volgorde] = verwacht[g->tekst];
-            som += (f.doc.rekeningen[e].rekCategorie == 0 ? 1 : -1) * f.doc.rekeningen[e].rekBedrag;
+            som += (f.doc.rekeningen.categorie(e) == 0 ? 1 : -1) * f.doc.rekeningen[e].rekBedrag;
             volgorde = g->volgorde;
         }
         std::map<QString, std::pair<Bedrag, qint32>> gemaakt;

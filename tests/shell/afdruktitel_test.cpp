@@ -89,7 +89,7 @@ TEST(AfdrukSubtitel, EntriesChangedAfterFilteringArePrintedAsShown)
 {
     Afdruk a(false);
     a.doc.filter.filterCategorie = 1;
-    a.doc.rekeningen[1].rekCategorie = 0; // now income, still in the grid
+    a.doc.rekeningen.zetCategorie(1, 0); // now income, still in the grid
     const AfdrukSubtitel s = a.subtitel();
     EXPECT_EQ(s.tekst, QStringLiteral("L278"));
     EXPECT_TRUE(s.filterVerouderd);

@@ -504,7 +504,7 @@ TEST(Toolbar, WindowsPluggedInLaterAnswerTheirButtons)
     afgedrukt.clear();
     t.doc().filter.filterCategorie = 1;
     v.ToonLijst(false);
-    t.doc().rekeningen[0].rekCategorie = 0;
+    t.doc().rekeningen.zetCategorie(0, 0);
     hv.Toolbar1Knop[8]->trigger();
     ASSERT_EQ(t.berichten.getoond.size(), 1u);
     EXPECT_EQ(t.berichten.getoond[0].prompt, t.L(TaalTekst::FilterVerlopenAfdrukken));
