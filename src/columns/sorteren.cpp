@@ -256,11 +256,15 @@ bool isTekstItem(int item) { return item == 2 || (item >= 13 && item <= 15); }
 
 void MaakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, const TekstVergelijker &vergelijker)
 {
-    // Distinct values in order of first appearance; the stable sort then puts
-    // a value that the collation calls equal to an earlier one after it.
+    // Distinct values in order of first appearance (the stable sort then puts
+    // a value that the collation calls equal to an earlier one after it):
+    // the storages in order of their first entry, each value once.
+    Opslagen opslagen = verschillendeOpslagen(
+        doc.aantalRekeningen(), [&](qint32 e) -> const Tekst & { return rangWaarde(doc, e, kolom); });
+    std::sort(opslagen.tekst.begin(), opslagen.tekst.end());
     QVector<Tekst> uniek;
     QHash<Tekst, qint32> gezien;
-    for (qint32 e = 0; e < doc.aantalRekeningen(); ++e) {
+    for (const qint32 e : opslagen.tekst) {
         const Tekst &v = rangWaarde(doc, e, kolom);
         if (!gezien.contains(v)) {
             gezien.insert(v, qint32(uniek.size()));
@@ -394,16 +398,27 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
             [&](qint32 i) -> const Tekst & { return tekstWaarde(doc, kandidaten[size_t(i)], kolom); }, vergelijker);
         ordenOpKlasse(kandidaten, klasse, [&](qint32 e) { return snelleDatumSleutel(rekeningen[e].rekDatum); },
                       st.oplopend, st.rijNaarRekening);
+    } else if (isRangItem(item)) {
+        // The rank of each distinct storage of the candidates' values, looked
+        // up once.
+        MaakWaardenLijst(werk, doc, kolom, vergelijker);
+        Opslagen opslagen = verschillendeOpslagen(
+            qint32(kandidaten.size()),
+            [&](qint32 i) -> const Tekst & { return rangWaarde(doc, kandidaten[size_t(i)], kolom); });
+        std::vector<qint32> rang(opslagen.tekst.size());
+        for (size_t u = 0; u < rang.size(); ++u)
+            rang[u] = WaardeRang(werk, rangWaarde(doc, kandidaten[size_t(opslagen.tekst[u])], kolom));
+        for (qint32 &k : opslagen.van)
+            k = rang[size_t(k)];
+        ordenOpKlasse(kandidaten, opslagen.van, [&](qint32 e) { return snelleDatumSleutel(rekeningen[e].rekDatum); },
+                      st.oplopend, st.rijNaarRekening);
     } else {
-        if (isRangItem(item))
-            MaakWaardenLijst(werk, doc, kolom, vergelijker);
         ordenOpSleutel(
             kandidaten,
             [&](size_t i) {
                 const qint32 e = kandidaten[i];
                 const RekeningVelden &r = rekeningen[e];
-                const qint32 rang = isRangItem(item) ? WaardeRang(werk, rangWaarde(doc, e, kolom)) : 0;
-                return sleutelVan(doc, r, item, e, snelleDatumSleutel(r.rekDatum), rang);
+                return sleutelVan(doc, r, item, e, snelleDatumSleutel(r.rekDatum), 0);
             },
             st.oplopend, st.rijNaarRekening);
     }
