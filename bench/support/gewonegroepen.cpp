@@ -43,9 +43,9 @@ GewoneGroepInvoer maakGewoneGroepInvoer(const LijstDocument &doc)
     in.bedrag.reserve(size_t(n));
     in.subcategorie.reserve(size_t(n));
     for (qint32 e = 0; e < n; ++e) {
-        const Rekening &r = doc.rekeningen[e];
+        const RekeningVelden &r = doc.rekeningen[e];
         in.datum.push_back(r.rekDatum);
-        in.categorie.push_back(r.rekCategorie);
+        in.categorie.push_back(doc.rekeningen.categorie(e));
         in.bedrag.push_back(r.rekBedrag);
         in.subcategorie.push_back(r.rekSubcategorie.tekst());
         in.rang.insert(in.subcategorie.back(), 0);

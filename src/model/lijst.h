@@ -171,6 +171,11 @@ public:
         velden_.voorRuimte(n, f);
         categorieen_.voorRuimte(n, f);
     }
+    void geefLegeRuimteTerug()
+    {
+        velden_.geefLegeRuimteTerug();
+        categorieen_.geefLegeRuimteTerug();
+    }
 
     // Fields e and the number from it that lie side by side (see Blokken::stuk).
     const RekeningVelden *stuk(qsizetype e, qsizetype &m) const noexcept { return velden_.stuk(e, m); }
@@ -285,6 +290,19 @@ struct LijstDocument {
     qint32 aantalRegelmatig() const { return qint32(regelmatig.size()); }
 
     // Extra value k (0..2) of entry e.
+    // The room of the entries' and the columns' arrays that no value uses
+    // given back to the system (after they were filled from a file).
+    void geefLegeRuimteTerug()
+    {
+        rekeningen.geefLegeRuimteTerug();
+        for (auto &k : rekExtraBedrag)
+            k.geefLegeRuimteTerug();
+        for (auto &k : rekExtraLijst)
+            k.geefLegeRuimteTerug();
+        for (auto &k : rekExtraTekst)
+            k.geefLegeRuimteTerug();
+    }
+
     Bedrag extraBedrag(int k, qint32 e) const { return waarde(rekExtraBedrag[size_t(k)], e); }
     const Tekst &extraLijst(int k, qint32 e) const { return waarde(rekExtraLijst[size_t(k)], e); }
     const Tekst &extraTekst(int k, qint32 e) const { return waarde(rekExtraTekst[size_t(k)], e); }

@@ -572,6 +572,7 @@ GelezenLijst LeesLijst(BinLezer &l, const LijstDocument &huidig, const Taaltabel
 
     leesWaardeLijsten(z);
     leesRekeningen(z, decimaalTeken);
+    d.geefLegeRuimteTerug();
     leesOverzichtEnFilter(z);
     leesGegroepeerd(z);
 

@@ -181,6 +181,23 @@ public:
         nogEenWijziging();
     }
 
+    // Gives the whole small pages of the room no value uses back to the
+    // system (Linux): the spare blocks, and the end of the last block in use.
+    // After a long array is filled on large pages, the large page its values
+    // end in holds room that is taken but unused. What is written there later
+    // takes fresh pages.
+    void geefLegeRuimteTerug()
+    {
+        const auto terug = [](char *p, qsizetype bytes) { GeefRestTerug(p, bytes); };
+        if (gebruikt_ > 0) {
+            const auto &b = blokken_[size_t(gebruikt_ - 1)];
+            const qsizetype eind = b.begin + aantalIn(gebruikt_ - 1);
+            if (eind < blokGrootte) // the values do not wrap round the block's end
+                terug(reinterpret_cast<char *>(b.p + eind), (blokGrootte - eind) * qsizetype(sizeof(T)));
+        }
+        this->voorBlokken(size_t(gebruikt_), blokken_.size(), terug);
+    }
+
     // Calls f(p, bytes) for the memory of the blocks that hold places 0 .. n - 1
     // (n <= capacity()): the values and the room after them, values or not,
     // blocks side by side taken together: to take the pages of room reserved

@@ -42,10 +42,10 @@ void GrotePaginasVoor(void *begin, qsizetype bytes);
 void GeefPaginasTerug(void *begin, qsizetype bytes);
 
 // Gives the whole pages inside the unused end of a block back to the system
-// (Linux), of any size: for the room after the last byte a block will ever
-// hold, so that the part of a large page that was touched but not filled
-// stops taking memory. Nothing may be written there afterwards (reading it
-// gives zeros).
+// (Linux), of any size: for room after the last byte a block holds, so that
+// the part of a large page that was touched but not filled stops taking
+// memory. What the pages held is gone (reading them gives zeros); what is
+// written there afterwards takes fresh pages.
 void GeefRestTerug(void *begin, qsizetype bytes);
 
 // Takes the pages inside a block that is about to be written in full from

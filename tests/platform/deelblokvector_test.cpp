@@ -267,5 +267,36 @@ TEST(DeelBlokVector, LargeRoomComesFromTheSystemAndWorksTheSame)
     groteRuimte<DeelBlokVector<qint64, 10>>();
 }
 
+// The room no value uses given back (as after an open fills a long array on
+// large pages): the values stay, and the room takes new values afterwards,
+// also when the last block's values turn round its end.
+TEST(DeelBlokVector, EmptyRoomGivenBackKeepsTheValuesAndTakesNewOnes)
+{
+    for (const bool gedraaid : {false, true}) {
+        SCOPED_TRACE(gedraaid);
+        DeelBlokVector<qint64, 10> v;
+        std::vector<qint64> m;
+        v.reserve(3000000);
+        for (qint64 i = 0; i < 1000003; ++i) {
+            v.append(i * 7);
+            m.push_back(i * 7);
+        }
+        if (gedraaid) { // the last block's first value removed: its ring turns
+            v.remove(999424);
+            m.erase(m.begin() + 999424);
+        }
+        v.geefLegeRuimteTerug();
+        for (qint64 i = 0; i < 60000; ++i) {
+            v.append(-i);
+            m.push_back(-i);
+        }
+        v.insert(500000, 42);
+        m.insert(m.begin() + 500000, 42);
+        ASSERT_EQ(v.size(), qsizetype(m.size()));
+        for (size_t i = 0; i < m.size(); ++i)
+            ASSERT_EQ(v[qsizetype(i)], m[i]) << i;
+    }
+}
+
 } // namespace
 } // namespace ab
