@@ -104,30 +104,37 @@ Opslagen verschillendeOpslagen(qint32 n, Van tekstVan)
     });
     std::vector<std::vector<qint32>> eerste(static_cast<size_t>(delen)); // of each share, a text of each storage
     samen(delen, [&](int d) {
+        // Open addressing, grown as the storages come (a column of a few
+        // hundred values keeps a small table).
         struct Vak {
             const void *adres = nullptr;
             qint32 lengte = 0;
             qint32 nummer = -1;
         };
-        int bits = 4;
-        while ((size_t(1) << bits) < 2 * size_t(n) / size_t(delen) + 1)
-            ++bits;
+        int bits = 10;
         std::vector<Vak> tabel(size_t(1) << bits);
         std::vector<qint32> &eigen = eerste[size_t(d)];
+        const auto plaats = [&](const Vak &zoek, quint64 h) -> Vak & {
+            for (size_t plek = size_t(h >> (64 - bits));; plek = (plek + 1) & (tabel.size() - 1))
+                if (tabel[plek].nummer < 0 || (tabel[plek].adres == zoek.adres && tabel[plek].lengte == zoek.lengte))
+                    return tabel[plek];
+        };
         for (qint32 i = 0; i < n; ++i) {
             if (deel[size_t(i)] != d)
                 continue;
             const Tekst &t = tekstVan(i);
             const Vak zoek{t.constData(), qint32(t.size()), qint32(eigen.size())};
-            for (size_t plek = size_t(spreiding(i) >> (64 - bits));; plek = (plek + 1) & (tabel.size() - 1)) {
-                Vak &v = tabel[plek];
-                if (v.nummer < 0) {
-                    v = zoek;
-                    eigen.push_back(i);
-                }
-                if (v.adres == zoek.adres && v.lengte == zoek.lengte) {
-                    uit.van[size_t(i)] = v.nummer;
-                    break;
+            Vak &v = plaats(zoek, spreiding(i));
+            uit.van[size_t(i)] = v.nummer >= 0 ? v.nummer : zoek.nummer;
+            if (v.nummer < 0) {
+                v = zoek;
+                eigen.push_back(i);
+                if (2 * eigen.size() > tabel.size()) { // half full: twice the size
+                    std::vector<Vak> oud(size_t(1) << ++bits);
+                    oud.swap(tabel);
+                    for (const Vak &w : oud)
+                        if (w.nummer >= 0)
+                            plaats(w, spreiding(eigen[size_t(w.nummer)])) = w;
                 }
             }
         }
@@ -174,28 +181,21 @@ void ordenOpKlasse(const std::vector<qint32> &kandidaten, const std::vector<qint
         ++eind[size_t(k) + 1];
     for (size_t k = 1; k < eind.size(); ++k)
         eind[k] += eind[k - 1];
-    std::vector<qint32> volgorde(kandidaten.size());
+    // (date, entry), the dates read in the entries' order.
+    std::vector<std::pair<qint32, qint32>> volgorde(kandidaten.size());
     for (size_t i = 0; i < kandidaten.size(); ++i)
-        volgorde[size_t(eind[size_t(klasse[i])]++)] = kandidaten[i];
-    std::vector<std::pair<qint32, qint32>> groep; // (date, entry) of a class of several
+        volgorde[size_t(eind[size_t(klasse[i])]++)] = {datum(kandidaten[i]), kandidaten[i]};
     qint32 begin = 0;
     for (qint32 k = 0; k < aantalKlassen; begin = eind[size_t(k++)]) {
-        if (eind[size_t(k)] - begin < 2)
-            continue;
-        groep.clear();
-        for (qint32 p = begin; p < eind[size_t(k)]; ++p)
-            groep.emplace_back(datum(volgorde[size_t(p)]), volgorde[size_t(p)]);
-        if (!std::is_sorted(groep.begin(), groep.end())) {
-            std::sort(groep.begin(), groep.end());
-            for (qint32 p = begin; p < eind[size_t(k)]; ++p)
-                volgorde[size_t(p)] = groep[size_t(p - begin)].second;
-        }
+        const auto van = volgorde.begin() + begin, tot = volgorde.begin() + eind[size_t(k)];
+        if (tot - van > 1 && !std::is_sorted(van, tot))
+            std::sort(van, tot);
     }
     const qsizetype n = qsizetype(volgorde.size());
     if (oplopend)
-        uit.vul(1, n, [&volgorde](qsizetype k) { return volgorde[size_t(k)]; });
+        uit.vul(1, n, [&volgorde](qsizetype k) { return volgorde[size_t(k)].second; });
     else
-        uit.vul(1, n, [&volgorde, n](qsizetype k) { return volgorde[size_t(n - 1 - k)]; });
+        uit.vul(1, n, [&volgorde, n](qsizetype k) { return volgorde[size_t(n - 1 - k)].second; });
 }
 
 // The entries in kandidaten in rows 1 .. of uit, in ascending order of their
@@ -204,29 +204,44 @@ void ordenOpKlasse(const std::vector<qint32> &kandidaten, const std::vector<qint
 template <class Sleutel>
 void ordenOpSleutel(const std::vector<qint32> &kandidaten, Sleutel sleutel, bool oplopend, RijKaart &uit)
 {
-    const auto vul = [&](auto &paren) {
+    const auto vul = [&](auto &paren, auto rekening) {
         std::sort(paren.begin(), paren.end());
         const qsizetype n = qsizetype(paren.size());
         if (oplopend)
-            uit.vul(1, n, [&paren](qsizetype k) { return paren[size_t(k)].second; });
+            uit.vul(1, n, [&](qsizetype k) { return rekening(paren[size_t(k)]); });
         else
-            uit.vul(1, n, [&paren, n](qsizetype k) { return paren[size_t(n - 1 - k)].second; });
+            uit.vul(1, n, [&](qsizetype k) { return rekening(paren[size_t(n - 1 - k)]); });
     };
+    // Keys of 31 bits (the dates) go with their entries into one number:
+    // half the memory of a pair, and a faster sort.
+    std::vector<quint64> klein(kandidaten.size());
+    size_t i = 0;
+    for (; i < kandidaten.size(); ++i) {
+        const SorteerSleutel s = sleutel(i);
+        if (s < 0 || s > std::numeric_limits<qint32>::max())
+            break;
+        klein[i] = (quint64(s) << 32) | quint32(kandidaten[i]);
+    }
+    if (i == kandidaten.size()) {
+        vul(klein, [](quint64 k) { return qint32(quint32(k)); });
+        return;
+    }
+    klein = {};
     // Keys beyond 64 bits are rare: the pairs are as large only then.
     std::vector<std::pair<qint64, qint32>> paren(kandidaten.size());
-    for (size_t i = 0; i < kandidaten.size(); ++i) {
+    for (i = 0; i < kandidaten.size(); ++i) {
         const SorteerSleutel s = sleutel(i);
         if (s < std::numeric_limits<qint64>::min() || s > std::numeric_limits<qint64>::max()) {
             paren = {};
             std::vector<std::pair<SorteerSleutel, qint32>> groot(kandidaten.size());
             for (size_t j = 0; j < kandidaten.size(); ++j)
                 groot[j] = {sleutel(j), kandidaten[j]};
-            vul(groot);
+            vul(groot, [](const auto &p) { return p.second; });
             return;
         }
         paren[i] = {qint64(s), kandidaten[i]};
     }
-    vul(paren);
+    vul(paren, [](const auto &p) { return p.second; });
 }
 
 void voegTekstIn(SorteerWerk &werk, const LijstDocument &doc, int kolom, qint32 rekening)

@@ -6,6 +6,7 @@
 #include <unicode/uvernum.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <numeric>
 
@@ -122,10 +123,10 @@ public:
     int stukken() const { return int(blokken.size()); }
     const unsigned char *van(qint32 i) const { return blokken[size_t(i / stukGrootte)].data() + begin[size_t(i)]; }
 
-    // The keys of piece s. The empty text gets the empty key: it comes before
-    // every other text, as QCollator puts it, even before one whose
-    // characters the collation ignores.
-    void maak(int s, qint32 n, UCollator *c, const TekstVergelijker::TekstVan &tekst)
+    // The keys of piece s; false when the collation gave none. The empty
+    // text gets the empty key: it comes before every other text, as QCollator
+    // puts it, even before one whose characters the collation ignores.
+    bool maak(int s, qint32 n, UCollator *c, const TekstVergelijker::TekstVan &tekst)
     {
         const qint32 eerste = s * stukGrootte, tot = std::min(n, eerste + stukGrootte);
         std::vector<unsigned char> kras(size_t(tot - eerste) * 48); // most keys fit; the block gets their size
@@ -146,6 +147,8 @@ public:
                     kras.resize(std::max(kras.size() * 2, gebruikt + nodig));
                     nodig = schrijf();
                 }
+                if (nodig == 0)
+                    return false;
             } else {
                 if (gebruikt == kras.size())
                     kras.resize(kras.size() * 2);
@@ -154,6 +157,7 @@ public:
             gebruikt += nodig;
         }
         blokken[size_t(s)].assign(kras.begin(), kras.begin() + ptrdiff_t(gebruikt));
+        return true;
     }
 
 private:
@@ -228,14 +232,20 @@ void leesDelen(std::vector<KeyPlaats> &v, size_t van, size_t tot, size_t diepte,
     }
 }
 
-// Orders a run, and the runs inside it, on this thread.
+// Orders a run, and the runs inside it, on this thread (one after another:
+// texts that begin alike for thousands of characters go as deep).
 void verfijn(std::vector<KeyPlaats> &v, const Run &run, const Sleutels &sleutels)
 {
-    const quint32 eerste = v[run.van].tekstEnBegin & KeyPlaats::begint;
-    leesDelen(v, run.van, run.tot, run.diepte, sleutels);
-    ordenRun(
-        v, run, eerste, [](KeyPlaats *b, KeyPlaats *e, auto minder) { std::sort(b, e, minder); },
-        [&](const Run &binnen) { verfijn(v, binnen, sleutels); });
+    std::vector<Run> open{run};
+    while (!open.empty()) {
+        const Run r = open.back();
+        open.pop_back();
+        const quint32 eerste = v[r.van].tekstEnBegin & KeyPlaats::begint;
+        leesDelen(v, r.van, r.tot, r.diepte, sleutels);
+        ordenRun(
+            v, r, eerste, [](KeyPlaats *b, KeyPlaats *e, auto minder) { std::sort(b, e, minder); },
+            [&](const Run &binnen) { open.push_back(binnen); });
+    }
 }
 
 } // namespace
@@ -246,25 +256,32 @@ std::vector<qint32> CollatorVergelijker::Klassen(qint32 n, const TekstVan &tekst
         return TekstVergelijker::Klassen(n, tekst);
 
     // The keys, on a few threads at once, each with a collator of its own,
-    // and the places with their first parts.
+    // and the places with their first parts. Where the collation gives no
+    // key, the texts are ordered by comparing them instead.
     Sleutels sleutels(n);
     std::vector<KeyPlaats> plaatsen(static_cast<size_t>(n));
+    std::atomic<bool> zonderSleutel{false};
     samen(sleutels.stukken(), [&](int s) {
         UCollator *c = sleutelmaker_->kopie();
-        if (!c)
-            throw std::bad_alloc();
+        bool gemaakt = false;
         try {
-            sleutels.maak(s, n, c, tekst);
+            gemaakt = c && sleutels.maak(s, n, c, tekst);
         } catch (...) {
             ucol_close(c);
             throw;
         }
         ucol_close(c);
+        if (!gemaakt) {
+            zonderSleutel = true;
+            return;
+        }
         for (qint32 i = s * Sleutels::stukGrootte, tot = std::min(n, i + Sleutels::stukGrootte); i < tot; ++i) {
             plaatsen[size_t(i)].zetDeel(deelVan(sleutels.van(i)));
             plaatsen[size_t(i)].tekstEnBegin = quint32(i);
         }
     });
+    if (zonderSleutel)
+        return TekstVergelijker::Klassen(n, tekst);
 
     // Ordered by their first parts on a few threads at once, then the runs
     // of an equal first part that goes on by their next parts.

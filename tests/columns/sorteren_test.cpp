@@ -410,7 +410,7 @@ TEST_F(SorteerProef, CollationOrderOnALongListWithSharedTexts)
         gedeeld.emplace_back(s);
     doc.wisRekeningen();
     std::vector<int> welke;
-    for (int i = 0; i < 70000; ++i) {
+    for (int i = 0; i < 140000; ++i) { // enough for two threads to share the texts out
         const int k = int(gen() % unsigned(inhoud.size()));
         Rekening r = rek(dag(2000 + int(gen() % 3), 1 + int(gen() % 12), 1), 1, "Food", E, E, QString());
         r.rekOmschrijving = gen() % 4 ? gedeeld[size_t(k)] : Tekst(inhoud[k]); // shared, or a storage of its own
