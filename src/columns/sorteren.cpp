@@ -269,17 +269,20 @@ int sorteerKolom(int item)
 bool isRangItem(int item) { return item == 1 || (item >= 10 && item <= 12); }
 bool isTekstItem(int item) { return item == 2 || (item >= 13 && item <= 15); }
 
-void MaakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, const TekstVergelijker &vergelijker)
+namespace {
+
+// The value list of column kolom from the distinct storages of its values
+// over every entry: in order of first appearance (the stable sort then puts a
+// value that the collation calls equal to an earlier one after it), each
+// value once.
+void maakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, const TekstVergelijker &vergelijker,
+                      const Opslagen &opslagen)
 {
-    // Distinct values in order of first appearance (the stable sort then puts
-    // a value that the collation calls equal to an earlier one after it):
-    // the storages in order of their first entry, each value once.
-    Opslagen opslagen = verschillendeOpslagen(
-        doc.aantalRekeningen(), [&](qint32 e) -> const Tekst & { return rangWaarde(doc, e, kolom); });
-    std::sort(opslagen.tekst.begin(), opslagen.tekst.end());
+    std::vector<qint32> eersten = opslagen.tekst;
+    std::sort(eersten.begin(), eersten.end());
     QVector<Tekst> uniek;
     QHash<Tekst, qint32> gezien;
-    for (const qint32 e : opslagen.tekst) {
+    for (const qint32 e : eersten) {
         const Tekst &v = rangWaarde(doc, e, kolom);
         if (!gezien.contains(v)) {
             gezien.insert(v, qint32(uniek.size()));
@@ -301,6 +304,19 @@ void MaakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, co
         werk.waardenRang.insert(uniek[volgorde[p]], qint32(p));
     }
     werk.waardenAantal = qint32(werk.waardenLijst.size()) - 1;
+}
+
+Opslagen waardenOpslagen(const LijstDocument &doc, int kolom)
+{
+    return verschillendeOpslagen(doc.aantalRekeningen(),
+                                 [&](qint32 e) -> const Tekst & { return rangWaarde(doc, e, kolom); });
+}
+
+} // namespace
+
+void MaakWaardenLijst(SorteerWerk &werk, const LijstDocument &doc, int kolom, const TekstVergelijker &vergelijker)
+{
+    maakWaardenLijst(werk, doc, kolom, vergelijker, waardenOpslagen(doc, kolom));
 }
 
 qint32 WaardeRang(const SorteerWerk &werk, const Tekst &tekst)
@@ -415,11 +431,14 @@ void SorteerLijst(LijstDocument &doc, SorteerWerk &werk, const TekstVergelijker 
                       st.oplopend, st.rijNaarRekening);
     } else if (isRangItem(item)) {
         // The rank of each distinct storage of the candidates' values, looked
-        // up once.
-        MaakWaardenLijst(werk, doc, kolom, vergelijker);
-        Opslagen opslagen = verschillendeOpslagen(
-            qint32(kandidaten.size()),
-            [&](qint32 i) -> const Tekst & { return rangWaarde(doc, kandidaten[size_t(i)], kolom); });
+        // up once; without a filter the candidates are every entry, whose
+        // storages the value list was made from.
+        Opslagen opslagen = waardenOpslagen(doc, kolom);
+        maakWaardenLijst(werk, doc, kolom, vergelijker, opslagen);
+        if (kandidaten.size() != size_t(n))
+            opslagen = verschillendeOpslagen(
+                qint32(kandidaten.size()),
+                [&](qint32 i) -> const Tekst & { return rangWaarde(doc, kandidaten[size_t(i)], kolom); });
         std::vector<qint32> rang(opslagen.tekst.size());
         for (size_t u = 0; u < rang.size(); ++u)
             rang[u] = WaardeRang(werk, rangWaarde(doc, kandidaten[size_t(opslagen.tekst[u])], kolom));
